@@ -1,0 +1,28 @@
+# game_library(NAME DEPS...): a static library made of every source in the current folder tree.
+function(game_library name)
+  file(GLOB_RECURSE _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT _src)
+    set(_src ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
+  endif()
+  add_library(${name} STATIC ${_src})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_compile_options(${name} PRIVATE -Wall -Wextra)
+  target_link_libraries(${name} PUBLIC ${ARGN})
+  if(GAME_DEV_TOOLS)
+    target_compile_definitions(${name} PUBLIC GAME_DEV_TOOLS=1)
+  endif()
+endfunction()
+
+# game_test(NAME DEPS...): one GoogleTest program of every test source in the current folder.
+function(game_test name)
+  file(GLOB_RECURSE _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT _src)
+    return()
+  endif()
+  add_executable(${name} ${_src})
+  target_compile_options(${name} PRIVATE -Wall -Wextra)
+  target_link_libraries(${name} PRIVATE ${ARGN} test_support GTest::gtest_main GTest::gmock)
+  target_compile_definitions(${name} PRIVATE GAME_ASSET_ROOT="${PROJECT_SOURCE_DIR}/assets"
+                                             GAME_TEST_BINARY_DIR="${CMAKE_CURRENT_BINARY_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+endfunction()
