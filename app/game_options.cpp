@@ -1,0 +1,79 @@
+#include "app/game_options.h"
+
+#include <charconv>
+#include <cstring>
+
+namespace {
+template <class T>
+bool ParseNumber(const char* text, T& out) {
+  if (!text) return false;
+  const char* end = text + std::strlen(text);
+  auto [ptr, ec] = std::from_chars(text, end, out);
+  return ec == std::errc() && ptr == end;
+}
+}  // namespace
+
+const char* GameOptionsHelp() {
+  return "Usage: game [options]\n"
+         "  --headless        run without a window, sound or input; stops by itself (see --frames, --seconds)\n"
+         "  --frames N        stop after N frames\n"
+         "  --seconds S       stop after S seconds of game time\n"
+         "  --data-dir DIR    keep the saved game in DIR instead of the user's data folder\n"
+         "  --assets DIR      read the game's data from DIR\n"
+         "  --seed N          seed the random generator with N (reproducible runs)\n"
+         "  --autoplay        the play-tester plays the game\n"
+         "  --speed K         headless: K times the game time per frame (1 = 60 frames a second)\n"
+         "  --screenshot FILE save a PNG of the last frame\n"
+         "  --help            show this text\n";
+}
+
+bool ParseGameOptions(int argc, char** argv, GameOptions& out, std::string& error) {
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    auto value = [&](const char*& v) {
+      if (i + 1 >= argc) {
+        error = "missing value after " + a;
+        return false;
+      }
+      v = argv[++i];
+      return true;
+    };
+    const char* v = nullptr;
+    if (a == "--headless") {
+      out.headless = true;
+    } else if (a == "--autoplay") {
+      out.autoplay = true;
+    } else if (a == "--help" || a == "-h") {
+      out.help = true;
+    } else if (a == "--frames") {
+      int64_t n = 0;
+      if (!value(v) || !ParseNumber(v, n) || n < 0) return error.empty() ? (error = "--frames needs a whole number", false) : false;
+      out.frames = n;
+    } else if (a == "--seconds") {
+      double s = 0;
+      if (!value(v) || !ParseNumber(v, s) || s < 0) return error.empty() ? (error = "--seconds needs a number", false) : false;
+      out.seconds = s;
+    } else if (a == "--speed") {
+      double s = 0;
+      if (!value(v) || !ParseNumber(v, s) || s <= 0) return error.empty() ? (error = "--speed needs a positive number", false) : false;
+      out.speed = s;
+    } else if (a == "--seed") {
+      uint32_t s = 0;
+      if (!value(v) || !ParseNumber(v, s)) return error.empty() ? (error = "--seed needs a whole number", false) : false;
+      out.seed = s;
+    } else if (a == "--data-dir") {
+      if (!value(v)) return false;
+      out.dataDir = v;
+    } else if (a == "--assets") {
+      if (!value(v)) return false;
+      out.assetsDir = v;
+    } else if (a == "--screenshot") {
+      if (!value(v)) return false;
+      out.screenshot = v;
+    } else {
+      error = "unknown option " + a;
+      return false;
+    }
+  }
+  return true;
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The game's command line.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+struct GameOptions {
+  bool headless = false;
+  std::optional<int64_t> frames;     // stop after this many frames
+  std::optional<double> seconds;     // stop after this much game time
+  std::string dataDir;               // empty: the user's data folder
+  std::string assetsDir;             // empty: the built-in asset root
+  std::optional<uint32_t> seed;
+  bool autoplay = false;
+  double speed = 1.0;                // game-time factor of a headless frame
+  std::string screenshot;            // save a PNG of the last frame here
+  bool help = false;
+};
+
+// Parses argv; on a bad option returns false and sets error.
+bool ParseGameOptions(int argc, char** argv, GameOptions& out, std::string& error);
+const char* GameOptionsHelp();

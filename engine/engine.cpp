@@ -1,0 +1,242 @@
+#include "engine/engine.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/console.h"
+#include "engine/object.h"
+#include "engine/scene.h"
+#include "engine/time.h"
+
+namespace engine {
+namespace {
+Engine* g_current = nullptr;
+}  // namespace
+
+Engine::Engine() {
+  if (g_current) {
+    Console::Error("Engine: a second engine context was created while one exists");
+    std::abort();
+  }
+  g_current = this;
+  Time::Reset();
+  active_ = std::make_unique<Scene>("");
+  persistent_ = std::make_unique<Scene>("DontDestroyOnLoad");
+}
+
+Engine::~Engine() {
+  RunHooks(shutdownHooks_);
+  routines_.StopAll();
+  active_.reset();
+  persistent_.reset();
+  g_current = nullptr;
+}
+
+Engine* Engine::Get() { return g_current; }
+
+Engine& Engine::Require() {
+  if (!g_current) {
+    Console::Error("Engine: no engine context exists (create an engine::Engine first)");
+    std::abort();
+  }
+  return *g_current;
+}
+
+// ---- scenes ----
+
+void Engine::RegisterScene(const std::string& name, SceneBuilder builder) { builders_[name] = std::move(builder); }
+bool Engine::HasScene(const std::string& name) const { return builders_.count(name) != 0; }
+
+void Engine::LoadScene(const std::string& name) {
+  if (!HasScene(name)) {
+    Console::Error("Scene '" + name + "' couldn't be loaded because it has not been registered");
+    return;
+  }
+  pendingScene_ = name;
+}
+
+bool Engine::LoadSceneImmediate(const std::string& name) {
+  if (!HasScene(name)) {
+    Console::Error("Scene '" + name + "' couldn't be loaded because it has not been registered");
+    return false;
+  }
+  pendingScene_.clear();
+  DoLoadScene(name);
+  return true;
+}
+
+const std::string& Engine::ActiveSceneName() const { return active_->name(); }
+
+void Engine::DoLoadScene(const std::string& name) {
+  FlushDestroyed();
+  active_->DestroyAll();
+  active_ = std::make_unique<Scene>(name);
+  visited_.push_back(name);
+  builders_[name]();
+  auto listeners = sceneLoaded_;
+  for (auto& [id, fn] : listeners) fn(name);
+}
+
+int Engine::AddSceneLoadedListener(std::function<void(const std::string&)> listener) {
+  int id = nextHookId_++;
+  sceneLoaded_[id] = std::move(listener);
+  return id;
+}
+void Engine::RemoveSceneLoadedListener(int id) { sceneLoaded_.erase(id); }
+
+// ---- hooks and posting ----
+
+int Engine::AddHook(std::map<int, Hook>& list, Hook hook) {
+  int id = nextHookId_++;
+  list[id] = std::move(hook);
+  return id;
+}
+
+void Engine::RemoveHook(int id) {
+  for (auto* list : {&inputHooks_, &fixedHooks_, &renderHooks_, &endHooks_, &shutdownHooks_}) list->erase(id);
+}
+
+void Engine::RunHooks(const std::map<int, Hook>& list) {
+  auto copy = list;  // a hook may add or remove hooks
+  for (auto& [id, fn] : copy) fn();
+}
+
+void Engine::Post(std::function<void()> fn) {
+  std::lock_guard lock(postMutex_);
+  posted_.push_back(std::move(fn));
+}
+
+// ---- components ----
+
+void Engine::RegisterComponent(Component* c) {
+  c->engineIndex_ = components_.size();
+  components_.push_back(c);
+  pendingStart_.push_back(c->GetInstanceID());
+}
+
+void Engine::UnregisterComponent(Component* c) {
+  if (c->engineIndex_ < components_.size() && components_[c->engineIndex_] == c) {
+    components_[c->engineIndex_] = nullptr;
+    componentsDirty_ = true;
+  }
+}
+
+size_t Engine::ComponentCount() const {
+  return std::count_if(components_.begin(), components_.end(), [](Component* c) { return c != nullptr; });
+}
+
+void Engine::QueueDestroy(GameObject* o) { destroyObjects_.push_back(o->GetInstanceID()); }
+void Engine::QueueDestroy(Component* c) { destroyComponents_.push_back(c->GetInstanceID()); }
+
+template <class F>
+void Engine::ForEachComponent(F&& step) {
+  const size_t n = components_.size();  // components added during the pass wait for the next frame
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = components_[i];
+    if (!c || !c->started_ || c->destroying_ || !c->enabled_) continue;
+    if (!c->gameObject_->activeInHierarchy()) continue;
+    step(c);
+  }
+}
+
+void Engine::FlushDestroyed() {
+  while (!destroyComponents_.empty() || !destroyObjects_.empty()) {
+    auto comps = std::move(destroyComponents_);
+    destroyComponents_.clear();
+    for (uint64_t id : comps) {
+      auto* c = dynamic_cast<Component*>(Object::Find(id));
+      if (!c || c->destroyCalled_) continue;
+      c->CallDisable();
+      c->destroyCalled_ = true;
+      c->OnDestroy();
+      c->gameObject_->RemoveDestroyedComponents();
+    }
+    auto objs = std::move(destroyObjects_);
+    destroyObjects_.clear();
+    for (uint64_t id : objs)
+      if (auto* o = dynamic_cast<GameObject*>(Object::Find(id))) GameObject::DestroyImmediate(o);
+  }
+  if (componentsDirty_) {
+    size_t w = 0;
+    for (size_t i = 0; i < components_.size(); ++i) {
+      if (!components_[i]) continue;
+      components_[i]->engineIndex_ = w;
+      components_[w++] = components_[i];
+    }
+    components_.resize(w);
+    componentsDirty_ = false;
+  }
+}
+
+// ---- the frame ----
+
+void Engine::StepFrames(int n, float dt) {
+  for (int i = 0; i < n && !quitRequested_; ++i) Step(dt);
+}
+
+void Engine::Step(float realDeltaSeconds) {
+  if (inStep_) {
+    Console::Error("Engine::Step called from inside a frame");
+    return;
+  }
+  inStep_ = true;
+  // 1. time, posted work, input
+  Time::BeginFrame(realDeltaSeconds);
+  std::vector<std::function<void()>> posted;
+  {
+    std::lock_guard lock(postMutex_);
+    posted.swap(posted_);
+  }
+  for (auto& fn : posted) fn();
+  RunHooks(inputHooks_);
+
+  // 2. fixed steps on scaled time
+  const float fixedDt = Time::fixedDeltaTime();
+  fixedAccumulator_ += Time::deltaTime();
+  int fixedSteps = 0;
+  while (fixedAccumulator_ >= fixedDt && fixedSteps < 8) {
+    fixedAccumulator_ -= fixedDt;
+    ++fixedSteps;
+    ForEachComponent([](Component* c) { c->FixedUpdate(); });
+    RunHooks(fixedHooks_);
+    routines_.ResumeFixedStep();
+  }
+  if (fixedSteps == 8) fixedAccumulator_ = 0;  // too far behind: drop the backlog
+
+  // 3. Start
+  if (!pendingStart_.empty()) {
+    auto pending = std::move(pendingStart_);
+    pendingStart_.clear();
+    for (uint64_t id : pending) {
+      auto* c = dynamic_cast<Component*>(Object::Find(id));
+      if (!c || c->started_ || c->destroyCalled_) continue;
+      if (!c->isActiveAndEnabled() || c->destroying_) {
+        pendingStart_.push_back(id);  // starts once it is active
+        continue;
+      }
+      c->started_ = true;
+      c->Start();
+    }
+  }
+
+  // 4-5. Update, routines, LateUpdate
+  ForEachComponent([](Component* c) { c->Update(); });
+  routines_.ResumeUpdate();
+  ForEachComponent([](Component* c) { c->LateUpdate(); });
+
+  // 6-7. render, end of frame
+  RunHooks(renderHooks_);
+  routines_.ResumeEndOfFrame();
+
+  // 8-10. destruction, scene load, end-of-frame hooks
+  FlushDestroyed();
+  if (!pendingScene_.empty()) {
+    std::string next = std::move(pendingScene_);
+    pendingScene_.clear();
+    DoLoadScene(next);
+  }
+  RunHooks(endHooks_);
+  inStep_ = false;
+}
+
+}  // namespace engine

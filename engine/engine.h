@@ -1,0 +1,126 @@
+#pragma once
+// The engine context: scenes, the frame loop, routines, the main-thread queue and end-of-frame hooks.
+// One context exists at a time; the game's main() and each test fixture make their own.
+//
+// One frame (Step), in order:
+//   1. time advances (scaled and unscaled), main-thread work posted by workers runs, input is polled;
+//   2. fixed steps, as many as the accumulated scaled time holds (FixedUpdate, fixed-step hooks such
+//      as physics, then routines waiting for the fixed step);
+//   3. Start of components that have not started;
+//   4. Update of every active component; then routines (next frame, timed, condition waits);
+//   5. LateUpdate of every active component;
+//   6. render hooks (the renderer draws the frame);
+//   7. routines waiting for the end of the frame;
+//   8. objects and components destroyed during the frame are removed;
+//   9. a scene load asked for during the frame happens;
+//  10. end-of-frame hooks (the preference store commits).
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "engine/routine.h"
+
+namespace engine {
+
+class Component;
+class GameObject;
+class Scene;
+
+class Engine {
+ public:
+  using Hook = std::function<void()>;
+  using SceneBuilder = std::function<void()>;
+
+  Engine();
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // The current context, or null.
+  static Engine* Get();
+  // The current context; stops the program with a clear message when there is none.
+  static Engine& Require();
+
+  // Scenes: registered by name with a builder that creates their objects.
+  void RegisterScene(const std::string& name, SceneBuilder builder);
+  bool HasScene(const std::string& name) const;
+  // Loads at the end of the current frame (step 9). Unknown names are logged and ignored.
+  void LoadScene(const std::string& name);
+  // Loads now (boot and tests; never from inside a component step).
+  bool LoadSceneImmediate(const std::string& name);
+  bool IsSceneLoadPending() const { return !pendingScene_.empty(); }
+  Scene* ActiveScene() const { return active_.get(); }
+  Scene* PersistentScene() const { return persistent_.get(); }
+  const std::string& ActiveSceneName() const;
+  // Every scene loaded so far, in order.
+  const std::vector<std::string>& VisitedScenes() const { return visited_; }
+  // Called after each scene load with the scene's name.
+  int AddSceneLoadedListener(std::function<void(const std::string&)> listener);
+  void RemoveSceneLoadedListener(int id);
+
+  // Runs one frame of the given real seconds.
+  void Step(float realDeltaSeconds);
+  // Runs n frames of dt real seconds each (tests and headless runs).
+  void StepFrames(int n, float dt = 1.0f / 60.0f);
+
+  // Hooks by phase; each returns an id for RemoveHook.
+  int AddInputHook(Hook hook) { return AddHook(inputHooks_, std::move(hook)); }
+  int AddFixedStepHook(Hook hook) { return AddHook(fixedHooks_, std::move(hook)); }
+  int AddRenderHook(Hook hook) { return AddHook(renderHooks_, std::move(hook)); }
+  int AddEndOfFrameHook(Hook hook) { return AddHook(endHooks_, std::move(hook)); }
+  int AddShutdownHook(Hook hook) { return AddHook(shutdownHooks_, std::move(hook)); }
+  void RemoveHook(int id);
+
+  // Thread-safe: runs fn on the main thread at the start of the next frame.
+  void Post(std::function<void()> fn);
+
+  RoutineScheduler& Routines() { return routines_; }
+
+  void Quit() { quitRequested_ = true; }
+  bool QuitRequested() const { return quitRequested_; }
+
+  // Object bookkeeping (the object model calls these).
+  void RegisterComponent(Component* c);
+  void UnregisterComponent(Component* c);
+  void QueueDestroy(GameObject* o);
+  void QueueDestroy(Component* c);
+  size_t ComponentCount() const;
+
+ private:
+  int AddHook(std::map<int, Hook>& list, Hook hook);
+  static void RunHooks(const std::map<int, Hook>& list);
+  template <class F>
+  void ForEachComponent(F&& step);
+  void FlushDestroyed();
+  void DoLoadScene(const std::string& name);
+
+  std::map<std::string, SceneBuilder> builders_;
+  std::unique_ptr<Scene> active_;
+  std::unique_ptr<Scene> persistent_;
+  std::string pendingScene_;
+  std::vector<std::string> visited_;
+  std::map<int, std::function<void(const std::string&)>> sceneLoaded_;
+
+  std::vector<Component*> components_;  // every live component, in creation order (null: removed)
+  bool componentsDirty_ = false;
+  std::vector<uint64_t> pendingStart_;
+  std::vector<uint64_t> destroyObjects_;
+  std::vector<uint64_t> destroyComponents_;
+
+  std::map<int, Hook> inputHooks_, fixedHooks_, renderHooks_, endHooks_, shutdownHooks_;
+  int nextHookId_ = 1;
+
+  std::mutex postMutex_;
+  std::vector<std::function<void()>> posted_;
+
+  RoutineScheduler routines_;
+  double fixedAccumulator_ = 0;
+  bool quitRequested_ = false;
+  bool inStep_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,358 @@
+#include "engine/object.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "engine/console.h"
+#include "engine/engine.h"
+#include "engine/routine.h"
+#include "engine/scene.h"
+
+namespace engine {
+namespace {
+
+// Live objects by id. Ids only grow, so a stale id never finds a newer object.
+struct Registry {
+  std::unordered_map<InstanceId, Object*> live;
+  InstanceId next = 1;
+};
+Registry& Objects() {
+  static Registry r;
+  return r;
+}
+
+Vec2 Mul(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }
+Vec2 Div(Vec2 a, Vec2 b) { return {b.x != 0 ? a.x / b.x : 0, b.y != 0 ? a.y / b.y : 0}; }
+
+}  // namespace
+
+// ---- Object ----
+
+Object::Object() : id_(Objects().next++) { Objects().live.emplace(id_, this); }
+Object::~Object() { Objects().live.erase(id_); }
+
+Object* Object::Find(InstanceId id) {
+  auto& live = Objects().live;
+  auto it = live.find(id);
+  return it == live.end() ? nullptr : it->second;
+}
+
+// ---- Transform ----
+
+Transform* Transform::GetChild(int index) const {
+  if (index < 0 || index >= childCount()) return nullptr;
+  return children_[index];
+}
+
+int Transform::GetSiblingIndex() const {
+  if (!parent_) {
+    Scene* s = owner_->scene();
+    if (!s) return 0;
+    auto roots = s->GetRootGameObjects();
+    auto it = std::find(roots.begin(), roots.end(), owner_);
+    return it == roots.end() ? 0 : static_cast<int>(it - roots.begin());
+  }
+  auto& sib = parent_->children_;
+  return static_cast<int>(std::find(sib.begin(), sib.end(), this) - sib.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+  if (!parent_) return;
+  auto& sib = parent_->children_;
+  sib.erase(std::find(sib.begin(), sib.end(), this));
+  index = std::clamp(index, 0, static_cast<int>(sib.size()));
+  sib.insert(sib.begin() + index, this);
+}
+
+void Transform::SetAsLastSibling() {
+  if (parent_) SetSiblingIndex(parent_->childCount());
+}
+void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
+
+Transform* Transform::Find(std::string_view path) const {
+  const Transform* cur = this;
+  while (!path.empty()) {
+    size_t slash = path.find('/');
+    std::string_view part = path.substr(0, slash);
+    path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    if (part.empty()) continue;
+    const Transform* next = nullptr;
+    for (Transform* c : cur->children_)
+      if (c->owner_->name() == part && !c->owner_->IsDestroying()) {
+        next = c;
+        break;
+      }
+    if (!next) return nullptr;
+    cur = next;
+  }
+  return const_cast<Transform*>(cur);
+}
+
+bool Transform::IsChildOf(const Transform* other) const {
+  for (const Transform* t = this; t; t = t->parent_)
+    if (t == other) return true;
+  return false;
+}
+
+Vec2 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition) : localPosition; }
+void Transform::setPosition(Vec2 world) { localPosition = parent_ ? parent_->InverseTransformPoint(world) : world; }
+float Transform::rotation() const { return parent_ ? parent_->rotation() + localRotation : localRotation; }
+void Transform::setRotation(float worldDegrees) {
+  localRotation = parent_ ? worldDegrees - parent_->rotation() : worldDegrees;
+}
+Vec2 Transform::lossyScale() const { return parent_ ? Mul(parent_->lossyScale(), localScale) : localScale; }
+
+Vec2 Transform::TransformPoint(Vec2 local) const {
+  return position() + Mul(local, lossyScale()).Rotated(rotation());
+}
+Vec2 Transform::InverseTransformPoint(Vec2 world) const {
+  return Div((world - position()).Rotated(-rotation()), lossyScale());
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+  if (parent == parent_) return;
+  if (parent && parent->IsChildOf(this)) {
+    Console::Error("Transform.SetParent: " + owner_->name() + " cannot become a child of its own descendant");
+    return;
+  }
+  const bool wasActive = owner_->activeInHierarchy();
+  const Vec2 pos = position(), scale = lossyScale();
+  const float rot = rotation();
+  Scene* oldScene = owner_->scene();
+
+  if (parent_) {
+    auto& sib = parent_->children_;
+    sib.erase(std::find(sib.begin(), sib.end(), this));
+  }
+  parent_ = parent;
+  if (parent_) parent_->children_.push_back(this);
+
+  Scene* newScene = parent_ ? parent_->owner_->scene() : oldScene;
+  if (newScene != oldScene && oldScene && newScene) {
+    // Ownership follows the root: move this object and its descendants to the new scene.
+    owner_->VisitHierarchy(true, [&](GameObject* o) {
+      newScene->AddRoot(oldScene->TakeRoot(o));
+      o->scene_ = newScene;
+      return true;
+    });
+  }
+  if (worldPositionStays) {
+    setPosition(pos);
+    setRotation(rot);
+    localScale = parent_ ? Div(scale, parent_->lossyScale()) : scale;
+  }
+  const bool nowActive = owner_->activeInHierarchy();
+  if (wasActive != nowActive) owner_->PropagateActive(nowActive);
+}
+
+// ---- GameObject ----
+
+GameObject::GameObject(std::string name) : name_(std::move(name)), transform_(this) {}
+
+GameObject::~GameObject() = default;
+
+GameObject* GameObject::Create(std::string name, Transform* parent) {
+  Engine& engine = Engine::Require();
+  Scene* scene = parent ? parent->gameObject()->scene() : engine.ActiveScene();
+  std::unique_ptr<GameObject> obj(new GameObject(std::move(name)));
+  GameObject* raw = obj.get();
+  raw->scene_ = scene;
+  scene->AddRoot(std::move(obj));
+  if (parent) {
+    raw->transform_.parent_ = parent;
+    parent->children_.push_back(&raw->transform_);
+  }
+  return raw;
+}
+
+bool GameObject::activeInHierarchy() const {
+  for (const Transform* t = &transform_; t; t = t->parent())
+    if (!t->gameObject()->activeSelf_) return false;
+  return true;
+}
+
+void GameObject::SetActive(bool active) {
+  if (activeSelf_ == active) return;
+  const bool was = activeInHierarchy();
+  activeSelf_ = active;
+  const bool now = activeInHierarchy();
+  if (was != now) PropagateActive(now);
+}
+
+void GameObject::PropagateActive(bool becameActive) {
+  // Index loops: a step may add components or children while we walk.
+  for (size_t i = 0; i < components_.size(); ++i) {
+    Component* c = components_[i].get();
+    if (c->IsDestroying()) continue;
+    if (becameActive) {
+      c->CallAwakeIfNeeded();
+      if (c->enabled_ && activeInHierarchy()) c->CallEnable();
+    } else {
+      c->CallDisable();
+    }
+  }
+  // Children whose own flag is off were not active before and are not now: skip their subtrees.
+  auto kids = transform_.children_;
+  for (Transform* t : kids)
+    if (t->owner_->activeSelf_) t->owner_->PropagateActive(becameActive);
+}
+
+void GameObject::DontDestroyOnLoad() {
+  Engine& engine = Engine::Require();
+  GameObject* root = this;
+  while (root->transform_.parent()) root = root->transform_.parent()->gameObject();
+  Scene* target = engine.PersistentScene();
+  Scene* from = root->scene_;
+  if (from == target) return;
+  root->VisitHierarchy(true, [&](GameObject* o) {
+    target->AddRoot(from->TakeRoot(o));
+    o->scene_ = target;
+    return true;
+  });
+}
+
+bool GameObject::IsPersistent() const {
+  Engine* engine = Engine::Get();
+  return engine && scene_ == engine->PersistentScene();
+}
+
+Scene* GameObject::scene() const { return scene_; }
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+  Component* c = component.get();
+  c->gameObject_ = this;
+  components_.push_back(std::move(component));
+  Engine::Require().RegisterComponent(c);
+  if (activeInHierarchy()) {
+    c->CallAwakeIfNeeded();
+    if (c->enabled_ && !c->IsDestroying() && activeInHierarchy()) c->CallEnable();
+  }
+}
+
+bool GameObject::VisitHierarchy(bool includeInactive, const std::function<bool(GameObject*)>& visit) {
+  if (!includeInactive && !activeInHierarchy()) return true;
+  if (!visit(this)) return false;
+  auto kids = transform_.children_;
+  for (Transform* t : kids)
+    if (!t->owner_->VisitHierarchy(includeInactive, visit)) return false;
+  return true;
+}
+
+void GameObject::Destroy(GameObject* object) {
+  if (!object || object->destroying_) return;
+  object->MarkDestroying();
+  Engine::Require().QueueDestroy(object);
+}
+
+void GameObject::MarkDestroying() {
+  destroying_ = true;
+  for (auto& c : components_) c->destroying_ = true;
+  for (Transform* t : transform_.children_) t->owner_->MarkDestroying();
+}
+
+void GameObject::DestroyImmediate(GameObject* object) {
+  if (!object) return;
+  object->MarkDestroying();
+  // Disable and destroy every component of the subtree, deepest objects last.
+  object->VisitHierarchy(true, [](GameObject* o) {
+    for (auto& c : o->components_) c->CallDisable();
+    return true;
+  });
+  object->VisitHierarchy(true, [](GameObject* o) {
+    for (auto& c : o->components_)
+      if (!c->destroyCalled_) {
+        c->destroyCalled_ = true;
+        c->OnDestroy();
+      }
+    return true;
+  });
+  Transform& t = object->transform_;
+  if (t.parent_) {
+    auto& sib = t.parent_->children_;
+    sib.erase(std::find(sib.begin(), sib.end(), &t));
+    t.parent_ = nullptr;
+  }
+  // Collect the subtree first; deleting objects frees their transforms.
+  std::vector<GameObject*> all;
+  object->VisitHierarchy(true, [&](GameObject* o) {
+    all.push_back(o);
+    return true;
+  });
+  for (GameObject* o : all) {
+    o->transform_.children_.clear();
+    if (o->scene_) o->scene_->TakeRoot(o).reset();
+  }
+}
+
+void GameObject::RemoveDestroyedComponents() {
+  std::erase_if(components_, [](const std::unique_ptr<Component>& c) { return c->destroyCalled_; });
+}
+
+// ---- Component ----
+
+Component::Component() = default;
+Component::~Component() {
+  if (Engine* e = Engine::Get()) e->UnregisterComponent(this);
+}
+
+void Component::setEnabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  if (!gameObject_ || !gameObject_->activeInHierarchy() || destroying_) return;
+  if (enabled) {
+    CallAwakeIfNeeded();
+    CallEnable();
+  } else {
+    CallDisable();
+  }
+}
+
+bool Component::isActiveAndEnabled() const {
+  return enabled_ && !destroyCalled_ && gameObject_ && gameObject_->activeInHierarchy();
+}
+
+void Component::CallAwakeIfNeeded() {
+  if (awoken_) return;
+  awoken_ = true;
+  Awake();
+}
+
+void Component::CallEnable() {
+  if (enabledCalled_ || destroyCalled_) return;
+  enabledCalled_ = true;
+  OnEnable();
+}
+
+void Component::CallDisable() {
+  if (!enabledCalled_) return;
+  enabledCalled_ = false;
+  if (Engine* e = Engine::Get()) e->Routines().StopOwner(GetInstanceID());
+  OnDisable();
+}
+
+uint64_t Component::StartRoutine(Routine routine) {
+  if (!isActiveAndEnabled() || destroying_) {
+    Console::Warning("StartRoutine: " + (gameObject_ ? gameObject_->name() : std::string("?")) +
+                     " is inactive; the routine was not started");
+    return 0;
+  }
+  return Engine::Require().Routines().Start(GetInstanceID(), std::move(routine), gameObject_->name());
+}
+
+void Component::StopRoutine(uint64_t routineId) {
+  if (Engine* e = Engine::Get()) e->Routines().Stop(routineId);
+}
+
+void Component::StopAllRoutines() {
+  if (Engine* e = Engine::Get()) e->Routines().StopOwner(GetInstanceID());
+}
+
+void Component::Destroy(Component* component) {
+  if (!component || component->destroying_) return;
+  component->destroying_ = true;
+  Engine::Require().QueueDestroy(component);
+}
+
+void Component::Deserialize(const nlohmann::json&) {}
+
+}  // namespace engine

@@ -1,0 +1,291 @@
+#pragma once
+// The object model: game objects with a name, an active flag, a layer, a transform hierarchy and
+// components.
+//
+// Component steps, in the order the engine calls them:
+//   Awake      once, when the component is added to an object that is active in the hierarchy, or
+//              when its object first becomes active;
+//   OnEnable   after Awake, and each time the component or its object becomes active and enabled;
+//   Start      once, before the component's first Update (at the start of the next update phase);
+//   FixedUpdate, Update, LateUpdate  each frame while active and enabled (see Engine::Step);
+//   OnDisable  when the component or its object stops being active and enabled, and before OnDestroy;
+//   OnDestroy  once, when the object or the component is destroyed (at the end of the frame).
+// A component's routines end when it is disabled or destroyed.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/math.h"
+
+namespace engine {
+
+class Component;
+class GameObject;
+class Routine;
+class Scene;
+
+using InstanceId = uint64_t;
+
+// Base of everything the engine can look up by id and destroy.
+class Object {
+ public:
+  Object();
+  virtual ~Object();
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
+
+  InstanceId GetInstanceID() const { return id_; }
+  // True once Destroy has been asked for (the object still exists until the end of the frame).
+  bool IsDestroying() const { return destroying_; }
+
+  // Returns the live object with this id, or null when it was destroyed (ids are never reused).
+  static Object* Find(InstanceId id);
+
+ protected:
+  bool destroying_ = false;
+
+ private:
+  InstanceId id_;
+};
+
+// A reference that notices when its target has been destroyed; never dangles.
+template <class T>
+class Ref {
+ public:
+  Ref() = default;
+  Ref(T* target) : id_(target ? target->GetInstanceID() : 0) {}  // NOLINT: implicit by design
+  T* Get() const {
+    if (id_ == 0) return nullptr;
+    Object* o = Object::Find(id_);
+    return o ? static_cast<T*>(o) : nullptr;
+  }
+  T* operator->() const { return Get(); }
+  explicit operator bool() const { return Get() != nullptr; }
+  bool operator==(const Ref& o) const { return id_ == o.id_; }
+  InstanceId Id() const { return id_; }
+  void Reset() { id_ = 0; }
+
+ private:
+  InstanceId id_ = 0;
+};
+
+// Position, rotation (degrees, counter-clockwise) and scale relative to the parent.
+class Transform {
+ public:
+  explicit Transform(GameObject* owner) : owner_(owner) {}
+
+  GameObject* gameObject() const { return owner_; }
+  Transform* parent() const { return parent_; }
+  // Reparents the object; keeps its world position, rotation and scale when worldPositionStays.
+  void SetParent(Transform* parent, bool worldPositionStays = true);
+  int childCount() const { return static_cast<int>(children_.size()); }
+  Transform* GetChild(int index) const;
+  const std::vector<Transform*>& children() const { return children_; }
+  int GetSiblingIndex() const;
+  void SetSiblingIndex(int index);
+  void SetAsLastSibling();
+  void SetAsFirstSibling();
+  // Finds a descendant by a '/'-separated path of names ("Panel/Button/Text").
+  Transform* Find(std::string_view path) const;
+  bool IsChildOf(const Transform* other) const;
+
+  Vec2 localPosition = {};
+  float localRotation = 0;  // degrees
+  Vec2 localScale = {1, 1};
+
+  Vec2 position() const;
+  void setPosition(Vec2 world);
+  float rotation() const;
+  void setRotation(float worldDegrees);
+  Vec2 lossyScale() const;
+  // Converts between this transform's local space and world space.
+  Vec2 TransformPoint(Vec2 local) const;
+  Vec2 InverseTransformPoint(Vec2 world) const;
+  Vec2 right() const { return Vec2{1, 0}.Rotated(rotation()); }
+  Vec2 up() const { return Vec2{0, 1}.Rotated(rotation()); }
+  void Translate(Vec2 worldDelta) { setPosition(position() + worldDelta); }
+
+ private:
+  friend class GameObject;
+  friend class Scene;
+  GameObject* owner_;
+  Transform* parent_ = nullptr;
+  std::vector<Transform*> children_;
+};
+
+class Component : public Object {
+ public:
+  Component();
+  ~Component() override;
+
+  GameObject* gameObject() const { return gameObject_; }
+  Transform* transform() const;
+  bool enabled() const { return enabled_; }
+  void setEnabled(bool enabled);
+  // Enabled and on an object that is active in the hierarchy.
+  bool isActiveAndEnabled() const;
+
+  template <class T>
+  T* GetComponent() const;
+
+  // Starts a routine owned by this component; it ends when the component is disabled or destroyed.
+  // Returns 0 (and starts nothing) when the component is not active and enabled.
+  uint64_t StartRoutine(Routine routine);
+  void StopRoutine(uint64_t routineId);
+  void StopAllRoutines();
+
+  // Destroys this component alone at the end of the frame.
+  static void Destroy(Component* component);
+
+  // Fills fields from a template's JSON entry; components that templates build override it.
+  virtual void Deserialize(const nlohmann::json& data);
+
+ protected:
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void FixedUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+
+ private:
+  friend class GameObject;
+  friend class Engine;
+  friend class Scene;
+  void CallEnable();
+  void CallDisable();
+  void CallAwakeIfNeeded();
+
+  GameObject* gameObject_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
+  bool destroyCalled_ = false;
+  size_t engineIndex_ = 0;  // slot in the engine's component list
+};
+
+class GameObject final : public Object {
+ public:
+  // Creates an object at the root of the active scene (or under parent).
+  static GameObject* Create(std::string name = "GameObject", Transform* parent = nullptr);
+  ~GameObject() override;
+
+  const std::string& name() const { return name_; }
+  void setName(std::string name) { name_ = std::move(name); }
+  const std::string& tag() const { return tag_; }
+  void setTag(std::string tag) { tag_ = std::move(tag); }
+  int layer() const { return layer_; }
+  void setLayer(int layer) { layer_ = layer; }
+
+  bool activeSelf() const { return activeSelf_; }
+  bool activeInHierarchy() const;
+  void SetActive(bool active);
+
+  Transform* transform() { return &transform_; }
+  const Transform* transform() const { return &transform_; }
+
+  // Kept across scene loads (moves the object to the persistent root).
+  void DontDestroyOnLoad();
+  bool IsPersistent() const;
+  Scene* scene() const;
+
+  template <class T, class... Args>
+  T* AddComponent(Args&&... args) {
+    static_assert(std::is_base_of_v<Component, T>);
+    auto c = std::make_unique<T>(std::forward<Args>(args)...);
+    T* raw = c.get();
+    Attach(std::move(c));
+    return raw;
+  }
+  // Adds an already built component (templates use this).
+  Component* AddComponent(std::unique_ptr<Component> component) {
+    Component* raw = component.get();
+    Attach(std::move(component));
+    return raw;
+  }
+
+  template <class T>
+  T* GetComponent() const {
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> GetComponents() const {
+    std::vector<T*> out;
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) out.push_back(t);
+    return out;
+  }
+  // Depth-first over this object and its descendants; inactive ones only when includeInactive.
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) {
+    T* found = nullptr;
+    VisitHierarchy(includeInactive, [&](GameObject* o) {
+      if (!found) found = o->GetComponent<T>();
+      return found == nullptr;
+    });
+    return found;
+  }
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) {
+    std::vector<T*> out;
+    VisitHierarchy(includeInactive, [&](GameObject* o) {
+      for (T* t : o->GetComponents<T>()) out.push_back(t);
+      return true;
+    });
+    return out;
+  }
+  template <class T>
+  T* GetComponentInParent() {
+    for (Transform* t = &transform_; t; t = t->parent())
+      if (T* c = t->gameObject()->GetComponent<T>()) return c;
+    return nullptr;
+  }
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+  // Visits this object and its descendants depth-first; the visitor returns false to stop.
+  // Returns false when stopped.
+  bool VisitHierarchy(bool includeInactive, const std::function<bool(GameObject*)>& visit);
+
+  // Destroys the object and its children at the end of the frame.
+  static void Destroy(GameObject* object);
+  // Destroys at once (tests, shutdown). Not to be called from the object's own steps.
+  static void DestroyImmediate(GameObject* object);
+
+ private:
+  friend class Component;
+  friend class Transform;
+  friend class Engine;
+  friend class Scene;
+  explicit GameObject(std::string name);
+  void Attach(std::unique_ptr<Component> component);
+  void PropagateActive(bool becameActive);
+  void MarkDestroying();
+  void RemoveDestroyedComponents();
+
+  std::string name_;
+  std::string tag_ = "Untagged";
+  int layer_ = 0;
+  bool activeSelf_ = true;
+  Transform transform_;
+  Scene* scene_ = nullptr;  // the root scene that owns this object's root
+  std::vector<std::unique_ptr<Component>> components_;
+};
+
+inline Transform* Component::transform() const { return gameObject_->transform(); }
+template <class T>
+T* Component::GetComponent() const {
+  return gameObject_->GetComponent<T>();
+}
+
+}  // namespace engine

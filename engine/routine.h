@@ -1,0 +1,119 @@
+#pragma once
+// Routines: resumable functions (C++20 coroutines) owned by a component and resumed by the frame
+// loop on the main thread.
+//
+//   engine::Routine Blink(Sprite* s) {
+//     while (true) { s->visible = !s->visible; co_await engine::WaitForSeconds(0.5f); }
+//   }
+//   component->StartRoutine(Blink(sprite));
+//
+// A routine may co_await: WaitForSeconds (scaled time), WaitForSecondsRealtime, NextFrame,
+// EndOfFrame, FixedStep, WaitUntil / WaitWhile (a condition checked once per frame), or another
+// Routine (runs it to its end first). An exception escaping a routine is logged and ends only
+// that routine.
+#include <coroutine>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <string>
+#include <utility>
+
+namespace engine {
+
+// When a suspended routine wants to be resumed.
+struct RoutineWait {
+  enum class Kind { None, NextFrame, ScaledTime, RealTime, EndOfFrame, FixedStep, Condition };
+  Kind kind = Kind::None;
+  double until = 0;                 // ScaledTime / RealTime: resume at or after this clock value
+  std::function<bool()> condition;  // Condition: resume when it returns true
+};
+
+class Routine {
+ public:
+  struct promise_type {
+    std::coroutine_handle<> continuation;  // the routine awaiting this one, if any
+    std::exception_ptr error;
+
+    Routine get_return_object() { return Routine{std::coroutine_handle<promise_type>::from_promise(*this)}; }
+    std::suspend_always initial_suspend() noexcept { return {}; }
+    struct FinalAwaiter {
+      bool await_ready() noexcept { return false; }
+      std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept;
+      void await_resume() noexcept {}
+    };
+    FinalAwaiter final_suspend() noexcept { return {}; }
+    void return_void() {}
+    void unhandled_exception() { error = std::current_exception(); }
+  };
+  using Handle = std::coroutine_handle<promise_type>;
+
+  Routine() = default;
+  explicit Routine(Handle h) : handle_(h) {}
+  Routine(Routine&& o) noexcept : handle_(std::exchange(o.handle_, {})) {}
+  Routine& operator=(Routine&& o) noexcept {
+    if (this != &o) {
+      Reset();
+      handle_ = std::exchange(o.handle_, {});
+    }
+    return *this;
+  }
+  ~Routine() { Reset(); }
+
+  bool Valid() const { return static_cast<bool>(handle_); }
+  Handle Release() { return std::exchange(handle_, {}); }
+
+  // Awaiting a routine from another routine runs it to its end, then continues the awaiting one.
+  bool await_ready() const noexcept { return !handle_ || handle_.done(); }
+  std::coroutine_handle<> await_suspend(std::coroutine_handle<> awaiting) noexcept;
+  void await_resume();
+
+ private:
+  void Reset() {
+    if (handle_) handle_.destroy();
+    handle_ = {};
+  }
+  Handle handle_;
+};
+
+// The wait objects. Each sets the running routine's wait and suspends it.
+struct WaitAwaiter {
+  RoutineWait wait;
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(std::coroutine_handle<>) noexcept;
+  void await_resume() const noexcept {}
+};
+
+WaitAwaiter WaitForSeconds(float seconds);
+WaitAwaiter WaitForSecondsRealtime(float seconds);
+WaitAwaiter NextFrame();
+WaitAwaiter EndOfFrame();
+WaitAwaiter FixedStep();
+WaitAwaiter WaitUntil(std::function<bool()> condition);
+WaitAwaiter WaitWhile(std::function<bool()> condition);
+
+// Runs every routine of the process. The frame loop calls the Resume* steps; components start and
+// stop their routines through it.
+class RoutineScheduler {
+ public:
+  RoutineScheduler();
+  ~RoutineScheduler();
+
+  // Starts the routine at once (it runs to its first wait); returns its id, 0 when it ended at once.
+  uint64_t Start(uint64_t ownerId, Routine routine, std::string name = {});
+  void Stop(uint64_t routineId);
+  void StopOwner(uint64_t ownerId);
+  void StopAll();
+  bool IsRunning(uint64_t routineId) const;
+  size_t Count() const;
+
+  // Frame loop steps.
+  void ResumeUpdate();      // next-frame, timed and condition waits
+  void ResumeFixedStep();   // fixed-step waits
+  void ResumeEndOfFrame();  // end-of-frame waits
+
+ private:
+  struct Impl;
+  Impl* impl_;
+};
+
+}  // namespace engine

@@ -1,0 +1,102 @@
+#include "engine/templates.h"
+
+#include <map>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/console.h"
+#include "engine/object.h"
+
+namespace engine {
+namespace {
+
+std::map<std::string, ComponentRegistry::Factory>& Factories() {
+  static std::map<std::string, ComponentRegistry::Factory> f;
+  return f;
+}
+Templates::Reader& TemplateReader() {
+  static Templates::Reader r;
+  return r;
+}
+
+Vec2 ReadVec2(const nlohmann::json& j, const char* key, Vec2 fallback) {
+  auto it = j.find(key);
+  if (it == j.end() || !it->is_array() || it->size() < 2 || !(*it)[0].is_number() || !(*it)[1].is_number())
+    return fallback;
+  return {(*it)[0].get<float>(), (*it)[1].get<float>()};
+}
+
+// Builds the hierarchy with every object inactive-by-root so nothing wakes before the end.
+bool Build(const nlohmann::json& doc, Transform* parent, GameObject*& out, const std::string& where) {
+  if (!doc.is_object()) {
+    Console::Error("Template " + where + ": an object entry is not a JSON object");
+    return false;
+  }
+  GameObject* o = GameObject::Create(doc.value("name", std::string("GameObject")), parent);
+  out = o;
+  if (!parent) o->SetActive(false);
+  o->setLayer(doc.value("layer", 0));
+  o->setTag(doc.value("tag", std::string("Untagged")));
+  Transform* t = o->transform();
+  t->localPosition = ReadVec2(doc, "position", {});
+  t->localRotation = doc.value("rotation", 0.0f);
+  t->localScale = ReadVec2(doc, "scale", {1, 1});
+  if (parent) o->SetActive(doc.value("active", true));
+  if (auto it = doc.find("components"); it != doc.end() && it->is_array()) {
+    for (const auto& entry : *it) {
+      std::string type = entry.is_object() ? entry.value("type", std::string()) : std::string();
+      auto c = ComponentRegistry::Create(type);
+      if (!c) {
+        Console::Error("Template " + where + ": unknown component type '" + type + "' on " + o->name());
+        continue;
+      }
+      try {
+        c->Deserialize(entry);
+      } catch (const std::exception& e) {
+        Console::Error("Template " + where + ": bad fields for " + type + " on " + o->name() + ": " + e.what());
+      }
+      o->AddComponent(std::move(c));
+    }
+  }
+  if (auto it = doc.find("children"); it != doc.end() && it->is_array())
+    for (const auto& child : *it) {
+      GameObject* ignored = nullptr;
+      Build(child, o->transform(), ignored, where);
+    }
+  return true;
+}
+
+}  // namespace
+
+void ComponentRegistry::Register(const std::string& type, Factory factory) { Factories()[type] = std::move(factory); }
+bool ComponentRegistry::Has(const std::string& type) { return Factories().count(type) != 0; }
+std::unique_ptr<Component> ComponentRegistry::Create(const std::string& type) {
+  auto it = Factories().find(type);
+  return it == Factories().end() ? nullptr : it->second();
+}
+
+GameObject* Templates::Instantiate(const nlohmann::json& doc, Transform* parent) {
+  GameObject* root = nullptr;
+  if (!Build(doc, nullptr, root, doc.is_object() ? doc.value("name", std::string("?")) : "?")) return nullptr;
+  if (parent) root->transform()->SetParent(parent, false);
+  root->SetActive(doc.value("active", true));  // wakes the whole hierarchy in order
+  return root;
+}
+
+GameObject* Templates::Instantiate(const std::string& path, Transform* parent) {
+  std::string text;
+  if (!TemplateReader() || !TemplateReader()(path, text)) {
+    Console::Error("Template not found: " + path);
+    return nullptr;
+  }
+  auto doc = nlohmann::json::parse(text, nullptr, false);
+  if (doc.is_discarded()) {
+    Console::Error("Template " + path + " is not valid JSON");
+    return nullptr;
+  }
+  return Instantiate(doc, parent);
+}
+
+void Templates::SetReader(Reader reader) { TemplateReader() = std::move(reader); }
+
+}  // namespace engine

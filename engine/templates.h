@@ -1,0 +1,46 @@
+#pragma once
+// Templates: objects described in JSON and instantiated by the engine.
+//
+//   { "name": "Bullet", "active": true, "layer": 10, "tag": "Untagged",
+//     "position": [0, 0], "rotation": 0, "scale": [1, 1],
+//     "components": [ { "type": "SpriteRenderer", "color": "#FFCC00" } ],
+//     "children": [ { "name": "Trail" } ] }
+//
+// Component types are registered by name with a factory; a template entry's other members are
+// passed to the component's Deserialize. The whole hierarchy is built before any component wakes.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace engine {
+
+class Component;
+class GameObject;
+class Transform;
+
+class ComponentRegistry {
+ public:
+  using Factory = std::function<std::unique_ptr<Component>()>;
+  static void Register(const std::string& type, Factory factory);
+  template <class T>
+  static void Register(const std::string& type) {
+    Register(type, [] { return std::make_unique<T>(); });
+  }
+  static bool Has(const std::string& type);
+  static std::unique_ptr<Component> Create(const std::string& type);
+};
+
+class Templates {
+ public:
+  // Builds the object a template document describes; null (with an error) when it is malformed.
+  static GameObject* Instantiate(const nlohmann::json& doc, Transform* parent = nullptr);
+  // Loads the template at an asset path (see Resources) and builds it; null when missing or bad.
+  static GameObject* Instantiate(const std::string& path, Transform* parent = nullptr);
+  // How template paths are read; the resource loader installs its own reader.
+  using Reader = std::function<bool(const std::string& path, std::string& text)>;
+  static void SetReader(Reader reader);
+};
+
+}  // namespace engine

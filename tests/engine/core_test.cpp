@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/console.h"
+#include "engine/engine.h"
+#include "engine/object.h"
+#include "engine/routine.h"
+#include "engine/scene.h"
+#include "engine/templates.h"
+#include "engine/time.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string>* g_log = nullptr;
+
+class Probe : public Component {
+ public:
+  std::string tag = "p";
+  void Deserialize(const nlohmann::json& j) override { tag = j.value("tag", tag); }
+
+ protected:
+  void Awake() override { Note("Awake"); }
+  void OnEnable() override { Note("OnEnable"); }
+  void Start() override { Note("Start"); }
+  void Update() override { Note("Update"); }
+  void LateUpdate() override { Note("LateUpdate"); }
+  void FixedUpdate() override { Note("FixedUpdate"); }
+  void OnDisable() override { Note("OnDisable"); }
+  void OnDestroy() override { Note("OnDestroy"); }
+  void Note(const char* step) {
+    if (g_log) g_log->push_back(tag + ":" + step);
+  }
+};
+
+class EngineCore : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    g_log = &log;
+    engine.RegisterScene("A", [] { GameObject::Create("inA"); });
+    engine.RegisterScene("B", [] { GameObject::Create("inB"); });
+    engine.LoadSceneImmediate("A");
+  }
+  void TearDown() override { g_log = nullptr; }
+  std::vector<std::string> log;
+  Engine engine;
+};
+
+}  // namespace
+
+TEST_F(EngineCore, ComponentStepsRunInTheDocumentedOrder) {
+  GameObject* o = GameObject::Create("o");
+  o->AddComponent<Probe>();
+  EXPECT_EQ(log, (std::vector<std::string>{"p:Awake", "p:OnEnable"}));
+  log.clear();
+  engine.Step(0.02f);  // one fixed step of 0.02 s fits
+  EXPECT_EQ(log, (std::vector<std::string>{"p:Start", "p:Update", "p:LateUpdate"}));
+  log.clear();
+  engine.Step(0.02f);
+  EXPECT_EQ(log, (std::vector<std::string>{"p:FixedUpdate", "p:Update", "p:LateUpdate"}));
+  log.clear();
+  o->SetActive(false);
+  engine.Step(0.02f);
+  EXPECT_EQ(log, (std::vector<std::string>{"p:OnDisable"}));
+  log.clear();
+  o->SetActive(true);
+  GameObject::Destroy(o);
+  EXPECT_NE(Object::Find(o->GetInstanceID()), nullptr) << "destroyed only at the end of the frame";
+  engine.Step(0.02f);
+  EXPECT_EQ(log.front(), "p:OnEnable");
+  EXPECT_EQ(log.back(), "p:OnDestroy");
+}
+
+TEST_F(EngineCore, InactiveParentDefersAwakeAndStart) {
+  GameObject* parent = GameObject::Create("parent");
+  parent->SetActive(false);
+  GameObject* child = GameObject::Create("child", parent->transform());
+  child->AddComponent<Probe>();
+  engine.Step(0.016f);
+  EXPECT_TRUE(log.empty());
+  parent->SetActive(true);
+  engine.Step(0.016f);
+  EXPECT_EQ(log[0], "p:Awake");
+  EXPECT_EQ(log[2], "p:Start");
+}
+
+TEST_F(EngineCore, StaleReferencesAreNullAfterDestruction) {
+  GameObject* o = GameObject::Create("o");
+  Probe* p = o->AddComponent<Probe>();
+  Ref<GameObject> ro(o);
+  Ref<Probe> rp(p);
+  GameObject::Destroy(o);
+  engine.Step(0.016f);
+  EXPECT_FALSE(ro);
+  EXPECT_FALSE(rp);
+  GameObject* again = GameObject::Create("again");
+  EXPECT_NE(again->GetInstanceID(), ro.Id());
+}
+
+TEST_F(EngineCore, PersistentObjectsSurviveSceneLoads) {
+  GameObject* keep = GameObject::Create("keep");
+  GameObject* child = GameObject::Create("child", keep->transform());
+  keep->DontDestroyOnLoad();
+  GameObject* temp = GameObject::Create("temp");
+  Ref<GameObject> tempRef(temp);
+  engine.LoadScene("B");
+  EXPECT_EQ(engine.ActiveSceneName(), "A");
+  engine.Step(0.016f);
+  EXPECT_EQ(engine.ActiveSceneName(), "B");
+  EXPECT_FALSE(tempRef);
+  EXPECT_TRUE(child->IsPersistent());
+  EXPECT_NE(engine.ActiveScene()->Find("inB"), nullptr);
+  EXPECT_EQ(engine.PersistentScene()->Find("keep/child"), child);
+  EXPECT_EQ(engine.VisitedScenes(), (std::vector<std::string>{"A", "B"}));
+}
+
+TEST_F(EngineCore, TransformHierarchyComposesAndKeepsWorldPosition) {
+  GameObject* a = GameObject::Create("a");
+  a->transform()->localPosition = {10, 0};
+  a->transform()->localRotation = 90;
+  a->transform()->localScale = {2, 2};
+  GameObject* b = GameObject::Create("b", a->transform());
+  b->transform()->localPosition = {1, 0};
+  EXPECT_NEAR(b->transform()->position().x, 10, 1e-4);
+  EXPECT_NEAR(b->transform()->position().y, 2, 1e-4);
+  b->transform()->SetParent(nullptr, true);
+  EXPECT_NEAR(b->transform()->position().y, 2, 1e-4);
+  EXPECT_NEAR(b->transform()->localScale.x, 2, 1e-4);
+  b->transform()->SetParent(a->transform());
+  EXPECT_EQ(a->transform()->Find("b"), b->transform());
+  a->transform()->SetParent(b->transform());  // a cycle is refused
+  EXPECT_EQ(a->transform()->parent(), nullptr);
+}
+
+namespace {
+Routine Counter(int* n, float wait, bool real) {
+  for (;;) {
+    if (real)
+      co_await WaitForSecondsRealtime(wait);
+    else
+      co_await WaitForSeconds(wait);
+    ++*n;
+  }
+}
+Routine Inner(std::vector<std::string>* out) {
+  out->push_back("inner-start");
+  co_await NextFrame();
+  out->push_back("inner-end");
+}
+Routine Outer(std::vector<std::string>* out) {
+  co_await Inner(out);
+  out->push_back("outer");
+  co_await EndOfFrame();
+  out->push_back("eof");
+}
+Routine Failing(int* n) {
+  co_await NextFrame();
+  ++*n;
+  throw std::runtime_error("boom");
+}
+}  // namespace
+
+TEST_F(EngineCore, ScaledWaitsStopAtTimeScaleZeroRealWaitsGoOn) {
+  GameObject* o = GameObject::Create("host");
+  Probe* p = o->AddComponent<Probe>();
+  int scaled = 0, real = 0;
+  p->StartRoutine(Counter(&scaled, 0.5f, false));
+  p->StartRoutine(Counter(&real, 0.5f, true));
+  engine.StepFrames(60, 1.0f / 60);  // one second
+  EXPECT_EQ(scaled, 2);
+  EXPECT_EQ(real, 2);
+  Time::setTimeScale(0);
+  engine.StepFrames(60, 1.0f / 60);
+  EXPECT_EQ(scaled, 2);
+  EXPECT_EQ(real, 4);
+  Time::setTimeScale(1);
+  o->SetActive(false);  // routines end with their owner's disabling
+  engine.StepFrames(60, 1.0f / 60);
+  EXPECT_EQ(real, 4);
+  EXPECT_EQ(engine.Routines().Count(), 0u);
+}
+
+TEST_F(EngineCore, NestedRoutinesAndEndOfFrame) {
+  Probe* p = GameObject::Create("host")->AddComponent<Probe>();
+  std::vector<std::string> out;
+  p->StartRoutine(Outer(&out));
+  EXPECT_EQ(out, (std::vector<std::string>{"inner-start"}));
+  engine.Step(0.016f);
+  EXPECT_EQ(out, (std::vector<std::string>{"inner-start", "inner-end", "outer", "eof"}));
+}
+
+TEST_F(EngineCore, AFailingRoutineIsLoggedAndOnlyItEnds) {
+  std::vector<std::string> errors;
+  auto old = Console::SetSink([&](LogLevel level, std::string_view text) {
+    if (level == LogLevel::Error) errors.emplace_back(text);
+  });
+  Probe* p = GameObject::Create("host")->AddComponent<Probe>();
+  int failed = 0, fine = 0;
+  p->StartRoutine(Failing(&failed));
+  p->StartRoutine(Counter(&fine, 0.1f, false));
+  engine.StepFrames(30, 1.0f / 60);
+  Console::SetSink(old);
+  EXPECT_EQ(failed, 1);
+  EXPECT_GE(fine, 4);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("boom"), std::string::npos);
+}
+
+TEST_F(EngineCore, TemplatesBuildTheWholeHierarchyBeforeWaking) {
+  ComponentRegistry::Register<Probe>("Probe");
+  auto doc = nlohmann::json::parse(R"({"name":"root","layer":7,"position":[1,2],
+    "components":[{"type":"Probe","tag":"r"}],
+    "children":[{"name":"kid","components":[{"type":"Probe","tag":"k"}]},
+                {"name":"off","active":false,"components":[{"type":"Probe","tag":"o"}]}]})");
+  GameObject* root = Templates::Instantiate(doc);
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(root->layer(), 7);
+  EXPECT_EQ(root->transform()->position(), (Vec2{1, 2}));
+  EXPECT_EQ(log, (std::vector<std::string>{"r:Awake", "r:OnEnable", "k:Awake", "k:OnEnable"}));
+  EXPECT_NE(root->transform()->Find("kid"), nullptr);
+  EXPECT_FALSE(root->transform()->Find("off")->gameObject()->activeSelf());
+}
