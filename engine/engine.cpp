@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/console.h"
+#include "engine/input.h"
 #include "engine/object.h"
 #include "engine/scene.h"
 #include "engine/time.h"
@@ -20,6 +21,7 @@ Engine::Engine() {
   }
   g_current = this;
   Time::Reset();
+  Input::Reset();
   active_ = std::make_unique<Scene>("");
   persistent_ = std::make_unique<Scene>("DontDestroyOnLoad");
 }
@@ -188,7 +190,8 @@ void Engine::Step(float realDeltaSeconds) {
     posted.swap(posted_);
   }
   for (auto& fn : posted) fn();
-  RunHooks(inputHooks_);
+  RunHooks(inputHooks_);  // the window pumps its events into the input queue here
+  Input::ApplyQueued();
 
   // 2. fixed steps on scaled time
   const float fixedDt = Time::fixedDeltaTime();

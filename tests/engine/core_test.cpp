@@ -225,3 +225,26 @@ TEST_F(EngineCore, TemplatesBuildTheWholeHierarchyBeforeWaking) {
   EXPECT_NE(root->transform()->Find("kid"), nullptr);
   EXPECT_FALSE(root->transform()->Find("off")->gameObject()->activeSelf());
 }
+
+#include "engine/input.h"
+
+TEST_F(EngineCore, InjectedInputAppliesAtTheNextFrame) {
+  Input::InjectPointerDown(1, {10, 10});
+  Input::InjectKey(Key::A, true);
+  EXPECT_EQ(Input::touchCount(), 0);
+  engine.Step(0.016f);
+  ASSERT_EQ(Input::touchCount(), 1);
+  EXPECT_EQ(Input::pointers()[0].phase, PointerPhase::Began);
+  EXPECT_EQ(Input::GetAxisRaw("Horizontal"), -1.0f);
+  EXPECT_TRUE(Input::GetKeyDown(Key::A));
+  Input::InjectPointerMove(1, {15, 10});
+  engine.Step(0.016f);
+  EXPECT_EQ(Input::pointers()[0].phase, PointerPhase::Moved);
+  EXPECT_EQ(Input::pointers()[0].delta, (Vec2{5, 0}));
+  EXPECT_FALSE(Input::GetKeyDown(Key::A));
+  Input::InjectPointerUp(1, {15, 10});
+  engine.Step(0.016f);
+  EXPECT_EQ(Input::pointers()[0].phase, PointerPhase::Ended);
+  engine.Step(0.016f);
+  EXPECT_EQ(Input::touchCount(), 0);
+}
