@@ -17,6 +17,7 @@ struct Record {
   Routine::Handle top;
   std::coroutine_handle<> current;  // the innermost routine of the chain, the one to resume
   RoutineWait wait;
+  std::function<RoutineGate()> gate;
   int64_t suspendedFrame = 0;
   bool running = false;  // inside resume right now
   bool stopped = false;  // asked to stop; destroyed when it is safe
@@ -125,7 +126,16 @@ struct RoutineScheduler::Impl {
     for (size_t i = 0; i < n; ++i) {
       Record& r = *records[i];
       if (!Live(r) || r.running) continue;
-      if (shouldResume(r)) Resume(r);
+      if (!shouldResume(r)) continue;
+      if (r.gate) {
+        const RoutineGate g = r.gate();
+        if (g == RoutineGate::Hold) continue;
+        if (g == RoutineGate::Stop || !Live(r)) {
+          r.stopped = true;
+          continue;
+        }
+      }
+      Resume(r);
     }
     --depth;
     Compact();
@@ -140,12 +150,14 @@ RoutineScheduler::~RoutineScheduler() {
   delete impl_;
 }
 
-uint64_t RoutineScheduler::Start(uint64_t ownerId, Routine routine, std::string name) {
+uint64_t RoutineScheduler::Start(uint64_t ownerId, Routine routine, std::string name,
+                                 std::function<RoutineGate()> gate) {
   if (!routine.Valid()) return 0;
   auto rec = std::make_unique<Record>();
   rec->id = impl_->nextId++;
   rec->owner = ownerId;
   rec->name = std::move(name);
+  rec->gate = std::move(gate);
   rec->top = routine.Release();
   rec->current = rec->top;
   Record* raw = rec.get();

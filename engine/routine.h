@@ -91,6 +91,11 @@ WaitAwaiter FixedStep();
 WaitAwaiter WaitUntil(std::function<bool()> condition);
 WaitAwaiter WaitWhile(std::function<bool()> condition);
 
+// Asked before each later step of a gated routine, once its wait is over: Resume runs the step,
+// Hold keeps it waiting until the next pass, Stop ends it without running anything more. Framework
+// jobs use it to pause and kill their routines between steps.
+enum class RoutineGate { Resume, Hold, Stop };
+
 // Runs every routine of the process. The frame loop calls the Resume* steps; components start and
 // stop their routines through it.
 class RoutineScheduler {
@@ -99,7 +104,9 @@ class RoutineScheduler {
   ~RoutineScheduler();
 
   // Starts the routine at once (it runs to its first wait); returns its id, 0 when it ended at once.
-  uint64_t Start(uint64_t ownerId, Routine routine, std::string name = {});
+  // A gate, when given, is asked before every step after the first.
+  uint64_t Start(uint64_t ownerId, Routine routine, std::string name = {},
+                 std::function<RoutineGate()> gate = {});
   void Stop(uint64_t routineId);
   void StopOwner(uint64_t ownerId);
   void StopAll();

@@ -1,0 +1,81 @@
+#pragma once
+// ObjectRecycler: the pool of copies of one template. Copies are made up front (the initial
+// capacity) and whenever a request finds none free; a copy is active exactly while it is in use,
+// and the pool never shrinks during play. Taking a copy walks the list in creation order; giving
+// one back is a flag and an activation change. Neither allocates once the pool is warm.
+//
+//   ObjectRecycler pool(ObjectTemplate::FromPath("Effects/CoinFly"), 8, holder);
+//   engine::GameObject* coin = pool.GetNextFree();
+//   ...
+//   pool.FreeObject(coin);
+//
+// A copy destroyed by someone else is dropped from the list when a request meets it, so it is
+// neither handed out nor replaced on every request.
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/object.h"
+#include "framework/object_template.h"
+
+namespace framework {
+
+// The marker a pool puts on every copy it makes.
+class RecyclableObject : public engine::Component {
+ public:
+  // True while the copy waits in its pool.
+  bool IsAvailabe() const { return _isAvailable; }
+  // Stores the flag, then makes the copy inactive when available and active when in use.
+  void IsAvailabe(bool available);
+  // Grows each time the copy is handed out, so a holder of an older hand-out can tell that the copy
+  // has been given to someone else since.
+  uint32_t Generation() const { return _generation; }
+
+ private:
+  friend class ObjectRecycler;
+  bool _isAvailable = true;
+  uint32_t _generation = 0;
+};
+
+class ObjectRecycler {
+ public:
+  using InstantiateCallback = std::function<void(engine::GameObject*)>;
+
+  // Makes initialCapacity copies at once, placed under parentObject when it is given.
+  ObjectRecycler(ObjectTemplate objectToRecycle, int initialCapacity, engine::GameObject* parentObject,
+                 InstantiateCallback onInstantiate = {});
+  ObjectRecycler(const ObjectRecycler&) = delete;
+  ObjectRecycler& operator=(const ObjectRecycler&) = delete;
+
+  // The first free copy in creation order, now in use (active). When none is free, a new copy
+  // unless dontInstantiateNew, in which case null.
+  engine::GameObject* GetNextFree(bool dontInstantiateNew = false);
+  // Gives a copy back (it becomes inactive where it is). Null or destroyed objects are ignored; an
+  // object that no pool made is refused with an error.
+  void FreeObject(engine::GameObject* object);
+  // Gives back every copy, moving it under the parent object (keeping its world position).
+  void FreeAllObjects();
+  // Destroys every copy and empties the list.
+  void ClearAll();
+  // Destroys every copy, then the parent object, and empties the list.
+  void DestroyAllObjects();
+  static void DestroyObject(engine::GameObject* object);
+
+  const std::vector<engine::Ref<RecyclableObject>>& GetObjectList() const { return _objectList; }
+  engine::GameObject* ParentObject() const { return _parentObject.Get(); }
+  // Copies made over the pool's life (its growth).
+  int InstantiatedCount() const { return _instantiated; }
+
+  // Called with every new copy right after it was made.
+  InstantiateCallback OnInstantiate;
+
+ private:
+  RecyclableObject* MakeCopy();
+
+  ObjectTemplate _objectToRecycle;
+  engine::Ref<engine::GameObject> _parentObject;
+  std::vector<engine::Ref<RecyclableObject>> _objectList;
+  int _instantiated = 0;
+};
+
+}  // namespace framework

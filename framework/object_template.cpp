@@ -1,0 +1,33 @@
+#include "framework/object_template.h"
+
+#include <memory>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/templates.h"
+
+namespace framework {
+
+ObjectTemplate ObjectTemplate::FromPath(std::string path) {
+  ObjectTemplate t;
+  t.name_ = path;
+  t.factory_ = [path = std::move(path)] { return engine::Templates::Instantiate(path); };
+  return t;
+}
+
+ObjectTemplate ObjectTemplate::FromDocument(const nlohmann::json& doc) {
+  ObjectTemplate t;
+  t.name_ = doc.is_object() ? doc.value("name", std::string("GameObject")) : std::string("?");
+  auto shared = std::make_shared<const nlohmann::json>(doc);
+  t.factory_ = [shared] { return engine::Templates::Instantiate(*shared); };
+  return t;
+}
+
+ObjectTemplate ObjectTemplate::FromFactory(std::string name, Factory factory) {
+  ObjectTemplate t;
+  t.name_ = std::move(name);
+  t.factory_ = std::move(factory);
+  return t;
+}
+
+}  // namespace framework

@@ -1,0 +1,111 @@
+#include "framework/object_recycler.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "alloc_counter.h"
+#include "log_capture.h"
+#include "support/engine_fixture.h"
+
+namespace {
+
+using namespace framework;
+using engine::GameObject;
+
+class ObjectRecyclerTest : public test_support::EngineFixture {
+ protected:
+  ObjectTemplate Coin() {
+    return ObjectTemplate::FromFactory("Coin", [this] {
+      ++made;
+      return GameObject::Create("Coin");
+    });
+  }
+  int made = 0;
+};
+
+TEST_F(ObjectRecyclerTest, GrowsOnlyWhenEveryCopyIsInUse) {
+  GameObject* holder = GameObject::Create("holder");
+  int callbacks = 0;
+  ObjectRecycler pool(Coin(), 0, holder, [&](GameObject*) { ++callbacks; });
+  GameObject* a = pool.GetNextFree();
+  ASSERT_NE(a, nullptr);
+  EXPECT_TRUE(a->activeSelf());
+  EXPECT_EQ(a->transform()->parent(), holder->transform());
+  GameObject* b = pool.GetNextFree();
+  EXPECT_NE(a, b);
+  EXPECT_EQ(made, 2);
+  EXPECT_EQ(callbacks, 2);
+  EXPECT_EQ(pool.GetNextFree(true), nullptr);  // all in use, nothing made
+  EXPECT_EQ(made, 2);
+
+  // Freeing twice leaves one free entry: the copy is never handed out twice at once.
+  pool.FreeObject(a);
+  pool.FreeObject(a);
+  EXPECT_FALSE(a->activeSelf());
+  EXPECT_EQ(pool.GetNextFree(), a);
+  GameObject* c = pool.GetNextFree();
+  EXPECT_NE(c, a);
+  EXPECT_NE(c, b);
+  EXPECT_EQ(pool.GetObjectList().size(), 3u);
+}
+
+TEST_F(ObjectRecyclerTest, RefusesForeignObjectsAndFreesAllBackUnderTheHolder) {
+  LogCapture log;
+  GameObject* holder = GameObject::Create("holder");
+  ObjectRecycler pool(Coin(), 2, holder);
+  GameObject* stranger = GameObject::Create("stranger");
+  pool.FreeObject(stranger);
+  pool.FreeObject(nullptr);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error, "Try to free [stranger] that is not recyclable."), 1);
+
+  GameObject* a = pool.GetNextFree();
+  GameObject* elsewhere = GameObject::Create("elsewhere");
+  elsewhere->transform()->localPosition = {5, 0};
+  a->transform()->SetParent(elsewhere->transform(), false);
+  a->transform()->localPosition = {1, 1};
+  pool.FreeAllObjects();
+  EXPECT_EQ(a->transform()->parent(), holder->transform());
+  EXPECT_EQ(a->transform()->position(), (engine::Vec2{6, 1}));  // world position kept
+  EXPECT_FALSE(a->activeSelf());
+}
+
+TEST_F(ObjectRecyclerTest, DestroyedFreeCopyIsDroppedNotReplacedOnEveryRequest) {
+  ObjectRecycler pool(Coin(), 3, nullptr);
+  GameObject* first = pool.GetNextFree();
+  pool.FreeObject(first);
+  GameObject::DestroyImmediate(first);  // destroyed by someone else while it waits in the pool
+  ASSERT_EQ(made, 3);
+  std::set<GameObject*> taken;
+  for (int i = 0; i < 2; ++i) taken.insert(pool.GetNextFree());
+  EXPECT_EQ(made, 3);  // the two live copies served both requests
+  EXPECT_EQ(taken.size(), 2u);
+  EXPECT_EQ(pool.GetObjectList().size(), 2u);
+  for (GameObject* o : taken) pool.FreeObject(o);
+  for (int i = 0; i < 10; ++i) pool.FreeObject(pool.GetNextFree());
+  EXPECT_EQ(made, 3);
+
+  // A copy whose destruction is pending is not handed out either.
+  GameObject* doomed = pool.GetNextFree();
+  pool.FreeObject(doomed);
+  GameObject::Destroy(doomed);
+  EXPECT_NE(pool.GetNextFree(), doomed);
+}
+
+TEST_F(ObjectRecyclerTest, ReusesCopiesWithoutAllocatingAfterWarmUp) {
+  ObjectRecycler pool(Coin(), 4, nullptr);
+  GameObject* taken[4];
+  for (auto*& t : taken) t = pool.GetNextFree();
+  for (auto* t : taken) pool.FreeObject(t);
+
+  const uint64_t before = alloc_counter::Allocations();
+  for (int round = 0; round < 1000; ++round) {
+    for (auto*& t : taken) t = pool.GetNextFree();
+    for (auto* t : taken) pool.FreeObject(t);
+  }
+  const uint64_t allocations = alloc_counter::Allocations() - before;
+  EXPECT_EQ(allocations, 0u);
+  EXPECT_EQ(made, 4);
+}
+
+}  // namespace
