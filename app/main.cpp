@@ -6,6 +6,7 @@
 #include "app/game_options.h"
 #include "engine/console.h"
 #include "engine/engine.h"
+#include "engine/preference_store.h"
 #include "engine/random.h"
 #include "engine/time.h"
 
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
   if (options.seed) engine::Random::InitState(*options.seed);
 
   engine::Engine engine;
+  engine.OpenPreferences(options.dataDir.empty() ? engine::PreferenceStore::DefaultDataDir() : options.dataDir);
   RegisterScenes(engine);
   engine.LoadSceneImmediate("Boot");
 

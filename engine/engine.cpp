@@ -6,6 +6,7 @@
 #include "engine/console.h"
 #include "engine/input.h"
 #include "engine/object.h"
+#include "engine/preference_store.h"
 #include "engine/scene.h"
 #include "engine/time.h"
 
@@ -31,6 +32,11 @@ Engine::~Engine() {
   routines_.StopAll();
   active_.reset();
   persistent_.reset();
+  if (prefs_) {
+    prefs_->Close();
+    if (PreferenceStore::Active() == prefs_.get()) PreferenceStore::SetActive(nullptr);
+    prefs_.reset();
+  }
   g_current = nullptr;
 }
 
@@ -85,6 +91,20 @@ int Engine::AddSceneLoadedListener(std::function<void(const std::string&)> liste
   return id;
 }
 void Engine::RemoveSceneLoadedListener(int id) { sceneLoaded_.erase(id); }
+
+// ---- preferences ----
+
+bool Engine::OpenPreferences(const std::string& dataDir) {
+  if (prefs_) prefs_->Close();
+  prefs_ = std::make_unique<PreferenceStore>();
+  bool ok = prefs_->Open(PreferenceStore::DefaultPath(dataDir));
+  PreferenceStore::SetActive(prefs_.get());
+  return ok;
+}
+
+void Engine::CommitPreferences() {
+  if (prefs_) prefs_->Commit();
+}
 
 // ---- hooks and posting ----
 
@@ -192,6 +212,8 @@ void Engine::Step(float realDeltaSeconds) {
   for (auto& fn : posted) fn();
   RunHooks(inputHooks_);  // the window pumps its events into the input queue here
   Input::ApplyQueued();
+  for (const InputEvent& e : Input::frameEvents())
+    if (e.type == InputEvent::Type::FocusLost) CommitPreferences();  // the app may be killed in the background
 
   // 2. fixed steps on scaled time
   const float fixedDt = Time::fixedDeltaTime();
@@ -239,6 +261,7 @@ void Engine::Step(float realDeltaSeconds) {
     DoLoadScene(next);
   }
   RunHooks(endHooks_);
+  if (prefs_) prefs_->Commit();  // one transaction holds every write of the frame
   inStep_ = false;
 }
 

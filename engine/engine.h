@@ -28,6 +28,7 @@ namespace engine {
 
 class Component;
 class GameObject;
+class PreferenceStore;
 class Scene;
 
 class Engine {
@@ -80,6 +81,13 @@ class Engine {
 
   RoutineScheduler& Routines() { return routines_; }
 
+  // The preference store of this run: opened in the data folder, installed as the active store,
+  // committed at the end of every frame, and closed when the context ends.
+  bool OpenPreferences(const std::string& dataDir);
+  PreferenceStore* Preferences() const { return prefs_.get(); }
+  // Commits at once (focus loss, quit).
+  void CommitPreferences();
+
   void Quit() { quitRequested_ = true; }
   bool QuitRequested() const { return quitRequested_; }
 
@@ -118,6 +126,7 @@ class Engine {
   std::vector<std::function<void()>> posted_;
 
   RoutineScheduler routines_;
+  std::unique_ptr<PreferenceStore> prefs_;
   double fixedAccumulator_ = 0;
   bool quitRequested_ = false;
   bool inStep_ = false;

@@ -248,3 +248,15 @@ TEST_F(EngineCore, InjectedInputAppliesAtTheNextFrame) {
   engine.Step(0.016f);
   EXPECT_EQ(Input::touchCount(), 0);
 }
+
+#include "engine/preference_store.h"
+#include "support/engine_fixture.h"
+
+class EnginePreferences : public test_support::EngineFixture {};
+
+TEST_F(EnginePreferences, FrameWritesAreCommittedAtTheEndOfTheFrameAndSurviveARestart) {
+  engine::PreferenceStore::Active()->SetInt("k", 7);
+  StepFrames(1);
+  Restart();
+  EXPECT_EQ(engine::PreferenceStore::Active()->GetInt("k", 0), 7);
+}

@@ -24,11 +24,21 @@ TempDir::~TempDir() {
 void EngineFixture::SetUp() {
   engine::Random::InitState(1234);
   engine_ = std::make_unique<engine::Engine>();
+  engine_->OpenPreferences(dataDir_.str());
   engine_->RegisterScene("Test", [] {});
   engine_->LoadSceneImmediate("Test");
 }
 
 void EngineFixture::TearDown() { engine_.reset(); }
+
+void EngineFixture::Restart() {
+  engine_.reset();
+  engine::Random::InitState(1234);
+  engine_ = std::make_unique<engine::Engine>();
+  engine_->OpenPreferences(dataDir_.str());
+  engine_->RegisterScene("Test", [] {});
+  engine_->LoadSceneImmediate("Test");
+}
 
 void EngineFixture::StepSeconds(float seconds, float dt) {
   StepFrames(static_cast<int>(std::lround(seconds / dt)), dt);

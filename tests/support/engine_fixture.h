@@ -31,6 +31,8 @@ class EngineFixture : public ::testing::Test {
   void StepFrames(int n, float dt = 1.0f / 60.0f) { engine_->StepFrames(n, dt); }
   void StepSeconds(float seconds, float dt = 1.0f / 60.0f);
   engine::Engine& engine() { return *engine_; }
+  // Ends the engine context (the store commits and closes) and starts a new one on the same data folder.
+  void Restart();
   const TempDir& dataDir() const { return dataDir_; }
 
   TempDir dataDir_;
