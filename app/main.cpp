@@ -8,6 +8,7 @@
 #include "engine/engine.h"
 #include "engine/preference_store.h"
 #include "engine/random.h"
+#include "engine/resources.h"
 #include "engine/time.h"
 
 namespace {
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (options.seed) engine::Random::InitState(*options.seed);
+  if (!options.assetsDir.empty()) engine::Resources::SetRoot(options.assetsDir);
 
   engine::Engine engine;
   engine.OpenPreferences(options.dataDir.empty() ? engine::PreferenceStore::DefaultDataDir() : options.dataDir);

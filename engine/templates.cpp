@@ -6,6 +6,7 @@
 
 #include "engine/console.h"
 #include "engine/object.h"
+#include "engine/resources.h"
 
 namespace engine {
 namespace {
@@ -15,7 +16,12 @@ std::map<std::string, ComponentRegistry::Factory>& Factories() {
   return f;
 }
 Templates::Reader& TemplateReader() {
-  static Templates::Reader r;
+  // Templates are read from the asset root unless a test installs its own reader.
+  static Templates::Reader r = [](const std::string& path, std::string& text) {
+    auto found = Resources::ReadText(path);
+    if (found) text = std::move(*found);
+    return found.has_value();
+  };
   return r;
 }
 

@@ -1,0 +1,105 @@
+#include "engine/resources.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/console.h"
+#include "engine/object.h"
+#include "engine/templates.h"
+#include "support/engine_fixture.h"
+#include "support/temp_asset_root.h"
+
+namespace {
+
+using engine::Resources;
+
+// Collects console lines while it lives.
+struct Lines {
+  Lines() {
+    previous = engine::Console::SetSink([this](engine::LogLevel level, std::string_view text) {
+      (level == engine::LogLevel::Error ? errors : others).emplace_back(text);
+    });
+  }
+  ~Lines() { engine::Console::SetSink(previous); }
+  std::vector<std::string> errors, others;
+  engine::Console::Sink previous;
+};
+
+TEST(Resources, DefaultRootIsTheCompiledAssetFolder) {
+  const auto before = Resources::Root();
+  Resources::SetRoot({});
+  EXPECT_EQ(Resources::Root(), std::filesystem::path(GAME_ASSET_ROOT));
+  Resources::SetRoot("/somewhere/else");
+  EXPECT_EQ(Resources::Root(), std::filesystem::path("/somewhere/else"));
+  Resources::SetRoot(before);
+}
+
+TEST(Resources, PathsMayLeaveOutTheExtension) {
+  test_support::TempAssetRoot root;
+  root.Write("config/Table.json", "[1]");
+  root.Write("strings/strings-en.xml", "<Resources/>");
+  root.Write("plain", "exact");
+  root.Write("plain.json", "with extension");
+  Lines lines;
+
+  EXPECT_EQ(Resources::ReadText("config/Table").value_or(""), "[1]");
+  EXPECT_EQ(Resources::ReadText("config/Table.json").value_or(""), "[1]");
+  EXPECT_EQ(Resources::ReadText("strings/strings-en").value_or(""), "<Resources/>");
+  EXPECT_EQ(Resources::ReadText("plain").value_or(""), "exact");  // the path as given comes first
+  EXPECT_TRUE(Resources::Exists("config/Table"));
+  EXPECT_FALSE(Resources::Exists("config/Missing"));
+  EXPECT_FALSE(Resources::ReadText("config").has_value());  // a folder is not a resource
+  EXPECT_EQ(Resources::LoadJson("config/Table").value_or(nullptr), nlohmann::json::array({1}));
+  EXPECT_TRUE(lines.errors.empty());  // missing files are the caller's to report
+}
+
+TEST(Resources, PathsOutsideTheRootAreRefusedAndNeverOpened) {
+  test_support::TempAssetRoot root;
+  root.Write("inside/ok.json", "{}");
+  // A real file beside the root, reachable by "..".
+  const auto outside = root.path().parent_path() / (root.path().filename().string() + "-outside.json");
+  { std::ofstream(outside) << "{}"; }
+  const std::string escape = "../" + root.path().filename().string() + "-outside";
+  const std::string nul("inside/ok\0x", 11);
+
+  for (const std::string& path : {escape, std::string("inside/../../x"), std::string(".."), std::string("a/.."),
+                                  std::string("/etc/passwd"), outside.string(), std::string("inside\\ok"),
+                                  std::string(""), nul}) {
+    SCOPED_TRACE(path);
+    Lines lines;
+    EXPECT_FALSE(Resources::ReadText(path).has_value());
+    EXPECT_FALSE(Resources::LoadJson(path).has_value());
+    EXPECT_FALSE(Resources::Exists(path));
+    ASSERT_EQ(lines.errors.size(), 3u);
+    EXPECT_NE(lines.errors[0].find("refused"), std::string::npos) << lines.errors[0];
+  }
+  EXPECT_TRUE(Resources::Exists("inside/./ok"));
+  std::filesystem::remove(outside);
+}
+
+TEST(Resources, InvalidJsonIsReportedWithFileAndPosition) {
+  test_support::TempAssetRoot root;
+  root.Write("config/Broken.json", "[1, 2,,]");
+  Lines lines;
+  EXPECT_FALSE(Resources::LoadJson("config/Broken").has_value());
+  ASSERT_EQ(lines.errors.size(), 1u);
+  EXPECT_NE(lines.errors[0].find("config/Broken.json"), std::string::npos) << lines.errors[0];
+  EXPECT_NE(lines.errors[0].find("byte 7"), std::string::npos) << lines.errors[0];
+}
+
+class ResourcesTemplates : public test_support::EngineFixture {};
+
+TEST_F(ResourcesTemplates, TemplatesAreReadFromTheAssetRoot) {
+  test_support::TempAssetRoot root;
+  root.Write("Weapons/Sword.json", R"({"name": "Sword"})");
+  engine::GameObject* sword = engine::Templates::Instantiate(std::string("Weapons/Sword"));
+  ASSERT_NE(sword, nullptr);
+  EXPECT_EQ(sword->name(), "Sword");
+}
+
+}  // namespace
