@@ -21,6 +21,8 @@ Engine::Engine() {
     std::abort();
   }
   g_current = this;
+  static uint64_t lastContextId = 0;
+  contextId_ = ++lastContextId;
   Time::Reset();
   Input::Reset();
   active_ = std::make_unique<Scene>("");

@@ -45,6 +45,8 @@ class Engine {
   static Engine* Get();
   // The current context; stops the program with a clear message when there is none.
   static Engine& Require();
+  // A number no other context of this process has had (tells contexts apart for per-run state).
+  uint64_t ContextId() const { return contextId_; }
 
   // Scenes: registered by name with a builder that creates their objects.
   void RegisterScene(const std::string& name, SceneBuilder builder);
@@ -129,6 +131,7 @@ class Engine {
   std::unique_ptr<PreferenceStore> prefs_;
   double fixedAccumulator_ = 0;
   bool quitRequested_ = false;
+  uint64_t contextId_ = 0;
   bool inStep_ = false;
 };
 
