@@ -268,19 +268,19 @@ std::optional<std::string> CompositeFormat(std::string_view format, const Format
       skipSpaces();
       if (left) alignment = -alignment;
     }
-    std::string_view spec;
+    std::string_view formatPart;
     if (i < n && format[i] == ':') {
       const size_t start = ++i;
       while (i < n && format[i] != '}') {
         if (format[i] == '{') return std::nullopt;
         ++i;
       }
-      spec = format.substr(start, i - start);
+      formatPart = format.substr(start, i - start);
     }
     if (i >= n || format[i] != '}') return std::nullopt;
     ++i;  // past '}'
     if (index >= args.size()) return std::nullopt;
-    std::string text = args[index].ToString(spec);
+    std::string text = args[index].ToString(formatPart);
     const size_t width = static_cast<size_t>(std::abs(alignment));
     if (text.size() < width) {
       if (alignment > 0)

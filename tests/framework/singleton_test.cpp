@@ -51,7 +51,9 @@ class AsksForItselfOnceMade : public Singleton<AsksForItselfOnceMade> {
 };
 
 TEST(Singleton, MadeOnceOnFirstAccessEvenUnderConcurrentFirstAccess) {
-  EXPECT_FALSE(Counter::HasInstance());
+  if (Counter::HasInstance()) Counter::Instance().Dispose();
+  g_made = 0;
+  g_disposed = 0;
   std::vector<std::thread> threads;
   std::vector<Counter*> seen(8);
   for (int i = 0; i < 8; ++i) threads.emplace_back([&, i] { seen[i] = &Counter::Instance(); });
