@@ -4,6 +4,7 @@
 
 #include "engine/object.h"
 #include "engine/time.h"
+#include "alloc_counter.h"
 #include "framework/task_extension.h"
 #include "support/engine_fixture.h"
 
@@ -74,6 +75,26 @@ TEST_F(YieldersTest, CachedWaitCountsFromEachAwait) {
   StepSeconds(0.25f, 0.01f);
   EXPECT_TRUE(real);
   EXPECT_EQ(ticks, 4);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(YieldersTest, WaitingOnCachedWaitsAllocatesNothing) {
+  int ticks = 0;
+  host()->StartRoutine([](int& n) -> engine::Routine {
+    for (;;) {
+      co_await framework::Yielders::Get(0.02f);
+      co_await framework::Yielders::EndOfFrame();
+      ++n;
+    }
+  }(ticks));
+  StepFrames(10);
+  const uint64_t before = alloc_counter::Allocations();
+  StepFrames(200);
+  EXPECT_EQ(alloc_counter::Allocations() - before, 0u);
+  EXPECT_GT(ticks, 50);
 }
 
 }  // namespace

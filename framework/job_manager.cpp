@@ -1,0 +1,49 @@
+#include "framework/job_manager.h"
+
+#include <algorithm>
+
+#include "engine/console.h"
+#include "engine/engine.h"
+#include "framework/job.h"
+
+namespace framework {
+
+std::vector<std::shared_ptr<Job>>& JobManager::Jobs() {
+  static std::vector<std::shared_ptr<Job>> jobs;
+  return jobs;
+}
+
+void JobManager::AddJob(std::shared_ptr<Job> job) { Jobs().push_back(std::move(job)); }
+
+void JobManager::RemoveJob(const Job* job) {
+  auto& jobs = Jobs();
+  auto it = std::find_if(jobs.begin(), jobs.end(), [job](const auto& j) { return j.get() == job; });
+  if (it != jobs.end()) jobs.erase(it);
+}
+
+size_t JobManager::ListedCount() { return Jobs().size(); }
+
+void JobManager::Stop(const engine::Object* client) {
+  if (IsQuiting() || !client) return;
+  std::vector<std::shared_ptr<Job>> matches;
+  for (const auto& job : Jobs()) {
+    const engine::Object* alive = job->Client().Get();
+    if (alive && alive == client) matches.push_back(job);
+  }
+  for (const auto& job : matches) job->Kill();
+}
+
+void JobManager::StopAll() {
+  if (engine::Engine* e = engine::Engine::Get()) e->Routines().StopOwner(GetInstanceID());
+  Jobs().clear();
+}
+
+uint64_t JobManager::Host(engine::Routine driver, std::function<engine::RoutineGate()> gate) {
+  if (!isActiveAndEnabled() || IsDestroying()) {
+    engine::Console::Warning("JobManager is inactive; the job was not started");
+    return 0;
+  }
+  return engine::Engine::Require().Routines().Start(GetInstanceID(), std::move(driver), "Job", std::move(gate));
+}
+
+}  // namespace framework
