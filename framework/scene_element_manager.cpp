@@ -13,19 +13,6 @@ SceneElement::~SceneElement() {
 
 // ---- SceneElementManager ----
 
-namespace {
-bool g_registryMade = false;
-}
-
-SceneElementManager& SceneElementManager::Instance() {
-  static SceneElementManager* registry = [] {
-    g_registryMade = true;
-    return new SceneElementManager();  // lives for the process
-  }();
-  return *registry;
-}
-
-bool SceneElementManager::HasInstance() { return g_registryMade; }
 
 void SceneElementManager::RegisterElement(SceneElement* element, const std::any& data) {
   if (!element) return;

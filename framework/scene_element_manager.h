@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "engine/object.h"
+#include "framework/singleton.h"
 
 namespace framework {
 
@@ -80,12 +81,8 @@ class SceneElement : public engine::Component {
   virtual void DeclareInjections(ElementInjections& inject) { (void)inject; }
 };
 
-class SceneElementManager {
+class SceneElementManager : public Singleton<SceneElementManager> {
  public:
-  // The process-wide registry, made on first access.
-  static SceneElementManager& Instance();
-  static bool HasInstance();
-
   // The application object calls this once at start-up; it does nothing more than make the registry.
   void Init() {}
 
@@ -117,6 +114,7 @@ class SceneElementManager {
   void Forget(SceneElement* element);
 
  private:
+  friend class Singleton<SceneElementManager>;
   SceneElementManager() = default;
 
   std::map<std::type_index, std::vector<SceneElement*>> _typeToElements;
