@@ -9,6 +9,7 @@
 #include "engine/preference_store.h"
 #include "engine/scene.h"
 #include "engine/time.h"
+#include "engine/wall_clock.h"
 
 namespace engine {
 namespace {
@@ -25,6 +26,7 @@ Engine::Engine() {
   contextId_ = ++lastContextId;
   Time::Reset();
   Input::Reset();
+  WallClock::Reset();
   active_ = std::make_unique<Scene>("");
   persistent_ = std::make_unique<Scene>("DontDestroyOnLoad");
 }

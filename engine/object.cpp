@@ -192,9 +192,11 @@ void GameObject::PropagateActive(bool becameActive) {
     }
   }
   // Children whose own flag is off were not active before and are not now: skip their subtrees.
-  auto kids = transform_.children_;
-  for (Transform* t : kids)
-    if (t->owner_->activeSelf_) t->owner_->PropagateActive(becameActive);
+  // Index loop without a copy: pooled objects are switched often and must not allocate.
+  for (size_t i = 0; i < transform_.children_.size(); ++i) {
+    GameObject* child = transform_.children_[i]->owner_;
+    if (child->activeSelf_) child->PropagateActive(becameActive);
+  }
 }
 
 void GameObject::DontDestroyOnLoad() {

@@ -75,6 +75,7 @@ WaitAwaiter WaitWhile(std::function<bool()> condition) {
 struct RoutineScheduler::Impl {
   std::vector<std::unique_ptr<Record>> records;
   std::unordered_map<uint64_t, Record*> byId;
+  std::unordered_map<uint64_t, int> perOwner;  // live records by owner: disabling an owner without routines is free
   uint64_t nextId = 1;
   int depth = 0;  // nesting of resume passes; compaction waits for the outermost
 
@@ -110,6 +111,7 @@ struct RoutineScheduler::Impl {
       Record& r = *records[i];
       if (!Live(r) && !r.running) {
         byId.erase(r.id);
+        if (auto it = perOwner.find(r.owner); it != perOwner.end() && --it->second <= 0) perOwner.erase(it);
         if (r.top) r.top.destroy();
         continue;
       }
@@ -163,6 +165,7 @@ uint64_t RoutineScheduler::Start(uint64_t ownerId, Routine routine, std::string 
   Record* raw = rec.get();
   impl_->records.push_back(std::move(rec));
   impl_->byId[raw->id] = raw;
+  ++impl_->perOwner[ownerId];
   ++impl_->depth;
   impl_->Resume(*raw);
   --impl_->depth;
@@ -179,6 +182,7 @@ void RoutineScheduler::Stop(uint64_t routineId) {
 }
 
 void RoutineScheduler::StopOwner(uint64_t ownerId) {
+  if (!impl_->perOwner.count(ownerId)) return;
   bool any = false;
   for (auto& r : impl_->records)
     if (r->owner == ownerId && impl_->Live(*r)) r->stopped = any = true;

@@ -1,5 +1,7 @@
 #include "framework/data_formater.h"
 
+#include "engine/wall_clock.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -38,7 +40,7 @@ DateTime DataFormater::ToLocal(system_clock::time_point utc) {
   return DateTime{utcMs.time_since_epoch() + seconds{offset}};
 }
 
-DateTime DataFormater::Now() { return ToLocal(system_clock::now()); }
+DateTime DataFormater::Now() { return ToLocal(engine::WallClock::Now()); }
 
 DateTime DataFormater::MakeDateTime(int year, int month, int day, int hour, int minute, int second,
                                     int millisecond) {

@@ -260,3 +260,15 @@ TEST_F(EnginePreferences, FrameWritesAreCommittedAtTheEndOfTheFrameAndSurviveARe
   Restart();
   EXPECT_EQ(engine::PreferenceStore::Active()->GetInt("k", 0), 7);
 }
+
+#include "engine/wall_clock.h"
+
+TEST_F(EnginePreferences, TheWallClockMovesForTestsAndResetsWithANewContext) {
+  auto before = engine::WallClock::Now();
+  AdvanceWallClock(std::chrono::hours(24));
+  auto moved = engine::WallClock::Now() - before;
+  EXPECT_GE(moved, std::chrono::hours(24));
+  EXPECT_LT(moved, std::chrono::hours(25));
+  Restart();
+  EXPECT_LT(engine::WallClock::Now() - before, std::chrono::hours(1));
+}

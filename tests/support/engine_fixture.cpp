@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "engine/random.h"
+#include "engine/wall_clock.h"
 
 namespace test_support {
 
@@ -39,6 +40,8 @@ void EngineFixture::Restart() {
   engine_->RegisterScene("Test", [] {});
   engine_->LoadSceneImmediate("Test");
 }
+
+void EngineFixture::AdvanceWallClock(std::chrono::seconds delta) { engine::WallClock::Advance(delta); }
 
 void EngineFixture::StepSeconds(float seconds, float dt) {
   StepFrames(static_cast<int>(std::lround(seconds / dt)), dt);

@@ -2,6 +2,7 @@
 // A headless engine with a fresh data folder, a fixed seed and a virtual clock.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -31,6 +32,8 @@ class EngineFixture : public ::testing::Test {
   void StepFrames(int n, float dt = 1.0f / 60.0f) { engine_->StepFrames(n, dt); }
   void StepSeconds(float seconds, float dt = 1.0f / 60.0f);
   engine::Engine& engine() { return *engine_; }
+  // Moves the wall clock (dates, days, time stamps) by the given seconds.
+  void AdvanceWallClock(std::chrono::seconds delta);
   // Ends the engine context (the store commits and closes) and starts a new one on the same data folder.
   void Restart();
   const TempDir& dataDir() const { return dataDir_; }
