@@ -1,0 +1,129 @@
+#pragma once
+// 2D colliders: circles and boxes, solid or triggers.
+//
+// A collider takes part in physics while it is enabled and its object is active; it rides the rigid
+// body on its own object or nearest ancestor, or a static body of its own when there is none (which
+// follows the object when game code moves it). Its layer is its object's layer. Sizes are in the
+// object's local units: the shape follows the object's scale (a circle takes the larger axis), and
+// changes of size, offset, trigger flag, scale or layer apply at once or by the next step, keeping the
+// contacts that still hold.
+#include <cstdint>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/math.h"
+#include "engine/object.h"
+#include "engine/physics/contact_handler_cache.h"
+
+class b2Body;
+class b2Fixture;
+
+namespace engine {
+
+class Physics2D;
+class Rigidbody2D;
+
+class Collider2D : public Component {
+ public:
+  enum class Kind { Circle, Box };
+  ~Collider2D() override;
+
+  Kind kind() const { return kind_; }
+  // Centre of the shape in the object's local space.
+  Vec2 offset() const { return offset_; }
+  void setOffset(Vec2 offset);
+  // A trigger reports contacts but does not push or stop anything.
+  bool isTrigger() const { return isTrigger_; }
+  void setIsTrigger(bool trigger);
+  float friction() const { return friction_; }
+  void setFriction(float friction);
+  // 0: no bounce, 1: full bounce.
+  float bounciness() const { return bounciness_; }
+  void setBounciness(float bounciness);
+
+  // The rigid body carrying this collider, or null (not in physics, or on a static body of its own).
+  Rigidbody2D* attachedRigidbody() const { return rigidbody_; }
+  // True while the collider takes part in physics (enabled, active, not being destroyed).
+  bool isSimulated() const { return fixture_ != nullptr; }
+  int layer() const;
+
+  // World-space centre of the shape (the object's position plus the scaled, rotated offset).
+  Vec2 worldCenter() const;
+  // Smallest world rectangle around the shape.
+  Rect bounds() const;
+  // The point of the shape nearest to `point`; the point itself when it lies inside.
+  Vec2 ClosestPoint(Vec2 point) const;
+  bool OverlapPoint(Vec2 point) const;
+
+  // Template fields: "offset" [x, y], "isTrigger", "friction", "bounciness", and the shape's own.
+  void Deserialize(const nlohmann::json& data) override;
+
+ protected:
+  explicit Collider2D(Kind kind) : kind_(kind) {}
+  void OnEnable() override;
+  void OnDisable() override;
+  // The shape changed: rebuild it when in physics.
+  void ShapeChanged();
+  // Half extents of the shape for an object of this scale, before rotation (radius, radius for a circle).
+  virtual Vec2 HalfExtents(Vec2 scale) const = 0;
+
+ private:
+  friend class Physics2D;
+
+  Kind kind_;
+  Vec2 offset_;
+  bool isTrigger_ = false;
+  float friction_ = 0.4f;
+  float bounciness_ = 0;
+
+  // Owned by the physics world while the collider is in physics.
+  Physics2D* world_ = nullptr;
+  b2Fixture* fixture_ = nullptr;
+  b2Body* ownBody_ = nullptr;  // a static body of its own when no rigid body carries it
+  Rigidbody2D* rigidbody_ = nullptr;
+  size_t worldIndex_ = 0;
+  // What the shape was built from, to notice changes before each step.
+  const Transform* parentSeen_ = nullptr;
+  int layerSeen_ = 0;
+  Vec2 scaleSeen_{1, 1};
+  Vec2 relPosition_;        // this object's pose in the carrying body's frame (other object only)
+  float relRotation_ = 0;
+  Vec2 syncedPosition_;     // own static body: the object's pose when the body last took it
+  float syncedRotation_ = 0;
+  ContactHandlerCache handlers_;
+};
+
+class CircleCollider2D final : public Collider2D {
+ public:
+  CircleCollider2D() : Collider2D(Kind::Circle) {}
+  // In the object's local units; 0.5 by default.
+  float radius() const { return radius_; }
+  void setRadius(float radius);
+  // Also reads "radius".
+  void Deserialize(const nlohmann::json& data) override;
+
+ protected:
+  Vec2 HalfExtents(Vec2 scale) const override;
+
+ private:
+  float radius_ = 0.5f;
+};
+
+class BoxCollider2D final : public Collider2D {
+ public:
+  BoxCollider2D() : Collider2D(Kind::Box) {}
+  // Full width and height in the object's local units; 1 x 1 by default.
+  Vec2 size() const { return size_; }
+  void setSize(Vec2 size);
+  // Also reads "size" [w, h].
+  void Deserialize(const nlohmann::json& data) override;
+
+ protected:
+  Vec2 HalfExtents(Vec2 scale) const override;
+
+ private:
+  Vec2 size_{1, 1};
+};
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+#pragma once
+// What a 2D contact tells the components of the objects involved, and the interfaces that receive it.
+//
+// Contacts found during a physics step are queued and handed out after the step, in the order they
+// began or ended, to every active and enabled component on each collider's object (and on the object
+// of the rigid body that carries the collider, when that is another object) that implements
+// ICollisionHandler2D (two solid colliders) or ITriggerHandler2D (at least one trigger):
+//   Enter  on the step the two colliders start to touch;
+//   Stay   on every later step while they keep touching;
+//   Exit   on the step they stop touching, or when one of them is disabled, deactivated or destroyed.
+// A contact whose collider has been disabled or destroyed meanwhile is dropped, never delivered with
+// a dangling collider.
+#include <cstdint>
+
+#include "engine/math.h"
+
+namespace engine {
+
+class Collider2D;
+class GameObject;
+class Rigidbody2D;
+
+// Bit n set for layer n (layers 0 to 31).
+using LayerMask = uint32_t;
+constexpr LayerMask kAllLayers = 0xFFFFFFFFu;
+
+struct ContactPoint2D {
+  Vec2 point;          // world position of the contact
+  Vec2 normal;         // unit normal pointing from the other collider towards this one
+  float separation = 0;  // negative when the shapes overlap
+};
+
+// One side's view of a contact between two solid colliders.
+struct Collision2D {
+  Collider2D* collider = nullptr;       // the other collider
+  Collider2D* otherCollider = nullptr;  // this object's collider that touched it
+  Rigidbody2D* rigidbody = nullptr;     // the rigid body carrying the other collider, or null
+  GameObject* gameObject = nullptr;     // the other collider's object
+  int contactCount = 0;                 // 0 on Exit
+  ContactPoint2D contacts[2];
+
+  const ContactPoint2D& GetContact(int index) const { return contacts[index < 0 ? 0 : (index > 1 ? 1 : index)]; }
+};
+
+// Implemented by components that want contacts between solid colliders.
+class ICollisionHandler2D {
+ public:
+  virtual ~ICollisionHandler2D() = default;
+  virtual void OnCollisionEnter2D(const Collision2D& /*collision*/) {}
+  virtual void OnCollisionStay2D(const Collision2D& /*collision*/) {}
+  virtual void OnCollisionExit2D(const Collision2D& /*collision*/) {}
+};
+
+// Implemented by components that want contacts in which a trigger takes part; `other` is the other
+// collider (never null).
+class ITriggerHandler2D {
+ public:
+  virtual ~ITriggerHandler2D() = default;
+  virtual void OnTriggerEnter2D(Collider2D* /*other*/) {}
+  virtual void OnTriggerStay2D(Collider2D* /*other*/) {}
+  virtual void OnTriggerExit2D(Collider2D* /*other*/) {}
+};
+
+// A ray's first hit.
+struct RaycastHit2D {
+  Collider2D* collider = nullptr;
+  Vec2 point;            // where the ray meets the shape's edge
+  Vec2 normal;           // the edge's outward normal there
+  float distance = 0;    // from the ray's origin
+  float fraction = 0;    // distance / the ray's length
+  explicit operator bool() const { return collider != nullptr; }
+};
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+// The components of one object that receive contact callbacks, kept between steps.
+//
+// Refreshed when the object's component list changes: components are only ever appended, and removed
+// at the end of a frame, so the count together with the id of the last component tells whether the
+// list is still the one the cache was made from (ids are never reused).
+#include <cstddef>
+#include <vector>
+
+#include "engine/object.h"
+#include "engine/physics/collision2d.h"
+
+namespace engine {
+
+struct ContactHandlerCache {
+  struct Entry {
+    Component* component = nullptr;
+    ICollisionHandler2D* collision = nullptr;
+    ITriggerHandler2D* trigger = nullptr;
+  };
+
+  const std::vector<Entry>& Of(const GameObject* object) {
+    const auto& comps = object->components();
+    const InstanceId last = comps.empty() ? 0 : comps.back()->GetInstanceID();
+    if (comps.size() != count_ || last != last_) {
+      entries_.clear();
+      for (const auto& c : comps) {
+        Entry e{c.get(), dynamic_cast<ICollisionHandler2D*>(c.get()), dynamic_cast<ITriggerHandler2D*>(c.get())};
+        if (e.collision || e.trigger) entries_.push_back(e);
+      }
+      count_ = comps.size();
+      last_ = last;
+    }
+    return entries_;
+  }
+
+ private:
+  std::vector<Entry> entries_;
+  size_t count_ = static_cast<size_t>(-1);
+  InstanceId last_ = 0;
+};
+
+}  // namespace engine

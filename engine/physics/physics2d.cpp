@@ -1,0 +1,946 @@
+#include "engine/physics/physics2d.h"
+
+// Index of this file:
+// [SECTION] context and set-up
+// [SECTION] bodies and colliders
+// [SECTION] shapes
+// [SECTION] the step: sync, simulate, write back
+// [SECTION] contacts: queue and dispatch
+// [SECTION] layers
+// [SECTION] queries
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include <box2d/box2d.h>
+
+#include "engine/console.h"
+#include "engine/context_slot.h"
+#include "engine/engine.h"
+#include "engine/object.h"
+#include "engine/physics/collider2d.h"
+#include "engine/physics/rigidbody2d.h"
+#include "engine/templates.h"
+#include "engine/time.h"
+
+namespace engine {
+namespace {
+
+constexpr float kDegToRad = 0.017453292519943295f;
+constexpr float kRadToDeg = 57.29577951308232f;
+constexpr float kMinExtent = 0.0005f;    // Box2D cannot take shapes without area
+constexpr float kNearestStart = 1.0f;    // first radius FindNearest tries, world units
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 3;
+
+ContextSlot<Physics2D>& Slot() {
+  static ContextSlot<Physics2D> slot;
+  return slot;
+}
+
+b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
+Vec2 FromB2(const b2Vec2& v) { return {v.x, v.y}; }
+bool Finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+bool ValidLayer(int layer) { return layer >= 0 && layer < 32; }
+LayerMask BitOf(int layer) { return 1u << (static_cast<unsigned>(layer) & 31u); }
+
+Collider2D* ColliderOf(const b2Fixture* f) { return reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(f)->GetUserData().pointer); }
+
+// The live collider with this id, or null. Ids are never reused, so a found id is the same collider.
+Collider2D* FindCollider(InstanceId id) { return static_cast<Collider2D*>(Object::Find(id)); }
+
+double NowMs() {
+  using namespace std::chrono;
+  return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+}
+
+// The query shape against a fixture's shape where the world holds it.
+bool ShapesOverlap(const b2Shape& query, const b2Transform& xq, const b2Fixture* f) {
+  const b2Shape* s = f->GetShape();
+  const b2Transform& xf = f->GetBody()->GetTransform();
+  if (query.GetType() == b2Shape::e_circle && s->GetType() == b2Shape::e_circle) {
+    const auto& a = static_cast<const b2CircleShape&>(query);
+    const auto* b = static_cast<const b2CircleShape*>(s);
+    const b2Vec2 d = b2Mul(xf, b->m_p) - b2Mul(xq, a.m_p);
+    const float r = a.m_radius + b->m_radius;
+    return d.LengthSquared() <= r * r;
+  }
+  return b2TestOverlap(&query, 0, s, 0, xq, xf);
+}
+
+// Registers the physics components for templates whenever the physics code is linked in.
+const bool g_registered = (RegisterPhysicsComponents(), true);
+
+}  // namespace
+
+// ---- [SECTION] context and set-up ----
+
+// Box2D calls these during the step, while its world is locked (and when fixtures are destroyed
+// outside it): they only record.
+class Physics2D::Listener final : public b2ContactListener {
+ public:
+  explicit Listener(Physics2D& owner) : owner_(owner) {}
+  void BeginContact(b2Contact* contact) override { owner_.OnBegin(contact); }
+  void EndContact(b2Contact* contact) override { owner_.OnEnd(contact); }
+
+ private:
+  Physics2D& owner_;
+};
+
+class Physics2D::Filter final : public b2ContactFilter {
+ public:
+  explicit Filter(const Physics2D& owner) : owner_(owner) {}
+  bool ShouldCollide(b2Fixture* a, b2Fixture* b) override { return owner_.CanCollide(ColliderOf(a), ColliderOf(b)); }
+
+ private:
+  const Physics2D& owner_;
+};
+
+struct Physics2D::ContactEvent {
+  bool begin = true;
+  bool trigger = false;
+  InstanceId a = 0, b = 0;  // colliders of fixture A and B
+  uint32_t slot = 0;        // begin: the touching record
+  uint64_t serial = 0;
+  bool enteredA = false, enteredB = false;  // end: which sides saw the Enter
+  int count = 0;
+  Vec2 points[2];
+  float separations[2] = {0, 0};
+  Vec2 normal;  // from A towards B
+};
+
+struct Physics2D::Touching {
+  b2Contact* contact = nullptr;
+  InstanceId a = 0, b = 0;
+  uint64_t serial = 0;  // 0: a free slot
+  bool trigger = false;
+  bool fresh = true;    // began in the step being dispatched
+  bool enteredA = false, enteredB = false;
+};
+
+// The collider's shape in the frame of the body that carries it.
+struct Physics2D::ShapeGeometry {
+  Vec2 center;
+  float angle = 0;  // radians
+  Vec2 half;        // half extents (radius, radius for circles)
+  float extent = 0; // distance from the object's position to the shape's centre
+};
+
+Physics2D& Physics2D::Get() {
+  return Slot().Require([](Engine& engine) { return std::make_unique<Physics2D>(engine); });
+}
+
+Physics2D* Physics2D::Current() { return Slot().Find(); }
+
+Physics2D::Physics2D(Engine& engine)
+    : world_(std::make_unique<b2World>(b2Vec2(0, 0))),
+      listener_(std::make_unique<Listener>(*this)),
+      filter_(std::make_unique<Filter>(*this)) {
+  for (auto& m : matrix_) m = kAllLayers;
+  world_->SetContactListener(listener_.get());
+  world_->SetContactFilter(filter_.get());
+  // A contact between a sleeping body and a static one is not updated, so a pickup placed under a
+  // resting hero would never be found: nothing sleeps.
+  world_->SetAllowSleeping(false);
+  engine.AddFixedStepHook([this] {
+    if (autoSimulation_) Simulate(Time::fixedDeltaTime());
+  });
+}
+
+Physics2D::~Physics2D() {
+  world_->SetContactListener(nullptr);
+  for (Rigidbody2D* rb : bodies_) {
+    rb->world_ = nullptr;
+    rb->body_ = nullptr;
+    rb->colliders_.clear();
+  }
+  for (Collider2D* c : colliders_) {
+    c->world_ = nullptr;
+    c->fixture_ = nullptr;
+    c->ownBody_ = nullptr;
+    c->rigidbody_ = nullptr;
+  }
+}
+
+Vec2 Physics2D::gravity() const { return FromB2(world_->GetGravity()); }
+
+void Physics2D::setGravity(Vec2 gravity) {
+  if (!Finite(gravity)) {
+    Console::Error("Physics2D.setGravity: the gravity is not a finite vector; ignored");
+    return;
+  }
+  world_->SetGravity(ToB2(gravity));
+}
+
+int Physics2D::touchingCount() const { return static_cast<int>(touchingIndex_.size()); }
+
+void RegisterPhysicsComponents() {
+  if (ComponentRegistry::Has("Rigidbody2D")) return;
+  ComponentRegistry::Register<Rigidbody2D>("Rigidbody2D");
+  ComponentRegistry::Register<CircleCollider2D>("CircleCollider2D");
+  ComponentRegistry::Register<BoxCollider2D>("BoxCollider2D");
+}
+
+// ---- [SECTION] bodies and colliders ----
+
+b2Body* Physics2D::EnsureBody(Rigidbody2D* rb) {
+  if (rb->body_) return rb->body_;
+  if (rb->world_ != this) {
+    rb->world_ = this;
+    rb->worldIndex_ = bodies_.size();
+    bodies_.push_back(rb);
+  }
+  const Transform* t = rb->transform();
+  b2BodyDef def;
+  switch (rb->type_) {
+    case RigidbodyType2D::Dynamic: def.type = b2_dynamicBody; break;
+    case RigidbodyType2D::Kinematic: def.type = b2_kinematicBody; break;
+    case RigidbodyType2D::Static: def.type = b2_staticBody; break;
+  }
+  rb->syncedPosition_ = t->position();
+  rb->syncedRotation_ = t->rotation();
+  def.position = Finite(rb->syncedPosition_) ? ToB2(rb->syncedPosition_) : b2Vec2(0, 0);
+  def.angle = std::isfinite(rb->syncedRotation_) ? rb->syncedRotation_ * kDegToRad : 0;
+  def.linearVelocity = ToB2(rb->velocity_);
+  def.angularVelocity = rb->angularVelocity_ * kDegToRad;
+  def.linearDamping = rb->linearDrag_;
+  def.angularDamping = rb->angularDrag_;
+  def.gravityScale = rb->gravityScale_;
+  def.fixedRotation = rb->freezeRotation_;
+  def.userData.pointer = reinterpret_cast<uintptr_t>(rb);
+  rb->body_ = world_->CreateBody(&def);
+  return rb->body_;
+}
+
+void Physics2D::AddBody(Rigidbody2D* rb) {
+  if (rb->IsDestroying() || rb->world_ == this) return;
+  EnsureBody(rb);
+  ReattachChildrenOf(rb);
+}
+
+// Colliders under a body that became active ride it from now on (unless a nearer body carries them).
+void Physics2D::ReattachChildrenOf(Rigidbody2D* rb) {
+  for (Collider2D* c : rb->gameObject()->GetComponentsInChildren<Collider2D>())
+    if (c->world_ == this && c->rigidbody_ != rb) Reattach(c);
+}
+
+void Physics2D::RemoveBody(Rigidbody2D* rb) {
+  if (rb->world_ != this) return;
+  auto carried = std::move(rb->colliders_);
+  rb->colliders_.clear();
+  for (Collider2D* c : carried) {
+    c->rigidbody_ = nullptr;  // the body goes as a whole below
+    DestroyFixture(c);
+  }
+  if (rb->body_) {
+    rb->velocity_ = FromB2(rb->body_->GetLinearVelocity());
+    rb->angularVelocity_ = rb->body_->GetAngularVelocity() * kRadToDeg;
+    world_->DestroyBody(rb->body_);
+    rb->body_ = nullptr;
+  }
+  Rigidbody2D* last = bodies_.back();
+  bodies_[rb->worldIndex_] = last;
+  last->worldIndex_ = rb->worldIndex_;
+  bodies_.pop_back();
+  rb->world_ = nullptr;
+  // What the body carried falls to the next body up, or to static bodies of their own.
+  for (Collider2D* c : carried)
+    if (c->world_ == this) Reattach(c);
+}
+
+void Physics2D::BodyChanged(Rigidbody2D* rb) {
+  b2Body* body = rb->body_;
+  if (!body) return;
+  const b2BodyType type = rb->type_ == RigidbodyType2D::Dynamic     ? b2_dynamicBody
+                          : rb->type_ == RigidbodyType2D::Kinematic ? b2_kinematicBody
+                                                                    : b2_staticBody;
+  if (body->GetType() != type) body->SetType(type);
+  body->SetLinearDamping(rb->linearDrag_);
+  body->SetAngularDamping(rb->angularDrag_);
+  body->SetGravityScale(rb->gravityScale_);
+  if (body->IsFixedRotation() != rb->freezeRotation_) body->SetFixedRotation(rb->freezeRotation_);
+  ApplyMass(rb);
+}
+
+void Physics2D::AddCollider(Collider2D* c) {
+  if (c->world_ == this || c->IsDestroying()) return;
+  c->world_ = this;
+  c->worldIndex_ = colliders_.size();
+  colliders_.push_back(c);
+  Reattach(c);
+}
+
+void Physics2D::RemoveCollider(Collider2D* c) {
+  if (c->world_ != this) return;
+  DestroyFixture(c);
+  Collider2D* last = colliders_.back();
+  colliders_[c->worldIndex_] = last;
+  last->worldIndex_ = c->worldIndex_;
+  colliders_.pop_back();
+  c->world_ = nullptr;
+}
+
+// Finds the body that carries the collider now and builds its fixture there.
+void Physics2D::Reattach(Collider2D* c) {
+  DestroyFixture(c);
+  c->parentSeen_ = c->transform()->parent();
+  if (!c->isActiveAndEnabled() || c->IsDestroying()) return;
+  Rigidbody2D* carrier = nullptr;
+  for (const Transform* t = c->transform(); t && !carrier; t = t->parent())
+    for (const auto& comp : t->gameObject()->components())
+      if (auto* rb = dynamic_cast<Rigidbody2D*>(comp.get()); rb && rb->enabled() && !rb->IsDestroying()) {
+        carrier = rb;
+        break;
+      }
+  if (carrier) {
+    EnsureBody(carrier);
+    c->rigidbody_ = carrier;
+    carrier->colliders_.push_back(c);
+  } else {
+    b2BodyDef def;
+    def.type = b2_staticBody;
+    c->syncedPosition_ = c->transform()->position();
+    c->syncedRotation_ = c->transform()->rotation();
+    def.position = Finite(c->syncedPosition_) ? ToB2(c->syncedPosition_) : b2Vec2(0, 0);
+    def.angle = std::isfinite(c->syncedRotation_) ? c->syncedRotation_ * kDegToRad : 0;
+    c->ownBody_ = world_->CreateBody(&def);
+  }
+  CreateFixture(c);
+}
+
+void Physics2D::DestroyFixture(Collider2D* c) {
+  // Box2D ends the fixture's contacts here (outside a step), which queues their Exit callbacks.
+  if (c->fixture_) {
+    c->fixture_->GetBody()->DestroyFixture(c->fixture_);
+    c->fixture_ = nullptr;
+  }
+  if (Rigidbody2D* rb = c->rigidbody_) {
+    auto& list = rb->colliders_;
+    if (auto it = std::find(list.begin(), list.end(), c); it != list.end()) list.erase(it);
+    c->rigidbody_ = nullptr;
+    ApplyMass(rb);
+  }
+  if (c->ownBody_) {
+    world_->DestroyBody(c->ownBody_);
+    c->ownBody_ = nullptr;
+  }
+}
+
+void Physics2D::ColliderChanged(Collider2D* c) {
+  b2Fixture* f = c->fixture_;
+  if (!f) return;
+  f->SetSensor(c->isTrigger_);
+  f->SetFriction(c->friction_);
+  f->SetRestitution(c->bounciness_);
+  UpdateShape(c);
+}
+
+void Physics2D::ApplyMass(Rigidbody2D* rb) {
+  b2Body* body = rb->body_;
+  if (!body || body->GetType() != b2_dynamicBody) return;
+  body->ResetMassData();
+  b2MassData md;
+  body->GetMassData(&md);
+  if (md.mass <= 0) return;  // no fixtures: Box2D uses 1
+  const float factor = rb->mass_ / md.mass;
+  md.mass = rb->mass_;
+  md.I *= factor;
+  body->SetMassData(&md);
+}
+
+// ---- [SECTION] shapes ----
+
+Physics2D::ShapeGeometry Physics2D::Geometry(Collider2D* c) {
+  const Transform* t = c->transform();
+  const Vec2 scale = t->lossyScale();
+  c->scaleSeen_ = scale;
+  c->relPosition_ = {};
+  c->relRotation_ = 0;
+  if (c->rigidbody_ && c->rigidbody_->gameObject() != c->gameObject()) {
+    const Transform* bt = c->rigidbody_->transform();
+    c->relPosition_ = (t->position() - bt->position()).Rotated(-bt->rotation());
+    c->relRotation_ = t->rotation() - bt->rotation();
+  }
+  ShapeGeometry g;
+  const Vec2 scaledOffset{c->offset_.x * scale.x, c->offset_.y * scale.y};
+  g.center = c->relPosition_ + scaledOffset.Rotated(c->relRotation_);
+  g.angle = c->relRotation_ * kDegToRad;
+  g.half = c->HalfExtents(scale);
+  g.extent = scaledOffset.Length();
+  if (!Finite(g.center) || !std::isfinite(g.angle)) {
+    g.center = {};
+    g.angle = 0;
+  }
+  if (!(g.half.x >= kMinExtent)) g.half.x = kMinExtent;  // also catches NaN
+  if (!(g.half.y >= kMinExtent)) g.half.y = kMinExtent;
+  return g;
+}
+
+void Physics2D::CreateFixture(Collider2D* c) {
+  b2Body* body = c->rigidbody_ ? c->rigidbody_->body_ : c->ownBody_;
+  if (!body) return;
+  const ShapeGeometry g = Geometry(c);
+  b2CircleShape circle;
+  b2PolygonShape box;
+  b2FixtureDef def;
+  if (c->kind_ == Collider2D::Kind::Circle) {
+    circle.m_p = ToB2(g.center);
+    circle.m_radius = g.half.x;
+    def.shape = &circle;
+  } else {
+    box.SetAsBox(g.half.x, g.half.y, ToB2(g.center), g.angle);
+    def.shape = &box;
+  }
+  def.density = 1;
+  def.friction = c->friction_;
+  def.restitution = c->bounciness_;
+  def.isSensor = c->isTrigger_;
+  def.userData.pointer = reinterpret_cast<uintptr_t>(c);
+  c->layerSeen_ = c->gameObject()->layer();
+  c->fixture_ = body->CreateFixture(&def);
+  float& ext = layerExtent_[static_cast<unsigned>(c->layerSeen_) & 31u];
+  ext = std::max(ext, g.extent);
+  if (c->rigidbody_) ApplyMass(c->rigidbody_);
+}
+
+// Reshapes the fixture in place, so the contacts that still hold go on without an Exit and Enter.
+void Physics2D::UpdateShape(Collider2D* c) {
+  b2Fixture* f = c->fixture_;
+  if (!f) return;
+  const ShapeGeometry g = Geometry(c);
+  if (c->kind_ == Collider2D::Kind::Circle) {
+    auto* circle = static_cast<b2CircleShape*>(f->GetShape());
+    circle->m_p = ToB2(g.center);
+    circle->m_radius = g.half.x;
+  } else {
+    static_cast<b2PolygonShape*>(f->GetShape())->SetAsBox(g.half.x, g.half.y, ToB2(g.center), g.angle);
+  }
+  float& ext = layerExtent_[static_cast<unsigned>(c->layerSeen_) & 31u];
+  ext = std::max(ext, g.extent);
+  b2Body* body = f->GetBody();
+  body->SetTransform(body->GetPosition(), body->GetAngle());  // refreshes the broad-phase boxes
+  if (c->rigidbody_) ApplyMass(c->rigidbody_);
+}
+
+// ---- [SECTION] the step: sync, simulate, write back ----
+
+void Physics2D::Simulate(float dt) {
+  if (stepping_ || dispatching_) {
+    Console::Warning("Physics2D.Simulate: called from inside a physics step; ignored");
+    return;
+  }
+  if (!(dt > 0) || !std::isfinite(dt)) return;
+  const double t0 = NowMs();
+  SyncTransforms();
+  const double t1 = NowMs();
+  stepping_ = true;
+  world_->Step(dt, kVelocityIterations, kPositionIterations);
+  stepping_ = false;
+  const double t2 = NowMs();
+  WriteBack();
+  const double t3 = NowMs();
+
+  dispatching_ = true;
+  size_t next = 0;
+  DispatchEvents(next);
+  DispatchStay();
+  DispatchEvents(next);  // Exits caused by the Stay callbacks
+  events_.clear();
+  for (Touching& t : touching_) t.fresh = false;
+  dispatching_ = false;
+  const double t4 = NowMs();
+  profile_ = {static_cast<float>(t1 - t0), static_cast<float>(t2 - t1), static_cast<float>(t3 - t2),
+              static_cast<float>(t4 - t3)};
+}
+
+void Physics2D::SyncTransforms() {
+  if (stepping_) return;
+  // Backwards: removing swaps the last entry (already visited) into the hole.
+  for (size_t i = bodies_.size(); i-- > 0;) {
+    Rigidbody2D* rb = bodies_[i];
+    if (rb->IsDestroying()) {
+      RemoveBody(rb);
+      continue;
+    }
+    const Transform* t = rb->transform();
+    const Vec2 p = t->position();
+    const float r = t->rotation();
+    if ((p == rb->syncedPosition_ && r == rb->syncedRotation_) || !Finite(p) || !std::isfinite(r)) continue;
+    rb->body_->SetTransform(ToB2(p), r * kDegToRad);
+    rb->syncedPosition_ = p;
+    rb->syncedRotation_ = r;
+  }
+  for (size_t i = colliders_.size(); i-- > 0;) {
+    if (i >= colliders_.size()) continue;  // a removal above took more than one
+    Collider2D* c = colliders_[i];
+    if (c->IsDestroying()) {
+      RemoveCollider(c);
+      continue;
+    }
+    const Transform* t = c->transform();
+    if (t->parent() != c->parentSeen_) {  // moved under another object: maybe another body now
+      Reattach(c);
+      continue;
+    }
+    if (!c->fixture_) continue;
+    const int layer = c->gameObject()->layer();
+    if (layer != c->layerSeen_) {
+      c->layerSeen_ = layer;
+      Refilter(c->fixture_);
+    }
+    bool reshape = t->lossyScale() != c->scaleSeen_;
+    if (c->rigidbody_ && c->rigidbody_->gameObject() != c->gameObject()) {
+      const Transform* bt = c->rigidbody_->transform();
+      const Vec2 rel = (t->position() - bt->position()).Rotated(-bt->rotation());
+      const float relRot = t->rotation() - bt->rotation();
+      reshape = reshape || (rel - c->relPosition_).SqrLength() > 1e-10f || std::fabs(relRot - c->relRotation_) > 1e-4f;
+    }
+    if (reshape) UpdateShape(c);
+    if (c->ownBody_) {
+      const Vec2 p = t->position();
+      const float r = t->rotation();
+      if ((p == c->syncedPosition_ && r == c->syncedRotation_) || !Finite(p) || !std::isfinite(r)) continue;
+      c->ownBody_->SetTransform(ToB2(p), r * kDegToRad);
+      c->syncedPosition_ = p;
+      c->syncedRotation_ = r;
+    }
+  }
+}
+
+void Physics2D::WriteBack() {
+  for (Rigidbody2D* rb : bodies_) {
+    b2Body* body = rb->body_;
+    if (!body || body->GetType() == b2_staticBody) continue;
+    Transform* t = rb->transform();
+    const Vec2 p = FromB2(body->GetPosition());
+    if (p != rb->syncedPosition_) {
+      t->setPosition(p);
+      rb->syncedPosition_ = t->position();
+    }
+    if (!rb->freezeRotation_) {
+      const float r = body->GetAngle() * kRadToDeg;
+      if (std::fabs(r - rb->syncedRotation_) > 1e-5f) {
+        t->setRotation(r);
+        rb->syncedRotation_ = t->rotation();
+      }
+    }
+  }
+}
+
+// ---- [SECTION] contacts: queue and dispatch ----
+
+void Physics2D::OnBegin(b2Contact* contact) {
+  const b2Fixture* fa = contact->GetFixtureA();
+  const b2Fixture* fb = contact->GetFixtureB();
+  Collider2D* a = ColliderOf(fa);
+  Collider2D* b = ColliderOf(fb);
+  if (!a || !b || touchingIndex_.count(contact)) return;
+  uint32_t slot;
+  if (!freeTouching_.empty()) {
+    slot = freeTouching_.back();
+    freeTouching_.pop_back();
+  } else {
+    slot = static_cast<uint32_t>(touching_.size());
+    touching_.emplace_back();
+  }
+  Touching& t = touching_[slot];
+  t = Touching{contact, a->GetInstanceID(), b->GetInstanceID(), nextSerial_++, fa->IsSensor() || fb->IsSensor()};
+  touchingIndex_.emplace(contact, slot);
+
+  ContactEvent ev;
+  ev.begin = true;
+  ev.trigger = t.trigger;
+  ev.a = t.a;
+  ev.b = t.b;
+  ev.slot = slot;
+  ev.serial = t.serial;
+  if (!ev.trigger) {
+    b2WorldManifold wm;
+    contact->GetWorldManifold(&wm);
+    ev.count = std::min(contact->GetManifold()->pointCount, 2);
+    ev.normal = FromB2(wm.normal);
+    for (int i = 0; i < ev.count; ++i) {
+      ev.points[i] = FromB2(wm.points[i]);
+      ev.separations[i] = wm.separations[i];
+    }
+  }
+  events_.push_back(ev);
+}
+
+void Physics2D::OnEnd(b2Contact* contact) {
+  auto it = touchingIndex_.find(contact);
+  if (it == touchingIndex_.end()) return;
+  const uint32_t slot = it->second;
+  touchingIndex_.erase(it);
+  Touching& t = touching_[slot];
+  ContactEvent ev;
+  ev.begin = false;
+  ev.trigger = t.trigger;
+  ev.a = t.a;
+  ev.b = t.b;
+  ev.enteredA = t.enteredA;
+  ev.enteredB = t.enteredB;
+  t = Touching{};
+  t.serial = 0;
+  freeTouching_.push_back(slot);
+  if (ev.enteredA || ev.enteredB) events_.push_back(ev);
+}
+
+void Physics2D::DispatchEvents(size_t& next) {
+  // Callbacks may end contacts (disabling colliders), which appends to the queue: index loop.
+  for (; next < events_.size(); ++next) {
+    const ContactEvent ev = events_[next];
+    if (ev.begin) {
+      // The pair must still touch: a contact that ended before its Enter was delivered is dropped.
+      auto live = [&] { return ev.slot < touching_.size() && touching_[ev.slot].serial == ev.serial; };
+      if (!live()) continue;
+      touching_[ev.slot].enteredA = true;
+      Deliver(Phase::Enter, ev.trigger, ev.a, ev.b, &ev, nullptr, true);
+      if (!live()) continue;
+      touching_[ev.slot].enteredB = true;
+      Deliver(Phase::Enter, ev.trigger, ev.b, ev.a, &ev, nullptr, false);
+    } else {
+      if (ev.enteredA) Deliver(Phase::Exit, ev.trigger, ev.a, ev.b, &ev, nullptr, true);
+      if (ev.enteredB) Deliver(Phase::Exit, ev.trigger, ev.b, ev.a, &ev, nullptr, false);
+    }
+  }
+}
+
+void Physics2D::DispatchStay() {
+  stayScratch_.clear();
+  for (uint32_t i = 0; i < touching_.size(); ++i)
+    if (touching_[i].serial != 0 && !touching_[i].fresh) stayScratch_.emplace_back(i, touching_[i].serial);
+  for (const auto& [slot, serial] : stayScratch_) {
+    auto live = [&, slot = slot, serial = serial] { return touching_[slot].serial == serial; };
+    if (!live()) continue;
+    const Touching t = touching_[slot];
+    if (t.enteredA) Deliver(Phase::Stay, t.trigger, t.a, t.b, nullptr, t.contact, true);
+    if (!live()) continue;
+    if (t.enteredB) Deliver(Phase::Stay, t.trigger, t.b, t.a, nullptr, t.contact, false);
+  }
+}
+
+// Hands one side of a contact to the handlers on the collider's object, then on its body's object.
+void Physics2D::Deliver(Phase phase, bool trigger, InstanceId selfId, InstanceId otherId, const ContactEvent* data,
+                        b2Contact* live, bool selfIsA) {
+  Collider2D* self = FindCollider(selfId);
+  Collider2D* other = FindCollider(otherId);
+  if (!self || !other || self->IsDestroying() || !self->gameObject()->activeInHierarchy()) return;
+  // Enter and Stay need both sides in play; an object being destroyed is out of it already.
+  if (phase != Phase::Exit && (!self->isSimulated() || !other->isSimulated() || other->IsDestroying())) return;
+
+  GameObject* targets[2] = {self->gameObject(), nullptr};
+  Rigidbody2D* rb = self->rigidbody_;
+  if (rb && rb->gameObject() != self->gameObject()) targets[1] = rb->gameObject();
+  const InstanceId rbId = targets[1] ? rb->GetInstanceID() : 0;
+  const bool anyHandler = !self->handlers_.Of(targets[0]).empty() || (targets[1] && !rb->handlers_.Of(targets[1]).empty());
+  if (!anyHandler) return;
+
+  Collision2D collision;
+  if (!trigger) {
+    collision.collider = other;
+    collision.otherCollider = self;
+    collision.rigidbody = other->rigidbody_;
+    collision.gameObject = other->gameObject();
+    b2WorldManifold wm;
+    int count = 0;
+    Vec2 normal;
+    if (phase == Phase::Enter && data) {
+      count = data->count;
+      normal = data->normal;
+      for (int i = 0; i < count; ++i) {
+        collision.contacts[i].point = data->points[i];
+        collision.contacts[i].separation = data->separations[i];
+      }
+    } else if (phase == Phase::Stay && live) {
+      live->GetWorldManifold(&wm);
+      count = std::min(live->GetManifold()->pointCount, 2);
+      normal = FromB2(wm.normal);
+      for (int i = 0; i < count; ++i) {
+        collision.contacts[i].point = FromB2(wm.points[i]);
+        collision.contacts[i].separation = wm.separations[i];
+      }
+    }
+    collision.contactCount = count;
+    for (int i = 0; i < count; ++i) collision.contacts[i].normal = selfIsA ? -normal : normal;
+  }
+
+  for (int k = 0; k < 2; ++k) {
+    GameObject* target = targets[k];
+    if (!target) continue;
+    if (k == 1 && Object::Find(rbId) != rb) return;
+    ContactHandlerCache& cache = k == 0 ? self->handlers_ : rb->handlers_;
+    const size_t n = cache.Of(target).size();
+    for (size_t i = 0; i < n; ++i) {
+      const ContactHandlerCache::Entry e = cache.Of(target)[i];
+      if (!e.component->isActiveAndEnabled() || e.component->IsDestroying()) continue;
+      if (trigger && e.trigger) {
+        if (phase == Phase::Enter) e.trigger->OnTriggerEnter2D(other);
+        else if (phase == Phase::Stay) e.trigger->OnTriggerStay2D(other);
+        else e.trigger->OnTriggerExit2D(other);
+      } else if (!trigger && e.collision) {
+        if (phase == Phase::Enter) e.collision->OnCollisionEnter2D(collision);
+        else if (phase == Phase::Stay) e.collision->OnCollisionStay2D(collision);
+        else e.collision->OnCollisionExit2D(collision);
+      } else {
+        continue;
+      }
+      // A callback may have destroyed either object outright: stop before touching them again.
+      if (FindCollider(selfId) != self || FindCollider(otherId) != other) return;
+      if (k == 1 && Object::Find(rbId) != rb) return;
+      if (cache.Of(target).size() < n) break;
+    }
+  }
+}
+
+// ---- [SECTION] layers ----
+
+bool Physics2D::CanCollide(const Collider2D* a, const Collider2D* b) const {
+  if (!a || !b) return false;
+  const unsigned la = static_cast<unsigned>(a->layerSeen_) & 31u;
+  const unsigned lb = static_cast<unsigned>(b->layerSeen_) & 31u;
+  return (matrix_[la] >> lb) & 1u;
+}
+
+// Box2D looks for new pairs only when told to; moving a body in place (any body) tells it.
+void Physics2D::Refilter(b2Fixture* f) {
+  f->Refilter();
+  b2Body* body = f->GetBody();
+  body->SetTransform(body->GetPosition(), body->GetAngle());
+}
+
+void Physics2D::RefilterAll() {
+  for (Collider2D* c : colliders_)
+    if (c->fixture_) Refilter(c->fixture_);
+}
+
+void Physics2D::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
+  if (!ValidLayer(layerA) || !ValidLayer(layerB)) {
+    Console::Error("Physics2D.IgnoreLayerCollision: layers must be 0 to 31 (got " + std::to_string(layerA) + ", " +
+                   std::to_string(layerB) + ")");
+    return;
+  }
+  const LayerMask before = matrix_[layerA];
+  if (ignore) {
+    matrix_[layerA] &= ~BitOf(layerB);
+    matrix_[layerB] &= ~BitOf(layerA);
+  } else {
+    matrix_[layerA] |= BitOf(layerB);
+    matrix_[layerB] |= BitOf(layerA);
+  }
+  if (matrix_[layerA] != before) RefilterAll();
+}
+
+bool Physics2D::GetIgnoreLayerCollision(int layerA, int layerB) const {
+  if (!ValidLayer(layerA) || !ValidLayer(layerB)) return false;
+  return (matrix_[layerA] & BitOf(layerB)) == 0;
+}
+
+LayerMask Physics2D::GetLayerCollisionMask(int layer) const { return ValidLayer(layer) ? matrix_[layer] : 0; }
+
+void Physics2D::SetLayerCollisionMask(int layer, LayerMask mask) {
+  if (!ValidLayer(layer)) {
+    Console::Error("Physics2D.SetLayerCollisionMask: layers must be 0 to 31 (got " + std::to_string(layer) + ")");
+    return;
+  }
+  bool changed = false;
+  for (int other = 0; other < 32; ++other) {
+    const bool on = (mask & BitOf(other)) != 0;
+    const bool was = (matrix_[layer] & BitOf(other)) != 0;
+    if (on == was) continue;
+    changed = true;
+    if (on) {
+      matrix_[layer] |= BitOf(other);
+      matrix_[other] |= BitOf(layer);
+    } else {
+      matrix_[layer] &= ~BitOf(other);
+      matrix_[other] &= ~BitOf(layer);
+    }
+  }
+  if (changed) RefilterAll();
+}
+
+// ---- [SECTION] queries ----
+
+template <class Visit>
+void Physics2D::QueryShape(const b2Shape& shape, Vec2 center, float angle, LayerMask mask, Visit&& visit) {
+  if (!Finite(center) || !std::isfinite(angle)) return;
+  struct Callback final : b2QueryCallback {
+    const b2Shape* shape;
+    b2Transform xf;
+    LayerMask mask;
+    bool triggers;
+    Visit* visit;
+    bool ReportFixture(b2Fixture* f) override {
+      Collider2D* c = ColliderOf(f);
+      if (!c || c->IsDestroying()) return true;
+      if ((mask & BitOf(c->gameObject()->layer())) == 0) return true;
+      if (!triggers && f->IsSensor()) return true;
+      if (!ShapesOverlap(*shape, xf, f)) return true;
+      return (*visit)(c);
+    }
+  } cb;
+  cb.shape = &shape;
+  cb.xf.Set(ToB2(center), angle * kDegToRad);
+  cb.mask = mask;
+  cb.triggers = queriesHitTriggers;
+  cb.visit = &visit;
+  b2AABB aabb;
+  shape.ComputeAABB(&aabb, cb.xf, 0);
+  world_->QueryAABB(&cb, aabb);
+}
+
+int Physics2D::CollectOverlaps(const b2Shape& shape, Vec2 center, float angle, LayerMask mask, Collider2D** out,
+                               int capacity, std::vector<Collider2D*>* all) {
+  int n = 0;
+  QueryShape(shape, center, angle, mask, [&](Collider2D* c) {
+    if (all) {
+      all->push_back(c);
+      ++n;
+      return true;
+    }
+    if (n < capacity) out[n++] = c;
+    return n < capacity;
+  });
+  return n;
+}
+
+namespace {
+b2CircleShape CircleShape(float radius) {
+  b2CircleShape s;
+  s.m_radius = radius > 0 && std::isfinite(radius) ? radius : 0;
+  return s;
+}
+b2PolygonShape BoxShape(Vec2 size) {
+  b2PolygonShape s;
+  const float hx = std::isfinite(size.x) ? std::max(std::fabs(size.x) * 0.5f, kMinExtent) : kMinExtent;
+  const float hy = std::isfinite(size.y) ? std::max(std::fabs(size.y) * 0.5f, kMinExtent) : kMinExtent;
+  s.SetAsBox(hx, hy);
+  return s;
+}
+}  // namespace
+
+int Physics2D::OverlapCircle(Vec2 point, float radius, LayerMask mask, std::span<Collider2D*> results) {
+  if (results.empty()) return 0;
+  return CollectOverlaps(CircleShape(radius), point, 0, mask, results.data(), static_cast<int>(results.size()), nullptr);
+}
+
+Collider2D* Physics2D::OverlapCircle(Vec2 point, float radius, LayerMask mask) {
+  Collider2D* first = nullptr;
+  return OverlapCircle(point, radius, mask, std::span<Collider2D*>(&first, 1)) ? first : nullptr;
+}
+
+int Physics2D::OverlapCircleAll(Vec2 point, float radius, LayerMask mask, std::vector<Collider2D*>& results) {
+  results.clear();
+  return CollectOverlaps(CircleShape(radius), point, 0, mask, nullptr, 0, &results);
+}
+
+int Physics2D::OverlapBox(Vec2 point, Vec2 size, float angle, LayerMask mask, std::span<Collider2D*> results) {
+  if (results.empty()) return 0;
+  return CollectOverlaps(BoxShape(size), point, angle, mask, results.data(), static_cast<int>(results.size()), nullptr);
+}
+
+Collider2D* Physics2D::OverlapBox(Vec2 point, Vec2 size, float angle, LayerMask mask) {
+  Collider2D* first = nullptr;
+  return OverlapBox(point, size, angle, mask, std::span<Collider2D*>(&first, 1)) ? first : nullptr;
+}
+
+int Physics2D::OverlapBoxAll(Vec2 point, Vec2 size, float angle, LayerMask mask, std::vector<Collider2D*>& results) {
+  results.clear();
+  return CollectOverlaps(BoxShape(size), point, angle, mask, nullptr, 0, &results);
+}
+
+int Physics2D::OverlapPoint(Vec2 point, LayerMask mask, std::span<Collider2D*> results) {
+  if (results.empty()) return 0;
+  return CollectOverlaps(CircleShape(0), point, 0, mask, results.data(), static_cast<int>(results.size()), nullptr);
+}
+
+Collider2D* Physics2D::FindNearest(Vec2 point, float radius, LayerMask mask, float* distance) {
+  if (!(radius >= 0) || !Finite(point)) return nullptr;
+  if (!std::isfinite(radius)) radius = kMaxRayDistance;
+  float extent = 0;
+  for (int layer = 0; layer < 32; ++layer)
+    if (mask & BitOf(layer)) extent = std::max(extent, layerExtent_[layer]);
+
+  // Search circles of growing size. A collider outside a circle of radius r has its object more than
+  // r - extent away, so a best hit nearer than that cannot be beaten by what lies further out.
+  float r = std::min(radius, std::max(kNearestStart, 2 * extent));
+  for (;;) {
+    Collider2D* best = nullptr;
+    float bestSqr = std::numeric_limits<float>::max();
+    QueryShape(CircleShape(r), point, 0, mask, [&](Collider2D* c) {
+      const float d = (point - c->transform()->position()).SqrLength();
+      if (d < bestSqr) {
+        bestSqr = d;
+        best = c;
+      }
+      return true;
+    });
+    const float bestDist = best ? std::sqrt(bestSqr) : 0;
+    if (r >= radius || (best && bestDist <= r - extent)) {
+      if (best && distance) *distance = bestDist;
+      return best;
+    }
+    r = std::min(radius, r * 2);
+  }
+}
+
+namespace {
+// Collects ray hits that pass the filters: the nearest one, or every one nearest first.
+struct RayCallback final : b2RayCastCallback {
+  LayerMask mask = kAllLayers;
+  bool triggers = true;
+  float length = 0;
+  RaycastHit2D* out = nullptr;
+  int capacity = 1;
+  int count = 0;
+  bool all = false;
+  float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+    Collider2D* c = ColliderOf(f);
+    if (!c || c->IsDestroying()) return -1;
+    if ((mask & BitOf(c->gameObject()->layer())) == 0) return -1;
+    if (!triggers && f->IsSensor()) return -1;
+    RaycastHit2D hit{c, FromB2(point), FromB2(normal), fraction * length, fraction};
+    if (!all) {
+      out[0] = hit;
+      count = 1;
+      return fraction;  // clip the ray: only nearer hits from now on
+    }
+    // Keep the `capacity` nearest, sorted.
+    int at = count;
+    while (at > 0 && out[at - 1].fraction > fraction) --at;
+    if (at >= capacity) return 1;
+    const int last = std::min(count, capacity - 1);
+    for (int i = last; i > at; --i) out[i] = out[i - 1];
+    out[at] = hit;
+    count = std::min(count + 1, capacity);
+    return 1;
+  }
+};
+}  // namespace
+
+RaycastHit2D Physics2D::Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask) {
+  RaycastHit2D hit;
+  RaycastAll(origin, direction, distance, mask, std::span<RaycastHit2D>(&hit, 1));
+  return hit;
+}
+
+int Physics2D::RaycastAll(Vec2 origin, Vec2 direction, float distance, LayerMask mask, std::span<RaycastHit2D> results) {
+  const Vec2 dir = direction.Normalized();
+  if (results.empty() || dir.SqrLength() == 0 || !Finite(origin) || !(distance > 0)) return 0;
+  distance = std::min(distance, kMaxRayDistance);
+  RayCallback cb;
+  cb.mask = mask;
+  cb.triggers = queriesHitTriggers;
+  cb.length = distance;
+  cb.out = results.data();
+  cb.capacity = static_cast<int>(results.size());
+  cb.all = results.size() > 1;
+  world_->RayCast(&cb, ToB2(origin), ToB2(origin + dir * distance));
+  return cb.count;
+}
+
+}  // namespace engine

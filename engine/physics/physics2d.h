@@ -1,0 +1,176 @@
+#pragma once
+// The 2D physics world of an engine context, over Box2D.
+//
+// Made on first use (Physics2D::Get) and stepped by the engine's fixed step (50 Hz). One step:
+//   1. sync       objects moved by game code move their bodies; changed scales, layers and parents
+//                 reshape colliders; colliders and bodies of objects being destroyed leave the world;
+//   2. simulate   Box2D's step; contacts are only queued (the world is locked meanwhile);
+//   3. write back dynamic and kinematic bodies move their objects;
+//   4. dispatch   queued Enter and Exit callbacks in order, then Stay for the contacts that go on
+//                 (see collision2d.h). Callbacks may move, disable or destroy objects freely.
+//
+// Layers: whether two colliders may touch is decided by a layer collision matrix (all pairs collide
+// by default). The matrix is checked by the world's own contact filter rather than Box2D's 16
+// category bits, so every layer number 0 to 31 can take part.
+//
+// Queries see the colliders where the last step (or SyncTransforms) left them, triggers included
+// (see queriesHitTriggers), and never allocate: results go into the caller's buffer. A candidate from
+// Box2D's tree is kept only when its exact shape overlaps the query shape.
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/math.h"
+#include "engine/object.h"
+#include "engine/physics/collision2d.h"
+
+class b2Body;
+class b2Contact;
+class b2Fixture;
+class b2Shape;
+class b2World;
+
+namespace engine {
+
+class Collider2D;
+class Engine;
+class Rigidbody2D;
+
+class Physics2D {
+ public:
+  // The world of the current engine context, made on first use. Needs a context.
+  static Physics2D& Get();
+  // The world of the current context, or null when none was made.
+  static Physics2D* Current();
+
+  explicit Physics2D(Engine& engine);
+  ~Physics2D();
+  Physics2D(const Physics2D&) = delete;
+  Physics2D& operator=(const Physics2D&) = delete;
+
+  // One step of dt seconds (the fixed step calls it with Time::fixedDeltaTime). Ignored when called
+  // from inside a step or a contact callback.
+  void Simulate(float dt);
+  // The fixed step simulates while true (the default); tests may turn it off and call Simulate.
+  bool autoSimulation() const { return autoSimulation_; }
+  void setAutoSimulation(bool on) { autoSimulation_ = on; }
+  // Step 1 of Simulate on its own: bodies take the poses game code gave their objects.
+  void SyncTransforms();
+
+  Vec2 gravity() const;
+  void setGravity(Vec2 gravity);
+  // Whether queries report triggers (true by default).
+  bool queriesHitTriggers = true;
+
+  // ---- layer collision matrix ----
+  void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
+  bool GetIgnoreLayerCollision(int layerA, int layerB) const;
+  // The layers that `layer` collides with; setting it updates both sides of the matrix.
+  LayerMask GetLayerCollisionMask(int layer) const;
+  void SetLayerCollisionMask(int layer, LayerMask mask);
+
+  // ---- queries ----
+  // Colliders whose shape overlaps the circle, in the world's order, up to results.size(); returns
+  // how many were written.
+  int OverlapCircle(Vec2 point, float radius, LayerMask mask, std::span<Collider2D*> results);
+  // The first such collider, or null.
+  Collider2D* OverlapCircle(Vec2 point, float radius, LayerMask mask = kAllLayers);
+  // Every such collider into `results` (cleared first; reuse the vector to avoid allocating).
+  int OverlapCircleAll(Vec2 point, float radius, LayerMask mask, std::vector<Collider2D*>& results);
+  // The same for a box of full `size` turned by `angle` degrees about its centre.
+  int OverlapBox(Vec2 point, Vec2 size, float angle, LayerMask mask, std::span<Collider2D*> results);
+  Collider2D* OverlapBox(Vec2 point, Vec2 size, float angle, LayerMask mask = kAllLayers);
+  int OverlapBoxAll(Vec2 point, Vec2 size, float angle, LayerMask mask, std::vector<Collider2D*>& results);
+  int OverlapPoint(Vec2 point, LayerMask mask, std::span<Collider2D*> results);
+
+  // Among the colliders whose shape overlaps the circle, the one whose object's position is nearest
+  // to `point` (ties: the first found), or null. Searches outwards from the point, so a near hit in a
+  // large circle costs little. `distance`, when given, receives the distance to that position.
+  Collider2D* FindNearest(Vec2 point, float radius, LayerMask mask, float* distance = nullptr);
+
+  // The first collider a ray meets within `distance` (capped at kMaxRayDistance). A ray that starts
+  // inside a shape does not report that shape. A zero direction hits nothing.
+  RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance = kMaxRayDistance, LayerMask mask = kAllLayers);
+  // Every collider the ray meets, nearest first, up to results.size(); returns how many.
+  int RaycastAll(Vec2 origin, Vec2 direction, float distance, LayerMask mask, std::span<RaycastHit2D> results);
+  static constexpr float kMaxRayDistance = 10000.0f;
+
+  // ---- figures ----
+  int bodyCount() const { return static_cast<int>(bodies_.size()); }
+  int colliderCount() const { return static_cast<int>(colliders_.size()); }
+  // Pairs of colliders touching now.
+  int touchingCount() const;
+  // Milliseconds spent in each phase of the last step.
+  struct Profile {
+    float sync = 0, simulate = 0, writeBack = 0, dispatch = 0;
+  };
+  const Profile& lastProfile() const { return profile_; }
+
+  // ---- used by the components ----
+  void AddBody(Rigidbody2D* body);
+  void RemoveBody(Rigidbody2D* body);
+  void BodyChanged(Rigidbody2D* body);  // type, mass, drag and the like
+  void AddCollider(Collider2D* collider);
+  void RemoveCollider(Collider2D* collider);
+  void ColliderChanged(Collider2D* collider);  // size, offset, trigger flag, material
+
+ private:
+  class Listener;
+  class Filter;
+  struct ContactEvent;
+  struct Touching;
+  struct ShapeGeometry;
+  enum class Phase { Enter, Stay, Exit };
+  template <class Visit>
+  void QueryShape(const b2Shape& shape, Vec2 center, float angle, LayerMask mask, Visit&& visit);
+  int CollectOverlaps(const b2Shape& shape, Vec2 center, float angle, LayerMask mask, Collider2D** out, int capacity,
+                      std::vector<Collider2D*>* all);
+
+  b2Body* EnsureBody(Rigidbody2D* rb);
+  void ReattachChildrenOf(Rigidbody2D* rb);
+  void Reattach(Collider2D* c);
+  void DestroyFixture(Collider2D* c);
+  ShapeGeometry Geometry(Collider2D* c);
+  void CreateFixture(Collider2D* c);
+  void UpdateShape(Collider2D* c);
+  void ApplyMass(Rigidbody2D* rb);
+  bool CanCollide(const Collider2D* a, const Collider2D* b) const;
+  void Refilter(b2Fixture* f);
+  void RefilterAll();
+  void WriteBack();
+
+  void OnBegin(b2Contact* contact);
+  void OnEnd(b2Contact* contact);
+  void DispatchEvents(size_t& next);
+  void DispatchStay();
+  void Deliver(Phase phase, bool trigger, InstanceId selfId, InstanceId otherId, const ContactEvent* data,
+               b2Contact* live, bool selfIsA);
+
+  std::unique_ptr<b2World> world_;
+  std::unique_ptr<Listener> listener_;
+  std::unique_ptr<Filter> filter_;
+  std::vector<Rigidbody2D*> bodies_;
+  std::vector<Collider2D*> colliders_;
+  LayerMask matrix_[32];
+  float layerExtent_[32] = {};  // largest |scaled offset| of a collider per layer, for FindNearest
+  bool autoSimulation_ = true;
+  bool stepping_ = false;     // inside Box2D's step
+  bool dispatching_ = false;  // inside the contact callbacks
+  Profile profile_;
+
+  // Contacts: events in the order Box2D reported them, and the pairs touching now.
+  std::vector<ContactEvent> events_;
+  std::vector<Touching> touching_;
+  std::vector<uint32_t> freeTouching_;
+  std::unordered_map<b2Contact*, uint32_t> touchingIndex_;
+  uint64_t nextSerial_ = 1;
+  std::vector<std::pair<uint32_t, uint64_t>> stayScratch_;
+};
+
+// Registers Rigidbody2D, CircleCollider2D and BoxCollider2D for templates (done at start-up too).
+void RegisterPhysicsComponents();
+
+}  // namespace engine

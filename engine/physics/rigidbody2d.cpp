@@ -1,0 +1,158 @@
+#include "engine/physics/rigidbody2d.h"
+
+#include <cmath>
+#include <string>
+
+#include <box2d/box2d.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/console.h"
+#include "engine/physics/physics2d.h"
+
+namespace engine {
+namespace {
+
+constexpr float kDegToRad = 0.017453292519943295f;
+constexpr float kRadToDeg = 57.29577951308232f;
+
+bool Finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+
+// Logs and refuses a value that is not a finite number (or is negative where that makes no sense).
+bool Accept(const char* what, float value, bool allowNegative, const Rigidbody2D& rb) {
+  if (std::isfinite(value) && (allowNegative || value >= 0)) return true;
+  Console::Error(std::string("Rigidbody2D.") + what + ": bad value " + std::to_string(value) + " on " +
+                 (rb.gameObject() ? rb.gameObject()->name() : std::string("?")) + "; ignored");
+  return false;
+}
+
+}  // namespace
+
+Rigidbody2D::~Rigidbody2D() {
+  if (world_) world_->RemoveBody(this);
+}
+
+void Rigidbody2D::OnEnable() { Physics2D::Get().AddBody(this); }
+
+void Rigidbody2D::OnDisable() {
+  if (world_) world_->RemoveBody(this);
+}
+
+void Rigidbody2D::setBodyType(RigidbodyType2D type) {
+  if (type_ == type) return;
+  type_ = type;
+  if (world_) world_->BodyChanged(this);
+}
+
+Vec2 Rigidbody2D::velocity() const {
+  if (!body_) return velocity_;
+  const b2Vec2& v = body_->GetLinearVelocity();
+  return {v.x, v.y};
+}
+
+void Rigidbody2D::setVelocity(Vec2 velocity) {
+  if (!Finite(velocity)) {
+    Console::Error("Rigidbody2D.setVelocity: the velocity is not finite on " + gameObject()->name() + "; ignored");
+    return;
+  }
+  velocity_ = velocity;
+  if (body_) body_->SetLinearVelocity({velocity.x, velocity.y});
+}
+
+float Rigidbody2D::angularVelocity() const {
+  return body_ ? body_->GetAngularVelocity() * kRadToDeg : angularVelocity_;
+}
+
+void Rigidbody2D::setAngularVelocity(float degreesPerSecond) {
+  if (!Accept("setAngularVelocity", degreesPerSecond, true, *this)) return;
+  angularVelocity_ = degreesPerSecond;
+  if (body_) body_->SetAngularVelocity(degreesPerSecond * kDegToRad);
+}
+
+void Rigidbody2D::setMass(float mass) {
+  if (!Accept("setMass", mass, false, *this) || mass == 0) return;
+  mass_ = mass;
+  if (world_) world_->BodyChanged(this);
+}
+
+void Rigidbody2D::setDrag(float drag) {
+  if (!Accept("setDrag", drag, false, *this)) return;
+  linearDrag_ = drag;
+  if (world_) world_->BodyChanged(this);
+}
+
+void Rigidbody2D::setAngularDrag(float drag) {
+  if (!Accept("setAngularDrag", drag, false, *this)) return;
+  angularDrag_ = drag;
+  if (world_) world_->BodyChanged(this);
+}
+
+void Rigidbody2D::setGravityScale(float scale) {
+  if (!Accept("setGravityScale", scale, true, *this)) return;
+  gravityScale_ = scale;
+  if (world_) world_->BodyChanged(this);
+}
+
+void Rigidbody2D::setFreezeRotation(bool freeze) {
+  if (freezeRotation_ == freeze) return;
+  freezeRotation_ = freeze;
+  if (world_) world_->BodyChanged(this);
+}
+
+Vec2 Rigidbody2D::position() const {
+  if (!body_) return transform()->position();
+  const b2Vec2& p = body_->GetPosition();
+  return {p.x, p.y};
+}
+
+float Rigidbody2D::rotation() const { return body_ ? body_->GetAngle() * kRadToDeg : transform()->rotation(); }
+
+void Rigidbody2D::setPosition(Vec2 world) {
+  if (!Finite(world)) {
+    Console::Error("Rigidbody2D.setPosition: the position is not finite on " + gameObject()->name() + "; ignored");
+    return;
+  }
+  transform()->setPosition(world);
+  if (!body_) return;
+  syncedPosition_ = transform()->position();
+  body_->SetTransform({world.x, world.y}, body_->GetAngle());
+}
+
+void Rigidbody2D::setRotation(float degrees) {
+  if (!Accept("setRotation", degrees, true, *this)) return;
+  transform()->setRotation(degrees);
+  if (!body_) return;
+  syncedRotation_ = transform()->rotation();
+  body_->SetTransform(body_->GetPosition(), degrees * kDegToRad);
+}
+
+void Rigidbody2D::AddForce(Vec2 force, bool impulse) {
+  if (!Finite(force)) {
+    Console::Error("Rigidbody2D.AddForce: the force is not finite on " + gameObject()->name() + "; ignored");
+    return;
+  }
+  if (!body_) {
+    if (impulse && mass_ > 0) velocity_ += force / mass_;
+    return;
+  }
+  if (impulse) body_->ApplyLinearImpulseToCenter({force.x, force.y}, true);
+  else body_->ApplyForceToCenter({force.x, force.y}, true);
+}
+
+void Rigidbody2D::Deserialize(const nlohmann::json& data) {
+  if (auto it = data.find("bodyType"); it != data.end()) {
+    const std::string t = it->is_string() ? it->get<std::string>() : std::string();
+    if (t == "Dynamic") type_ = RigidbodyType2D::Dynamic;
+    else if (t == "Kinematic") type_ = RigidbodyType2D::Kinematic;
+    else if (t == "Static") type_ = RigidbodyType2D::Static;
+    else Console::Error("Rigidbody2D: unknown bodyType '" + t + "' (Dynamic, Kinematic or Static); Dynamic kept");
+  }
+  if (data.contains("mass")) setMass(data["mass"].get<float>());
+  if (data.contains("drag")) setDrag(data["drag"].get<float>());
+  if (data.contains("angularDrag")) setAngularDrag(data["angularDrag"].get<float>());
+  if (data.contains("gravityScale")) setGravityScale(data["gravityScale"].get<float>());
+  freezeRotation_ = data.value("freezeRotation", freezeRotation_);
+  if (auto it = data.find("velocity"); it != data.end() && it->is_array() && it->size() == 2)
+    setVelocity({(*it)[0].get<float>(), (*it)[1].get<float>()});
+}
+
+}  // namespace engine
