@@ -41,4 +41,17 @@ Color Image::Unpack(uint32_t argb) {
           ((argb >> 24) & 0xFF) / 255.0f};
 }
 
+std::shared_ptr<const Image> Image::Grayscale() const {
+  if (gray_ && grayVersion_ == version_) return gray_;
+  if (!gray_) gray_ = Create(width_, height_);
+  for (size_t i = 0; i < pixels_.size(); ++i) {
+    const uint32_t p = pixels_[i];
+    const uint32_t l = (((p >> 16) & 0xFF) * 77 + ((p >> 8) & 0xFF) * 150 + (p & 0xFF) * 29) >> 8;
+    gray_->pixels_[i] = (p & 0xFF000000u) | (l << 16) | (l << 8) | l;
+  }
+  gray_->MarkChanged();
+  grayVersion_ = version_;
+  return gray_;
+}
+
 }  // namespace engine

@@ -34,12 +34,17 @@ class Image : public std::enable_shared_from_this<Image> {
   static uint32_t Pack(Color c);
   static Color Unpack(uint32_t argb);
 
+  // A grey copy (luminance, alpha kept), made on first use and remade after a change.
+  std::shared_ptr<const Image> Grayscale() const;
+
  private:
   Image(int width, int height);
   int width_ = 1, height_ = 1;
   uint64_t id_ = 0;
   uint32_t version_ = 1;
   std::vector<uint32_t> pixels_;
+  mutable std::shared_ptr<Image> gray_;
+  mutable uint32_t grayVersion_ = 0;
 };
 
 }  // namespace engine

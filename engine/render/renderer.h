@@ -133,11 +133,12 @@ struct RendererOptions {
   std::string title = "Survive the Waves";
   int windowWidth = 540;   // window only: the initial window size
   int windowHeight = 960;
+  bool keepLastFrame = false;  // window only: keep a copy of each presented frame for Screenshot
 };
 
-// Back-ends. Window and offscreen return null (with a logged reason) when SDL cannot give them.
+// Back-ends. Offscreen returns null (with a logged reason) when SDL cannot give it; the window
+// back-end is engine::Window (engine/render/window.h), which owns its renderer.
 std::unique_ptr<Renderer> CreateNullRenderer(int width, int height);
 std::unique_ptr<Renderer> CreateOffscreenRenderer(const RendererOptions& options);
-std::unique_ptr<Renderer> CreateWindowRenderer(const RendererOptions& options);
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "engine/random.h"
+#include "engine/render/graphics.h"
 #include "engine/wall_clock.h"
 
 namespace test_support {
@@ -26,6 +27,7 @@ void EngineFixture::SetUp() {
   engine::Random::InitState(1234);
   engine_ = std::make_unique<engine::Engine>();
   engine_->OpenPreferences(dataDir_.str());
+  engine::RegisterRenderComponents();  // templates may hold sprites, cameras, particles and animators
   engine_->RegisterScene("Test", [] {});
   engine_->LoadSceneImmediate("Test");
 }

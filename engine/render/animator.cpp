@@ -1,0 +1,456 @@
+#include "engine/render/animator.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/console.h"
+#include "engine/render/json_fields.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/time.h"
+
+namespace engine {
+namespace {
+
+bool PropertyFromName(const std::string& n, AnimProperty& out) {
+  static const std::pair<const char*, AnimProperty> kNames[] = {
+      {"scale", AnimProperty::Scale}, {"offset", AnimProperty::Offset}, {"rotation", AnimProperty::Rotation},
+      {"color", AnimProperty::Color}, {"alpha", AnimProperty::Alpha},   {"frame", AnimProperty::Frame}};
+  for (auto& [name, p] : kNames)
+    if (n == name) {
+      out = p;
+      return true;
+    }
+  return false;
+}
+
+// One key value as components: numbers, [x, y] or a colour.
+bool ParseValue(AnimProperty p, const nlohmann::json& v, std::vector<float>& out) {
+  out.clear();
+  if (p == AnimProperty::Color) {
+    Color c;
+    if (!ParseColor(v, c)) return false;
+    out = {c.r, c.g, c.b, c.a};
+    return true;
+  }
+  if (v.is_number()) {
+    const float f = v.get<float>();
+    out = p == AnimProperty::Scale || p == AnimProperty::Offset ? std::vector<float>{f, f} : std::vector<float>{f};
+    if (p == AnimProperty::Offset) out = {f, 0};
+    return true;
+  }
+  if ((p == AnimProperty::Scale || p == AnimProperty::Offset) && v.is_array() && v.size() == 2 && v[0].is_number() &&
+      v[1].is_number()) {
+    out = {v[0].get<float>(), v[1].get<float>()};
+    return true;
+  }
+  return false;
+}
+
+const AnimTrack* FindTrack(const AnimState* s, AnimProperty p) {
+  if (!s) return nullptr;
+  for (const AnimTrack& t : s->tracks)
+    if (t.property == p) return &t;
+  return nullptr;
+}
+
+}  // namespace
+
+// ---- tracks and controllers ----
+
+std::vector<float> AnimTrack::Sample(float time) const {
+  if (keys.empty()) return {};
+  if (time <= keys.front().first) return keys.front().second;
+  if (time >= keys.back().first) return keys.back().second;
+  auto hi = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const auto& k) { return t < k.first; });
+  auto lo = hi - 1;
+  if (property == AnimProperty::Frame) return lo->second;
+  const float span = hi->first - lo->first;
+  const float f = span > 0 ? (time - lo->first) / span : 1;
+  std::vector<float> v(lo->second.size());
+  for (size_t i = 0; i < v.size() && i < hi->second.size(); ++i)
+    v[i] = lo->second[i] + (hi->second[i] - lo->second[i]) * f;
+  return v;
+}
+
+const AnimState* AnimatorController::FindState(const std::string& name) const {
+  for (const AnimState& s : states)
+    if (s.name == name) return &s;
+  return nullptr;
+}
+
+std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const nlohmann::json& j,
+                                                                       const std::string& where) {
+  auto c = std::make_shared<AnimatorController>();
+  const std::string at = where.empty() ? "Animator" : "Animator " + where;
+  if (!j.is_object()) {
+    Console::Error(at + ": the controller is not a JSON object");
+    return c;
+  }
+  if (auto it = j.find("parameters"); it != j.end() && it->is_object()) {
+    for (auto& [name, v] : it->items()) {
+      if (v.is_boolean()) c->bools[name] = v.get<bool>();
+      else if (v == "bool") c->bools[name] = false;
+      else if (v == "trigger") c->triggers.push_back(name);
+      else Console::Error(at + ": parameter " + name + " must be true, false, \"bool\" or \"trigger\"");
+    }
+  }
+  std::vector<std::pair<std::string, std::string>> nexts;
+  if (auto it = j.find("states"); it != j.end() && it->is_array()) {
+    for (const auto& sj : *it) {
+      if (!sj.is_object() || !sj.contains("name") || !sj["name"].is_string()) {
+        Console::Error(at + ": a state without a name is skipped");
+        continue;
+      }
+      AnimState s;
+      s.name = sj["name"].get<std::string>();
+      if (c->FindState(s.name)) {
+        Console::Error(at + ": state " + s.name + " is listed twice; the first is kept");
+        continue;
+      }
+      bool ok = ReadFloatField(sj, "length", s.length) && ReadBoolField(sj, "loop", s.loop) &&
+                ReadFloatField(sj, "speed", s.speed);
+      if (!ok) Console::Error(at + ": bad fields in state " + s.name);
+      s.length = std::max(0.0f, s.length);
+      if (auto tj = sj.find("tracks"); tj != sj.end() && tj->is_object()) {
+        for (auto& [prop, keys] : tj->items()) {
+          AnimTrack track;
+          if (!PropertyFromName(prop, track.property) || !keys.is_array()) {
+            Console::Error(at + ": state " + s.name + " has an unknown track '" + prop + "'");
+            continue;
+          }
+          for (const auto& k : keys) {
+            std::vector<float> v;
+            if (k.is_array() && k.size() == 2 && k[0].is_number() && ParseValue(track.property, k[1], v))
+              track.keys.emplace_back(k[0].get<float>(), v);
+            else
+              Console::Error(at + ": state " + s.name + " track " + prop + ": bad key " + k.dump());
+          }
+          std::stable_sort(track.keys.begin(), track.keys.end(),
+                           [](const auto& a, const auto& b) { return a.first < b.first; });
+          if (!track.keys.empty()) s.tracks.push_back(std::move(track));
+        }
+      }
+      if (auto ej = sj.find("events"); ej != sj.end() && ej->is_array())
+        for (const auto& e : *ej) {
+          if (e.is_array() && e.size() == 2 && e[0].is_number() && e[1].is_string())
+            s.events.emplace_back(e[0].get<float>(), e[1].get<std::string>());
+          else
+            Console::Error(at + ": state " + s.name + ": bad event " + e.dump());
+        }
+      if (auto nj = sj.find("next"); nj != sj.end() && nj->is_string()) nexts.emplace_back(s.name, nj->get<std::string>());
+      c->states.push_back(std::move(s));
+    }
+  }
+  if (c->states.empty()) Console::Error(at + ": the controller has no states");
+
+  auto known = [&](const std::string& p, bool trigger) {
+    return trigger ? std::find(c->triggers.begin(), c->triggers.end(), p) != c->triggers.end() : c->bools.count(p) > 0;
+  };
+  auto readCondition = [&](const nlohmann::json& tj, std::vector<AnimCondition>& out) {
+    if (auto t = tj.find("trigger"); t != tj.end() && t->is_string()) {
+      std::string name = t->get<std::string>();
+      if (!known(name, true)) c->triggers.push_back(name);  // used as a trigger: declared by use
+      out.push_back({name, true, true});
+    }
+    if (auto b = tj.find("bool"); b != tj.end() && b->is_string()) {
+      std::string name = b->get<std::string>();
+      if (!known(name, false)) c->bools[name] = false;
+      out.push_back({name, false, tj.value("value", true)});
+    }
+  };
+  if (auto it = j.find("transitions"); it != j.end() && it->is_array()) {
+    for (const auto& tj : *it) {
+      if (!tj.is_object()) continue;
+      AnimTransition t;
+      t.from = tj.value("from", std::string("Any"));
+      t.to = tj.value("to", std::string());
+      if ((t.from != "Any" && !c->FindState(t.from)) || !c->FindState(t.to)) {
+        Console::Error(at + ": a transition from '" + t.from + "' to '" + t.to + "' names an unknown state; skipped");
+        continue;
+      }
+      readCondition(tj, t.conditions);
+      if (auto cj = tj.find("conditions"); cj != tj.end() && cj->is_array())
+        for (const auto& one : *cj)
+          if (one.is_object()) readCondition(one, t.conditions);
+      if (!ReadFloatField(tj, "exitTime", t.exitTime) || !ReadBoolField(tj, "canTransitionToSelf", t.canTransitionToSelf))
+        Console::Error(at + ": bad fields in the transition to " + t.to);
+      if (t.conditions.empty() && t.exitTime < 0) {
+        Console::Error(at + ": the transition from " + t.from + " to " + t.to + " has no condition; skipped");
+        continue;
+      }
+      c->transitions.push_back(std::move(t));
+    }
+  }
+  for (auto& [from, to] : nexts) {
+    if (!c->FindState(to)) {
+      Console::Error(at + ": state " + from + " continues to an unknown state '" + to + "'");
+      continue;
+    }
+    AnimTransition t;
+    t.from = from;
+    t.to = to;
+    t.exitTime = 1;
+    c->transitions.push_back(std::move(t));
+  }
+  c->defaultState = j.value("defaultState", c->states.empty() ? std::string() : c->states.front().name);
+  if (!c->states.empty() && !c->FindState(c->defaultState)) {
+    Console::Error(at + ": unknown default state '" + c->defaultState + "'; the first state is used");
+    c->defaultState = c->states.front().name;
+  }
+  return c;
+}
+
+// ---- animator ----
+
+Animator::Animator() = default;
+Animator::~Animator() = default;
+
+void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
+  controller_ = std::move(controller);
+  current_ = nullptr;
+  bools_.clear();
+  triggers_.clear();
+  if (!controller_) return;
+  bools_ = controller_->bools;
+  for (const std::string& t : controller_->triggers) triggers_[t] = false;
+}
+
+void Animator::SetTrigger(const std::string& name) {
+  auto it = triggers_.find(name);
+  if (it == triggers_.end()) {
+    Console::Warning("Animator on " + gameObject()->name() + ": no trigger named " + name);
+    return;
+  }
+  it->second = true;
+}
+
+void Animator::ResetTrigger(const std::string& name) {
+  if (auto it = triggers_.find(name); it != triggers_.end()) it->second = false;
+}
+
+void Animator::SetBool(const std::string& name, bool value) {
+  auto it = bools_.find(name);
+  if (it == bools_.end()) {
+    Console::Warning("Animator on " + gameObject()->name() + ": no bool named " + name);
+    return;
+  }
+  it->second = value;
+}
+
+bool Animator::GetBool(const std::string& name) const {
+  auto it = bools_.find(name);
+  return it != bools_.end() && it->second;
+}
+
+bool Animator::HasParameter(const std::string& name) const { return bools_.count(name) || triggers_.count(name); }
+bool Animator::HasState(const std::string& name) const { return controller_ && controller_->FindState(name); }
+
+float Animator::GetCurrentStateLength() const { return current_ ? current_->length : 0; }
+
+float Animator::GetNormalizedTime() const {
+  if (!current_) return 0;
+  return current_->length > 0 ? time_ / current_->length : 1;
+}
+
+void Animator::Play(const std::string& state, float normalizedTime) {
+  const AnimState* s = controller_ ? controller_->FindState(state) : nullptr;
+  if (!s) {
+    Console::Warning("Animator: no state named " + state);
+    return;
+  }
+  Enter(s, std::max(0.0f, normalizedTime) * s->length);
+  Apply();
+}
+
+int Animator::AddEventListener(EventListener listener) {
+  const int id = nextListener_++;
+  listeners_[id] = std::move(listener);
+  return id;
+}
+
+void Animator::RemoveEventListener(int id) { listeners_.erase(id); }
+
+void Animator::Enter(const AnimState* state, float time) {
+  current_ = state;
+  time_ = time;
+  entered_ = true;
+}
+
+void Animator::Raise(const std::string& event) {
+  const std::string state = GetCurrentState();
+  auto copy = listeners_;  // a listener may add or remove listeners
+  for (auto& [id, fn] : copy) fn(state, event);
+}
+
+void Animator::OnEnable() {
+  // A re-enabled (or pooled) object starts again from the default state.
+  if (!controller_) return;
+  current_ = nullptr;
+}
+
+void Animator::Update() { Step(unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()); }
+
+void Animator::Step(float dt) {
+  if (!controller_ || controller_->states.empty()) return;
+  if (!current_) {
+    Enter(controller_->FindState(controller_->defaultState), 0);
+    Apply();
+  }
+  const AnimState* state = current_;
+  const float len = state->length;
+  const float prev = time_;
+  const bool fresh = entered_;  // events at time 0 fire on the first step in a state
+  entered_ = false;
+  time_ += std::max(0.0f, dt * speed * state->speed);
+
+  // Events and clip ends in (prev, time_] (or [prev, time_] on entry), cycle by cycle for loops.
+  auto passed = [&](float t) { return (fresh ? t >= prev : t > prev) && t <= time_; };
+  if (len <= 0) {
+    if (fresh) {
+      for (auto& [t, name] : state->events) {
+        Raise(name);
+        if (current_ != state) return;
+      }
+      Raise(kClipEndEvent);
+      if (current_ != state) return;
+    }
+  } else {
+    const int firstCycle = state->loop ? static_cast<int>(std::floor(prev / len)) : 0;
+    const int lastCycle = state->loop ? static_cast<int>(std::floor(time_ / len)) : 0;
+    for (int k = firstCycle; k <= lastCycle; ++k) {
+      for (auto& [t, name] : state->events) {
+        if (!passed(k * len + std::min(t, len))) continue;
+        Raise(name);
+        if (current_ != state) return;  // a listener switched the state
+      }
+      if (passed((k + 1) * len)) {
+        Raise(kClipEndEvent);
+        if (current_ != state) return;
+      }
+    }
+  }
+  if (TryTransition()) {
+    Apply();
+    return;
+  }
+  Apply();
+}
+
+bool Animator::TryTransition() {
+  const std::string& now = current_->name;
+  for (int pass = 0; pass < 2; ++pass) {
+    for (const AnimTransition& t : controller_->transitions) {
+      const bool any = t.from == "Any";
+      if ((pass == 0) != any) continue;
+      if (!any && t.from != now) continue;
+      if (any && t.to == now && !t.canTransitionToSelf) continue;
+      if (t.exitTime >= 0 && GetNormalizedTime() < t.exitTime) continue;
+      bool ok = true;
+      for (const AnimCondition& c : t.conditions) {
+        if (c.isTrigger) ok = ok && triggers_[c.parameter];
+        else ok = ok && GetBool(c.parameter) == c.value;
+      }
+      if (!ok) continue;
+      for (const AnimCondition& c : t.conditions)
+        if (c.isTrigger) triggers_[c.parameter] = false;
+      Enter(controller_->FindState(t.to), 0);
+      return true;
+    }
+  }
+  return false;
+}
+
+void Animator::Apply() {
+  if (!current_) return;
+  const float len = current_->length;
+  float t = time_;
+  if (len > 0) t = current_->loop ? std::fmod(time_, len) : std::min(time_, len);
+  Transform* tr = transform();
+
+  // Transform tracks: states without one go back to the neutral value.
+  Vec2 scale{1, 1}, offset{};
+  float rotation = 0;
+  if (const AnimTrack* k = FindTrack(current_, AnimProperty::Scale)) {
+    auto v = k->Sample(t);
+    if (v.size() >= 2) scale = {v[0], v[1]};
+  }
+  if (const AnimTrack* k = FindTrack(current_, AnimProperty::Offset)) {
+    auto v = k->Sample(t);
+    if (v.size() >= 2) offset = {v[0], v[1]};
+  }
+  if (const AnimTrack* k = FindTrack(current_, AnimProperty::Rotation)) {
+    auto v = k->Sample(t);
+    if (!v.empty()) rotation = v[0];
+  }
+  // Scale multiplies the object's own scale; a zero applied scale keeps the base it had.
+  for (int axis = 0; axis < 2; ++axis) {
+    float& local = axis == 0 ? tr->localScale.x : tr->localScale.y;
+    float& applied = axis == 0 ? appliedScale_.x : appliedScale_.y;
+    float& base = axis == 0 ? scaleBase_.x : scaleBase_.y;
+    if (applied != 0) base = local / applied;
+    const float target = axis == 0 ? scale.x : scale.y;
+    local = base * target;
+    applied = target;
+  }
+  tr->localPosition += offset - appliedOffset_;
+  appliedOffset_ = offset;
+  tr->localRotation += rotation - appliedRotation_;
+  appliedRotation_ = rotation;
+
+  const AnimTrack* color = FindTrack(current_, AnimProperty::Color);
+  const AnimTrack* alpha = FindTrack(current_, AnimProperty::Alpha);
+  const AnimTrack* frame = FindTrack(current_, AnimProperty::Frame);
+  if (!color && !alpha && !frame) return;
+  SpriteRenderer* sr = GetComponent<SpriteRenderer>();
+  if (!sr) return;
+  if (color) {
+    auto v = color->Sample(t);
+    if (v.size() == 4) sr->color = {v[0], v[1], v[2], v[3]};
+  }
+  if (alpha) {
+    auto v = alpha->Sample(t);
+    if (!v.empty()) sr->color.a = std::clamp(v[0], 0.0f, 1.0f);
+  }
+  if (frame) {
+    auto v = frame->Sample(t);
+    if (!v.empty()) sr->SetFrame(static_cast<int>(std::floor(v[0] + 1e-4f)));
+  }
+}
+
+void Animator::OnDisable() {
+  // Back to the object's own pose, so a pooled object comes back unchanged.
+  Transform* tr = transform();
+  for (int axis = 0; axis < 2; ++axis) {
+    float& local = axis == 0 ? tr->localScale.x : tr->localScale.y;
+    float& applied = axis == 0 ? appliedScale_.x : appliedScale_.y;
+    float base = axis == 0 ? scaleBase_.x : scaleBase_.y;
+    if (applied != 0) base = local / applied;
+    local = base;
+    applied = 1;
+  }
+  tr->localPosition -= appliedOffset_;
+  tr->localRotation -= appliedRotation_;
+  appliedOffset_ = {};
+  appliedRotation_ = 0;
+  current_ = nullptr;
+  if (controller_) {
+    bools_ = controller_->bools;
+    for (auto& [name, set] : triggers_) set = false;
+  }
+}
+
+void Animator::Deserialize(const nlohmann::json& data) {
+  const std::string where = data.value("name", std::string());
+  if (auto it = data.find("controller"); it != data.end()) {
+    if (it->is_object()) SetController(AnimatorController::FromJson(*it, where));
+    else Console::Error("Animator: \"controller\" must be an inline controller object");
+  } else if (data.contains("states")) {
+    SetController(AnimatorController::FromJson(data, where));
+  }
+  bool ok = ReadFloatField(data, "speed", speed) && ReadBoolField(data, "unscaledTime", unscaledTime);
+  if (!ok) Console::Error("Animator: bad fields in " + data.dump());
+}
+
+}  // namespace engine

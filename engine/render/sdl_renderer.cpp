@@ -1,0 +1,457 @@
+#include "engine/render/sdl_renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/console.h"
+#include "engine/render/image.h"
+#include "engine/render/text_layout.h"
+
+namespace engine {
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+constexpr int64_t kTextLineLifetimeFrames = 120;  // unused text lines are dropped after two seconds
+constexpr size_t kMaxTextLines = 2048;
+
+Uint8 ToByte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
+
+SDL_BlendMode ToSdl(BlendMode b) {
+  switch (b) {
+    case BlendMode::Additive: return SDL_BLENDMODE_ADD;
+    case BlendMode::Multiply: return SDL_BLENDMODE_MUL;
+    case BlendMode::None: return SDL_BLENDMODE_NONE;
+    case BlendMode::Alpha: break;
+  }
+  return SDL_BLENDMODE_BLEND;
+}
+
+int CircleSegments(float radius, int requested) {
+  if (requested >= 3) return requested;
+  return std::clamp(static_cast<int>(radius * 0.75f), 12, 96);
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target, int width, int height, const char* name,
+                         bool keepLastFrame)
+    : renderer_(renderer),
+      target_(target),
+      width_(width),
+      height_(height),
+      name_(name),
+      keepLastFrame_(keepLastFrame) {}
+
+SdlRenderer::~SdlRenderer() {
+  for (auto& [id, e] : textures_) {
+    if (e.texture) SDL_DestroyTexture(e.texture);
+    if (e.mask) SDL_DestroyTexture(e.mask);
+  }
+  for (auto& [key, line] : lines_)
+    if (line.texture) SDL_DestroyTexture(line.texture);
+  if (lastFrame_) SDL_FreeSurface(lastFrame_);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (target_) SDL_FreeSurface(target_);
+}
+
+// ---- frame ----
+
+void SdlRenderer::BeginFrame(Color clear) {
+  ++frame_;
+  drawCalls_ = 0;
+  clips_.clear();
+  ApplyClip();
+  SDL_Color c = ToSdl(clear);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  SDL_RenderClear(renderer_);
+}
+
+void SdlRenderer::EndFrame() {
+  clips_.clear();
+  ApplyClip();
+  if (!target_ && keepLastFrame_) {
+    SDL_Surface* frame = CaptureFrame();
+    if (frame) {
+      if (lastFrame_) SDL_FreeSurface(lastFrame_);
+      lastFrame_ = frame;
+    }
+  }
+  SDL_RenderPresent(renderer_);
+  EvictTextLines();
+  if (frame_ % 60 == 0) PurgeTextures();
+}
+
+SDL_Surface* SdlRenderer::CaptureFrame() {
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return nullptr;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!s) return nullptr;
+  // Read the whole output, letterbox included: the viewport would cut it to the logical area.
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) != 0) {
+    SDL_FreeSurface(s);
+    return nullptr;
+  }
+  return s;
+}
+
+// ---- clips ----
+
+void SdlRenderer::PushClip(const Rect& rect) {
+  clips_.push_back(IntersectRects(CurrentClip(), rect));
+  ApplyClip();
+}
+
+void SdlRenderer::PopClip() {
+  if (!clips_.empty()) clips_.pop_back();
+  ApplyClip();
+}
+
+Rect SdlRenderer::CurrentClip() const {
+  return clips_.empty() ? Rect{0, 0, float(width_), float(height_)} : clips_.back();
+}
+
+void SdlRenderer::ApplyClip() {
+  if (clips_.empty()) {
+    clipEmpty_ = false;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  const Rect& r = clips_.back();
+  const int x0 = static_cast<int>(std::floor(r.x)), x1 = static_cast<int>(std::ceil(r.x + r.width));
+  const int top = static_cast<int>(std::floor(height_ - (r.y + r.height)));
+  const int bottom = static_cast<int>(std::ceil(height_ - r.y));
+  clipEmpty_ = x1 <= x0 || bottom <= top;
+  if (clipEmpty_) return;
+  SDL_Rect sr{x0, top, x1 - x0, bottom - top};
+  SDL_RenderSetClipRect(renderer_, &sr);
+}
+
+// ---- primitives ----
+
+void SdlRenderer::FillRect(const Rect& rect, Color color, BlendMode blend) {
+  if (clipEmpty_ || rect.width <= 0 || rect.height <= 0) return;
+  SDL_Color c = ToSdl(color);
+  SDL_SetRenderDrawBlendMode(renderer_, ToSdl(blend));
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  SDL_FRect r{rect.x, height_ - (rect.y + rect.height), rect.width, rect.height};
+  SDL_RenderFillRectF(renderer_, &r);
+  ++drawCalls_;
+}
+
+void SdlRenderer::DrawRect(const Rect& r, Color color, float t) {
+  t = std::max(1.0f, std::min({t, r.width * 0.5f, r.height * 0.5f}));
+  FillRect({r.x, r.y, r.width, t}, color, BlendMode::Alpha);
+  FillRect({r.x, r.y + r.height - t, r.width, t}, color, BlendMode::Alpha);
+  FillRect({r.x, r.y + t, t, r.height - 2 * t}, color, BlendMode::Alpha);
+  FillRect({r.x + r.width - t, r.y + t, t, r.height - 2 * t}, color, BlendMode::Alpha);
+}
+
+void SdlRenderer::DrawLine(Vec2 a, Vec2 b, Color color, float thickness) {
+  if (clipEmpty_) return;
+  if (thickness <= 1.0f) {
+    SDL_Color c = ToSdl(color);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderDrawLineF(renderer_, a.x, height_ - a.y, b.x, height_ - b.y);
+    ++drawCalls_;
+    return;
+  }
+  Vec2 d = (b - a).Normalized();
+  Vec2 n = Vec2{-d.y, d.x} * (thickness * 0.5f);
+  scratch_ = {{a + n, color, {}}, {b + n, color, {}}, {b - n, color, {}}, {a - n, color, {}}};
+  scratchIndices_ = {0, 1, 2, 0, 2, 3};
+  Geometry(nullptr, scratch_, &scratchIndices_, BlendMode::Alpha);
+}
+
+void SdlRenderer::FillCircle(Vec2 center, float radius, Color color, int segments) {
+  if (clipEmpty_ || radius <= 0) return;
+  const int n = CircleSegments(radius, segments);
+  scratch_.clear();
+  scratchIndices_.clear();
+  scratch_.push_back({center, color, {}});
+  for (int i = 0; i < n; ++i) {
+    float a = 2 * kPi * i / n;
+    scratch_.push_back({{center.x + std::cos(a) * radius, center.y + std::sin(a) * radius}, color, {}});
+    scratchIndices_.insert(scratchIndices_.end(), {0, 1 + i, 1 + (i + 1) % n});
+  }
+  Geometry(nullptr, scratch_, &scratchIndices_, BlendMode::Alpha);
+}
+
+void SdlRenderer::DrawCircle(Vec2 center, float radius, Color color, float thickness, int segments) {
+  if (clipEmpty_ || radius <= 0) return;
+  const int n = CircleSegments(radius, segments);
+  const float inner = std::max(0.0f, radius - std::max(1.0f, thickness));
+  scratch_.clear();
+  scratchIndices_.clear();
+  for (int i = 0; i < n; ++i) {
+    float a = 2 * kPi * i / n, c = std::cos(a), s = std::sin(a);
+    scratch_.push_back({{center.x + c * radius, center.y + s * radius}, color, {}});
+    scratch_.push_back({{center.x + c * inner, center.y + s * inner}, color, {}});
+    int o0 = 2 * i, i0 = 2 * i + 1, o1 = 2 * ((i + 1) % n), i1 = o1 + 1;
+    scratchIndices_.insert(scratchIndices_.end(), {o0, o1, i0, i0, o1, i1});
+  }
+  Geometry(nullptr, scratch_, &scratchIndices_, BlendMode::Alpha);
+}
+
+void SdlRenderer::FillPolygon(const Vec2* points, int count, Color color) {
+  if (clipEmpty_ || !points || count < 3) return;
+  scratch_.clear();
+  scratchIndices_.clear();
+  for (int i = 0; i < count; ++i) scratch_.push_back({points[i], color, {}});
+  for (int i = 1; i + 1 < count; ++i) scratchIndices_.insert(scratchIndices_.end(), {0, i, i + 1});
+  Geometry(nullptr, scratch_, &scratchIndices_, BlendMode::Alpha);
+}
+
+void SdlRenderer::DrawGeometry(const Image* image, const Vertex* vertices, int vertexCount, const int* indices,
+                               int indexCount, BlendMode blend) {
+  if (clipEmpty_ || !vertices || vertexCount < 3) return;
+  SDL_Texture* tex = image ? TextureFor(image, false) : nullptr;
+  if (image && !tex) return;
+  scratch_.assign(vertices, vertices + vertexCount);
+  if (indices && indexCount > 0) {
+    scratchIndices_.clear();
+    for (int i = 0; i < indexCount; ++i) {
+      if (indices[i] < 0 || indices[i] >= vertexCount) return;  // a bad index would read past the vertices
+      scratchIndices_.push_back(indices[i]);
+    }
+    Geometry(tex, scratch_, &scratchIndices_, blend);
+  } else {
+    Geometry(tex, scratch_, nullptr, blend);
+  }
+}
+
+void SdlRenderer::Geometry(SDL_Texture* texture, const std::vector<Vertex>& vertices, const std::vector<int>* indices,
+                           BlendMode blend) {
+  static thread_local std::vector<SDL_Vertex> out;
+  out.resize(vertices.size());
+  for (size_t i = 0; i < vertices.size(); ++i) {
+    const Vertex& v = vertices[i];
+    out[i] = {{v.position.x, height_ - v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}};
+  }
+  if (texture) {
+    SDL_SetTextureBlendMode(texture, ToSdl(blend));
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+  } else {
+    SDL_SetRenderDrawBlendMode(renderer_, ToSdl(blend));
+  }
+  SDL_RenderGeometry(renderer_, texture, out.data(), static_cast<int>(out.size()),
+                     indices ? indices->data() : nullptr, indices ? static_cast<int>(indices->size()) : 0);
+  ++drawCalls_;
+}
+
+void SdlRenderer::DrawTexture(const TextureDraw& d) {
+  if (clipEmpty_ || d.dest.width == 0 || d.dest.height == 0 || d.tint.a <= 0) return;
+  if (!d.image) {
+    if (d.rotation == 0) {
+      FillRect(d.dest, d.tint, d.blend);
+      return;
+    }
+    Vec2 pivot{d.dest.x + d.dest.width * d.pivot.x, d.dest.y + d.dest.height * d.pivot.y};
+    Vec2 corners[4] = {{d.dest.x, d.dest.y}, {d.dest.x + d.dest.width, d.dest.y},
+                       {d.dest.x + d.dest.width, d.dest.y + d.dest.height}, {d.dest.x, d.dest.y + d.dest.height}};
+    scratch_.clear();
+    for (Vec2 c : corners) scratch_.push_back({pivot + (c - pivot).Rotated(d.rotation), d.tint, {}});
+    scratchIndices_ = {0, 1, 2, 0, 2, 3};
+    Geometry(nullptr, scratch_, &scratchIndices_, d.blend);
+    return;
+  }
+  SDL_Texture* tex = TextureFor(d.image, d.silhouette);
+  if (!tex) return;
+  SDL_Color c = ToSdl(d.tint);
+  SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(tex, c.a);
+  SDL_SetTextureBlendMode(tex, ToSdl(d.blend));
+  SDL_Rect src;
+  const SDL_Rect* srcp = nullptr;
+  if (d.source.width > 0 && d.source.height > 0) {
+    src = {static_cast<int>(d.source.x), static_cast<int>(d.source.y), static_cast<int>(d.source.width),
+           static_cast<int>(d.source.height)};
+    srcp = &src;
+  }
+  // Negative sizes mirror.
+  bool flipX = d.flipX != (d.dest.width < 0), flipY = d.flipY != (d.dest.height < 0);
+  float w = std::fabs(d.dest.width), h = std::fabs(d.dest.height);
+  float x = d.dest.width < 0 ? d.dest.x + d.dest.width : d.dest.x;
+  float y = d.dest.height < 0 ? d.dest.y + d.dest.height : d.dest.y;
+  SDL_FRect dst{x, height_ - (y + h), w, h};
+  SDL_FPoint center{d.pivot.x * w, (1 - d.pivot.y) * h};
+  int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+  SDL_RenderCopyExF(renderer_, tex, srcp, &dst, -d.rotation, &center, static_cast<SDL_RendererFlip>(flip));
+  ++drawCalls_;
+}
+
+// ---- textures ----
+
+SDL_Texture* SdlRenderer::TextureFor(const Image* image, bool silhouette) {
+  TextureEntry& e = textures_[image->id()];
+  if (e.texture && e.version != image->version()) {
+    SDL_DestroyTexture(e.texture);
+    if (e.mask) SDL_DestroyTexture(e.mask);
+    e.texture = e.mask = nullptr;
+  }
+  auto upload = [&](const std::vector<uint32_t>& pixels) -> SDL_Texture* {
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                       image->width(), image->height());
+    if (!t) {
+      Console::Error(std::string("Renderer: cannot make a texture: ") + SDL_GetError());
+      return nullptr;
+    }
+    SDL_UpdateTexture(t, nullptr, pixels.data(), image->width() * 4);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return t;
+  };
+  if (!e.texture) {
+    e.image = image->weak_from_this();
+    e.version = image->version();
+    e.texture = upload(image->pixels());
+  }
+  if (!silhouette) return e.texture;
+  if (!e.mask) {
+    std::vector<uint32_t> mask(image->pixels().size());
+    for (size_t i = 0; i < mask.size(); ++i) mask[i] = (image->pixels()[i] & 0xFF000000u) | 0x00FFFFFFu;
+    e.mask = upload(mask);
+  }
+  return e.mask;
+}
+
+void SdlRenderer::PurgeTextures() {
+  for (auto it = textures_.begin(); it != textures_.end();) {
+    if (it->second.image.expired()) {
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      if (it->second.mask) SDL_DestroyTexture(it->second.mask);
+      it = textures_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+// ---- text ----
+
+Vec2 SdlRenderer::MeasureText(std::string_view utf8, const TextStyle& style) {
+  const FontFace face = ResolveFace(style.face, utf8);
+  TTF_Font* font = fonts_.Get(face, static_cast<int>(std::lround(style.size)), style.bold);
+  if (!font) return EstimateTextSize(utf8, style);
+  int w = 0, h = 0;
+  if (!utf8.empty()) TTF_SizeUTF8(font, std::string(utf8).c_str(), &w, &h);
+  return {static_cast<float>(w), static_cast<float>(TTF_FontLineSkip(font))};
+}
+
+FontMetrics SdlRenderer::GetFontMetrics(const TextStyle& style) {
+  TTF_Font* font = fonts_.Get(style.face == FontFace::Cjk ? FontFace::Cjk : FontFace::Latin,
+                              static_cast<int>(std::lround(style.size)), style.bold);
+  if (!font) return EstimateFontMetrics(style);
+  return {static_cast<float>(TTF_FontAscent(font)), static_cast<float>(-TTF_FontDescent(font)),
+          static_cast<float>(TTF_FontLineSkip(font))};
+}
+
+SdlRenderer::TextLine* SdlRenderer::LineFor(std::string_view utf8, const TextStyle& style, FontFace face, int px) {
+  std::string key;
+  key.reserve(utf8.size() + 16);
+  key += std::to_string(static_cast<int>(face) * 2 + (style.bold ? 1 : 0));
+  key += ':';
+  key += std::to_string(px);
+  key += ':';
+  key += utf8;
+  if (auto it = lines_.find(key); it != lines_.end()) {
+    it->second.lastUsed = frame_;
+    return &it->second;
+  }
+  TTF_Font* font = fonts_.Get(face, px, style.bold);
+  if (!font) return nullptr;
+  SDL_Surface* s = TTF_RenderUTF8_Blended(font, std::string(utf8).c_str(), SDL_Color{255, 255, 255, 255});
+  if (!s) return nullptr;
+  TextLine line;
+  line.texture = SDL_CreateTextureFromSurface(renderer_, s);
+  line.width = s->w;
+  line.height = s->h;
+  line.lastUsed = frame_;
+  SDL_FreeSurface(s);
+  if (!line.texture) return nullptr;
+  return &(lines_[key] = line);
+}
+
+void SdlRenderer::DrawText(std::string_view utf8, Vec2 baseline, const TextStyle& style) {
+  if (clipEmpty_ || utf8.empty() || style.color.a <= 0) return;
+  const FontFace face = ResolveFace(style.face, utf8);
+  const int px = static_cast<int>(std::lround(style.size));
+  TextLine* line = LineFor(utf8, style, face, px);
+  if (!line) return;
+  TTF_Font* font = fonts_.Get(face, px, style.bold);
+  const float ascent = font ? static_cast<float>(TTF_FontAscent(font)) : style.size * 0.93f;
+  SDL_Color c = ToSdl(style.color);
+  SDL_SetTextureColorMod(line->texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(line->texture, c.a);
+  SDL_SetTextureBlendMode(line->texture, SDL_BLENDMODE_BLEND);
+  SDL_FRect dst{baseline.x, height_ - (baseline.y + ascent), float(line->width), float(line->height)};
+  SDL_RenderCopyF(renderer_, line->texture, nullptr, &dst);
+  ++drawCalls_;
+}
+
+void SdlRenderer::EvictTextLines() {
+  const bool over = lines_.size() > kMaxTextLines;
+  for (auto it = lines_.begin(); it != lines_.end();) {
+    const int64_t age = frame_ - it->second.lastUsed;
+    if (age > kTextLineLifetimeFrames || (over && age > 0)) {
+      SDL_DestroyTexture(it->second.texture);
+      it = lines_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+// ---- pixels ----
+
+bool SdlRenderer::Screenshot(const std::string& path) {
+  SDL_Surface* frame = target_ ? target_ : lastFrame_;
+  SDL_Surface* captured = nullptr;
+  if (!frame) frame = captured = CaptureFrame();
+  if (!frame) {
+    Console::Error("Screenshot " + path + ": no frame to save: " + SDL_GetError());
+    return false;
+  }
+  const bool ok = IMG_SavePNG(frame, path.c_str()) == 0;
+  if (!ok) Console::Error("Screenshot " + path + ": " + IMG_GetError());
+  if (captured) SDL_FreeSurface(captured);
+  return ok;
+}
+
+Color SdlRenderer::ReadPixel(int x, int y) {
+  SDL_Surface* frame = target_ ? target_ : lastFrame_;
+  if (!frame || x < 0 || y < 0 || x >= width_ || y >= height_) return Color::Clear();
+  const int px = x * frame->w / width_;
+  const int py = (height_ - 1 - y) * frame->h / height_;
+  SDL_LockSurface(frame);
+  const uint32_t v = *reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(frame->pixels) +
+                                                        py * frame->pitch + px * 4);
+  SDL_UnlockSurface(frame);
+  return Image::Unpack(v);
+}
+
+// ---- offscreen back-end ----
+
+std::unique_ptr<Renderer> CreateOffscreenRenderer(const RendererOptions& options) {
+  const int w = std::max(1, options.width), h = std::max(1, options.height);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!surface) {
+    Console::Error(std::string("Offscreen renderer: no surface: ") + SDL_GetError());
+    return nullptr;
+  }
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
+  if (!r) {
+    Console::Error(std::string("Offscreen renderer: no software renderer: ") + SDL_GetError());
+    SDL_FreeSurface(surface);
+    return nullptr;
+  }
+  return std::make_unique<SdlRenderer>(r, surface, w, h, "offscreen", false);
+}
+
+}  // namespace engine

@@ -1,0 +1,97 @@
+#pragma once
+// The drawing shared by the window and the offscreen back-ends: everything goes through one
+// SDL_Renderer (hardware in a window, software into a surface offscreen).
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/font_library.h"
+#include "engine/render/renderer.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace engine {
+
+class SdlRenderer : public Renderer {
+ public:
+  // Takes ownership of renderer; target is the offscreen surface (owned) or null in a window.
+  SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target, int width, int height, const char* name,
+              bool keepLastFrame);
+  ~SdlRenderer() override;
+
+  const char* Name() const override { return name_; }
+  bool HasPixels() const override { return true; }
+  int OutputWidth() const override { return width_; }
+  int OutputHeight() const override { return height_; }
+
+  void BeginFrame(Color clear) override;
+  void EndFrame() override;
+
+  void PushClip(const Rect& rect) override;
+  void PopClip() override;
+  Rect CurrentClip() const override;
+
+  void FillRect(const Rect& rect, Color color, BlendMode blend) override;
+  void DrawRect(const Rect& rect, Color color, float thickness) override;
+  void DrawLine(Vec2 a, Vec2 b, Color color, float thickness) override;
+  void FillCircle(Vec2 center, float radius, Color color, int segments) override;
+  void DrawCircle(Vec2 center, float radius, Color color, float thickness, int segments) override;
+  void FillPolygon(const Vec2* points, int count, Color color) override;
+  void DrawGeometry(const Image* image, const Vertex* vertices, int vertexCount, const int* indices, int indexCount,
+                    BlendMode blend) override;
+  void DrawTexture(const TextureDraw& draw) override;
+
+  Vec2 MeasureText(std::string_view utf8, const TextStyle& style) override;
+  FontMetrics GetFontMetrics(const TextStyle& style) override;
+  void DrawText(std::string_view utf8, Vec2 baseline, const TextStyle& style) override;
+
+  bool Screenshot(const std::string& path) override;
+  Color ReadPixel(int x, int y) override;
+
+  SDL_Renderer* sdl() const { return renderer_; }
+  // Number of images with a texture held (tests).
+  size_t textureCount() const { return textures_.size(); }
+
+ private:
+  struct TextureEntry {
+    std::weak_ptr<const Image> image;
+    SDL_Texture* texture = nullptr;
+    SDL_Texture* mask = nullptr;  // white silhouette, made on first use
+    uint32_t version = 0;
+  };
+  struct TextLine {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+    int64_t lastUsed = 0;
+  };
+
+  SDL_Texture* TextureFor(const Image* image, bool silhouette);
+  void ApplyClip();
+  bool ClipEmpty() const { return clipEmpty_; }
+  void Geometry(SDL_Texture* texture, const std::vector<Vertex>& vertices, const std::vector<int>* indices,
+                BlendMode blend);
+  TextLine* LineFor(std::string_view utf8, const TextStyle& style, FontFace face, int px);
+  void EvictTextLines();
+  void PurgeTextures();
+  SDL_Surface* CaptureFrame();
+
+  SDL_Renderer* renderer_;
+  SDL_Surface* target_;
+  int width_, height_;
+  const char* name_;
+  bool keepLastFrame_;
+  SDL_Surface* lastFrame_ = nullptr;  // window: the copy kept for Screenshot
+  std::vector<Rect> clips_;
+  bool clipEmpty_ = false;
+  std::unordered_map<uint64_t, TextureEntry> textures_;
+  std::unordered_map<std::string, TextLine> lines_;
+  FontLibrary fonts_;
+  int64_t frame_ = 0;
+  std::vector<Vertex> scratch_;
+  std::vector<int> scratchIndices_;
+};
+
+}  // namespace engine

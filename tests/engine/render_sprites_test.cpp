@@ -1,0 +1,279 @@
+// Sprites, cameras, sorting and the offscreen software renderer.
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "engine/render/image.h"
+#include "engine/render/material.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/templates.h"
+#include "render_fixture.h"
+
+using namespace engine;
+using render_test::RenderFixture;
+
+namespace {
+
+SpriteRenderer* MakeSprite(const char* name, Vec2 at, const char* desc, Color color = Color::White(),
+                           const char* layer = "Default", int order = 0) {
+  GameObject* o = GameObject::Create(name);
+  o->transform()->localPosition = at;
+  auto* sr = o->AddComponent<SpriteRenderer>();
+  sr->setSprite(Sprite::FromJson(nlohmann::json::parse(desc)));
+  sr->color = color;
+  sr->setSortingLayerName(layer);
+  sr->setSortingOrder(order);
+  return sr;
+}
+
+std::vector<std::string> DrawnNames(Graphics& g) {
+  std::vector<std::string> names;
+  for (Drawable* d : g.lastDrawn()) names.push_back(d->gameObject()->name());
+  return names;
+}
+
+bool Near(Color a, Color b, float tol = 0.02f) {
+  return std::fabs(a.r - b.r) <= tol && std::fabs(a.g - b.g) <= tol && std::fabs(a.b - b.b) <= tol &&
+         std::fabs(a.a - b.a) <= tol;
+}
+
+}  // namespace
+
+TEST_F(RenderFixture, NullRendererDrawsInLayerOrderThenOrderThenHigherFirst) {
+  StartGraphics(RenderBackend::Null);
+  MakeCamera();
+  const char* box = R"({"shape":"box","size":[1,1]})";
+  MakeSprite("fx", {0, 0}, box, Color::White(), "Effects", -5);
+  MakeSprite("ground", {0, 0}, box, Color::White(), "Ground", 10);
+  MakeSprite("unitHigh", {0, 2}, box, Color::White(), "Units", 0);
+  MakeSprite("unitLow", {0, -2}, box, Color::White(), "Units", 0);
+  MakeSprite("unitFront", {0, 3}, box, Color::White(), "Units", 1);
+  MakeSprite("typo", {0, 0}, box, Color::White(), "NoSuchLayer", 0);
+  StepFrames(1);
+  EXPECT_EQ(DrawnNames(*graphics_),
+            (std::vector<std::string>{"ground", "typo", "unitHigh", "unitLow", "unitFront", "fx"}));
+  EXPECT_TRUE(Logged("Sorting layer 'NoSuchLayer' does not exist"));
+  EXPECT_GE(graphics_->renderer().drawCallCount(), 6);
+}
+
+TEST_F(RenderFixture, CullingSkipsSpritesOutOfViewOrOffTheCameraMask) {
+  StartGraphics(RenderBackend::Null);
+  Camera* cam = MakeCamera();
+  const char* box = R"({"shape":"box","size":[1,1]})";
+  MakeSprite("inView", {1, 1}, box);
+  MakeSprite("farAway", {40, 0}, box);
+  SpriteRenderer* hidden = MakeSprite("otherLayer", {0, 0}, box);
+  hidden->gameObject()->setLayer(5);
+  cam->cullingMask = ~(1u << 5);
+  SpriteRenderer* disabled = MakeSprite("disabled", {0, 0}, box);
+  disabled->gameObject()->SetActive(false);
+  StepFrames(1);
+  EXPECT_EQ(DrawnNames(*graphics_), (std::vector<std::string>{"inView"}));
+  // Destroying a drawn sprite drops it from the context's lists.
+  GameObject::Destroy(graphics_->lastDrawn()[0]->gameObject());
+  StepFrames(2);
+  EXPECT_TRUE(graphics_->lastDrawn().empty());
+  EXPECT_EQ(graphics_->drawableCount(), 2u);  // farAway and otherLayer
+}
+
+TEST_F(RenderFixture, SpritesEnabledBeforeTheContextAreDrawnToo) {
+  Camera* cam = MakeCamera();
+  (void)cam;
+  MakeSprite("early", {0, 0}, R"("circle")");
+  StartGraphics(RenderBackend::Null);
+  StepFrames(1);
+  EXPECT_EQ(DrawnNames(*graphics_), (std::vector<std::string>{"early"}));
+}
+
+TEST_F(RenderFixture, CameraConvertsBetweenWorldAndScreenAndFollowsItsTarget) {
+  StartGraphics(RenderBackend::Null, render_test::SmallScreen(200, 400));
+  Camera* cam = MakeCamera(5);  // 10 world units over 400 pixels: 40 pixels a unit
+  EXPECT_FLOAT_EQ(cam->UnitsPerPixel(), 0.025f);
+  EXPECT_EQ(cam->WorldToScreenPoint({0, 0}), (Vec2{100, 200}));
+  EXPECT_EQ(cam->WorldToScreenPoint({1, -2}), (Vec2{140, 120}));
+  EXPECT_EQ(cam->ScreenToWorldPoint({140, 120}), (Vec2{1, -2}));
+  EXPECT_EQ(cam->ViewRect(), (Rect{-2.5f, -5, 5, 10}));
+
+  GameObject* a = GameObject::Create("a");
+  GameObject* b = GameObject::Create("b");
+  a->transform()->localPosition = {3, 4};
+  b->transform()->localPosition = {-6, 1};
+  cam->SetFollowTarget(a);
+  StepFrames(1);
+  EXPECT_EQ(cam->transform()->position(), (Vec2{3, 4}));
+  cam->SetFollowTarget(b);
+  cam->followSpeed = 5;
+  StepFrames(1);
+  const Vec2 p = cam->transform()->position();
+  EXPECT_GT(p.x, -6);
+  EXPECT_LT(p.x, 3);  // on its way, smoothed
+  StepSeconds(3);
+  EXPECT_NEAR(cam->transform()->position().x, -6, 1e-3);
+  GameObject::Destroy(b);
+  StepFrames(2);  // a destroyed target leaves the camera where it is
+  EXPECT_EQ(cam->followTarget(), nullptr);
+  EXPECT_EQ(Camera::main(), cam);
+}
+
+TEST_F(RenderFixture, OffscreenRendersSpritesIntoAPngWithTheExpectedColours) {
+  StartGraphics(RenderBackend::Offscreen);
+  ASSERT_EQ(graphics_->backend(), RenderBackend::Offscreen);
+  MakeCamera(5, Color{0, 0, 1, 1});                                     // 20 pixels a unit, blue background
+  MakeSprite("red", {0, 0}, R"({"shape":"box","size":[2,2]})", Color{1, 0, 0, 1});
+  MakeSprite("green", {3, 3}, R"({"shape":"circle","size":[2,2]})", Color{0, 1, 0, 1});
+  SpriteRenderer* flashed = MakeSprite("flashed", {-3, -3}, R"({"shape":"box","size":[2,2]})", Color{1, 0, 0, 1});
+  flashed->material().SetFloat("_FlashAmount", 1);
+  flashed->material().SetColor("_FlashColor", Color::White());
+  SpriteRenderer* faded = MakeSprite("faded", {3, -3}, R"({"shape":"box","size":[2,2]})", Color{1, 0, 0, 0});
+  StepFrames(1);
+  Renderer& r = graphics_->renderer();
+  EXPECT_TRUE(Near(r.ReadPixel(100, 100), Color{1, 0, 0, 1}));  // screen centre: the red box
+  EXPECT_TRUE(Near(r.ReadPixel(160, 160), Color{0, 1, 0, 1}));  // world (3, 3): the green circle
+  EXPECT_TRUE(Near(r.ReadPixel(141, 141), Color{0, 0, 1, 1}));  // just outside the circle's edge
+  EXPECT_TRUE(Near(r.ReadPixel(40, 40), Color{1, 1, 1, 1}));    // flashed to white
+  EXPECT_TRUE(Near(r.ReadPixel(160, 40), Color{0, 0, 1, 1}));   // fully transparent: background
+  EXPECT_TRUE(Near(r.ReadPixel(5, 195), Color{0, 0, 1, 1}));    // top-left corner: background
+  (void)faded;
+
+  const std::string file = dataDir().str() + "/shot.png";
+  ASSERT_TRUE(graphics_->Screenshot(file));
+  SDL_Surface* loaded = IMG_Load(file.c_str());
+  ASSERT_NE(loaded, nullptr);
+  EXPECT_EQ(loaded->w, 200);
+  EXPECT_EQ(loaded->h, 200);
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+  const auto* px = static_cast<const uint32_t*>(argb->pixels);
+  EXPECT_EQ(px[100 * (argb->pitch / 4) + 100] & 0xFFFFFFu, 0xFF0000u);  // row 100 from the top: the red box
+  EXPECT_EQ(px[5 * (argb->pitch / 4) + 5] & 0xFFFFFFu, 0x0000FFu);
+  SDL_FreeSurface(argb);
+  SDL_FreeSurface(loaded);
+}
+
+TEST_F(RenderFixture, FlipRotationAndOutlineMaterialOffscreen) {
+  StartGraphics(RenderBackend::Offscreen);
+  MakeCamera(5);
+  // A bar 4 wide and 1 high with its pivot at the left end, rotated to point up.
+  SpriteRenderer* bar = MakeSprite("bar", {0, 0}, R"({"shape":"box","size":[4,1],"pivot":[0,0.5]})");
+  bar->transform()->localRotation = 90;
+  // The same bar flipped: it points the other way from its pivot.
+  SpriteRenderer* flipped = MakeSprite("flipped", {-2, -4}, R"({"shape":"box","size":[4,1],"pivot":[0,0.5]})",
+                                       Color{0, 1, 0, 1});
+  flipped->flipX = true;
+  SpriteRenderer* outlined = MakeSprite("outlined", {3, -3}, R"({"shape":"box","size":[1,1]})", Color{0, 0, 1, 1});
+  outlined->setSharedMaterial(Material::FromJson(nlohmann::json::parse(
+      R"({"name":"outline-red","floats":{"_OutlineWidth":4},"colors":{"_OutlineColor":"#FF0000"}})")));
+  StepFrames(1);
+  Renderer& r = graphics_->renderer();
+  EXPECT_TRUE(Near(r.ReadPixel(100, 170), Color::White()));      // above the pivot: the rotated bar
+  EXPECT_TRUE(Near(r.ReadPixel(140, 100), Color::Black()));      // where it lay before rotating
+  EXPECT_TRUE(Near(r.ReadPixel(30, 20), Color{0, 1, 0, 1}));     // flipped bar reaches left of its pivot
+  EXPECT_TRUE(Near(r.ReadPixel(70, 20), Color::Black()));        // and not right of it
+  EXPECT_TRUE(Near(r.ReadPixel(160, 40), Color{0, 0, 1, 1}));    // outlined box's middle
+  EXPECT_TRUE(Near(r.ReadPixel(160, 51), Color{1, 0, 0, 1}));    // its outline just above it
+}
+
+TEST_F(RenderFixture, NullRendererHasNoScreenshot) {
+  StartGraphics(RenderBackend::Null);
+  EXPECT_FALSE(graphics_->Screenshot(dataDir().str() + "/none.png"));
+  EXPECT_TRUE(Logged("null renderer has no pixels"));
+  EXPECT_FALSE(std::filesystem::exists(dataDir().path() / "none.png"));
+}
+
+TEST(SpriteFactory, ShapesCoverTheirAreaWithSoftEdges) {
+  struct Case {
+    const char* desc;
+    int x, y;  // pixel, top-left origin
+    bool opaque;
+  };
+  const Case cases[] = {
+      {R"({"shape":"circle","size":[1,1],"pixelsPerUnit":32})", 16, 16, true},
+      {R"({"shape":"circle","size":[1,1],"pixelsPerUnit":32})", 1, 1, false},
+      {R"({"shape":"ring","size":[1,1],"pixelsPerUnit":32,"thickness":0.25})", 16, 16, false},
+      {R"({"shape":"ring","size":[1,1],"pixelsPerUnit":32,"thickness":0.25})", 16, 2, true},
+      {R"({"shape":"box","size":[1,1],"pixelsPerUnit":32,"cornerRadius":0.5})", 0, 0, false},
+      {R"({"shape":"box","size":[1,1],"pixelsPerUnit":32})", 0, 0, true},
+      {R"({"shape":"capsule","size":[2,1],"pixelsPerUnit":32})", 32, 16, true},
+      {R"({"shape":"capsule","size":[2,1],"pixelsPerUnit":32})", 1, 1, false},
+      {R"({"shape":"polygon","size":[1,1],"pixelsPerUnit":32,"points":[[-0.5,-0.5],[0.5,-0.5],[0,0.5]]})", 16, 28, true},
+      {R"({"shape":"polygon","size":[1,1],"pixelsPerUnit":32,"points":[[-0.5,-0.5],[0.5,-0.5],[0,0.5]]})", 2, 2, false},
+  };
+  for (const Case& c : cases) {
+    SpriteDesc d = SpriteDesc::FromJson(nlohmann::json::parse(c.desc));
+    auto img = SpriteFactory::Generate(d);
+    const float a = img->GetColor(c.x, c.y).a;
+    if (c.opaque) EXPECT_GT(a, 0.9f) << c.desc << " at " << c.x << "," << c.y;
+    else EXPECT_LT(a, 0.1f) << c.desc << " at " << c.x << "," << c.y;
+  }
+  // The edge is anti-aliased: some pixel of a circle is neither empty nor full.
+  auto circle = SpriteFactory::Generate(SpriteDesc::FromJson(nlohmann::json::parse(R"("circle")")));
+  int partial = 0;
+  for (uint32_t p : circle->pixels()) partial += ((p >> 24) > 10 && (p >> 24) < 245) ? 1 : 0;
+  EXPECT_GT(partial, 10);
+}
+
+TEST_F(RenderFixture, SpriteDescriptionsAreSharedAndBadOnesFallBack) {
+  StartGraphics(RenderBackend::Null);
+  auto a = Sprite::FromJson(nlohmann::json::parse(R"({"shape":"circle","size":[2,2]})"));
+  auto b = Sprite::FromJson(nlohmann::json::parse(R"({"size":[2,2],"shape":"circle"})"));
+  auto c = Sprite::FromJson(nlohmann::json::parse(R"({"shape":"circle","size":[3,2]})"));
+  EXPECT_EQ(a, b);
+  EXPECT_NE(a, c);
+  EXPECT_FALSE(a->hasImage());  // nothing is generated until drawn
+
+  auto bad = Sprite::FromJson(nlohmann::json::parse(R"({"shape":"blob","size":"big","pixelsPerUnit":-3})"));
+  EXPECT_EQ(bad->desc().shape, SpriteShape::Box);
+  EXPECT_EQ(bad->desc().size, (Vec2{1, 1}));
+  EXPECT_EQ(bad->desc().pixelsPerUnit, 64);
+  EXPECT_TRUE(Logged("unknown shape 'blob'"));
+  auto huge = SpriteDesc::FromJson(nlohmann::json::parse(R"({"size":[1000,0],"pixelsPerUnit":64})"));
+  EXPECT_EQ(huge.PixelWidth(), 2048);  // capped
+  EXPECT_EQ(huge.PixelHeight(), 1);
+  auto poly = SpriteDesc::FromJson(nlohmann::json::parse(R"({"shape":"polygon","points":[[0,0]]})"));
+  EXPECT_EQ(poly.points.size(), 3u);
+}
+
+TEST_F(RenderFixture, TemplatesBuildSpriteRenderersAndCameras) {
+  StartGraphics(RenderBackend::Null);
+  auto doc = nlohmann::json::parse(R"({"name":"Monster","components":[
+      {"type":"SpriteRenderer","sprite":{"shape":"capsule","size":[1,2]},"color":"#FF000080",
+       "sortingLayer":"Units","sortingOrder":3,"flipX":true,
+       "frames":[{"shape":"box"},{"shape":"circle"}],"frame":1,
+       "material":{"floats":{"_Range":1}}}],
+      "children":[{"name":"Cam","components":[{"type":"Camera","orthographicSize":8,"depth":2}]}]})");
+  GameObject* o = Templates::Instantiate(doc);
+  ASSERT_NE(o, nullptr);
+  auto* sr = o->GetComponent<SpriteRenderer>();
+  ASSERT_NE(sr, nullptr);
+  EXPECT_EQ(sr->sortingLayerName(), "Units");
+  EXPECT_EQ(sr->sortingOrder(), 3);
+  EXPECT_TRUE(sr->flipX);
+  EXPECT_NEAR(sr->color.a, 128 / 255.0f, 1e-3);
+  EXPECT_EQ(sr->frame(), 1);
+  ASSERT_NE(sr->sharedMaterial(), nullptr);
+  EXPECT_EQ(sr->sharedMaterial()->GetFloat("_Range"), 1);
+  auto* cam = o->GetComponentInChildren<Camera>();
+  ASSERT_NE(cam, nullptr);
+  EXPECT_EQ(cam->orthographicSize, 8);
+  EXPECT_EQ(cam->depth, 2);
+  StepFrames(1);
+  EXPECT_EQ(graphics_->lastDrawn().size(), 1u);
+}
+
+TEST_F(RenderFixture, MaterialInstancesDoNotTouchTheSharedOne) {
+  StartGraphics(RenderBackend::Null);
+  auto shared = std::make_shared<Material>("blink");
+  SpriteRenderer* a = MakeSprite("a", {0, 0}, R"("box")");
+  SpriteRenderer* b = MakeSprite("b", {0, 0}, R"("box")");
+  a->setSharedMaterial(shared);
+  b->setSharedMaterial(shared);
+  a->material().SetFloat("_Intensity", -1);
+  EXPECT_EQ(a->material().GetFloat("_Intensity"), -1);
+  EXPECT_FALSE(shared->HasProperty("_Intensity"));
+  EXPECT_EQ(b->sharedMaterial(), shared);
+  auto m = Material::FromJson(nlohmann::json::parse(R"({"floats":{"_Fade":"x"},"colors":{"_Color":"nope"}})"));
+  EXPECT_FALSE(m->HasProperty("_Fade"));
+  EXPECT_TRUE(Logged("float _Fade is not a number"));
+}
