@@ -16,13 +16,17 @@ import re
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 CONFIG = os.path.join(ROOT, "assets", "config")
 STRINGS = os.path.join(ROOT, "assets", "strings", "strings-en.xml")
+STRINGS_CN = os.path.join(ROOT, "assets", "strings", "strings-cn.xml")
 
 TEXTS = {}  # tag -> English text
+TEXTS_CN = {}  # tag -> Chinese text (every English tag has one)
 
 
-def text(tag, value):
+def text(tag, value, cn=None):
     assert TEXTS.get(tag, value) == value, tag
     TEXTS[tag] = value
+    if cn is not None:
+        TEXTS_CN[tag] = cn
     return tag
 
 
@@ -92,21 +96,78 @@ ATTRIBUTES = [
 ]
 
 
+ATTRIBUTES_CN = {
+    "MaxHP": ("最大生命", "最大生命 {0}", ""),
+    "HPRegeneration": ("生命恢复", "每 {0} 秒恢复 1 点生命", ""),
+    "Armor": ("护甲", "受到的伤害降低 {0}%", "受到的伤害提高 {0}%"),
+    "Damage_Prec": ("伤害", "造成的伤害提高 {0}%", "造成的伤害降低 {0}%"),
+    "MeleeDamage": ("近战伤害", "近战武器伤害 +{0}", "近战武器伤害 -{0}"),
+    "RangedDamage": ("远程伤害", "远程武器伤害 +{0}", "远程武器伤害 -{0}"),
+    "ElementalDamage": ("元素伤害", "元素攻击 +{0}", "元素攻击 -{0}"),
+    "LifeSteal": ("生命窃取", "命中时有 {0}% 几率恢复 1 点生命", ""),
+    "EngineeringDamage": ("工程", "炮塔和地雷 +{0}", "炮塔和地雷 -{0}"),
+    "CritChance_Prec": ("暴击率", "暴击几率提高 {0}%", ""),
+    "CritDamage_Prec": ("暴击伤害", "暴击伤害提高 {0}%", "暴击伤害降低 {0}%"),
+    "MoveSpeed": ("速度", "移动速度 +{0}", "移动速度 -{0}"),
+    "Dodge_Prec": ("闪避", "有 {0}% 几率闪避攻击", ""),
+    "Tyrants": ("霸体", "霸体 {0}", ""),
+    "AttackCD": ("攻击冷却", "攻击冷却 {0}", ""),
+    "AttackSpeed_Prec": ("攻击速度", "攻击速度提高 {0}%", "攻击速度降低 {0}%"),
+    "MeleeReduction": ("近战减伤", "近战伤害减少 {0}", ""),
+    "RangedReduction": ("坚韧", "怪物的攻击伤害减少 {0}", "怪物的攻击伤害增加 {0}"),
+    "AllReduction": ("坚硬", "所有伤害减少 {0}", "所有伤害增加 {0}"),
+    "PickUpRange": ("拾取范围", "拾取 {0} 范围内的水晶", "拾取 {0} 范围内的水晶"),
+    "ExtendEXP_Prec": ("经验", "获得的经验提高 {0}%", "获得的经验降低 {0}%"),
+    "ExtendCoin_Prec": ("金币获取", "获得的金币提高 {0}%", ""),
+    "Repel": ("击退", "击退距离 +{0}", "击退距离 -{0}"),
+    "BodySize": ("体型", "体型 x{0}", ""),
+    "BulletSize": ("子弹大小", "子弹大小 {0}", ""),
+    "AttackScope": ("范围", "武器射程 +{0}", "武器射程 -{0}"),
+    "BulletShift": ("子弹散布", "子弹散布 {0}", ""),
+    "BulletSpeed": ("子弹速度", "子弹速度 {0}", ""),
+    "Ballistics": ("弹道", "弹道 {0}", ""),
+    "Diffusion": ("扩散", "扩散 {0}", ""),
+    "Penetrate": ("穿透", "穿透 {0}", ""),
+    "PenetrateReduction_Prec": ("穿透伤害", "穿透伤害 {0}%", ""),
+    "Catapult": ("弹射", "弹射 {0}", ""),
+    "Revival": ("复活", "复活 {0}", ""),
+    "WallReflection": ("墙壁反弹", "墙壁反弹 {0}", ""),
+    "Harvesting": ("收获", "每波结束获得 {0} 水晶和经验", "每波结束失去 {0} 水晶"),
+    "Luck": ("幸运", "幸运 {0}：更好的商品和掉落", "幸运 -{0}：更差的商品和掉落"),
+    "SupplyRecovery_Prec": ("补给治疗", "补给恢复 {0}% 最大生命", ""),
+    "ExtendEXP_Crystal": ("水晶经验", "水晶经验 {0}", ""),
+    "ExplodeRange": ("爆炸聚焦", "爆炸范围缩小 {0}%", "爆炸范围扩大 {0}%"),
+    "ShopPrice": ("商店价格", "商店价格提高 {0}%", "商店价格降低 {0}%"),
+    "DamageInvincible": ("受击无敌", "受击后无敌 {0} 十分之一秒", ""),
+    "MonsterSpawnNumber_Prec": ("怪物数量", "怪物数量 {0}%", ""),
+    "MonsterSpawnSpeed": ("怪物节奏", "怪物节奏 {0}", ""),
+    "ExplodeDamage": ("爆炸伤害", "爆炸伤害 {0}", ""),
+    "TreeSpawnSpeed": ("宝箱探测", "木箱出现时间提前 {0}%", "木箱出现时间推迟 {0}%"),
+    "FireDamage": ("火焰伤害", "火焰伤害 {0}", ""),
+    "Attack": ("攻击", "攻击 {0}", ""),
+    "FixedHP": ("固定生命", "固定生命 {0}", ""),
+    "FireEffectSpeed": ("燃烧速度", "燃烧间隔缩短 {0}%", "燃烧间隔延长 {0}%"),
+    "SwordSpiritRadius": ("剑气大小", "剑气变大 {0}", ""),
+    "SwordSpiritRange": ("剑气射程", "剑气飞行距离 +{0}", ""),
+}
+
+
 def att_rows():
     rows = []
     for att_id, field, percentage, open_level, name, plus, minus in ATTRIBUTES:
         tag = "att_" + field.lower()
+        cn_name, cn_plus, cn_minus = ATTRIBUTES_CN[field]
         rows.append({
             "IntID": att_id,
             "Name": field,
-            "NameTag": text(tag, name),
+            "NameTag": text(tag, name, cn_name),
             "PlusType": 2 if percentage else 1,
             "ExplainCNPlus": "",
             "ExplainENPlus": plus,
-            "ExplainPlusTag": text(tag + "_plus", plus),
+            "ExplainPlusTag": text(tag + "_plus", plus, cn_plus),
             "ExplainCNMinus": "",
             "ExplainENMinus": minus,
-            "ExplainMinusTag": text(tag + "_minus", minus) if minus else "",
+            "ExplainMinusTag": text(tag + "_minus", minus, cn_minus) if minus else "",
             "Icon": "Att/" + field,
             "OpenLevel": open_level,
         })
@@ -285,6 +346,13 @@ FAMILIES = [
          special={1: [1004], 2: [1004], 3: [1004], 4: [1004, 1008]}, special_text="Hits set monsters on fire"),
 ]
 QUALITY_NAMES = {1: "", 2: "Fine ", 3: "Rare ", 4: "Legendary "}
+QUALITY_NAMES_CN = {1: "", 2: "精良", 3: "稀有", 4: "传说"}
+FAMILY_CN = {
+    "pistol": ("手枪", "子弹穿透怪物"), "sword": ("长剑", "挥砍释放剑气"), "spear": ("长矛", "暴击击杀掉落水晶"),
+    "shotgun": ("霰弹枪", "装备时护甲 +2"), "hammer": ("战锤", "命中可能爆炸"), "chakram": ("飞轮", "击杀增长生命"),
+    "bomb": ("炸弹", "留下焦油池"), "boomerang": ("回旋镖", "暴击弹射子弹"), "knuckles": ("拳套", "击杀提升伤害"),
+    "firewand": ("火焰法杖", "命中使怪物燃烧"),
+}
 
 
 def weapon_rows():
@@ -296,6 +364,7 @@ def weapon_rows():
             bullet = fam.get("bullet", dict(speed=0, balls=0, diff=0, shiftdeg=0, pen=0, cat=0, fly=0))
             special = [effect(a, 0) for a in fam["special"].get(q, [])]
             name = QUALITY_NAMES[q] + fam["name"]
+            cn_name, cn_special = FAMILY_CN[fam["key"]]
             tag = "weapon_%s_%d" % (fam["key"], q)
             has_special = bool(special)
             rows.append({
@@ -305,7 +374,7 @@ def weapon_rows():
                 "AttackMode": fam["mode"],
                 "Name": name,
                 "NameCN": "",
-                "NameTag": text(tag, name),
+                "NameTag": text(tag, name, cn_name),
                 "AttackRate": round(fam["rate"] * (1.45 ** step), 3),
                 "CritPrec": round(fam["crit"] + 0.03 * step, 3),
                 "CritDamagePrec": round(fam["critx"] + 0.1 * step, 2),
@@ -327,7 +396,8 @@ def weapon_rows():
                 "WeaponResources": fam["key"].capitalize(),
                 "SpecialEffectText": fam["special_text"] if has_special else "",
                 "SpecialEffectTextCN": "",
-                "SpecialEffectTag": text(tag + "_special", fam["special_text"] + " ({0})") if has_special else "",
+                "SpecialEffectTag": text(tag + "_special", fam["special_text"] + " ({0})", cn_special + "（{0}）")
+                if has_special else "",
                 "UnlockChapter": fam["chapter"],
                 "BasePrice": fam["price"] * (2 ** step),
                 "Icon": "Weapons/" + fam["key"],
@@ -427,13 +497,14 @@ def trial_rows():
 # ---------------------------------------------------------------------------------------------
 # Texts used by the weapon descriptions.
 # ---------------------------------------------------------------------------------------------
-for tag, value in [
-    ("weapon_damage", "Damage"), ("attack_speed", "Attack speed"), ("range", "Range"), ("critical", "Critical"),
-    ("x_chance", "{0}% chance"), ("cooldown", "Cooldown"), ("life_steal", "Life steal"),
-    ("melee", "Melee"), ("ranged", "Ranged"), ("elemental", "Elemental"), ("armor", "Armor"),
-    ("max_hp", "Max HP"), ("luck", "Luck"), ("engineering", "Engineering"),
+for tag, value, cn in [
+    ("weapon_damage", "Damage", "伤害"), ("attack_speed", "Attack speed", "攻击速度"), ("range", "Range", "范围"),
+    ("critical", "Critical", "暴击"), ("x_chance", "{0}% chance", "{0}% 几率"), ("cooldown", "Cooldown", "冷却"),
+    ("life_steal", "Life steal", "生命窃取"), ("melee", "Melee", "近战"), ("ranged", "Ranged", "远程"),
+    ("elemental", "Elemental", "元素"), ("armor", "Armor", "护甲"), ("max_hp", "Max HP", "最大生命"),
+    ("luck", "Luck", "幸运"), ("engineering", "Engineering", "工程"),
 ]:
-    text(tag, value)
+    text(tag, value, cn)
 
 
 def dumps(value):
@@ -459,18 +530,19 @@ def xml_escape(value):
     return (value.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;").replace('"', "&quot;"))
 
 
-def write_strings():
+def write_strings(path, texts):
+    """Replaces this script's block of a string table; tags the table already has elsewhere stay."""
     begin = "  <!-- battle rules: generated by scripts/data/gen_battle_rules.py -->\n"
     end = "  <!-- end of battle rules -->\n"
-    with open(STRINGS, encoding="utf-8") as f:
+    with open(path, encoding="utf-8") as f:
         content = f.read()
     content = re.sub(re.escape(begin) + ".*?" + re.escape(end), "", content, flags=re.S)
     existing = set(re.findall(r'<string name="([^"]+)"', content))
     lines = "".join('  <string name="%s" text="%s" />\n' % (tag, xml_escape(value))
-                    for tag, value in TEXTS.items() if tag not in existing)
+                    for tag, value in texts.items() if tag not in existing)
     block = begin + lines + end
     content = content.replace("</Resources>", block + "</Resources>")
-    with open(STRINGS, "w", encoding="utf-8") as f:
+    with open(path, "w", encoding="utf-8") as f:
         f.write(content)
 
 
@@ -483,7 +555,10 @@ def main():
     write_json("ChapterDataConfig_B", chapter_rows())
     write_json("DailyChallengeChapterConfig", daily_rows())
     write_json("TrailPlayChapterConfig", trial_rows())
-    write_strings()
+    missing = [tag for tag in TEXTS if tag not in TEXTS_CN]
+    assert not missing, missing
+    write_strings(STRINGS, TEXTS)
+    write_strings(STRINGS_CN, TEXTS_CN)
 
 
 if __name__ == "__main__":
