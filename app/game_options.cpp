@@ -24,6 +24,7 @@ const char* GameOptionsHelp() {
          "  --autoplay        the play-tester plays the game\n"
          "  --speed K         headless: K times the game time per frame (1 = 60 frames a second)\n"
          "  --screenshot FILE save a PNG of the last frame\n"
+         "  --device NAME     screen of a phone (default), notch (tall phone with a notch) or tablet\n"
          "  --help            show this text\n";
 }
 
@@ -67,6 +68,13 @@ bool ParseGameOptions(int argc, char** argv, GameOptions& out, std::string& erro
     } else if (a == "--assets") {
       if (!value(v)) return false;
       out.assetsDir = v;
+    } else if (a == "--device") {
+      if (!value(v)) return false;
+      out.device = v;
+      if (out.device != "phone" && out.device != "notch" && out.device != "tablet") {
+        error = "--device needs phone, notch or tablet";
+        return false;
+      }
     } else if (a == "--screenshot") {
       if (!value(v)) return false;
       out.screenshot = v;

@@ -67,9 +67,10 @@ Graphics::Graphics(const GraphicsOptions& options)
     renderer_ = CreateOffscreenRenderer(ro);
     if (renderer_) backend_ = RenderBackend::Offscreen;
   }
-  if (backend_ != options.backend)
-    Console::Warning("Graphics: the requested renderer is not available; drawing nothing (null renderer)");
+  if (backend_ != options.backend && options.backend == RenderBackend::Offscreen)
+    Console::Warning("Graphics: the offscreen renderer is not available; drawing nothing (null renderer)");
   if (!window_ && !renderer_) renderer_ = CreateNullRenderer(ro.width, ro.height);
+  active_ = window_ ? &window_->renderer() : renderer_.get();
 
   debugGui_ = std::make_unique<DebugGui>(window_.get());
   AddDrawPass(kWorldPass, [this](Renderer& r) { DrawWorld(r); });

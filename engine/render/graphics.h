@@ -57,7 +57,7 @@ class Graphics {
   static Graphics* Get();
 
   RenderBackend backend() const { return backend_; }
-  Renderer& renderer() { return *renderer_; }
+  Renderer& renderer() { return *active_; }
   Window* window() const { return window_.get(); }
   DebugGui& debugGui() { return *debugGui_; }
   SpriteFactory& sprites() { return sprites_; }
@@ -97,7 +97,8 @@ class Graphics {
   Color clearColor_;
   bool drawEachFrame_ = true;
   std::unique_ptr<Window> window_;
-  std::unique_ptr<Renderer> renderer_;
+  std::unique_ptr<Renderer> renderer_;  // null in a window, which owns its renderer
+  Renderer* active_ = nullptr;
   std::unique_ptr<DebugGui> debugGui_;
   SpriteFactory sprites_;
   std::multimap<int, std::pair<int, DrawPass>> passes_;  // order -> (id, pass)

@@ -101,9 +101,14 @@ void DrawWithMaterial(Renderer& r, const TextureDraw& draw, const Material* m) {
   }
 
   std::shared_ptr<const Image> gray;
-  if (m->GetFloat("_Grayscale") > 0.5f && draw.image) {
-    gray = draw.image->Grayscale();
-    base.image = gray.get();
+  if (m->GetFloat("_Grayscale") > 0.5f) {
+    // The tint is greyed too, so a coloured sprite turns grey as a whole.
+    const float l = base.tint.r * 0.299f + base.tint.g * 0.587f + base.tint.b * 0.114f;
+    base.tint = {l, l, l, base.tint.a};
+    if (draw.image) {
+      gray = draw.image->Grayscale();
+      base.image = gray.get();
+    }
   }
   r.DrawTexture(base);
 
