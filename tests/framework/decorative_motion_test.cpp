@@ -66,3 +66,30 @@ TEST_F(DecorativeMotion, ScaleRangeSetterSizesArtToTheRadius) {
 }
 
 }  // namespace
+
+#include "framework/animation_completed_helper.h"
+
+namespace {
+
+TEST_F(DecorativeMotion, LoopEmitterReplaysOneWaitAfterEachEnabling) {
+  auto* object = engine::GameObject::Create("Sparkle");
+  auto* loop = object->AddComponent<LoopEmitter>();  // no particle effect: it only counts
+  StepSeconds(0.9f, 0.1f);
+  EXPECT_EQ(loop->PlayCount(), 0);
+  StepSeconds(0.2f, 0.1f);
+  EXPECT_EQ(loop->PlayCount(), 1);
+  StepSeconds(1.0f, 0.1f);
+  EXPECT_EQ(loop->PlayCount(), 2);
+
+  StepSeconds(0.5f, 0.1f);
+  object->SetActive(false);  // disabled during its wait: nothing plays
+  StepSeconds(2.0f, 0.1f);
+  EXPECT_EQ(loop->PlayCount(), 2);
+  object->SetActive(true);  // the wait starts anew
+  StepSeconds(0.9f, 0.1f);
+  EXPECT_EQ(loop->PlayCount(), 2);
+  StepSeconds(0.2f, 0.1f);
+  EXPECT_EQ(loop->PlayCount(), 3);
+}
+
+}  // namespace
