@@ -21,11 +21,7 @@ int Drawable::sortingLayerIndex() const {
   Graphics* g = Graphics::Get();
   if (!g) return 0;
   if (layerIndex_ >= 0 && layerVersion_ == g->sortingLayersVersion()) return layerIndex_;
-  int index = g->SortingLayerIndex(sortingLayerName_);
-  if (index < 0) {
-    Console::Warning("Sorting layer '" + sortingLayerName_ + "' does not exist; drawn in \"Default\"");
-    index = std::max(0, g->SortingLayerIndex("Default"));
-  }
+  const int index = g->SortingLayerIndexOrDefault(sortingLayerName_);
   layerIndex_ = index;
   layerVersion_ = g->sortingLayersVersion();
   return index;

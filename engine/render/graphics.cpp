@@ -12,6 +12,7 @@
 #include "engine/render/drawable.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/trail_renderer.h"
 #include "engine/render/window.h"
 #include "engine/scene.h"
 #include "engine/templates.h"
@@ -157,6 +158,16 @@ int Graphics::SortingLayerIndex(const std::string& name) const {
   return -1;
 }
 
+int Graphics::SortingLayerIndexOrDefault(const std::string& name) {
+  const int index = SortingLayerIndex(name);
+  if (index >= 0) return index;
+  if (std::find(warnedLayers_.begin(), warnedLayers_.end(), name) == warnedLayers_.end()) {
+    warnedLayers_.push_back(name);
+    Console::Warning("Sorting layer '" + name + "' does not exist; drawn in \"Default\"");
+  }
+  return std::max(0, SortingLayerIndex("Default"));
+}
+
 void Graphics::AddDrawable(Drawable* d) {
   if (d->registryIndex_ >= 0) return;
   d->registryIndex_ = static_cast<int>(drawables_.size());
@@ -227,6 +238,7 @@ void RegisterRenderComponents() {
   ComponentRegistry::Register<Camera>("Camera");
   ComponentRegistry::Register<ParticleEmitter>("ParticleEmitter");
   ComponentRegistry::Register<Animator>("Animator");
+  ComponentRegistry::Register<TrailRenderer>("TrailRenderer");
 }
 
 }  // namespace engine

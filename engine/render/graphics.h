@@ -77,6 +77,8 @@ class Graphics {
   void SetSortingLayers(std::vector<std::string> layers);
   // -1 when unknown.
   int SortingLayerIndex(const std::string& name) const;
+  // The layer's index, or "Default"'s for an unknown name (warned once per name).
+  int SortingLayerIndexOrDefault(const std::string& name);
   uint32_t sortingLayersVersion() const { return layersVersion_; }
 
   // Registries (drawables and cameras add themselves while enabled).
@@ -104,6 +106,7 @@ class Graphics {
   std::multimap<int, std::pair<int, DrawPass>> passes_;  // order -> (id, pass)
   int nextPassId_ = 1;
   std::vector<std::string> layers_;
+  std::vector<std::string> warnedLayers_;
   uint32_t layersVersion_ = 1;
   std::vector<Drawable*> drawables_;
   std::vector<Camera*> cameras_;
@@ -112,7 +115,7 @@ class Graphics {
 };
 
 // Registers the render components with the template registry (SpriteRenderer, Camera,
-// ParticleEmitter, Animator); safe to call more than once.
+// ParticleEmitter, Animator, TrailRenderer); safe to call more than once.
 void RegisterRenderComponents();
 
 }  // namespace engine

@@ -228,7 +228,7 @@ void SdlRenderer::DrawGeometry(const Image* image, const Vertex* vertices, int v
 
 void SdlRenderer::Geometry(SDL_Texture* texture, const std::vector<Vertex>& vertices, const std::vector<int>* indices,
                            BlendMode blend) {
-  static thread_local std::vector<SDL_Vertex> out;
+  std::vector<SDL_Vertex>& out = sdlVertices_;
   out.resize(vertices.size());
   for (size_t i = 0; i < vertices.size(); ++i) {
     const Vertex& v = vertices[i];

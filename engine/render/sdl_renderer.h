@@ -12,6 +12,7 @@
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
+struct SDL_Vertex;
 
 namespace engine {
 
@@ -92,6 +93,7 @@ class SdlRenderer : public Renderer {
   int64_t frame_ = 0;
   std::vector<Vertex> scratch_;
   std::vector<int> scratchIndices_;
+  std::vector<SDL_Vertex> sdlVertices_;
 };
 
 }  // namespace engine

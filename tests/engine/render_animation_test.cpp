@@ -4,6 +4,7 @@
 #include "engine/render/animator.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/trail_renderer.h"
 #include "engine/templates.h"
 #include "render_fixture.h"
 
@@ -228,4 +229,29 @@ TEST_F(RenderFixture, ParticlesAreSeededPerEmitterAndLeaveTheGameRandomAlone) {
     return p->WorldBounds();
   };
   EXPECT_EQ(make(), make());
+}
+
+// ---- trails ----
+
+TEST_F(RenderFixture, TrailsKeepTheirTimeAndClearOnDemand) {
+  StartGraphics(RenderBackend::Offscreen);
+  MakeCamera();
+  auto doc = nlohmann::json::parse(R"({"name":"Arrow","components":[{"type":"TrailRenderer",
+      "time":0.27,"width":[0.5,0.5],"startColor":"#FF0000","endColor":"#FF0000","minVertexDistance":0.1}]})");
+  GameObject* arrow = Templates::Instantiate(doc);
+  auto* trail = arrow->GetComponent<TrailRenderer>();
+  ASSERT_NE(trail, nullptr);
+  for (int i = 0; i < 10; ++i) {
+    arrow->transform()->localPosition = {-2.0f + i * 0.4f, 0};
+    StepFrames(1, 0.05f);
+  }
+  // 0.27 s at 0.05 s a frame: the head and five older points.
+  EXPECT_EQ(trail->positionCount(), 6);
+  EXPECT_NEAR(graphics_->renderer().ReadPixel(100 + 20, 100).r, 1, 0.02f);  // world (1, 0): on the ribbon
+  EXPECT_NEAR(graphics_->renderer().ReadPixel(100 - 30, 100).r, 0, 0.02f);  // world (-1.5, 0): expired
+  trail->Clear();
+  EXPECT_EQ(trail->positionCount(), 0);
+  trail->emitting = false;
+  StepFrames(3, 0.05f);
+  EXPECT_EQ(trail->positionCount(), 0);
 }
