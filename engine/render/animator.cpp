@@ -34,10 +34,9 @@ bool ParseValue(AnimProperty p, const nlohmann::json& v, std::vector<float>& out
     out = {c.r, c.g, c.b, c.a};
     return true;
   }
-  if (v.is_number()) {
+  if (v.is_number() && p != AnimProperty::Offset) {  // an offset needs both coordinates
     const float f = v.get<float>();
-    out = p == AnimProperty::Scale || p == AnimProperty::Offset ? std::vector<float>{f, f} : std::vector<float>{f};
-    if (p == AnimProperty::Offset) out = {f, 0};
+    out = p == AnimProperty::Scale ? std::vector<float>{f, f} : std::vector<float>{f};
     return true;
   }
   if ((p == AnimProperty::Scale || p == AnimProperty::Offset) && v.is_array() && v.size() == 2 && v[0].is_number() &&
