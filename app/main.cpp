@@ -13,6 +13,9 @@
 #include "engine/render/graphics.h"
 #include "engine/resources.h"
 #include "engine/time.h"
+#include "framework/boot.h"
+#include "framework/loading_scene.h"
+#include "tools/game_composition.h"
 
 namespace {
 
@@ -22,8 +25,13 @@ std::string Join(const std::vector<std::string>& list, const char* sep) {
   return out;
 }
 
+// The game's four scenes; the first one is loaded at start.
+constexpr const char* kFirstScene = "FirstScene";
 void RegisterScenes(engine::Engine& engine) {
-  engine.RegisterScene("Boot", [] {});
+  engine.RegisterScene(kFirstScene, &framework::BootScenes::BuildFirstScene);
+  engine.RegisterScene("Loading", &framework::LoadingScene::Build);
+  engine.RegisterScene("Home", [] { framework::BootScenes::AddBasicCheck(); });
+  engine.RegisterScene("InGame", [] { framework::BootScenes::AddBasicCheck(); });
 }
 
 // A window when one is wanted and a display is there; offscreen for a headless screenshot (drawn
@@ -92,8 +100,9 @@ int main(int argc, char** argv) {
   engine.OpenPreferences(options.dataDir.empty() ? engine::PreferenceStore::DefaultDataDir() : options.dataDir);
   auto graphics = MakeGraphics(options);
   const bool windowed = graphics->backend() == engine::RenderBackend::Window;
+  tools::InstallGame(options.seed);  // before anything touches the application object
   RegisterScenes(engine);
-  engine.LoadSceneImmediate("Boot");
+  engine.LoadSceneImmediate(kFirstScene);
 
   const auto wallStart = std::chrono::steady_clock::now();
   if (windowed) RunWindow(engine, options);

@@ -92,8 +92,6 @@ class GameBridge {
   // ---- boot and loading ----
   // SDKManager.InitSDK.
   virtual void InitSDK() {}
-  // Whether the internet is reachable (carrier data or a local network).
-  virtual bool IsNetworkReachable() { return true; }
   // ActivitySystem.CalculateNewHandOverTime(time).
   virtual void CalculateNewHandOverTime(int timeStamp) { (void)timeStamp; }
   // PlayerSystem.IsDailyFirstLogin.

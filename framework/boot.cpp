@@ -1,0 +1,76 @@
+#include "framework/boot.h"
+
+#include "engine/engine.h"
+#include "engine/scene.h"
+#include "engine/templates.h"
+#include "framework/app.h"
+#include "framework/scene_element_manager.h"
+#include "framework/scene_manager.h"
+
+namespace framework {
+namespace {
+
+// Whether a base object exists already (made by an earlier check of this frame, before it started).
+bool BaseObjectExists() {
+  engine::Engine* engine = engine::Engine::Get();
+  if (!engine) return false;
+  for (engine::Scene* scene : {engine->PersistentScene(), engine->ActiveScene()}) {
+    if (!scene) continue;
+    for (engine::GameObject* root : scene->GetRootGameObjects())
+      if (root->GetComponent<BasicComponent>()) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::string ToString(GameState state) {
+  switch (state) {
+    case GameState::FirstScene: return "FirstScene";
+    case GameState::Loading: return "Loading";
+    case GameState::Home: return "Home";
+    case GameState::InGame: return "InGame";
+  }
+  return std::to_string(static_cast<int>(state));
+}
+
+void BasicCheck::Awake() {
+  App& app = App::Instance();
+  if (app.IsBasicComponentLoaded || BaseObjectExists()) return;
+  if (!engine::ComponentRegistry::Has("BasicComponent")) engine::ComponentRegistry::Register<BasicComponent>("BasicComponent");
+  if (engine::GameObject* base = engine::Templates::Instantiate(std::string(BasicComponentPath)))
+    base->transform()->setPosition({0, 0});
+}
+
+void BasicComponent::Awake() {
+  if (engine::Transform* debug = transform()->Find("DebugObject")) _debugObject = debug->gameObject();
+}
+
+void BasicComponent::Start() {
+  App& app = App::Instance();
+  gameObject()->DontDestroyOnLoad();
+  app.IsBasicComponentLoaded = true;
+}
+
+void FirstStartScene::Start() {
+  SceneManager::LoadScene(_nextSceneName);
+  App::Instance().Bridge().InitSDK();
+}
+
+engine::GameObject* BootScenes::AddBasicCheck() {
+  engine::GameObject* boot = engine::GameObject::Create("BasicCheck");
+  boot->AddComponent<BasicCheck>();
+  return boot;
+}
+
+void BootScenes::BuildFirstScene() {
+  AddBasicCheck();
+  engine::GameObject* root = engine::GameObject::Create("Game");
+  Game* game = root->AddComponent<Game>();
+  game->ID = "Game";
+  root->AddComponent<SceneElementConfig>(std::vector<SceneElement*>{game});
+  root->AddComponent<AppStarter>();
+  engine::GameObject::Create("FirstStartScene")->AddComponent<FirstStartScene>();
+}
+
+}  // namespace framework

@@ -1,0 +1,123 @@
+#include "framework/loading_scene.h"
+
+#include <algorithm>
+
+#include "engine/network_reachability.h"
+#include "engine/time.h"
+#include "framework/app.h"
+#include "framework/boot.h"
+#include "framework/data_formater.h"
+#include "framework/ldebug.h"
+#include "framework/localization_manager.h"
+#include "framework/scene_fade.h"
+#include "framework/scene_manager.h"
+
+namespace framework {
+namespace {
+
+std::string Text(std::string_view tag) { return LocalizationManager::Instance().GetTextByTag(tag); }
+
+}  // namespace
+
+void LoadingSceneTextView::ShowNotice(const std::string& title, const std::string& text,
+                                      const std::string& confirmLabel, std::function<void()> onConfirm) {
+  noticeText_ = text;
+  onConfirm_ = std::move(onConfirm);
+  LDebug::Log(title, text + " [" + confirmLabel + "]");
+}
+
+void LoadingSceneTextView::ConfirmNotice() {
+  auto confirm = std::move(onConfirm_);
+  onConfirm_ = nullptr;
+  if (confirm) confirm();
+}
+
+LoadingScene::LoadingScene() : view_(std::make_unique<LoadingSceneTextView>()) {}
+
+void LoadingScene::Build() {
+  BootScenes::AddBasicCheck();
+  engine::GameObject::Create("LoadingScene")->AddComponent<LoadingScene>();
+}
+
+bool LoadingScene::IsNetworkReachability() {
+  return engine::InternetReachability() != engine::NetworkReachability::NotReachable;
+}
+
+void LoadingScene::Start() {
+  view_->SetLoadingText(Text("loading"));
+  _timer = -1.0f;
+  view_->SetBar(0.0f);
+  if (IsNetworkReachability()) {
+    StartGuestLogin();
+    return;
+  }
+  view_->ShowNotice("Notice", Text("yes_no_lose_data"), Text("got_it"), [self = engine::Ref<LoadingScene>(this)] {
+    if (LoadingScene* scene = self.Get()) scene->StartGuestLogin();
+  });
+}
+
+void LoadingScene::StartGuestLogin() {
+  if (loginStarted_) return;
+  loginStarted_ = true;
+  _timer = _waitDuration;
+  barRunning_ = true;
+
+  App& app = App::Instance();
+  GameBridge& bridge = app.Bridge();
+  framework::GameStatic& stats = app.GameStatic();
+  if (stats.IsFirstLoginTimeUnset()) {
+    const int now = DataFormater::NowTimeStamp();
+    stats.SetFirstLoginTime(now);
+    LDebug::Log("First login in " + DataFormater::DateText(DataFormater::Now()));
+    bridge.CalculateNewHandOverTime(now);
+  }
+  if (stats.IsSecondDay() && !stats.HaveSecondDayLogin.Value()) stats.HaveSecondDayLogin.Value(true);
+  if (bridge.IsDailyFirstLogin()) {
+    bridge.SetDailyTaskLabel(GameBridge::kDailyLoginTasks);
+    bridge.ExecuteAchievement(GameBridge::kNumberOfLogin, 1, true);
+  }
+  bridge.GuestLogin([] {
+    LDebug::Log("GuestLogin completed");
+    GameBridge& b = App::Instance().Bridge();
+    b.FetchIpInfo([] { LDebug::Log(" Fetch ip completed"); });
+    b.FetchGameConfig([] { LDebug::Log("FetchGameConfig  completed"); });
+  });
+}
+
+void LoadingScene::Update() {
+  if (barRunning_) {
+    if (_waitDuration > 0) {
+      _timer -= engine::Time::deltaTime();
+      view_->SetBar(std::clamp(1.0f - _timer / _waitDuration, 0.0f, 1.0f));
+    } else {
+      // A bar run of no length (set so on the scene) ends at its first frame instead of never.
+      _timer = 0.0f;
+      view_->SetBar(1.0f);
+    }
+    if (_timer <= 0) {
+      barRunning_ = false;
+      OnLoadingCompleted();
+      setEnabled(false);
+    }
+  }
+
+  if (engine::Time::frameCount() % 30 == 0) {
+    std::string text = view_->LoadingText() + ".";
+    const size_t dot = text.find('.');
+    if (dot != std::string::npos && text.size() - dot > 3) text = Text("loading");
+    view_->SetLoadingText(text);
+  }
+}
+
+void LoadingScene::OnLoadingCompleted() {
+  App& app = App::Instance();
+  app.Bridge().GameFlowLoadingCompleted();
+  if (app.Bridge().UnlockChapterNumber() == 0) {
+    app.EnterGame();
+    return;
+  }
+  const std::string next = _nextSceneName;
+  SceneFade::Transition(0.5f, [next] { SceneManager::LoadScene(next); }, 0.5f, nullptr, true);
+}
+
+}  // namespace framework

@@ -1,0 +1,20 @@
+#pragma once
+// The game's composition: the one place that knows every layer. It gives the framework's
+// application object its bridge to the home systems, the battle and the online services, and
+// with it the 22 systems in their fixed order. Call InstallGame before anything touches App
+// (the game's main() does; tests that want the whole game do too).
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "framework/game_bridge.h"
+
+namespace tools {
+
+// The bridge over the real systems and services.
+std::shared_ptr<framework::GameBridge> MakeGameBridge();
+
+// App::Configure with that bridge and the seed (none: the start-up's millisecond seed).
+void InstallGame(std::optional<uint32_t> seed = std::nullopt);
+
+}  // namespace tools
