@@ -62,6 +62,7 @@ void Transform::SetSiblingIndex(int index) {
   sib.erase(std::find(sib.begin(), sib.end(), this));
   index = std::clamp(index, 0, static_cast<int>(sib.size()));
   sib.insert(sib.begin() + index, this);
+  Component::NotifyChildrenChanged(parent_->owner_);
 }
 
 void Transform::SetAsLastSibling() {
@@ -119,6 +120,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   const Vec2 pos = position(), scale = lossyScale();
   const float rot = rotation();
   Scene* oldScene = owner_->scene();
+  Transform* oldParent = parent_;
 
   if (parent_) {
     auto& sib = parent_->children_;
@@ -143,6 +145,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   }
   const bool nowActive = owner_->activeInHierarchy();
   if (wasActive != nowActive) owner_->PropagateActive(nowActive);
+  Component::NotifyParentChanged(owner_);
+  if (oldParent) Component::NotifyChildrenChanged(oldParent->owner_);
+  if (parent_) Component::NotifyChildrenChanged(parent_->owner_);
 }
 
 // ---- GameObject ----
@@ -161,6 +166,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
   if (parent) {
     raw->transform_.parent_ = parent;
     parent->children_.push_back(&raw->transform_);
+    Component::NotifyChildrenChanged(parent->owner_);
   }
   return raw;
 }
@@ -272,7 +278,9 @@ void GameObject::DestroyImmediate(GameObject* object) {
   if (t.parent_) {
     auto& sib = t.parent_->children_;
     sib.erase(std::find(sib.begin(), sib.end(), &t));
+    GameObject* formerParent = t.parent_->owner_;
     t.parent_ = nullptr;
+    if (!formerParent->IsDestroying()) Component::NotifyChildrenChanged(formerParent);
   }
   // Collect the subtree first; deleting objects frees their transforms.
   std::vector<GameObject*> all;
@@ -356,5 +364,15 @@ void Component::Destroy(Component* component) {
 }
 
 void Component::Deserialize(const nlohmann::json&) {}
+
+void Component::NotifyParentChanged(GameObject* o) {
+  for (size_t i = 0; i < o->components_.size(); ++i)
+    if (Component* c = o->components_[i].get(); !c->destroyCalled_) c->OnTransformParentChanged();
+}
+
+void Component::NotifyChildrenChanged(GameObject* o) {
+  for (size_t i = 0; i < o->components_.size(); ++i)
+    if (Component* c = o->components_[i].get(); !c->destroyCalled_) c->OnTransformChildrenChanged();
+}
 
 }  // namespace engine

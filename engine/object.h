@@ -155,14 +155,21 @@ class Component : public Object {
   virtual void FixedUpdate() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
+  // Hierarchy notices (the UI's layout listens): this object was given a new parent; a child of
+  // this object was added, removed or moved among its siblings.
+  virtual void OnTransformParentChanged() {}
+  virtual void OnTransformChildrenChanged() {}
 
  private:
   friend class GameObject;
   friend class Engine;
   friend class Scene;
+  friend class Transform;
   void CallEnable();
   void CallDisable();
   void CallAwakeIfNeeded();
+  static void NotifyParentChanged(GameObject* o);
+  static void NotifyChildrenChanged(GameObject* o);
 
   GameObject* gameObject_ = nullptr;
   bool enabled_ = true;
