@@ -77,7 +77,7 @@ void LayoutRebuilder::CalcInputs(RectTransform* node, int axis, uint32_t pass) {
   for (ILayoutElement* e : node->layoutElements()) e->CalculateLayoutInput(axis);
 }
 
-void LayoutRebuilder::Walk(RectTransform* node, RectTransform* parent, int axis, uint32_t pass) {
+void LayoutRebuilder::Walk(RectTransform* node, RectTransform* /*parent*/, int axis, uint32_t pass) {
   const bool revisit = node->layoutStamp_ == pass;
   node->layoutStamp_ = pass;
   bool changed = node->RefreshAssumingParentCurrent();

@@ -252,6 +252,8 @@ Vec2 RectTransform::AnchorReference(RectTransform* parent) const {
 }
 
 bool RectTransform::Recompute(RectTransform* parent) {
+  // Moved by its Transform before its first placement: keep that place too.
+  if (!hasWritten_ && transform()->localPosition != awakeLocal_) adoptLocal_ = true;
   if (adoptLocal_) {
     // Reparented keeping its world place: the Transform's position is the truth.
     adoptLocal_ = false;
@@ -324,6 +326,7 @@ void RectTransform::SetDrivenSize(int axis, float size) {
 // ---- steps ----
 
 void RectTransform::Awake() {
+  awakeLocal_ = transform()->localPosition;
   if (RectTransform* p = parentRect()) p->childrenDirty_ = true;
 }
 

@@ -147,6 +147,7 @@ class RectTransform : public Component {
   Vec2 writtenLocal_{0, 0};      // the localPosition this node last wrote
   bool hasWritten_ = false;
   bool adoptLocal_ = false;      // take anchoredPosition from the Transform at the next refresh
+  Vec2 awakeLocal_{0, 0};        // the Transform's localPosition when the node woke
   bool dirty_ = true;
   uint32_t version_ = 1;          // grows whenever rect_ changes
   uint32_t seenParentVersion_ = 0;

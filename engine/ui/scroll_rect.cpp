@@ -194,7 +194,8 @@ void ScrollRect::OnBeginDrag(PointerEventData& e) {
     }
   }
   UpdateBounds();
-  pointerStartLocal_ = viewport()->ScreenToLocal(e.position);
+  // From where the pointer went down, so the content follows the finger from the first pixel.
+  pointerStartLocal_ = viewport()->ScreenToLocal(e.pressPosition);
   contentStartPosition_ = content_->anchoredPosition();
   dragging_ = true;
 }
