@@ -1,5 +1,6 @@
 #include "tools/game_composition.h"
 
+#include "framework/analytics_outlet.h"
 #include "framework/app.h"
 #include "framework/data_formater.h"
 #include "home/achievement_system.h"
@@ -139,6 +140,10 @@ class GameBridgeImpl : public framework::GameBridge {
 
 std::shared_ptr<framework::GameBridge> MakeGameBridge() { return std::make_shared<GameBridgeImpl>(); }
 
-void InstallGame(std::optional<uint32_t> seed) { App::Configure({.bridge = MakeGameBridge(), .seed = seed}); }
+void InstallGame(std::optional<uint32_t> seed) {
+  App::Configure({.bridge = MakeGameBridge(), .seed = seed});
+  // The framework's own events reach the analytics fan-out.
+  framework::AnalyticsOutlet::SetSink([](std::string_view name) { services::IStaticDelegate::LogEvent(name); });
+}
 
 }  // namespace tools

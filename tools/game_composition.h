@@ -14,7 +14,8 @@ namespace tools {
 // The bridge over the real systems and services.
 std::shared_ptr<framework::GameBridge> MakeGameBridge();
 
-// App::Configure with that bridge and the seed (none: the start-up's millisecond seed).
+// App::Configure with that bridge and the seed (none: the start-up's millisecond seed); the
+// framework's analytics outlet is joined to the services' fan-out.
 void InstallGame(std::optional<uint32_t> seed = std::nullopt);
 
 }  // namespace tools
