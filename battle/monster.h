@@ -11,6 +11,7 @@
 //   DoAccSlowEffect                                         MonsterAccSlowControl
 //   IsVisible                                               MonsterRenderer
 // The defaults do nothing (and a monster is visible), so a stand-in target needs only what it uses.
+#include "engine/math.h"
 #include "engine/object.h"
 #include "framework/event.h"
 #include "framework/simple_element.h"
@@ -22,19 +23,59 @@ class AttOnce;
 class Monster;
 struct MonsterData;
 
-// The per-monster state the battle reads.
+enum class MonsterState {
+  Move = 0,   // walking by its movement kind
+  Repel = 1,  // being knocked back
+};
+
+// One monster's numbers and events. Made with its monster object and kept across pool reuse:
+// SetData gives it the numbers of a row and a wave, Reset clears the parts of one life. Subscribers
+// of its events remove their own handlers.
 class MonsterModel {
  public:
+  const MonsterData* Data = nullptr;  // the row of the current life; null between lives
+  MonsterState State = MonsterState::Move;
   framework::WrapperData<int> CurrHP{0};  // raises (old, new)
   int MaxHP = 0;
-  bool LastHitIsCrit = false;  // the critical flag of the last damaging hit
+  int CurrentAttack = 0;       // wave attack; base of skill damage (the boss rage raises it)
   int ColliderAttack = 0;      // contact damage to the hero while not sprinting
-  int SprintAttack = 0;        // contact damage while sprinting
+  int ShootAttack = 0;         // damage of aimed and sprint-shoot bullets
+  float DropXPValue = 0;       // value of the crystal it drops
   bool IsSprinting = false;
+  int SprintAttack = 0;        // contact damage while sprinting
+  int Repel = 0;               // strength of the running knock-back
+  bool LastHitIsCrit = false;  // the critical flag of the last damaging hit
+  int WaveIndex = 0;
+  float AddMoveSpeed = 0;      // world speed added by skills
+
+  framework::Event<Monster*> OnColliderMonster;                     // the body touched another monster
+  framework::Event<engine::Vec2, engine::Vec2> OnColliderAnyWhere;  // first contact's point and normal
   // Raised when the monster dies (and when a vanishing monster vanishes); not by ClearDead.
   framework::Event<Monster*> OnDead;
+  framework::Event<> OnRepel;  // a knock-back starts
 
   bool IsAlive() const { return CurrHP.Value() > 0; }
+  bool IsTree() const;
+  // The damage the hero takes on contact.
+  int GetColliderAttack() const { return IsSprinting ? SprintAttack : ColliderAttack; }
+
+  // The numbers of that row at that wave; CurrHP (without an event) and MaxHP = the wave HP.
+  void SetData(const MonsterData& data, int waveIndex);
+  // Through the observable value: max(0, CurrHP - value), min(MaxHP, CurrHP + value), 0.
+  void CutHp(int value);
+  void RecoverHp(int value);
+  void SetHpToZero() { CurrHP.Value(0); }
+  void StartSprint(int attack) {
+    IsSprinting = true;
+    SprintAttack = attack;
+  }
+  void StopSprint() { IsSprinting = false; }
+  // State Repel with that strength, then OnRepel.
+  void SetRepel(int repel);
+  void RecoverMove() { State = MonsterState::Move; }
+  void BossRageSetAttack(int attack) { CurrentAttack = attack; }
+  // Data cleared, sprint stopped, no skill speed.
+  void Reset();
 };
 
 class Monster : public framework::SimpleElement {

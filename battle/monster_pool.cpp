@@ -50,6 +50,19 @@ Monster* MonsterPool::CreateObject(int id) {
   return monster;
 }
 
+void MonsterPool::Free(int id, Monster* monster) {
+  if (!_isInited) {
+    engine::Console::Error("Pool not init.");
+    return;
+  }
+  framework::ObjectRecycler* pool = GetPool(id);
+  if (!pool) {
+    engine::Console::Error("monster id " + std::to_string(id) + " is not in pool.");
+    return;
+  }
+  if (monster) pool->FreeObject(monster->gameObject());
+}
+
 const std::vector<Monster*>& MonsterPool::AliveMonsters() const {
   static const std::vector<Monster*> kNone;
   return _aliveMonsters ? *_aliveMonsters : kNone;

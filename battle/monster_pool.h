@@ -37,6 +37,9 @@ class MonsterPool : public framework::MonoSingleton<MonsterPool> {
   // The next free monster of that row's pool; before Init: the error "Pool not init." and null;
   // null for an id without a pool or a template without a Monster.
   Monster* CreateObject(int id);
+  // Gives a monster back to that row's pool (its object becomes inactive). Before Init: the error
+  // "Pool not init."; an id without a pool: "monster id {id} is not in pool." and the object stays.
+  void Free(int id, Monster* monster);
   // A new list of the alive monsters, in placement order.
   std::vector<Monster*> GetAllAliveMonsters() const;
   // The same list without a copy (empty before Init).

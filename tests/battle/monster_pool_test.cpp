@@ -27,9 +27,9 @@ TEST_F(MonsterPoolTest, TableFindsRowsByChapterAndSubId) {
   test_support::TempAssetRoot assets;
   MonsterDataConfig::FreeInstance();
   assets.Write("config/MonsterDataConfig_B.json", R"([
-    {"IntID": 101, "Chapter": 1, "ChapterSubID": 1, "Type": 1, "TemplateName": "Slime"},
-    {"IntID": 102, "Chapter": 1, "ChapterSubID": 2, "Type": 2, "TemplateName": "King"},
-    {"IntID": 201, "Chapter": 2, "ChapterSubID": 1, "Type": 3, "TemplateName": "Tree"}])");
+    {"IntID": 101, "Chapter": 1, "ChapterSubID": 1, "Type": 1, "PrefabName": "Slime"},
+    {"IntID": 102, "Chapter": 1, "ChapterSubID": 2, "Type": 2, "PrefabName": "King"},
+    {"IntID": 201, "Chapter": 2, "ChapterSubID": 1, "Type": 3, "PrefabName": "Tree"}])");
   const MonsterDataConfig& table = MonsterDataConfig::Instance();
   ASSERT_EQ(table.GetDataByChapter(1).size(), 2u);
   EXPECT_TRUE(table.GetDataByChapter(9).empty());

@@ -1,0 +1,188 @@
+// Monster rows: the wave formulas in single precision with ties to even, and the table lookups.
+#include "battle/monster_data.h"
+
+#include <gtest/gtest.h>
+
+#include "battle/monster.h"
+#include "battle/console_capture.h"
+#include "battle/monster_pool.h"
+#include "support/engine_fixture.h"
+#include "support/temp_asset_root.h"
+
+namespace {
+
+using battle::MonsterData;
+using battle::MonsterDataConfig;
+
+MonsterData Row() {
+  MonsterData row;
+  row.IntID = 101;
+  row.HP = 100;
+  row.HPWaveUp = 10;
+  row.Attack = 3;
+  row.AttackWaveUp = 2;
+  row.ColliderDamagePerc = 0.5f;
+  row.BulletDamagePrec = 1.5f;
+  row.XP = 1.5f;
+  row.XPWaveUp = 0.25f;
+  row.HpChangeNums = {{5, 1.2f}, {10, 1.5f}};
+  return row;
+}
+
+TEST(MonsterWaveScaling, TableOfWaves) {
+  const MonsterData row = Row();
+  struct Case {
+    int waveIndex;
+    int hp, attack, contact, shot;
+    float crystal;
+  };
+  // HP: rate 0 at wave 1, 1 for waves 2-5, 1.2 for 6-10, 1.5 from 11. Attack 3 + 2i; contact
+  // 0.5 x attack (2.5 -> 2, 3.5 -> 4, 4.5 -> 4); shot 1.5 x attack (4.5 -> 4, 7.5 -> 8).
+  const Case cases[] = {
+      {0, 100, 3, 2, 4, 1.5f},    // exactly the row's values
+      {1, 110, 5, 2, 8, 1.75f},   // rate 1
+      {2, 120, 7, 4, 10, 2.0f},
+      {3, 130, 9, 4, 14, 2.25f},  // 4.5 -> 4 and 13.5 -> 14
+      {4, 140, 11, 6, 16, 2.5f},  // wave 5: x = 5 does not apply yet
+      {5, 160, 13, 6, 20, 2.75f}, // wave 6: 1.2 x 50
+      {6, 172, 15, 8, 22, 3.0f},  // 1.2 x 60 = 72
+      {9, 208, 21, 10, 32, 3.75f},
+      {10, 250, 23, 12, 34, 4.0f},  // wave 11: 1.5 x 100
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.waveIndex);
+    EXPECT_EQ(row.GetWaveHP(c.waveIndex), c.hp);
+    EXPECT_EQ(row.GetWaveAttack(c.waveIndex), c.attack);
+    EXPECT_EQ(row.GetColliderAttack(c.waveIndex), c.contact);
+    EXPECT_EQ(row.GetShootDamage(c.waveIndex), c.shot);
+    EXPECT_FLOAT_EQ(row.GetDropXPValue(c.waveIndex), c.crystal);
+  }
+}
+
+TEST(MonsterWaveScaling, StepRates) {
+  MonsterData row = Row();
+  EXPECT_EQ(row.GetHPWaveUPRate(1), 0.0f);
+  EXPECT_EQ(row.GetHPWaveUPRate(2), 1.0f);
+  EXPECT_EQ(row.GetHPWaveUPRate(5), 1.0f);
+  EXPECT_EQ(row.GetHPWaveUPRate(6), 1.2f);
+  EXPECT_EQ(row.GetHPWaveUPRate(10), 1.2f);
+  EXPECT_EQ(row.GetHPWaveUPRate(11), 1.5f);
+  // Unsorted: the entry nearest the end among those below the wave number wins.
+  row.HpChangeNums = {{10, 1.5f}, {5, 1.2f}};
+  EXPECT_EQ(row.GetHPWaveUPRate(12), 1.2f);
+  EXPECT_EQ(row.GetHPWaveUPRate(7), 1.2f);
+  row.HpChangeNums.clear();
+  EXPECT_EQ(row.GetHPWaveUPRate(1), 0.0f);
+  EXPECT_EQ(row.GetHPWaveUPRate(30), 1.0f);
+  // Ties of the HP product round to even: 1.5 x 5 = 7.5 -> 8, 1.5 x 3 = 4.5 -> 4.
+  row.HpChangeNums = {{0, 1.5f}};
+  row.HPWaveUp = 5;
+  EXPECT_EQ(row.GetWaveHP(1), 108);
+  row.HPWaveUp = 3;
+  EXPECT_EQ(row.GetWaveHP(1), 104);
+}
+
+TEST(MonsterWaveScaling, DropChancesAddTheLuckBonus) {
+  MonsterData row = Row();
+  row.SupplyDropPrec = 0.02f;
+  row.BoxDropPrec = 0.97f;
+  row.XpDropPrec = 0.5f;
+  EXPECT_FLOAT_EQ(row.GetSupplyDropPrec(0), 0.02f);
+  EXPECT_EQ(row.GetSupplyDropPrec(0.05f), 0.02f + 0.05f);
+  EXPECT_EQ(row.GetBoxDropPrec(0.05f), 0.97f + 0.05f);
+  EXPECT_GE(row.GetBoxDropPrec(0.05f), 1.0f);  // always drops
+}
+
+TEST(MonsterModel, SetDataTakesTheWaveNumbersWithoutAnEvent) {
+  const MonsterData row = Row();
+  battle::MonsterModel model;
+  int events = 0;
+  model.CurrHP.OnValueChange.Add([&](int, int) { ++events; });
+  model.SetData(row, 6);
+  EXPECT_EQ(model.CurrHP.Value(), 172);
+  EXPECT_EQ(model.MaxHP, 172);
+  EXPECT_EQ(model.CurrentAttack, 15);
+  EXPECT_EQ(model.ColliderAttack, 8);
+  EXPECT_EQ(model.ShootAttack, 22);
+  EXPECT_FLOAT_EQ(model.DropXPValue, 3.0f);
+  EXPECT_EQ(model.WaveIndex, 6);
+  EXPECT_EQ(model.Data, &row);
+  EXPECT_EQ(events, 0);
+
+  model.CutHp(100);
+  model.RecoverHp(1000);
+  EXPECT_EQ(model.CurrHP.Value(), 172);  // capped at MaxHP
+  model.CutHp(2147483647);
+  EXPECT_EQ(model.CurrHP.Value(), 0);
+  EXPECT_FALSE(model.IsAlive());
+  EXPECT_EQ(events, 3);
+
+  model.StartSprint(40);
+  EXPECT_EQ(model.GetColliderAttack(), 40);
+  model.AddMoveSpeed = 2;
+  model.Reset();
+  EXPECT_EQ(model.GetColliderAttack(), 8);
+  EXPECT_EQ(model.AddMoveSpeed, 0);
+  EXPECT_EQ(model.Data, nullptr);
+}
+
+TEST(MonsterDataConfig, ChapterLookups) {
+  test_support::TempAssetRoot assets;
+  assets.Write("config/MonsterDataConfig_B.json", R"([
+    {"IntID": 1, "Chapter": 1, "ChapterSubID": 1, "HpChangeNums": [{"x": 5, "y": 1.2}]},
+    {"IntID": 2, "Chapter": 2, "ChapterSubID": 1},
+    {"IntID": 3, "Chapter": 1, "ChapterSubID": 2, "Type": 2},
+    {"IntID": 4, "Chapter": 1, "ChapterSubID": 2}
+  ])");
+  assets.Write("config/MonsterDataConfig.json", "[]");
+  MonsterDataConfig::FreeInstance();
+  const MonsterDataConfig& table = MonsterDataConfig::Instance();
+  const auto chapter1 = table.GetDataByChapter(1);
+  ASSERT_EQ(chapter1.size(), 3u);
+  EXPECT_EQ(chapter1[0]->IntID, 1);
+  EXPECT_EQ(chapter1[2]->IntID, 4);
+  EXPECT_FLOAT_EQ(chapter1[0]->HpChangeNums.at(0).y, 1.2f);
+  EXPECT_TRUE(table.GetDataByChapter(9).empty());
+  ASSERT_NE(table.GetChapterMonster(1, 2), nullptr);
+  EXPECT_EQ(table.GetChapterMonster(1, 2)->IntID, 3);  // the first in table order
+  EXPECT_TRUE(table.GetChapterMonster(1, 2)->IsBoss());
+  EXPECT_EQ(table.GetChapterMonster(2, 2), nullptr);
+  MonsterDataConfig::FreeInstance();
+}
+
+}  // namespace
+
+namespace {
+
+class MonsterPoolReuse : public test_support::EngineFixture {};
+
+TEST_F(MonsterPoolReuse, FreedMonsterIsTheNextOneHandedOut) {
+  auto* pool = engine::GameObject::Create("MonsterPool")->AddComponent<battle::MonsterPool>();
+  pool->InitialCapacity = 0;
+  {
+    battle_test::ConsoleCapture log;
+    pool->Free(7, nullptr);
+    EXPECT_EQ(log.Count("Pool not init."), 1);
+  }
+  std::vector<battle::Monster*> alive;
+  auto factory = framework::ObjectTemplate::FromFactory("M", [] {
+    auto* o = engine::GameObject::Create("M");
+    o->AddComponent<battle::Monster>();
+    return o;
+  });
+  pool->Init({{7, factory, nullptr}}, &alive);
+  battle::Monster* first = pool->CreateObject(7);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(pool->GetPool(7)->InstantiatedCount(), 1);  // capacity 0: made on demand
+  pool->Free(7, first);
+  EXPECT_FALSE(first->gameObject()->activeSelf());
+  EXPECT_EQ(pool->CreateObject(7), first);  // same frame, same object
+  {
+    battle_test::ConsoleCapture log;
+    pool->Free(8, first);
+    EXPECT_EQ(log.Count("monster id 8 is not in pool."), 1);
+    EXPECT_TRUE(first->gameObject()->activeSelf());
+  }
+}
+
+}  // namespace
