@@ -49,6 +49,10 @@ class ICollisionHandler2D {
   virtual void OnCollisionEnter2D(const Collision2D& /*collision*/) {}
   virtual void OnCollisionStay2D(const Collision2D& /*collision*/) {}
   virtual void OnCollisionExit2D(const Collision2D& /*collision*/) {}
+  // False for handlers that leave OnCollisionStay2D empty: a crowd of monsters has thousands of
+  // continuing contacts, and pairs nobody listens to are then skipped. Read when the object's
+  // component list changes, so the answer must not change.
+  virtual bool WantsCollisionStay2D() const { return true; }
 };
 
 // Implemented by components that want contacts in which a trigger takes part; `other` is the other
@@ -59,6 +63,8 @@ class ITriggerHandler2D {
   virtual void OnTriggerEnter2D(Collider2D* /*other*/) {}
   virtual void OnTriggerStay2D(Collider2D* /*other*/) {}
   virtual void OnTriggerExit2D(Collider2D* /*other*/) {}
+  // As WantsCollisionStay2D, for OnTriggerStay2D.
+  virtual bool WantsTriggerStay2D() const { return true; }
 };
 
 // A ray's first hit.

@@ -24,20 +24,28 @@ struct ContactHandlerCache {
     const InstanceId last = comps.empty() ? 0 : comps.back()->GetInstanceID();
     if (comps.size() != count_ || last != last_) {
       entries_.clear();
+      wantsCollisionStay_ = wantsTriggerStay_ = false;
       for (const auto& c : comps) {
         Entry e{c.get(), dynamic_cast<ICollisionHandler2D*>(c.get()), dynamic_cast<ITriggerHandler2D*>(c.get())};
-        if (e.collision || e.trigger) entries_.push_back(e);
+        if (!e.collision && !e.trigger) continue;
+        entries_.push_back(e);
+        wantsCollisionStay_ = wantsCollisionStay_ || (e.collision && e.collision->WantsCollisionStay2D());
+        wantsTriggerStay_ = wantsTriggerStay_ || (e.trigger && e.trigger->WantsTriggerStay2D());
       }
       count_ = comps.size();
       last_ = last;
     }
     return entries_;
   }
+  // Whether any handler of the object wants Stay callbacks of that kind (call Of first).
+  bool wantsStay(bool trigger) const { return trigger ? wantsTriggerStay_ : wantsCollisionStay_; }
 
  private:
   std::vector<Entry> entries_;
   size_t count_ = static_cast<size_t>(-1);
   InstanceId last_ = 0;
+  bool wantsCollisionStay_ = false;
+  bool wantsTriggerStay_ = false;
 };
 
 }  // namespace engine

@@ -33,8 +33,6 @@ constexpr float kDegToRad = 0.017453292519943295f;
 constexpr float kRadToDeg = 57.29577951308232f;
 constexpr float kMinExtent = 0.0005f;    // Box2D cannot take shapes without area
 constexpr float kNearestStart = 1.0f;    // first radius FindNearest tries, world units
-constexpr int kVelocityIterations = 8;
-constexpr int kPositionIterations = 3;
 
 ContextSlot<Physics2D>& Slot() {
   static ContextSlot<Physics2D> slot;
@@ -99,6 +97,25 @@ class Physics2D::Filter final : public b2ContactFilter {
   const Physics2D& owner_;
 };
 
+// Where two solid shapes touch, as Box2D reports it (normal from A towards B).
+struct Physics2D::ContactData {
+  int count = 0;
+  Vec2 points[2];
+  float separations[2] = {0, 0};
+  Vec2 normal;
+
+  void Read(b2Contact* contact) {
+    b2WorldManifold wm;
+    contact->GetWorldManifold(&wm);
+    count = std::min(contact->GetManifold()->pointCount, 2);
+    normal = FromB2(wm.normal);
+    for (int i = 0; i < count; ++i) {
+      points[i] = FromB2(wm.points[i]);
+      separations[i] = wm.separations[i];
+    }
+  }
+};
+
 struct Physics2D::ContactEvent {
   bool begin = true;
   bool trigger = false;
@@ -106,15 +123,15 @@ struct Physics2D::ContactEvent {
   uint32_t slot = 0;        // begin: the touching record
   uint64_t serial = 0;
   bool enteredA = false, enteredB = false;  // end: which sides saw the Enter
-  int count = 0;
-  Vec2 points[2];
-  float separations[2] = {0, 0};
-  Vec2 normal;  // from A towards B
+  ContactData data;         // begin, solid pairs
 };
 
+// A pair touching now. While the record lives both colliders exist: removing a collider destroys
+// its fixture first, which ends the contact and frees the record.
 struct Physics2D::Touching {
   b2Contact* contact = nullptr;
-  InstanceId a = 0, b = 0;
+  Collider2D* a = nullptr;
+  Collider2D* b = nullptr;
   uint64_t serial = 0;  // 0: a free slot
   bool trigger = false;
   bool fresh = true;    // began in the step being dispatched
@@ -145,6 +162,7 @@ Physics2D::Physics2D(Engine& engine)
   // A contact between a sleeping body and a static one is not updated, so a pickup placed under a
   // resting hero would never be found: nothing sleeps.
   world_->SetAllowSleeping(false);
+  world_->SetContinuousPhysics(false);
   engine.AddFixedStepHook([this] {
     if (autoSimulation_) Simulate(Time::fixedDeltaTime());
   });
@@ -174,6 +192,9 @@ void Physics2D::setGravity(Vec2 gravity) {
   }
   world_->SetGravity(ToB2(gravity));
 }
+
+bool Physics2D::continuousPhysics() const { return world_->GetContinuousPhysics(); }
+void Physics2D::setContinuousPhysics(bool on) { world_->SetContinuousPhysics(on); }
 
 int Physics2D::touchingCount() const { return static_cast<int>(touchingIndex_.size()); }
 
@@ -437,7 +458,7 @@ void Physics2D::Simulate(float dt) {
   SyncTransforms();
   const double t1 = NowMs();
   stepping_ = true;
-  world_->Step(dt, kVelocityIterations, kPositionIterations);
+  world_->Step(dt, std::max(1, velocityIterations), std::max(1, positionIterations));
   stepping_ = false;
   const double t2 = NowMs();
   WriteBack();
@@ -547,26 +568,17 @@ void Physics2D::OnBegin(b2Contact* contact) {
     touching_.emplace_back();
   }
   Touching& t = touching_[slot];
-  t = Touching{contact, a->GetInstanceID(), b->GetInstanceID(), nextSerial_++, fa->IsSensor() || fb->IsSensor()};
+  t = Touching{contact, a, b, nextSerial_++, fa->IsSensor() || fb->IsSensor()};
   touchingIndex_.emplace(contact, slot);
 
   ContactEvent ev;
   ev.begin = true;
   ev.trigger = t.trigger;
-  ev.a = t.a;
-  ev.b = t.b;
+  ev.a = a->GetInstanceID();
+  ev.b = b->GetInstanceID();
   ev.slot = slot;
   ev.serial = t.serial;
-  if (!ev.trigger) {
-    b2WorldManifold wm;
-    contact->GetWorldManifold(&wm);
-    ev.count = std::min(contact->GetManifold()->pointCount, 2);
-    ev.normal = FromB2(wm.normal);
-    for (int i = 0; i < ev.count; ++i) {
-      ev.points[i] = FromB2(wm.points[i]);
-      ev.separations[i] = wm.separations[i];
-    }
-  }
+  if (!ev.trigger) ev.data.Read(contact);
   events_.push_back(ev);
 }
 
@@ -579,8 +591,8 @@ void Physics2D::OnEnd(b2Contact* contact) {
   ContactEvent ev;
   ev.begin = false;
   ev.trigger = t.trigger;
-  ev.a = t.a;
-  ev.b = t.b;
+  ev.a = t.a->GetInstanceID();
+  ev.b = t.b->GetInstanceID();
   ev.enteredA = t.enteredA;
   ev.enteredB = t.enteredB;
   t = Touching{};
@@ -595,16 +607,23 @@ void Physics2D::DispatchEvents(size_t& next) {
     const ContactEvent ev = events_[next];
     if (ev.begin) {
       // The pair must still touch: a contact that ended before its Enter was delivered is dropped.
-      auto live = [&] { return ev.slot < touching_.size() && touching_[ev.slot].serial == ev.serial; };
-      if (!live()) continue;
+      const Live live{ev.slot, ev.serial};
+      if (!IsLive(live)) continue;
+      Collider2D* a = touching_[ev.slot].a;
+      Collider2D* b = touching_[ev.slot].b;
       touching_[ev.slot].enteredA = true;
-      Deliver(Phase::Enter, ev.trigger, ev.a, ev.b, &ev, nullptr, true);
-      if (!live()) continue;
+      Deliver(Phase::Enter, ev.trigger, a, b, &ev.data, true, live);
+      if (!IsLive(live)) continue;
       touching_[ev.slot].enteredB = true;
-      Deliver(Phase::Enter, ev.trigger, ev.b, ev.a, &ev, nullptr, false);
+      Deliver(Phase::Enter, ev.trigger, b, a, &ev.data, false, live);
     } else {
-      if (ev.enteredA) Deliver(Phase::Exit, ev.trigger, ev.a, ev.b, &ev, nullptr, true);
-      if (ev.enteredB) Deliver(Phase::Exit, ev.trigger, ev.b, ev.a, &ev, nullptr, false);
+      // The pair is over; each side is reached only while both colliders still exist.
+      const Live live{0, 0, ev.a, ev.b};
+      Collider2D* a = FindCollider(ev.a);
+      Collider2D* b = FindCollider(ev.b);
+      if (!a || !b) continue;
+      if (ev.enteredA) Deliver(Phase::Exit, ev.trigger, a, b, nullptr, true, live);
+      if (ev.enteredB && IsLive(live)) Deliver(Phase::Exit, ev.trigger, b, a, nullptr, false, {0, 0, ev.b, ev.a});
     }
   }
 }
@@ -614,30 +633,47 @@ void Physics2D::DispatchStay() {
   for (uint32_t i = 0; i < touching_.size(); ++i)
     if (touching_[i].serial != 0 && !touching_[i].fresh) stayScratch_.emplace_back(i, touching_[i].serial);
   for (const auto& [slot, serial] : stayScratch_) {
-    auto live = [&, slot = slot, serial = serial] { return touching_[slot].serial == serial; };
-    if (!live()) continue;
+    const Live live{slot, serial};
+    if (!IsLive(live)) continue;
     const Touching t = touching_[slot];
-    if (t.enteredA) Deliver(Phase::Stay, t.trigger, t.a, t.b, nullptr, t.contact, true);
-    if (!live()) continue;
-    if (t.enteredB) Deliver(Phase::Stay, t.trigger, t.b, t.a, nullptr, t.contact, false);
+    const bool toA = t.enteredA && WantsStay(t.a, t.trigger);
+    const bool toB = t.enteredB && WantsStay(t.b, t.trigger);
+    if (!toA && !toB) continue;
+    ContactData data;
+    if (!t.trigger) data.Read(t.contact);
+    if (toA) Deliver(Phase::Stay, t.trigger, t.a, t.b, &data, true, live);
+    if (toB && IsLive(live)) Deliver(Phase::Stay, t.trigger, t.b, t.a, &data, false, live);
   }
 }
 
+bool Physics2D::WantsStay(Collider2D* c, bool trigger) {
+  c->handlers_.Of(c->gameObject());
+  if (c->handlers_.wantsStay(trigger)) return true;
+  Rigidbody2D* rb = c->rigidbody_;
+  if (!rb || rb->gameObject() == c->gameObject()) return false;
+  rb->handlers_.Of(rb->gameObject());
+  return rb->handlers_.wantsStay(trigger);
+}
+
+bool Physics2D::IsLive(const Live& live) const {
+  if (live.serial != 0) return live.slot < touching_.size() && touching_[live.slot].serial == live.serial;
+  return FindCollider(live.self) != nullptr && FindCollider(live.other) != nullptr;
+}
+
 // Hands one side of a contact to the handlers on the collider's object, then on its body's object.
-void Physics2D::Deliver(Phase phase, bool trigger, InstanceId selfId, InstanceId otherId, const ContactEvent* data,
-                        b2Contact* live, bool selfIsA) {
-  Collider2D* self = FindCollider(selfId);
-  Collider2D* other = FindCollider(otherId);
-  if (!self || !other || self->IsDestroying() || !self->gameObject()->activeInHierarchy()) return;
+// `live` tells whether the contact (Enter, Stay) or both colliders (Exit) still hold; delivery stops
+// as soon as they do not.
+void Physics2D::Deliver(Phase phase, bool trigger, Collider2D* self, Collider2D* other, const ContactData* data,
+                        bool selfIsA, const Live& live) {
+  if (self->IsDestroying() || !self->gameObject()->activeInHierarchy()) return;
   // Enter and Stay need both sides in play; an object being destroyed is out of it already.
-  if (phase != Phase::Exit && (!self->isSimulated() || !other->isSimulated() || other->IsDestroying())) return;
+  if (phase != Phase::Exit && other->IsDestroying()) return;
 
   GameObject* targets[2] = {self->gameObject(), nullptr};
   Rigidbody2D* rb = self->rigidbody_;
   if (rb && rb->gameObject() != self->gameObject()) targets[1] = rb->gameObject();
   const InstanceId rbId = targets[1] ? rb->GetInstanceID() : 0;
-  const bool anyHandler = !self->handlers_.Of(targets[0]).empty() || (targets[1] && !rb->handlers_.Of(targets[1]).empty());
-  if (!anyHandler) return;
+  if (self->handlers_.Of(targets[0]).empty() && (!targets[1] || rb->handlers_.Of(targets[1]).empty())) return;
 
   Collision2D collision;
   if (!trigger) {
@@ -645,36 +681,24 @@ void Physics2D::Deliver(Phase phase, bool trigger, InstanceId selfId, InstanceId
     collision.otherCollider = self;
     collision.rigidbody = other->rigidbody_;
     collision.gameObject = other->gameObject();
-    b2WorldManifold wm;
-    int count = 0;
-    Vec2 normal;
-    if (phase == Phase::Enter && data) {
-      count = data->count;
-      normal = data->normal;
-      for (int i = 0; i < count; ++i) {
+    if (data && phase != Phase::Exit) {
+      collision.contactCount = data->count;
+      for (int i = 0; i < data->count; ++i) {
         collision.contacts[i].point = data->points[i];
         collision.contacts[i].separation = data->separations[i];
-      }
-    } else if (phase == Phase::Stay && live) {
-      live->GetWorldManifold(&wm);
-      count = std::min(live->GetManifold()->pointCount, 2);
-      normal = FromB2(wm.normal);
-      for (int i = 0; i < count; ++i) {
-        collision.contacts[i].point = FromB2(wm.points[i]);
-        collision.contacts[i].separation = wm.separations[i];
+        collision.contacts[i].normal = selfIsA ? -data->normal : data->normal;
       }
     }
-    collision.contactCount = count;
-    for (int i = 0; i < count; ++i) collision.contacts[i].normal = selfIsA ? -normal : normal;
   }
 
   for (int k = 0; k < 2; ++k) {
     GameObject* target = targets[k];
     if (!target) continue;
-    if (k == 1 && Object::Find(rbId) != rb) return;
+    if (k == 1 && Object::Find(rbId) != rb) return;  // an Exit after the body went away
     ContactHandlerCache& cache = k == 0 ? self->handlers_ : rb->handlers_;
     const size_t n = cache.Of(target).size();
     for (size_t i = 0; i < n; ++i) {
+      if (i > 0 && !IsLive(live)) return;  // an earlier handler ended it (or destroyed an object outright)
       const ContactHandlerCache::Entry e = cache.Of(target)[i];
       if (!e.component->isActiveAndEnabled() || e.component->IsDestroying()) continue;
       if (trigger && e.trigger) {
@@ -685,14 +709,9 @@ void Physics2D::Deliver(Phase phase, bool trigger, InstanceId selfId, InstanceId
         if (phase == Phase::Enter) e.collision->OnCollisionEnter2D(collision);
         else if (phase == Phase::Stay) e.collision->OnCollisionStay2D(collision);
         else e.collision->OnCollisionExit2D(collision);
-      } else {
-        continue;
       }
-      // A callback may have destroyed either object outright: stop before touching them again.
-      if (FindCollider(selfId) != self || FindCollider(otherId) != other) return;
-      if (k == 1 && Object::Find(rbId) != rb) return;
-      if (cache.Of(target).size() < n) break;
     }
+    if (k == 0 && targets[1] && !IsLive(live)) return;
   }
 }
 

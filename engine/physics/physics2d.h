@@ -62,8 +62,16 @@ class Physics2D {
 
   Vec2 gravity() const;
   void setGravity(Vec2 gravity);
+  // Sweeps fast dynamic bodies against static ones so they cannot pass through thin walls. Off by
+  // default: it walks every contact each step, and at a few units a second against walls thicker than
+  // a step's travel nothing can tunnel.
+  bool continuousPhysics() const;
+  void setContinuousPhysics(bool on);
   // Whether queries report triggers (true by default).
   bool queriesHitTriggers = true;
+  // Solver passes per step: more is stiffer and slower. Box2D's usual 8 and 3.
+  int velocityIterations = 8;
+  int positionIterations = 3;
 
   // ---- layer collision matrix ----
   void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
@@ -120,8 +128,15 @@ class Physics2D {
  private:
   class Listener;
   class Filter;
+  struct ContactData;
   struct ContactEvent;
   struct Touching;
+  // What must still hold for a delivery to go on: a touching record, or two colliders by id.
+  struct Live {
+    uint32_t slot = 0;
+    uint64_t serial = 0;  // 0: check the ids instead
+    InstanceId self = 0, other = 0;
+  };
   struct ShapeGeometry;
   enum class Phase { Enter, Stay, Exit };
   template <class Visit>
@@ -146,8 +161,10 @@ class Physics2D {
   void OnEnd(b2Contact* contact);
   void DispatchEvents(size_t& next);
   void DispatchStay();
-  void Deliver(Phase phase, bool trigger, InstanceId selfId, InstanceId otherId, const ContactEvent* data,
-               b2Contact* live, bool selfIsA);
+  bool IsLive(const Live& live) const;
+  static bool WantsStay(Collider2D* c, bool trigger);
+  void Deliver(Phase phase, bool trigger, Collider2D* self, Collider2D* other, const ContactData* data, bool selfIsA,
+               const Live& live);
 
   std::unique_ptr<b2World> world_;
   std::unique_ptr<Listener> listener_;

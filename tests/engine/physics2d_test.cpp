@@ -185,6 +185,25 @@ TEST_F(Physics2DTest, TriggerCallbacksBeginStayEndInOrderAfterTheStep) {
   EXPECT_EQ(physics->touchingCount(), 0);
 }
 
+TEST_F(Physics2DTest, HandlersThatIgnoreStayAreSkippedForIt) {
+  struct EnterOnly : Component, ITriggerHandler2D {
+    int enters = 0, stays = 0;
+    void OnTriggerEnter2D(Collider2D*) override { ++enters; }
+    void OnTriggerStay2D(Collider2D*) override { ++stays; }
+    bool WantsTriggerStay2D() const override { return false; }
+  };
+  GameObject* zone = Circle("zone", {0, 0}, 1.0f, 0, true);
+  auto* quiet = zone->AddComponent<EnterOnly>();
+  GameObject* walker = Circle("walker", {0, 0}, 0.2f);
+  Body(walker);
+  Frames(5);
+  EXPECT_EQ(quiet->enters, 1);
+  EXPECT_EQ(quiet->stays, 0);
+  Log(walker);  // the other side still wants them
+  Frames(2);
+  EXPECT_EQ(log, (std::vector<std::string>{"walker:TriggerStay:zone", "walker:TriggerStay:zone"}));
+}
+
 TEST_F(Physics2DTest, CollisionCallbacksCarryContactPointsAndNormalsPointingAtTheReceiver) {
   GameObject* wall = Box("wall", {2, 0}, {1, 4});
   ContactLog* wallLog = Log(wall);
