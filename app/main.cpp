@@ -74,6 +74,7 @@ void RunWindow(engine::Engine& engine, const GameOptions& options) {
 // The virtual clock: each frame is 1/60 s of real time times --speed, as fast as the machine runs.
 void RunHeadless(engine::Engine& engine, const GameOptions& options) {
   const float dt = static_cast<float>(options.speed / 60.0);
+  if (dt > engine::Time::maximumDeltaTime()) engine::Time::setMaximumDeltaTime(dt);  // --speed is honoured
   while (!engine.QuitRequested() && !StopByLimits(options)) {
     if (!options.frames && !options.seconds && engine::Time::frameCount() >= 600) break;  // a short run
     engine.Step(dt);

@@ -223,14 +223,17 @@ void Engine::Step(float realDeltaSeconds) {
   const float fixedDt = Time::fixedDeltaTime();
   fixedAccumulator_ += Time::deltaTime();
   int fixedSteps = 0;
-  while (fixedAccumulator_ >= fixedDt && fixedSteps < 8) {
+  // Enough steps for the longest accepted frame; beyond that the backlog is dropped.
+  const int maxFixedSteps =
+      8 + static_cast<int>(Time::maximumDeltaTime() * std::max(1.0f, Time::timeScale()) / fixedDt);
+  while (fixedAccumulator_ >= fixedDt && fixedSteps < maxFixedSteps) {
     fixedAccumulator_ -= fixedDt;
     ++fixedSteps;
     ForEachComponent([](Component* c) { c->FixedUpdate(); });
     RunHooks(fixedHooks_);
     routines_.ResumeFixedStep();
   }
-  if (fixedSteps == 8) fixedAccumulator_ = 0;  // too far behind: drop the backlog
+  if (fixedSteps == maxFixedSteps) fixedAccumulator_ = 0;  // too far behind: drop the backlog
 
   // 3. Start
   if (!pendingStart_.empty()) {

@@ -9,6 +9,7 @@ struct TimeState {
   double time = 0, unscaledTime = 0;
   int64_t frame = 0;
   int targetFps = 60;
+  float maxDelta = 1.0f / 3.0f;
 };
 TimeState g_time;
 }  // namespace
@@ -24,9 +25,12 @@ void Time::setTimeScale(float scale) { g_time.scale = std::max(0.0f, scale); }
 int Time::targetFrameRate() { return g_time.targetFps; }
 void Time::setTargetFrameRate(int fps) { g_time.targetFps = fps; }
 
+float Time::maximumDeltaTime() { return g_time.maxDelta; }
+void Time::setMaximumDeltaTime(float seconds) { g_time.maxDelta = std::max(0.001f, seconds); }
+
 void Time::BeginFrame(float unscaledDelta) {
   // A long stall (debugger, window drag) must not become one giant step.
-  unscaledDelta = std::clamp(unscaledDelta, 0.0f, 0.1f);
+  unscaledDelta = std::clamp(unscaledDelta, 0.0f, g_time.maxDelta);
   g_time.unscaledDelta = unscaledDelta;
   g_time.delta = unscaledDelta * g_time.scale;
   g_time.unscaledTime += unscaledDelta;

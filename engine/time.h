@@ -19,6 +19,9 @@ class Time {
   static int64_t frameCount();
   static float timeScale();
   static void setTimeScale(float scale);
+  // The longest real frame the clock accepts (a stall beyond it is cut off): 1/3 s by default.
+  static float maximumDeltaTime();
+  static void setMaximumDeltaTime(float seconds);
   static int targetFrameRate();
   static void setTargetFrameRate(int fps);
 
