@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "battle/template_fields.h"
 #include "engine/console.h"
 
 namespace battle {
@@ -71,8 +72,8 @@ const std::vector<Monster*>& MonsterPool::AliveMonsters() const {
 std::vector<Monster*> MonsterPool::GetAllAliveMonsters() const { return AliveMonsters(); }
 
 void MonsterPool::Deserialize(const nlohmann::json& data) {
-  if (auto it = data.find("InitialCapacity"); it != data.end() && it->is_number_integer())
-    InitialCapacity = std::max(0, it->get<int>());
+  TemplateFields(data, "MonsterPool").Read("InitialCapacity", InitialCapacity);
+  InitialCapacity = std::max(0, InitialCapacity);
 }
 
 }  // namespace battle

@@ -1,0 +1,129 @@
+#include "battle/in_game_pool_manager.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/console.h"
+#include "engine/resources.h"
+#include "framework/job_manager.h"
+#include "framework/yielders.h"
+
+namespace battle {
+namespace {
+
+engine::Routine TimedFree(InGamePoolManager* manager, std::string id, engine::Ref<framework::RecyclableObject> copy,
+                          uint32_t generation, float duration) {
+  co_await framework::Yielders::Get(duration);
+  framework::RecyclableObject* r = copy.Get();
+  if (!r || r->IsAvailabe() || r->Generation() != generation) co_return;
+  manager->FreeObject(id, r->gameObject());
+}
+
+}  // namespace
+
+void InGamePoolManager::InitPool() {
+  _pools.clear();
+  _idToParentTransform.clear();
+  for (const framework::ObjectPoolInfo& info : _poolInfos) {
+    if (!info.Template) {
+      engine::Console::Warning("pool info prefab :" + info.ID + " is null!");
+      continue;
+    }
+    if (_pools.count(info.ID) != 0) {
+      engine::Console::Error("Duplicate pool id \"" + info.ID + "\" in the battle pools; the entry is skipped");
+      continue;
+    }
+    engine::GameObject* holder = engine::GameObject::Create(info.ID, transform());
+    _pools.emplace(info.ID, std::make_unique<framework::ObjectRecycler>(info.Template, info.InitialCapacity, holder));
+    _idToParentTransform.emplace(info.ID, holder);
+  }
+}
+
+framework::ObjectRecycler* InGamePoolManager::GetPool(std::string_view id) const {
+  auto it = _pools.find(id);
+  return it == _pools.end() ? nullptr : it->second.get();
+}
+
+engine::GameObject* InGamePoolManager::CreateObject(std::string_view id) {
+  framework::ObjectRecycler* pool = GetPool(id);
+  return pool ? pool->GetNextFree(false) : nullptr;
+}
+
+engine::GameObject* InGamePoolManager::CreateObject(std::string_view id, float duration) {
+  engine::GameObject* copy = CreateObject(id);
+  if (!copy) return nullptr;
+  auto* marker = copy->GetComponent<framework::RecyclableObject>();
+  StartRoutine(TimedFree(this, std::string(id), marker, marker->Generation(), duration));
+  return copy;
+}
+
+void InGamePoolManager::StopJobsOf(engine::GameObject* object) {
+  if (!object || framework::JobManager::ListedCount() == 0) return;
+  framework::JobManager::Stop(object);
+  for (const auto& c : object->components()) framework::JobManager::Stop(c.get());
+}
+
+void InGamePoolManager::FreeObject(std::string_view id, engine::GameObject* object) {
+  framework::ObjectRecycler* pool = GetPool(id);
+  if (!pool || !object) return;
+  StopJobsOf(object);
+  pool->FreeObject(object);
+}
+
+void InGamePoolManager::FreeAllOfID(std::string_view id) {
+  framework::ObjectRecycler* pool = GetPool(id);
+  if (!pool) return;
+  for (const auto& ref : pool->GetObjectList())
+    if (framework::RecyclableObject* r = ref.Get(); r && !r->IsAvailabe()) StopJobsOf(r->gameObject());
+  pool->FreeAllObjects();
+}
+
+void InGamePoolManager::FreeAll() {
+  for (auto& [id, pool] : _pools) FreeAllOfID(id);
+}
+
+engine::Transform* InGamePoolManager::GetRootTransform(std::string_view id) const {
+  auto it = _idToParentTransform.find(id);
+  if (it == _idToParentTransform.end()) return nullptr;
+  engine::GameObject* holder = it->second.Get();
+  return holder ? holder->transform() : nullptr;
+}
+
+void InGamePoolManager::ReadPools(const nlohmann::json& list, const std::string& where) {
+  if (!list.is_array()) {
+    engine::Console::Error("InGamePoolManager: the pool list of " + where + " is not a list");
+    return;
+  }
+  for (const auto& entry : list) {
+    if (!entry.is_object() || !entry.contains("ID") || !entry["ID"].is_string()) {
+      engine::Console::Error("InGamePoolManager: a pool entry of " + where + " has no ID");
+      continue;
+    }
+    framework::ObjectPoolInfo info;
+    info.ID = entry["ID"].get<std::string>();
+    if (auto t = entry.find("Template"); t != entry.end() && t->is_string() && !t->get<std::string>().empty())
+      info.Template = framework::ObjectTemplate::FromPath(t->get<std::string>());
+    if (auto c = entry.find("InitialCapacity"); c != entry.end() && c->is_number_integer())
+      info.InitialCapacity = std::max(0, c->get<int>());
+    _poolInfos.push_back(std::move(info));
+  }
+}
+
+void InGamePoolManager::Deserialize(const nlohmann::json& data) {
+  if (auto it = data.find("pools"); it != data.end()) ReadPools(*it, "the template");
+  if (auto it = data.find("poolList"); it != data.end() && it->is_string()) {
+    const std::string path = it->get<std::string>();
+    auto doc = engine::Resources::LoadJson(path);
+    if (!doc) {
+      engine::Console::Error("InGamePoolManager: no pool list " + path);
+      return;
+    }
+    if (doc->is_object() && doc->contains("pools"))
+      ReadPools((*doc)["pools"], path);
+    else
+      ReadPools(*doc, path);
+  }
+}
+
+}  // namespace battle
