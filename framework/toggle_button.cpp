@@ -1,0 +1,202 @@
+#include "framework/toggle_button.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/ui/button.h"
+#include "engine/ui/node_path.h"
+#include "engine/ui/toggle.h"
+
+namespace framework {
+namespace {
+
+std::vector<std::string> ReadPaths(const nlohmann::json& data, const char* key) {
+  std::vector<std::string> out;
+  if (auto it = data.find(key); it != data.end() && it->is_array())
+    for (const auto& p : *it)
+      if (p.is_string()) out.push_back(p.get<std::string>());
+  return out;
+}
+
+engine::GameObject* FindNode(engine::GameObject* from, const std::string& path, const char* field) {
+  if (path.empty()) return nullptr;
+  engine::GameObject* o = engine::ui::FindRelative(from, path);
+  if (!o) engine::ui::ReportMissingReference(from, path, field);
+  return o;
+}
+
+}  // namespace
+
+// ---- ToggleButton ----
+
+void ToggleButton::Deserialize(const nlohmann::json& data) {
+  _buttonPath = data.value("button", std::string("."));
+  _onPath = data.value("onObject", std::string());
+  _offPath = data.value("offObject", std::string());
+  _isOn = data.value("isOn", _isOn);
+}
+
+void ToggleButton::Awake() {
+  if (!_buttonPath.empty()) {
+    _button = engine::ui::FindRelativeComponent<engine::ui::Button>(gameObject(), _buttonPath, "button");
+    _buttonPath.clear();
+  }
+  if (!_onPath.empty()) _onObject = FindNode(gameObject(), _onPath, "onObject");
+  if (!_offPath.empty()) _offObject = FindNode(gameObject(), _offPath, "offObject");
+  _onPath.clear();
+  _offPath.clear();
+}
+
+void ToggleButton::SetIsOn(bool isOn) {
+  if (isOn == _isOn) return;
+  _isOn = isOn;
+  ShowState();
+  OnChange.Invoke(isOn, this);
+}
+
+void ToggleButton::Reset(bool isOn) {
+  _isOn = isOn;
+  ShowState();
+}
+
+void ToggleButton::ShowState() {
+  if (engine::GameObject* on = _onObject.Get()) on->SetActive(_isOn);
+  if (engine::GameObject* off = _offObject.Get()) off->SetActive(!_isOn);
+}
+
+void ToggleButton::OnEnable() {
+  ShowState();
+  if (engine::ui::Button* button = _button.Get(); button && _clickListener == 0)
+    _clickListener = button->onClick.AddListener([this] { SetIsOn(!_isOn); });
+}
+
+void ToggleButton::OnDisable() {
+  if (engine::ui::Button* button = _button.Get()) button->onClick.RemoveListener(_clickListener);
+  _clickListener = 0;
+}
+
+// ---- ToggleGroup ----
+
+void ToggleGroup::Deserialize(const nlohmann::json& data) { _paths = ReadPaths(data, "buttons"); }
+
+void ToggleGroup::Awake() {
+  for (const std::string& path : _paths)
+    if (auto* b = engine::ui::FindRelativeComponent<ToggleButton>(gameObject(), path, "buttons"))
+      _buttons.push_back({b, 0});
+  _paths.clear();
+}
+
+void ToggleGroup::AddToggle(ToggleButton* button) {
+  if (!button) return;
+  _buttons.push_back({button, 0});
+  if (isActiveAndEnabled()) Follow(_buttons.back());
+}
+
+void ToggleGroup::Init(int index) {
+  for (size_t i = 0; i < _buttons.size(); ++i)
+    if (ToggleButton* b = _buttons[i].button.Get()) b->Reset(static_cast<int>(i) == index);
+}
+
+std::vector<ToggleButton*> ToggleGroup::Buttons() const {
+  std::vector<ToggleButton*> out;
+  for (const Entry& e : _buttons)
+    if (ToggleButton* b = e.button.Get()) out.push_back(b);
+  return out;
+}
+
+void ToggleGroup::Follow(Entry& entry) {
+  ToggleButton* b = entry.button.Get();
+  if (!b || entry.token != 0) return;
+  entry.token = b->OnChange.Add([this](bool isOn, ToggleButton* button) { HandleChange(isOn, button); });
+}
+
+void ToggleGroup::Unfollow(Entry& entry) {
+  if (ToggleButton* b = entry.button.Get()) b->OnChange.Remove(entry.token);
+  entry.token = 0;
+}
+
+void ToggleGroup::OnEnable() {
+  for (Entry& e : _buttons) Follow(e);
+}
+
+void ToggleGroup::OnDisable() {
+  for (Entry& e : _buttons) Unfollow(e);
+}
+
+void ToggleGroup::HandleChange(bool isOn, ToggleButton* button) {
+  if (!isOn) return;
+  int index = -1;
+  // By index: a handler may add buttons while the others are being switched off.
+  for (size_t i = 0; i < _buttons.size(); ++i) {
+    ToggleButton* other = _buttons[i].button.Get();
+    if (other == button) {
+      if (index < 0) index = static_cast<int>(i);
+    } else if (other) {
+      other->SetIsOn(false);
+    }
+  }
+  if (index >= 0) OnToggleChange.Invoke(index);
+}
+
+// ---- CustomToggleButton ----
+
+void CustomToggleButton::Selected() {
+  if (engine::ui::Toggle* t = Toggle()) t->setIsOn(true);
+}
+
+bool CustomToggleButton::IsOn() {
+  engine::ui::Toggle* t = Toggle();
+  return t && t->isOn();
+}
+
+void CustomToggleButton::OnEnable() {
+  if (engine::ui::Toggle* t = Toggle(); t && _listener == 0)
+    _listener = t->onValueChanged.AddListener([this](bool isOn) { OnChange.Invoke(isOn, this); });
+}
+
+void CustomToggleButton::OnDisable() {
+  if (engine::ui::Toggle* t = _toggle.Get(gameObject())) t->onValueChanged.RemoveListener(_listener);
+  _listener = 0;
+}
+
+// ---- CustomToggleGroup ----
+
+void CustomToggleGroup::Deserialize(const nlohmann::json& data) { _paths = ReadPaths(data, "buttons"); }
+
+void CustomToggleGroup::Awake() {
+  for (const std::string& path : _paths)
+    if (auto* b = engine::ui::FindRelativeComponent<CustomToggleButton>(gameObject(), path, "buttons"))
+      _buttons.push_back({b, 0});
+  _paths.clear();
+}
+
+void CustomToggleGroup::AddToggle(CustomToggleButton* button) {
+  if (!button) return;
+  _buttons.push_back({button, 0});
+  if (isActiveAndEnabled()) OnEnable();
+}
+
+void CustomToggleGroup::Init(int index) {
+  if (index < 0 || index >= static_cast<int>(_buttons.size())) return;
+  if (CustomToggleButton* b = _buttons[index].button.Get()) b->Selected();
+}
+
+void CustomToggleGroup::OnEnable() {
+  for (size_t i = 0; i < _buttons.size(); ++i) {
+    Entry& e = _buttons[i];
+    CustomToggleButton* b = e.button.Get();
+    if (!b || e.token != 0) continue;
+    const int index = static_cast<int>(i);
+    e.token = b->OnChange.Add([this, index](bool isOn, CustomToggleButton*) {
+      if (isOn) OnToggleChange.Invoke(index);
+    });
+  }
+}
+
+void CustomToggleGroup::OnDisable() {
+  for (Entry& e : _buttons) {
+    if (CustomToggleButton* b = e.button.Get()) b->OnChange.Remove(e.token);
+    e.token = 0;
+  }
+}
+
+}  // namespace framework

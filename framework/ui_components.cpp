@@ -1,0 +1,77 @@
+#include "framework/ui_components.h"
+
+#include "engine/render/graphics.h"
+#include "engine/templates.h"
+#include "engine/ui/ui_components.h"
+#include "framework/animation_completed_helper.h"
+#include "framework/assitance_scroll_rect.h"
+#include "framework/circle_path.h"
+#include "framework/count_down_hide.h"
+#include "framework/dialog.h"
+#include "framework/localized_text.h"
+#include "framework/object_rotator_breath.h"
+#include "framework/progress_bar_filled.h"
+#include "framework/recycle_scroll_rect.h"
+#include "framework/screen_fitters.h"
+#include "framework/toggle_button.h"
+#include "framework/ui_camera.h"
+#include "framework/ui_manager.h"
+#include "framework/waiting_mask.h"
+#include "framework/yes_no_dialog.h"
+
+namespace framework {
+
+void RegisterFrameworkUIComponents() {
+  using engine::ComponentRegistry;
+  engine::ui::RegisterUIComponents();
+  engine::RegisterRenderComponents();
+  // Pages and layers.
+  ComponentRegistry::Register<UIManager>("UIManager");
+  ComponentRegistry::Register<UIGroup>("UIGroup");
+  ComponentRegistry::Register<UIBase<>>("UIBase");
+  // Overlays.
+  ComponentRegistry::Register<DialogManager>("DialogManager");
+  ComponentRegistry::Register<Dialog>("Dialog");
+  ComponentRegistry::Register<YesNoDialog>("YesNoDialog");
+  ComponentRegistry::Register<WaitingMask>("WaitingMask");
+  ComponentRegistry::Register<UICamera>("UICamera");
+  // Widgets.
+  ComponentRegistry::Register<ToggleButton>("ToggleButton");
+  ComponentRegistry::Register<ToggleGroup>("FrameworkToggleGroup");
+  ComponentRegistry::Register<CustomToggleButton>("CustomToggleButton");
+  ComponentRegistry::Register<CustomToggleGroup>("CustomToggleGroup");
+  ComponentRegistry::Register<ProgressBarFilled>("ProgressBarFilled");
+  ComponentRegistry::Register<ProgressBarSlider>("ProgressBarSlider");
+  ComponentRegistry::Register<ProgressBar>("ProgressBar");
+  ComponentRegistry::Register<NumberProgress>("NumberProgress");
+  ComponentRegistry::Register<CountDownHide>("CountDownHide");
+  ComponentRegistry::Register<ContentSizeFitterUpdater>("ContentSizeFitterUpdater");
+  // Scroll views.
+  ComponentRegistry::Register<RecycleScrollRect>("RecycleScrollRect");
+  ComponentRegistry::Register<RecycleCell>("RecycleCell");
+  ComponentRegistry::Register<AssitanceScrollRect>("AssitanceScrollRect");
+  ComponentRegistry::Register<ContentSlideRegulator>("ContentSlideRegulator");
+  ComponentRegistry::Register<Page>("Page");
+  ComponentRegistry::Register<SayChildScrollRect>("SayChildScrollRect");
+  // Texts.
+  ComponentRegistry::Register<LocalizedText>("LocalizedText");
+  ComponentRegistry::Register<LocalizedFontText>("LocalizedFontText");
+  ComponentRegistry::Register<SmartLocalizedText>("SmartLocalizedText");
+  // Screen fitting.
+  ComponentRegistry::Register<IpadScaler>("IpadScaler");
+  ComponentRegistry::Register<SafeAreaFitSize>("SafeAreaFitSize");
+  ComponentRegistry::Register<SafeAreaFitStretch>("SafeAreaFitStretch");
+  ComponentRegistry::Register<SafeAreaFitStretchAll>("SafeAreaFitStretchAll");
+  ComponentRegistry::Register<ScreenOrientationChangeFitCanvas>("ScreenOrientationChangeFitCanvas");
+  // Decorations.
+  ComponentRegistry::Register<AnimationCompletedHelper>("AnimationCompletedHelper");
+  ComponentRegistry::Register<AutoShowPopup>("AutoShowPopup");
+  ComponentRegistry::Register<GiftJumpAutoPlay>("GiftJumpAutoPlay");
+  ComponentRegistry::Register<LoopEmitter>("LoopEmitter");
+  ComponentRegistry::Register<ScaleRangeSetter>("ScaleRangeSetter");
+  ComponentRegistry::Register<TransformBound>("TransformBound");
+  ComponentRegistry::Register<ObjectRotatorBreath>("ObjectRotatorBreath");
+  ComponentRegistry::Register<ObjectScaleBreath>("ObjectScaleBreath");
+}
+
+}  // namespace framework

@@ -1,0 +1,46 @@
+#include "framework/waiting_mask.h"
+
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/time.h"
+#include "engine/ui/node_path.h"
+
+namespace framework {
+
+void WaitingMask::Deserialize(const nlohmann::json& data) {
+  _pagePath = data.value("page", std::string());
+  _spinnerPath = data.value("spinner", std::string());
+}
+
+void WaitingMask::HandleAwake() {
+  auto find = [this](std::string& path, engine::Ref<engine::GameObject>& out, const char* field) {
+    if (path.empty()) return;
+    out = engine::ui::FindRelative(gameObject(), path);
+    if (!out) engine::ui::ReportMissingReference(gameObject(), path, field);
+    path.clear();
+  };
+  find(_pagePath, _rectPage, "page");
+  find(_spinnerPath, _waitingImage, "spinner");
+}
+
+void WaitingMask::Show() {
+  if (engine::GameObject* page = _rectPage.Get()) page->SetActive(true);
+  _spinning = true;
+}
+
+void WaitingMask::Hide() {
+  _spinning = false;
+  if (engine::GameObject* page = _rectPage.Get()) page->SetActive(false);
+}
+
+void WaitingMask::Update() {
+  if (!_spinning) return;
+  engine::GameObject* spinner = _waitingImage.Get();
+  if (!spinner) return;
+  float& angle = spinner->transform()->localRotation;
+  angle = std::fmod(angle + kDegreesPerSecond * engine::Time::unscaledDeltaTime(), 360.0f);
+}
+
+}  // namespace framework
