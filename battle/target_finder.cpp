@@ -1,5 +1,6 @@
 #include "battle/target_finder.h"
 
+#include <algorithm>
 #include <array>
 
 #include "battle/game_map.h"
@@ -17,9 +18,10 @@ namespace {
 struct FinderState {
   std::array<engine::Collider2D*, TargetFinder::kBufferSize> _all{};
   TargetGrid grid;
-  int64_t builtFrame = -1;
-  int builtColliders = -1;
-  bool dirty = true;
+  int64_t frame = -1;
+  int searches = 0;    // nearest searches in this frame
+  bool gridValid = false;
+  int gridAfter = -1;  // below 0: by the world's size
 };
 
 engine::ContextSlot<FinderState>& Slot() {
@@ -48,19 +50,33 @@ Monster* TargetFinder::FindMonster(engine::Vec2 center, float radius) {
   FinderState& s = State();
   engine::Physics2D& world = engine::Physics2D::Get();
   const int64_t frame = engine::Time::frameCount();
-  if (s.dirty || frame != s.builtFrame || world.colliderCount() != s.builtColliders) {
-    s.grid.Build(world, static_cast<engine::LayerMask>(MonsterMask));
-    s.builtFrame = frame;
-    s.builtColliders = world.colliderCount();
-    s.dirty = false;
+  if (frame != s.frame) {
+    s.frame = frame;
+    s.searches = 0;
+    s.gridValid = false;
   }
-  engine::Collider2D* hit = s.grid.FindNearest(center, radius);
+  const int limit = s.gridAfter >= 0 ? s.gridAfter : std::max(64, world.colliderCount() / 8);
+  engine::Collider2D* hit = nullptr;
+  if (!s.gridValid && s.searches++ < limit) {
+    hit = world.FindNearest(center, radius, static_cast<engine::LayerMask>(MonsterMask));
+  } else {
+    if (!s.gridValid) {
+      s.grid.Build(world, static_cast<engine::LayerMask>(MonsterMask));
+      s.gridValid = true;
+    }
+    hit = s.grid.FindNearest(center, radius);
+  }
   return hit ? hit->gameObject()->GetComponent<Monster>() : nullptr;
 }
 
 void TargetFinder::Invalidate() {
-  if (FinderState* s = Slot().Find()) s->dirty = true;
+  if (FinderState* s = Slot().Find()) {
+    s->gridValid = false;
+    s->searches = 0;
+  }
 }
+
+void TargetFinder::UseGridAfter(int searches) { State().gridAfter = searches; }
 
 float TargetFinder::MapWidth() {
   const GameMap* map = GameMap::Current();

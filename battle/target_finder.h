@@ -4,9 +4,13 @@
 // shared buffer of kBufferSize colliders (so a list query sees at most that many) and copies what it
 // needs out before returning; only the returned list is allocated.
 //
-// The nearest monster is searched over a uniform grid of the monster layers' colliders, rebuilt at
-// most once per frame: the monster whose position is nearest the centre among those whose collider
-// overlaps the circle, however many overlap it.
+// The nearest monster is the one whose position is nearest the centre among those whose collider
+// overlaps the circle, however many overlap it. The first searches of a frame ask the physics
+// world's growing-circle search; a frame with many more searches than that (a crowd of companions,
+// towers and split bullets) builds a uniform grid of the monster colliders once and answers the rest
+// from it. Measured (bench_target_finder): at 3,000 monsters a physics search costs about 2.5 us, a
+// grid search 0.5 us and the grid's build about 600 us, so the grid pays off past a few hundred
+// searches in one frame.
 //
 //   if (Monster* m = TargetFinder::FindMonster(weaponPos, range)) ...
 //   for (XpStone* s : TargetFinder::FindAllXpStones()) ...
@@ -55,8 +59,11 @@ class TargetFinder {
   static float MapWidth();
 
   // The grid is rebuilt at the next nearest search even within the same frame (after many
-  // monsters were placed or moved at once).
+  // monsters were placed or moved at once), and the frame's search count starts again.
   static void Invalidate();
+  // Searches of one frame answered by the physics world before the grid is built: by default one
+  // per 8 colliders in the world (at least 64). 0 uses the grid from the first search.
+  static void UseGridAfter(int searches);
 
   // The shared buffer: overlaps the circle into it and returns the hits (valid until the next query).
   static std::span<engine::Collider2D* const> Overlap(engine::Vec2 center, float radius, int layerMask);

@@ -10,8 +10,6 @@
 namespace battle {
 namespace {
 
-constexpr float kWorldSpan = 20000.0f;  // the box that gathers every collider of the world
-
 bool Usable(const engine::Collider2D* c) { return c && c->isSimulated() && !c->IsDestroying(); }
 
 }  // namespace
@@ -24,7 +22,9 @@ void TargetGrid::Clear() {
 
 void TargetGrid::Build(engine::Physics2D& world, engine::LayerMask mask) {
   _mask = mask;
-  world.OverlapBoxAll({0, 0}, {kWorldSpan, kWorldSpan}, 0, mask, _scratch);
+  _scratch.clear();
+  for (engine::Collider2D* c : world.colliders())
+    if ((mask & (1u << (static_cast<unsigned>(c->layer()) & 31u))) != 0 && Usable(c)) _scratch.push_back(c);
   const size_t n = _scratch.size();
   if (n == 0) {
     Clear();

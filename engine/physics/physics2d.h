@@ -109,6 +109,8 @@ class Physics2D {
   // ---- figures ----
   int bodyCount() const { return static_cast<int>(bodies_.size()); }
   int colliderCount() const { return static_cast<int>(colliders_.size()); }
+  // Every collider in physics (read only; changes as colliders join and leave).
+  const std::vector<Collider2D*>& colliders() const { return colliders_; }
   // Pairs of colliders touching now.
   int touchingCount() const;
   // Milliseconds spent in each phase of the last step.

@@ -51,6 +51,7 @@ TEST_F(TargetFinderTest, NearestByPositionAmongOverlappingColliders) {
 }
 
 TEST_F(TargetFinderTest, DeadMonstersAreNotTargets) {
+  TargetFinder::UseGridAfter(0);
   SimpleTarget* a = SimpleTarget::Spawn({1, 0});
   SimpleTarget* b = SimpleTarget::Spawn({2, 0});
   Sync();
@@ -69,6 +70,7 @@ TEST_F(TargetFinderTest, EqualDistancesKeepTheWorldsFirst) {
 }
 
 TEST_F(TargetFinderTest, ListQueriesStopAtTheBufferButTheNearestIsAlwaysFound) {
+  TargetFinder::UseGridAfter(0);
   for (int i = 0; i < 400; ++i) SimpleTarget::Spawn({static_cast<float>(i % 20) * 0.2f, static_cast<float>(i / 20) * 0.2f}, 100, 0.05f);
   SimpleTarget* nearest = SimpleTarget::Spawn({-0.5f, -0.5f}, 100, 0.05f);
   Sync();
@@ -76,8 +78,13 @@ TEST_F(TargetFinderTest, ListQueriesStopAtTheBufferButTheNearestIsAlwaysFound) {
   EXPECT_EQ(TargetFinder::FindMonster({-1, -1}, 50), nearest);
 }
 
-// The grid against a plain scan of every monster, over scattered crowds and query points.
-TEST_F(TargetFinderTest, GridAgreesWithAPlainScan) {
+// Both searches (the physics world's and the grid's) against a plain scan of every monster, over
+// scattered crowds and query points.
+class NearestSearchTest : public TargetFinderTest, public ::testing::WithParamInterface<int> {};
+INSTANTIATE_TEST_SUITE_P(PhysicsAndGrid, NearestSearchTest, ::testing::Values(1000000, 0));
+
+TEST_P(NearestSearchTest, AgreesWithAPlainScan) {
+  TargetFinder::UseGridAfter(GetParam());
   std::vector<SimpleTarget*> all;
   for (int i = 0; i < 600; ++i) {
     const engine::Vec2 p{engine::Random::Range(-30.0f, 30.0f), engine::Random::Range(-40.0f, 40.0f)};
