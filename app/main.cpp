@@ -7,6 +7,7 @@
 
 #include "app/game_options.h"
 #include "engine/console.h"
+#include "engine/audio/audio.h"
 #include "engine/engine.h"
 #include "engine/preference_store.h"
 #include "engine/random.h"
@@ -101,6 +102,7 @@ int main(int argc, char** argv) {
   engine.OpenPreferences(options.dataDir.empty() ? engine::PreferenceStore::DefaultDataDir() : options.dataDir);
   auto graphics = MakeGraphics(options);
   const bool windowed = graphics->backend() == engine::RenderBackend::Window;
+  if (!windowed) engine::Audio::Get().UseBackend(engine::AudioBackendKind::Null);  // headless is silent
   tools::InstallGame(options.seed);  // before anything touches the application object
   RegisterScenes(engine);
   engine.LoadSceneImmediate(kFirstScene);
