@@ -10,7 +10,7 @@
 #include "engine/ui/json_fields.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/ui_screen.h"
+#include "engine/render/screen.h"
 
 namespace engine::ui {
 
@@ -92,7 +92,7 @@ float Canvas::scaleFactor() {
 
 void Canvas::UpdateRootGeometry() {
   if (!drivesRootRect()) return;
-  const Vec2 screen = UIScreen::Size();
+  const Vec2 screen{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
   // Without a scaler the canvas uses the reference canvas fitted by width.
   const CanvasScaler* scaler = GetComponent<CanvasScaler>();
   const float s = scaler ? scaler->ComputeScale(screen) : screen.x / 1080.0f;

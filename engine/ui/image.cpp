@@ -10,11 +10,8 @@
 #include "engine/ui/json_fields.h"
 #include "engine/ui/rect_transform.h"
 
-#if __has_include("engine/render/sprite.h")
 #include "engine/render/image.h"
 #include "engine/render/sprite.h"
-#define GAME_UI_HAS_SPRITE 1
-#endif
 
 namespace engine::ui {
 namespace {
@@ -83,7 +80,6 @@ void Image::setFillAmount(float amount) { fillAmount_ = std::clamp(std::isnan(am
 
 Rect Image::DrawRect() {
   Rect r = rectTransform()->rect();
-#ifdef GAME_UI_HAS_SPRITE
   if (preserveAspect && sprite_ && r.width > 0 && r.height > 0) {
     const float sw = static_cast<float>(sprite_->desc().PixelWidth());
     const float sh = static_cast<float>(sprite_->desc().PixelHeight());
@@ -101,7 +97,6 @@ Rect Image::DrawRect() {
       }
     }
   }
-#endif
   return r;
 }
 
@@ -160,21 +155,15 @@ void Image::BuildFillPolygon(std::vector<Vec2>& out) {
 }
 
 float Image::preferredSize(int axis) {
-#ifdef GAME_UI_HAS_SPRITE
   if (sprite_) return static_cast<float>(axis == 0 ? sprite_->desc().PixelWidth() : sprite_->desc().PixelHeight());
-#else
-  (void)axis;
-#endif
   return -1;
 }
 
 void Image::SetNativeSize() {
-#ifdef GAME_UI_HAS_SPRITE
   if (!sprite_) return;
   RectTransform* rt = rectTransform();
   rt->setAnchorMax(rt->anchorMin());
   rt->setSizeDelta({static_cast<float>(sprite_->desc().PixelWidth()), static_cast<float>(sprite_->desc().PixelHeight())});
-#endif
 }
 
 void Image::Draw(Renderer& renderer, const UIDrawContext& ctx) {
@@ -186,9 +175,7 @@ void Image::Draw(Renderer& renderer, const UIDrawContext& ctx) {
   const Transform* t = rt->transform();
   const Rect r = DrawRect();
   const engine::Image* texture = nullptr;
-#ifdef GAME_UI_HAS_SPRITE
   if (sprite_) texture = sprite_->image().get();
-#endif
   // A whole, unrotated, untextured rectangle is one filled rect; everything else goes through
   // triangles with texture coordinates taken from the draw rectangle.
   const float rot = t->rotation();
@@ -218,9 +205,7 @@ void Image::Draw(Renderer& renderer, const UIDrawContext& ctx) {
 
 void Image::Deserialize(const nlohmann::json& d) {
   Graphic::Deserialize(d);
-#ifdef GAME_UI_HAS_SPRITE
   if (auto it = d.find("sprite"); it != d.end()) sprite_ = Sprite::FromJson(*it);
-#endif
   const std::string t = ReadString(d, "imageType", "");
   if (t == "Simple")
     type = Type::Simple;

@@ -11,10 +11,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rich_text.h"
 
-#if __has_include("engine/render/graphics.h")
 #include "engine/render/graphics.h"
-#define GAME_UI_HAS_GRAPHICS 1
-#endif
 
 namespace engine::ui {
 namespace {
@@ -58,16 +55,12 @@ void Tokenize(const std::vector<TextRun>& runs, std::vector<Token>& out) {
 // ---- measuring ----
 
 Vec2 Text::Measure(std::string_view utf8, const TextStyle& style) {
-#ifdef GAME_UI_HAS_GRAPHICS
   if (Graphics* g = Graphics::Get()) return g->renderer().MeasureText(utf8, style);
-#endif
   return EstimateTextSize(utf8, style);
 }
 
 FontMetrics Text::Metrics(const TextStyle& style) {
-#ifdef GAME_UI_HAS_GRAPHICS
   if (Graphics* g = Graphics::Get()) return g->renderer().GetFontMetrics(style);
-#endif
   return EstimateFontMetrics(style);
 }
 

@@ -9,19 +9,14 @@
 #include "engine/ui/mask.h"
 #include "engine/ui/rect_transform.h"
 
-#if __has_include("engine/render/graphics.h")
 #include "engine/render/graphics.h"
-#define GAME_UI_HAS_GRAPHICS 1
-#endif
 
 namespace engine::ui {
 namespace {
 
 int g_drawn = 0;
-#ifdef GAME_UI_HAS_GRAPHICS
 Graphics* g_graphics = nullptr;  // the context the pass was added to
 int g_passId = 0;
-#endif
 
 struct DrawWalker {
   Renderer& renderer;
@@ -88,20 +83,16 @@ void UIRenderer::Draw(Renderer& renderer) {
 int UIRenderer::lastDrawnCount() { return g_drawn; }
 
 void UIRenderer::EnsureRegistered() {
-#ifdef GAME_UI_HAS_GRAPHICS
   Graphics* g = Graphics::Get();
   if (g == g_graphics) return;
   g_graphics = g;
   g_passId = g ? g->AddDrawPass(Graphics::kUiPass, [](Renderer& r) { UIRenderer::Draw(r); }) : 0;
-#endif
 }
 
 void UIRenderer::Unregister() {
-#ifdef GAME_UI_HAS_GRAPHICS
   if (g_graphics && g_graphics == Graphics::Get() && g_passId) g_graphics->RemoveDrawPass(g_passId);
   g_graphics = nullptr;
   g_passId = 0;
-#endif
 }
 
 }  // namespace engine::ui

@@ -1,0 +1,112 @@
+#pragma once
+// The tween runner: one per engine context, a component on a persistent object made on first use.
+// It owns every tween's state, steps the playing ones once per frame (scaled or unscaled time) and
+// drops the ones whose owner or target is gone. Tween handles and the makers in tweens.h reach it;
+// nothing else needs to.
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <vector>
+
+#include "engine/object.h"
+#include "engine/tween/tween.h"
+
+namespace engine {
+
+// One tween's state. Values are read at the start through `capture` and written by `apply`, both
+// handed the live target object.
+struct TweenData {
+  struct Item {
+    float start = 0;
+    Tween child;            // a tween, or
+    Tween::Callback callback;  // a callback
+  };
+
+  uint32_t gen = 1;
+  bool used = false;
+  bool killed = false;
+  bool isSequence = false;
+  bool started = false;
+  bool playing = true;
+  bool complete = false;
+  bool autoKill = true;
+  bool unscaled = false;
+  bool relative = false;
+  bool inSequence = false;
+  bool rendered = false;  // sequences: callbacks at time 0 ran for this pass
+  Ease ease = kDefaultEase;
+  LoopType loopType = LoopType::Restart;
+  int loops = 1;
+  float duration = 0;  // one loop
+  float delay = 0;
+  double delayElapsed = 0;
+  double position = 0;  // time into the loops
+  int completedLoops = 0;
+  InstanceId owner = 0;
+  InstanceId target = 0;
+  std::function<void(Object*)> capture;
+  std::function<void(Object*, float eased, int loop)> apply;
+  std::vector<Item> items;
+  float lastStart = 0;
+  Tween::Callback onStart, onUpdate, onStepComplete, onComplete, onKill;
+};
+
+class TweenRunner : public Component {
+ public:
+  // The context's runner, made on first use; Existing never makes one.
+  static TweenRunner* Get();
+  static TweenRunner* Existing();
+
+  // A new tween slot bound to owner (null: none) and target (null: none).
+  Tween Create(GameObject* owner, Object* target, bool sequence);
+  // The live state of a handle, or null.
+  TweenData* Resolve(const Tween& t);
+  static TweenData* ResolveAny(const Tween& t);
+
+  void Link(Tween t, GameObject* owner);
+  void Kill(const Tween& t, bool complete, bool callbacks = true);
+  void Complete(const Tween& t);
+  void Restart(const Tween& t);
+  // Sequences.
+  void AddToSequence(const Tween& seq, Tween child, int mode, float at);
+  void AddCallback(const Tween& seq, Tween::Callback fn, float at, bool append);
+  void AddInterval(const Tween& seq, float seconds, bool prepend);
+
+  int KillMatching(const std::function<bool(const TweenData&)>& match, bool complete, bool callbacks);
+  int CountMatching(const std::function<bool(const TweenData&)>& match) const;
+
+  static double Total(const TweenData& d);
+  // A different number for every call (seeds for shakes).
+  uint32_t NextSeed() { return seed_ = seed_ * 747796405u + 2891336453u; }
+
+ protected:
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  bool Alive(const TweenData& d) const;
+  void Advance(const Tween& h, double dt);
+  void Startup(const Tween& h);
+  void Goto(const Tween& h, double pos, bool callbacks);
+  void GotoTweener(TweenData& d, double pos);
+  void GotoSequence(const Tween& h, double pos, bool callbacks);
+  void Render(const Tween& h, double from, double to, bool callbacks);
+  void Free(uint32_t index);
+  void FlushFree();
+  static void Call(const Tween::Callback& fn);
+
+  std::deque<TweenData> slots_;
+  std::vector<uint32_t> freeList_;
+  std::vector<Tween> active_;  // top-level tweens in creation order
+  std::vector<uint32_t> pendingFree_;
+  bool ticking_ = false;
+  uint32_t seed_ = 12345;
+};
+
+// Put on an owner so its tweens die when it is deactivated or destroyed.
+class TweenLink : public Component {
+ protected:
+  void OnDisable() override;
+};
+
+}  // namespace engine
