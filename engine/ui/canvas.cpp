@@ -90,6 +90,12 @@ float Canvas::scaleFactor() {
   return scale_;
 }
 
+Rect Canvas::SafeArea() {
+  const float s = scaleFactor();
+  const Rect safe = Screen::safeArea();
+  return {safe.x / s, safe.y / s, safe.width / s, safe.height / s};
+}
+
 void Canvas::UpdateRootGeometry() {
   if (!drivesRootRect()) return;
   const Vec2 screen{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};

@@ -60,6 +60,9 @@ class Canvas : public Component {
   RectTransform* rectTransform();
   // Pixels per canvas unit (the root canvas's).
   float scaleFactor();
+  // The screen's safe area (clear of notches and rounded corners) in canvas units, relative to the
+  // root canvas's lower-left corner: where safe-area fitters keep their nodes.
+  Rect SafeArea();
   // When enabled, relative to other canvases (breaks ties of sortingOrder).
   uint64_t enableSequence() const { return enableSeq_; }
 

@@ -35,21 +35,28 @@ struct HitWalker {
   std::vector<RaycastResult>* out;
   int drawIndex = 0;
 
-  void Visit(RectTransform* node, bool allowed, bool isRoot) {
+  void Visit(RectTransform* node, const NodeSpace& space, bool allowed, bool isRoot) {
     GameObject* o = node->gameObject();
     if (!o->activeSelf() || o->IsDestroying()) return;
     if (!isRoot) {
       if (Canvas* c = node->ownCanvas(); c && c->enabled() && c->sortsOnItsOwn()) return;  // drawn on its own
     }
     if (CanvasGroup* g = node->canvasGroup(); g && g->enabled())
-      allowed = g->ignoreParentGroups ? g->blocksRaycasts : (allowed && g->blocksRaycasts);
+      allowed = g->ignoreParentGroups() ? g->blocksRaycasts() : (allowed && g->blocksRaycasts());
+    Vec2 local;
+    const bool placed = space.ToLocal(point, local);
     if (Graphic* gr = node->graphic(); gr && gr->enabled()) {
       const int depth = drawIndex++;
-      if (allowed && gr->Raycast(point))
+      if (allowed && placed && gr->RaycastLocal(local))
         out->push_back({o, gr, canvas, canvas->sortingOrder(), depth, point});
     }
-    if (RectMask* m = node->mask(); m && m->enabled() && !m->Contains(point)) return;
-    for (RectTransform* child : node->rectChildren()) Visit(child, allowed, false);
+    if (RectMask* m = node->mask(); m && m->enabled()) {
+      const Rect r = node->currentRect();
+      if (!placed || local.x < std::min(r.x, r.x + r.width) || local.x > std::max(r.x, r.x + r.width) ||
+          local.y < std::min(r.y, r.y + r.height) || local.y > std::max(r.y, r.y + r.height))
+        return;
+    }
+    for (RectTransform* child : node->rectChildren()) Visit(child, space.Child(child->transform()), allowed, false);
   }
 };
 
@@ -116,7 +123,7 @@ void EventSystem::RaycastAll(Vec2 screen, std::vector<RaycastResult>& out) {
     if (!allowed && !c->isRootCanvas()) continue;
     const size_t first = out.size();
     HitWalker walker{screen, c, &out};
-    walker.Visit(root, true, true);
+    walker.Visit(root, NodeSpace::Of(root->transform()), true, true);
     std::reverse(out.begin() + static_cast<std::ptrdiff_t>(first), out.end());
   }
 }

@@ -1,5 +1,7 @@
 #include "engine/ui/graphic.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/ui/canvas.h"
@@ -30,7 +32,18 @@ Color Graphic::DrawColor(const UIDrawContext& ctx) const {
 
 bool Graphic::Raycast(Vec2 screen) {
   if (!raycastTarget || !isActiveAndEnabled()) return false;
-  return rectTransform()->ContainsScreenPoint(screen);
+  RectTransform* rt = rectTransform();
+  rt->rect();  // up to date
+  Vec2 local;
+  return NodeSpace::Of(rt->transform()).ToLocal(screen, local) && RaycastLocal(local);
+}
+
+bool Graphic::RaycastLocal(Vec2 local) {
+  if (!raycastTarget) return false;
+  const Rect r = rectTransform()->currentRect();
+  const float x0 = std::min(r.x, r.x + r.width), x1 = std::max(r.x, r.x + r.width);
+  const float y0 = std::min(r.y, r.y + r.height), y1 = std::max(r.y, r.y + r.height);
+  return local.x >= x0 && local.x <= x1 && local.y >= y0 && local.y <= y1;
 }
 
 void Graphic::Deserialize(const nlohmann::json& d) {
@@ -40,12 +53,35 @@ void Graphic::Deserialize(const nlohmann::json& d) {
 
 // ---- CanvasGroup ----
 
+namespace {
+uint64_t g_groupVersion = 1;
+}  // namespace
+
+uint64_t CanvasGroup::StateVersion() { return g_groupVersion + HierarchyEpoch(); }
+
+void CanvasGroup::setInteractable(bool v) {
+  if (v != interactable_) ++g_groupVersion;
+  interactable_ = v;
+}
+void CanvasGroup::setBlocksRaycasts(bool v) {
+  if (v != blocksRaycasts_) ++g_groupVersion;
+  blocksRaycasts_ = v;
+}
+void CanvasGroup::setIgnoreParentGroups(bool v) {
+  if (v != ignoreParentGroups_) ++g_groupVersion;
+  ignoreParentGroups_ = v;
+}
+
 void CanvasGroup::Awake() {
   rt_ = RectTransform::Ensure(gameObject());
   rt_->group_ = this;
 }
 
+void CanvasGroup::OnEnable() { ++g_groupVersion; }
+void CanvasGroup::OnDisable() { ++g_groupVersion; }
+
 void CanvasGroup::OnDestroy() {
+  ++g_groupVersion;
   if (rt_ && rt_->group_ == this) rt_->group_ = nullptr;
 }
 
@@ -56,7 +92,7 @@ void ForEachGroup(GameObject* node, F&& f) {
     for (CanvasGroup* g : t->gameObject()->GetComponents<CanvasGroup>()) {
       if (!g->isActiveAndEnabled()) continue;
       if (!f(g)) return;
-      if (g->ignoreParentGroups) return;
+      if (g->ignoreParentGroups()) return;
     }
   }
 }
@@ -74,7 +110,7 @@ float CanvasGroup::EffectiveAlpha(GameObject* node) {
 bool CanvasGroup::AllowsInteraction(GameObject* node) {
   bool ok = true;
   ForEachGroup(node, [&](CanvasGroup* g) {
-    ok = g->interactable;
+    ok = g->interactable();
     return ok;
   });
   return ok;
@@ -83,7 +119,7 @@ bool CanvasGroup::AllowsInteraction(GameObject* node) {
 bool CanvasGroup::AllowsRaycasts(GameObject* node) {
   bool ok = true;
   ForEachGroup(node, [&](CanvasGroup* g) {
-    ok = g->blocksRaycasts;
+    ok = g->blocksRaycasts();
     return ok;
   });
   return ok;
@@ -91,9 +127,9 @@ bool CanvasGroup::AllowsRaycasts(GameObject* node) {
 
 void CanvasGroup::Deserialize(const nlohmann::json& d) {
   alpha = ReadFloat(d, "alpha", alpha);
-  interactable = ReadBool(d, "interactable", interactable);
-  blocksRaycasts = ReadBool(d, "blocksRaycasts", blocksRaycasts);
-  ignoreParentGroups = ReadBool(d, "ignoreParentGroups", ignoreParentGroups);
+  interactable_ = ReadBool(d, "interactable", interactable_);
+  blocksRaycasts_ = ReadBool(d, "blocksRaycasts", blocksRaycasts_);
+  ignoreParentGroups_ = ReadBool(d, "ignoreParentGroups", ignoreParentGroups_);
 }
 
 // ---- masks ----

@@ -14,11 +14,13 @@ namespace engine::ui {
 
 class Canvas;
 class RectTransform;
+struct NodeSpace;
 
 // What the UI pass hands each graphic it draws.
 struct UIDrawContext {
-  float alpha = 1;        // product of the CanvasGroup alphas above the node
-  float scale = 1;        // pixels per canvas unit of the root canvas
+  float alpha = 1;                   // product of the CanvasGroup alphas above the node
+  float scale = 1;                   // pixels per canvas unit of the root canvas
+  const NodeSpace* space = nullptr;  // where the node sits on screen
 };
 
 class Graphic : public Component {
@@ -40,7 +42,9 @@ class Graphic : public Component {
   Canvas* canvas();
 
   // Whether a point (screen pixels) hits this graphic: enabled, a raycast target, inside the rect.
-  virtual bool Raycast(Vec2 screen);
+  bool Raycast(Vec2 screen);
+  // The same test for a point in the node's local space (the hit test's walker calls it).
+  virtual bool RaycastLocal(Vec2 local);
   // Draws the graphic (the UI pass calls it with the layout current).
   virtual void Draw(Renderer& renderer, const UIDrawContext& ctx) = 0;
 

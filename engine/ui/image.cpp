@@ -78,8 +78,7 @@ void Image::setSprite(std::shared_ptr<Sprite> sprite) {
 
 void Image::setFillAmount(float amount) { fillAmount_ = std::clamp(std::isnan(amount) ? 0.0f : amount, 0.0f, 1.0f); }
 
-Rect Image::DrawRect() {
-  Rect r = rectTransform()->rect();
+Rect Image::FitRect(Rect r) {
   if (preserveAspect && sprite_ && r.width > 0 && r.height > 0) {
     const float sw = static_cast<float>(sprite_->desc().PixelWidth());
     const float sh = static_cast<float>(sprite_->desc().PixelHeight());
@@ -100,9 +99,8 @@ Rect Image::DrawRect() {
   return r;
 }
 
-void Image::BuildFillPolygon(std::vector<Vec2>& out) {
+void Image::BuildFillPolygon(const Rect& r, std::vector<Vec2>& out) {
   out.clear();
-  const Rect r = DrawRect();
   const float f = type == Type::Filled ? fillAmount_ : 1.0f;
   if (f <= 0) return;
   const int origin = fillOrigin;
@@ -169,19 +167,17 @@ void Image::SetNativeSize() {
 void Image::Draw(Renderer& renderer, const UIDrawContext& ctx) {
   const Color c = DrawColor(ctx);
   if (c.a <= 0) return;
-  BuildFillPolygon(scratch_);
-  if (scratch_.size() < 3) return;
   RectTransform* rt = rectTransform();
-  const Transform* t = rt->transform();
-  const Rect r = DrawRect();
-  const engine::Image* texture = nullptr;
-  if (sprite_) texture = sprite_->image().get();
+  const NodeSpace space = ctx.space ? *ctx.space : NodeSpace::Of(rt->transform());
+  const Rect r = FitRect(ctx.space ? rt->currentRect() : rt->rect());
+  BuildFillPolygon(r, scratch_);
+  if (scratch_.size() < 3) return;
+  const engine::Image* texture = sprite_ ? sprite_->image().get() : nullptr;
   // A whole, unrotated, untextured rectangle is one filled rect; everything else goes through
   // triangles with texture coordinates taken from the draw rectangle.
-  const float rot = t->rotation();
-  if (!texture && scratch_.size() == 4 && rot == 0 && (type == Type::Simple || fillAmount_ >= 1)) {
-    const Vec2 a = t->TransformPoint(scratch_[0]);
-    const Vec2 b = t->TransformPoint(scratch_[2]);
+  if (!texture && scratch_.size() == 4 && space.rotation == 0 && (type == Type::Simple || fillAmount_ >= 1)) {
+    const Vec2 a = space.ToScreen(scratch_[0]);
+    const Vec2 b = space.ToScreen(scratch_[2]);
     renderer.FillRect({std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)}, c);
     return;
   }
@@ -190,7 +186,7 @@ void Image::Draw(Renderer& renderer, const UIDrawContext& ctx) {
   const int n = std::min<int>(static_cast<int>(scratch_.size()), 16);
   for (int i = 0; i < n; ++i) {
     const Vec2 p = scratch_[i];
-    verts[i].position = t->TransformPoint(p);
+    verts[i].position = space.ToScreen(p);
     verts[i].color = c;
     verts[i].uv = {r.width != 0 ? (p.x - r.x) / r.width : 0, r.height != 0 ? 1 - (p.y - r.y) / r.height : 0};
   }

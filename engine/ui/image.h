@@ -14,6 +14,7 @@
 
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout_element.h"
+#include "engine/ui/rect_transform.h"
 
 namespace engine {
 class Sprite;
@@ -48,9 +49,11 @@ class Image : public Graphic, public ILayoutElement {
 
   // The visible part as a polygon in local space (relative to the pivot), corners in order; radial
   // fills start with the centre they turn about. Empty when nothing is visible.
-  void BuildFillPolygon(std::vector<Vec2>& out);
+  void BuildFillPolygon(std::vector<Vec2>& out) { BuildFillPolygon(DrawRect(), out); }
+  void BuildFillPolygon(const Rect& drawRect, std::vector<Vec2>& out);
   // The rectangle drawn (the node's rect, or the sprite's aspect fitted into it).
-  Rect DrawRect();
+  Rect DrawRect() { return FitRect(rectTransform()->rect()); }
+  Rect FitRect(Rect nodeRect);
 
   // Layout: a sprite asks for its pixel size.
   float preferredSize(int axis) override;

@@ -25,11 +25,16 @@ class ILayoutElement {
   virtual void CalculateLayoutInput(int /*axis*/) {}
   // Left out of its parent's layout group (LayoutElement.ignoreLayout).
   virtual bool ignoreLayout() const { return false; }
+  // The component it is: its enabled flag decides whether it counts.
+  const Component* layoutComponent() const { return self_; }
 
  protected:
   // Components call these from their Awake and OnDestroy so the layout finds them without a search.
   static void Register(RectTransform* rt, ILayoutElement* element);
   static void Unregister(RectTransform* rt, ILayoutElement* element);
+
+ private:
+  const Component* self_ = nullptr;
 };
 
 class LayoutElement : public Component, public ILayoutElement {

@@ -17,6 +17,7 @@ namespace engine::ui {
 
 void ILayoutElement::Register(RectTransform* rt, ILayoutElement* element) {
   if (!rt) return;
+  element->self_ = dynamic_cast<const Component*>(element);
   auto& list = rt->layoutElements_;
   if (std::find(list.begin(), list.end(), element) == list.end()) list.push_back(element);
 }
@@ -53,9 +54,9 @@ template <class Get>
 float LayoutProperty(RectTransform* rt, Get get, float fallback) {
   float value = fallback;
   int bestPriority = INT_MIN;
+  // Only nodes that take part in a layout are asked: active ones. The component's own flag decides.
   for (ILayoutElement* e : rt->layoutElements()) {
-    auto* c = dynamic_cast<Component*>(e);
-    if (c && !c->isActiveAndEnabled()) continue;
+    if (const Component* c = e->layoutComponent(); c && !c->enabled()) continue;
     const float v = get(e);
     if (v < 0) continue;
     const int p = e->layoutPriority();
@@ -83,8 +84,8 @@ float LayoutUtility::GetFlexibleSize(RectTransform* rt, int axis) {
 }
 bool LayoutUtility::IsIgnored(RectTransform* rt) {
   for (ILayoutElement* e : rt->layoutElements()) {
-    auto* c = dynamic_cast<Component*>(e);
-    if (c && c->isActiveAndEnabled() && e->ignoreLayout()) return true;
+    const Component* c = e->layoutComponent();
+    if (c && c->enabled() && e->ignoreLayout()) return true;
   }
   return false;
 }

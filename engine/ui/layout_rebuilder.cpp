@@ -36,8 +36,16 @@ RectTransform* LayoutRebuilder::LayoutRootFor(RectTransform* node) {
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* root) {
   if (!root || !root->gameObject()) return;
-  root->needsLayout_ = true;
-  root->dirty_ = true;
+  // Everything below is laid out again, whatever changed.
+  struct Mark {
+    static void Down(RectTransform* rt) {
+      rt->needsLayout_ = true;
+      rt->dirty_ = true;
+      for (RectTransform* c : rt->rectChildren())
+        if (Visitable(c)) Down(c);
+    }
+  };
+  Mark::Down(root);
   Rebuild(root, ++g_pass);
 }
 

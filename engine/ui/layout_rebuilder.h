@@ -15,7 +15,7 @@ class RectTransform;
 
 class LayoutRebuilder {
  public:
-  // Brings root's subtree up to date (root's parent is refreshed first).
+  // Lays out root's whole subtree again now (root's parent is refreshed first).
   static void ForceRebuildLayoutImmediate(RectTransform* root);
   // Runs the pass for the queued nodes of one canvas tree; the nodes may be stale references.
   static void RebuildQueued(std::vector<RectTransform*>& queued);

@@ -1,6 +1,7 @@
 #include "engine/ui/rect_transform.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <nlohmann/json.hpp>
 
@@ -16,6 +17,68 @@ Vec2 LerpV(Vec2 a, Vec2 b, Vec2 t) { return {a.x + (b.x - a.x) * t.x, a.y + (b.y
 }  // namespace
 
 uint64_t HierarchyEpoch() { return g_epoch; }
+
+// ---- NodeSpace ----
+
+namespace {
+void SetAngle(NodeSpace& s) {
+  const float r = s.rotation * 0.017453292519943295f;
+  s.cosR = std::cos(r);
+  s.sinR = std::sin(r);
+}
+}  // namespace
+
+NodeSpace NodeSpace::Of(const Transform* t) {
+  if (!t) return {};
+  if (!t->parent()) {
+    NodeSpace s;
+    s.position = t->localPosition;
+    s.rotation = t->localRotation;
+    s.scale = t->localScale;
+    SetAngle(s);
+    return s;
+  }
+  return Of(t->parent()).Child(t);
+}
+
+NodeSpace NodeSpace::Child(const Transform* child) const {
+  NodeSpace s;
+  s.position = ToScreen(child->localPosition);
+  s.rotation = rotation + child->localRotation;
+  s.scale = Mul(scale, child->localScale);
+  if (child->localRotation == 0) {
+    s.cosR = cosR;  // most UI nodes are not turned: no need for new sines
+    s.sinR = sinR;
+  } else {
+    SetAngle(s);
+  }
+  return s;
+}
+
+Vec2 NodeSpace::ToScreen(Vec2 local) const {
+  const Vec2 p = Mul(local, scale);
+  return {position.x + p.x * cosR - p.y * sinR, position.y + p.x * sinR + p.y * cosR};
+}
+
+bool NodeSpace::ToLocal(Vec2 screen, Vec2& local) const {
+  if (scale.x == 0 || scale.y == 0) return false;
+  const Vec2 d = screen - position;
+  local = {(d.x * cosR + d.y * sinR) / scale.x, (-d.x * sinR + d.y * cosR) / scale.y};
+  return true;
+}
+
+Rect NodeSpace::Bounds(const Rect& r) const {
+  const Vec2 c[4] = {ToScreen({r.x, r.y}), ToScreen({r.x, r.y + r.height}), ToScreen({r.x + r.width, r.y + r.height}),
+                     ToScreen({r.x + r.width, r.y})};
+  float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+  for (int i = 1; i < 4; ++i) {
+    x0 = std::min(x0, c[i].x);
+    x1 = std::max(x1, c[i].x);
+    y0 = std::min(y0, c[i].y);
+    y1 = std::max(y1, c[i].y);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
 void BumpHierarchyEpoch() { ++g_epoch; }
 
 // ---- values ----
@@ -173,8 +236,13 @@ bool RectTransform::ContainsScreenPoint(Vec2 screen) {
 // ---- hierarchy ----
 
 RectTransform* RectTransform::parentRect() const {
-  Transform* p = gameObject() ? gameObject()->transform()->parent() : nullptr;
-  return p ? p->gameObject()->GetComponent<RectTransform>() : nullptr;
+  // Cached until the UI hierarchy changes (a reparent, a RectTransform made or destroyed).
+  if (parentEpoch_ != g_epoch) {
+    Transform* p = gameObject() ? gameObject()->transform()->parent() : nullptr;
+    parentCache_ = p ? p->gameObject()->GetComponent<RectTransform>() : nullptr;
+    parentEpoch_ = g_epoch;
+  }
+  return parentCache_;
 }
 
 Canvas* RectTransform::canvas() {
@@ -326,6 +394,7 @@ void RectTransform::SetDrivenSize(int axis, float size) {
 // ---- steps ----
 
 void RectTransform::Awake() {
+  BumpHierarchyEpoch();  // children may now find this node as their parent rectangle
   awakeLocal_ = transform()->localPosition;
   if (RectTransform* p = parentRect()) p->childrenDirty_ = true;
 }

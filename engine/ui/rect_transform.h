@@ -35,6 +35,25 @@ class ILayoutElement;
 class LayoutRebuilder;
 
 enum class Axis { Horizontal = 0, Vertical = 1 };
+
+// Where a node sits on screen: the values Transform::position(), rotation() and lossyScale() give,
+// computed top-down by the UI's walkers (hit tests, drawing) instead of walking up for each node.
+struct NodeSpace {
+  Vec2 position;
+  float rotation = 0;  // degrees
+  Vec2 scale{1, 1};
+  float cosR = 1, sinR = 0;
+
+  // The space of a transform (walks up its parents once).
+  static NodeSpace Of(const Transform* t);
+  // The space of a child of the node this space belongs to.
+  NodeSpace Child(const Transform* child) const;
+  Vec2 ToScreen(Vec2 local) const;
+  // Screen pixels to local space; false when the node is scaled to nothing.
+  bool ToLocal(Vec2 screen, Vec2& local) const;
+  // Screen bounds of a local rectangle.
+  Rect Bounds(const Rect& local) const;
+};
 enum class Edge { Left, Right, Top, Bottom };
 
 class RectTransform : public Component {
@@ -105,6 +124,8 @@ class RectTransform : public Component {
 
   const std::vector<ILayoutElement*>& layoutElements() const { return layoutElements_; }
 
+  // The rectangle as the last refresh left it (the walkers read it after the layout pass).
+  const Rect& currentRect() const { return rect_; }
   // Brings rect() and the Transform up to date assuming the parent is current; true when the
   // rectangle changed. The layout pass calls it top-down.
   bool RefreshAssumingParentCurrent();
@@ -159,6 +180,8 @@ class RectTransform : public Component {
   std::vector<RectTransform*> children_;
   std::vector<ILayoutElement*> layoutElements_;
   bool childrenDirty_ = true;
+  mutable RectTransform* parentCache_ = nullptr;
+  mutable uint64_t parentEpoch_ = 0;
   Ref<Canvas> canvasCache_;
   Ref<Canvas> rootCanvasCache_;
   uint64_t canvasEpoch_ = 0;

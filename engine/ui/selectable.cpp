@@ -71,8 +71,13 @@ void Selectable::ApplyState() {
   g->setTint({std::min(1.0f, c.r * m), std::min(1.0f, c.g * m), std::min(1.0f, c.b * m), std::min(1.0f, c.a * m)});
 }
 
-// Interactability may change through a CanvasGroup above: look once a frame.
-void Selectable::LateUpdate() { ApplyState(); }
+// Interactability may change through a CanvasGroup above: look again when any group changed.
+void Selectable::LateUpdate() {
+  const uint64_t v = CanvasGroup::StateVersion();
+  if (v == seenGroups_) return;
+  seenGroups_ = v;
+  ApplyState();
+}
 
 void Selectable::OnPointerDown(PointerEventData&) {
   if (!IsInteractable()) return;

@@ -67,6 +67,7 @@ class Selectable : public Component,
   std::string targetPath_;
   State applied_ = State::Normal;
   bool appliedOnce_ = false;
+  uint64_t seenGroups_ = 0;  // CanvasGroup::StateVersion at the last check
 };
 
 }  // namespace engine::ui

@@ -296,9 +296,10 @@ void Text::Draw(Renderer& renderer, const UIDrawContext& ctx) {
   if (text_.empty()) return;
   const Layout& l = layout();
   if (l.lines.empty()) return;
-  const Rect r = rectTransform()->rect();
-  const Transform* t = transform();
-  const float sy = std::fabs(t->lossyScale().y);
+  RectTransform* rt = rectTransform();
+  const Rect r = rt->currentRect();
+  const NodeSpace space = ctx.space ? *ctx.space : NodeSpace::Of(transform());
+  const float sy = std::fabs(space.scale.y);
   if (sy <= 0) return;
   const int a = static_cast<int>(alignment_);
   const float hAlign = (a % 3) * 0.5f;
@@ -318,7 +319,7 @@ void Text::Draw(Renderer& renderer, const UIDrawContext& ctx) {
       st.color = p.tagged ? Color{p.color.r * tint_.r, p.color.g * tint_.g, p.color.b * tint_.b, p.color.a * base.a}
                         : base;
       if (st.color.a <= 0) continue;
-      renderer.DrawText(p.text, t->TransformPoint({left + p.x, baseline}), st);
+      renderer.DrawText(p.text, space.ToScreen({left + p.x, baseline}), st);
     }
     top -= line.height;
   }

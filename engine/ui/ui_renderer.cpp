@@ -22,32 +22,32 @@ struct DrawWalker {
   Renderer& renderer;
   float scale;
 
-  void Visit(RectTransform* node, float alpha, bool isRoot) {
+  void Visit(RectTransform* node, const NodeSpace& space, float alpha, bool isRoot) {
     GameObject* o = node->gameObject();
     if (!o->activeSelf() || o->IsDestroying()) return;
     if (!isRoot) {
       if (Canvas* c = node->ownCanvas(); c && c->enabled() && c->sortsOnItsOwn()) return;
     }
-    if (CanvasGroup* g = node->canvasGroup(); g && g->enabled()) alpha = g->ignoreParentGroups ? g->alpha : alpha * g->alpha;
+    if (CanvasGroup* g = node->canvasGroup(); g && g->enabled()) alpha = g->ignoreParentGroups() ? g->alpha : alpha * g->alpha;
     if (alpha <= 0) return;
     RectMask* mask = node->mask();
     if (mask && !mask->enabled()) mask = nullptr;
+    const Rect bounds = space.Bounds(node->currentRect());
     if (Graphic* gr = node->graphic(); gr && gr->enabled() && (!mask || mask->showsOwnGraphic())) {
-      const Rect clip = renderer.CurrentClip();
-      const Rect bounds = node->worldRect();
-      if (IntersectRects(clip, bounds).width > 0 || bounds.width == 0) {
-        gr->Draw(renderer, UIDrawContext{alpha, scale});
+      const Rect seen = IntersectRects(renderer.CurrentClip(), bounds);
+      if (seen.width > 0 && seen.height > 0) {
+        gr->Draw(renderer, UIDrawContext{alpha, scale, &space});
         ++g_drawn;
       }
     }
     if (mask) {
-      renderer.PushClip(mask->ClipRect());
+      renderer.PushClip(bounds);
       if (renderer.CurrentClip().width <= 0 || renderer.CurrentClip().height <= 0) {
         renderer.PopClip();
         return;  // nothing below can show
       }
     }
-    for (RectTransform* child : node->rectChildren()) Visit(child, alpha, false);
+    for (RectTransform* child : node->rectChildren()) Visit(child, space.Child(child->transform()), alpha, false);
     if (mask) renderer.PopClip();
   }
 };
@@ -59,8 +59,9 @@ void UIRenderer::Draw(Renderer& renderer) {
   EventSystem* es = EventSystem::Existing();
   if (!es) return;
   const std::vector<Canvas*> canvases = es->SortedCanvases();
+  for (Canvas* c : canvases) c->EnsureLayout();
+  if (!renderer.HasPixels()) return;  // the null renderer: layout is all that matters
   for (Canvas* c : canvases) {
-    c->EnsureLayout();
     RectTransform* root = c->rectTransform();
     // A nested canvas that sorts on its own still takes the alpha and clips of the tree above it.
     int pushed = 0;
@@ -75,7 +76,7 @@ void UIRenderer::Draw(Renderer& renderer) {
       for (auto it = masks.rbegin(); it != masks.rend(); ++it, ++pushed) renderer.PushClip((*it)->ClipRect());
     }
     DrawWalker walker{renderer, c->scaleFactor()};
-    walker.Visit(root, alpha, true);
+    walker.Visit(root, NodeSpace::Of(root->transform()), alpha, true);
     for (int i = 0; i < pushed; ++i) renderer.PopClip();
   }
 }

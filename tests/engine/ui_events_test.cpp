@@ -99,9 +99,9 @@ TEST_F(UIEvents, HitsRespectTargetsGroupsMasksAndActivation) {
   Image* under = Box("Under", canvas, {}, {50, 50});
   under->transform()->SetAsFirstSibling();
   auto* group = panel->gameObject()->AddComponent<CanvasGroup>();
-  group->blocksRaycasts = false;
+  group->setBlocksRaycasts(false);
   EXPECT_EQ(Names(Centre()), (std::vector<std::string>{"Under"}));
-  group->blocksRaycasts = true;
+  group->setBlocksRaycasts(true);
 
   spill->gameObject()->SetActive(false);
   label->gameObject()->SetActive(false);
@@ -141,10 +141,10 @@ TEST_F(UIEvents, ClicksBubbleToTheButtonAndNeedAReleaseOverIt) {
   Tap(Centre());
   button->setInteractable(true);
   auto* group = canvas->gameObject()->AddComponent<CanvasGroup>();
-  group->interactable = false;
+  group->setInteractable(false);
   Tap(Centre());
   EXPECT_EQ(clicks, 1);
-  group->interactable = true;
+  group->setInteractable(true);
   Tap(Centre());
   EXPECT_EQ(clicks, 2);
 }

@@ -3,6 +3,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <fstream>
+
+#include "engine/resources.h"
 #include "engine/templates.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/text.h"
@@ -43,6 +46,55 @@ TEST_F(UILayout, AnchorsAndPivotsPlaceNodesInTheParent) {
   // offsetMin / offsetMax describe the same band.
   EXPECT_NEAR(band->offsetMin().x, 30, 0.01f);
   EXPECT_NEAR(band->offsetMax().x, -30, 0.01f);
+}
+
+TEST_F(UILayout, TheCanvasFitsTheReferenceCanvasToEachScreen) {
+  Canvas* canvas = MakeCanvas();
+  auto* scaler = canvas->gameObject()->AddComponent<CanvasScaler>();
+  RectTransform* bar = Node("TopBar", canvas, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 200});
+  RectTransform* button = Node("Button", canvas, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 100}, {300, 100});
+  struct Case {
+    const char* name;
+    int width, height;
+    float match;
+    float scale;
+    Rect bar, button;  // screen pixels
+  };
+  const Case cases[] = {
+      // The reference phone: one unit per pixel.
+      {"phone", 1080, 1920, 0, 1, {0, 1720, 1080, 200}, {390, 100, 300, 100}},
+      // The same shape at half the pixels: everything at half size, in the same places.
+      {"small", 540, 960, 0, 0.5f, {0, 860, 540, 100}, {195, 50, 150, 50}},
+      // A tall phone matched by width: the canvas grows taller (2400 units), the bar stays on top.
+      {"tall", 1080, 2400, 0, 1, {0, 2200, 1080, 200}, {390, 100, 300, 100}},
+      // A tablet matched by height: 2048 / 1920 pixels a unit, a canvas 1440 units wide.
+      {"tablet", 1536, 2048, 1, 2048 / 1920.0f, {0, 2048 - 200 * 2048 / 1920.0f, 1536, 200 * 2048 / 1920.0f},
+       {768 - 150 * 2048 / 1920.0f, 100 * 2048 / 1920.0f, 300 * 2048 / 1920.0f, 100 * 2048 / 1920.0f}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::DeviceProfile p;
+    p.width = c.width;
+    p.height = c.height;
+    engine::Screen::ApplyProfile(p);
+    scaler->matchWidthOrHeight = c.match;
+    canvas->EnsureLayout();
+    EXPECT_NEAR(canvas->scaleFactor(), c.scale, 1e-4f);
+    ExpectRect(bar->worldRect(), c.bar.x, c.bar.y, c.bar.width, c.bar.height);
+    ExpectRect(button->worldRect(), c.button.x, c.button.y, c.button.width, c.button.height);
+  }
+
+  // The notched phone's safe area, in canvas units: a node kept inside it by its offsets.
+  engine::Screen::ApplyProfile(engine::DeviceProfile::NotchedPhone());
+  scaler->matchWidthOrHeight = 0;
+  RectTransform* content = Node("Content", canvas);
+  content->Stretch();
+  const Rect safe = canvas->SafeArea();
+  const Vec2 size = canvas->rectTransform()->size();
+  content->setOffsetMin({safe.x, safe.y});
+  content->setOffsetMax({safe.x + safe.width - size.x, safe.y + safe.height - size.y});
+  canvas->EnsureLayout();
+  ExpectRect(content->worldRect(), 0, 60, 1080, 2220);
 }
 
 TEST_F(UILayout, ChildrenFollowWhenTheParentChanges) {
@@ -262,4 +314,21 @@ TEST_F(UILayout, ScreensAreTemplates) {
   ExpectRect(rt->worldRect(), 540 - 150, 1900 - 80 - 10 - 100, 300, 100);
   auto* image = EventSystem::Find("Canvas/Panel")->GetComponent<Image>();
   EXPECT_NEAR(image->color().a, 128 / 255.0f, 1e-4f);
+}
+
+TEST_F(UILayout, ScreensLoadFromTheAssetFolderByPath) {
+  test_support::TempDir root;
+  std::filesystem::create_directories(root.path() / "ui");
+  std::ofstream(root.path() / "ui" / "Sample.json") << R"({ "name": "Sample",
+    "components": [ {"type": "RectTransform"}, {"type": "Canvas"} ],
+    "children": [ { "name": "Close", "components": [ {"type": "RectTransform", "anchorMin": [1, 1], "anchorMax": [1, 1],
+        "pivot": [1, 1], "sizeDelta": [120, 120]}, {"type": "Image"}, {"type": "Button"} ] } ] })";
+  const auto before = engine::Resources::Root();
+  engine::Resources::SetRoot(root.path());
+  GameObject* screen = engine::Templates::Instantiate(std::string("ui/Sample"));
+  engine::Resources::SetRoot(before);
+  ASSERT_NE(screen, nullptr);
+  GameObject* close = EventSystem::Find("Sample/Close");
+  ASSERT_NE(close, nullptr);
+  EXPECT_EQ(EventSystem::current()->Raycast({1070, 1910}).gameObject, close);
 }

@@ -5,6 +5,7 @@
 #include "engine/input.h"
 #include "engine/time.h"
 #include "engine/object.h"
+#include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
@@ -30,7 +31,12 @@ class UIFixture : public test_support::EngineFixture {
  protected:
   void SetUp() override {
     EngineFixture::SetUp();
+    engine::Screen::Reset();  // the ordinary 1080 x 1920 phone
     RegisterUIComponents();
+  }
+  void TearDown() override {
+    EngineFixture::TearDown();
+    engine::Screen::Reset();
   }
 
  public:

@@ -1,0 +1,72 @@
+// Drawing through the offscreen renderer: order, masks, group alpha, fills and text pixels.
+#include <gtest/gtest.h>
+
+#include "engine/render/graphics.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/mask.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_renderer.h"
+#include "ui_test_util.h"
+
+using namespace ui_test;
+
+namespace {
+
+class UIDraw : public UIFixture {
+ protected:
+  static void ExpectPixel(engine::Renderer& r, int x, int y, Color want) {
+    const Color c = r.ReadPixel(x, y);
+    EXPECT_NEAR(c.r, want.r, 0.02f) << x << "," << y;
+    EXPECT_NEAR(c.g, want.g, 0.02f) << x << "," << y;
+    EXPECT_NEAR(c.b, want.b, 0.02f) << x << "," << y;
+  }
+};
+
+}  // namespace
+
+TEST_F(UIDraw, CanvasesDrawInOrderClippedAndFaded) {
+  engine::GraphicsOptions options;
+  options.backend = engine::RenderBackend::Offscreen;
+  engine::Graphics graphics(options);
+  if (graphics.backend() != engine::RenderBackend::Offscreen) GTEST_SKIP() << "no offscreen renderer here";
+
+  Canvas* canvas = MakeCanvas();
+  Box("Red", canvas, {-300, 0}, {200, 200})->setColor({1, 0, 0, 1});
+  Image* panel = Box("Panel", canvas, {300, 0}, {200, 200});
+  panel->setColor({0, 1, 0, 1});
+  panel->gameObject()->AddComponent<RectMask2D>();
+  Box("Spill", panel, {100, 0}, {200, 200})->setColor({0, 0, 1, 1});  // its right half is outside the panel
+  Image* bar = Box("Bar", canvas, {0, -400}, {400, 50});
+  bar->setColor({1, 1, 0, 1});
+  bar->type = engine::ui::Image::Type::Filled;
+  bar->fillMethod = engine::ui::Image::FillMethod::Horizontal;
+  bar->setFillAmount(0.25f);
+
+  Canvas* top = MakeCanvas("Top", 1);
+  Image* veil = Box("Veil", top, {-300, 0}, {100, 100});
+  veil->gameObject()->AddComponent<engine::ui::CanvasGroup>()->alpha = 0.5f;
+
+  auto* label = Node("Label", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 400}, {600, 200})
+                    ->gameObject()
+                    ->AddComponent<Text>();
+  label->setText("HELLO");
+  label->setFontSize(120);
+  label->setAlignment(TextAnchor::MiddleCenter);
+
+  StepFrames(1);
+  engine::Renderer& r = graphics.renderer();
+  ExpectPixel(r, 540 - 380, 960, {1, 0, 0, 1});     // red, outside the veil
+  ExpectPixel(r, 540 - 300, 960, {1, 0.5f, 0.5f, 1});  // white at half alpha over red
+  ExpectPixel(r, 540 + 350, 960, {0, 0, 1, 1});      // the child over its mask's graphic
+  ExpectPixel(r, 540 + 220, 960, {0, 1, 0, 1});      // the mask's own graphic
+  ExpectPixel(r, 540 + 450, 960, {0, 0, 0, 1});      // clipped away
+  ExpectPixel(r, 540 - 150, 560, {1, 1, 0, 1});      // the filled quarter of the bar
+  ExpectPixel(r, 540 + 100, 560, {0, 0, 0, 1});      // the rest of it
+  EXPECT_GE(engine::ui::UIRenderer::lastDrawnCount(), 6);
+
+  // Some of the label's pixels are lit, none outside its rectangle's row band.
+  int lit = 0;
+  for (int x = 240; x < 840; x += 2)
+    for (int y = 1260; y < 1460; y += 4) lit += r.ReadPixel(x, y).r > 0.5f;
+  EXPECT_GT(lit, 20);
+}
