@@ -60,6 +60,7 @@ Tween TweenRunner::Create(GameObject* owner, Object* target, bool sequence) {
   d.used = true;
   d.isSequence = sequence;
   d.target = target ? target->GetInstanceID() : 0;
+  d.bornFrame = Time::frameCount();
   Tween t;
   t.runner_ = GetInstanceID();
   t.index_ = index;
@@ -116,6 +117,7 @@ void TweenRunner::Call(const Tween::Callback& fn) {
 void TweenRunner::Kill(const Tween& h, bool complete, bool callbacks) {
   TweenData* d = Resolve(h);
   if (!d) return;
+  Busy busy(this);
   if (complete && !d->inSequence) {
     Complete(h);
     d = Resolve(h);
@@ -129,7 +131,6 @@ void TweenRunner::Kill(const Tween& h, bool complete, bool callbacks) {
   for (auto& item : items) Kill(item.child, false, false);
   pendingFree_.push_back(h.index_);
   Call(onKill);
-  if (!ticking_) FlushFree();
 }
 
 void TweenRunner::Free(uint32_t index) {
@@ -150,6 +151,7 @@ void TweenRunner::FlushFree() {
 }
 
 int TweenRunner::KillMatching(const std::function<bool(const TweenData&)>& match, bool complete, bool callbacks) {
+  Busy busy(this);
   std::vector<Tween> hits;
   for (uint32_t i = 0; i < slots_.size(); ++i) {
     const TweenData& d = slots_[i];
@@ -181,20 +183,19 @@ int TweenRunner::CountMatching(const std::function<bool(const TweenData&)>& matc
 void TweenRunner::Update() {
   const double scaled = Time::deltaTime();
   const double unscaled = Time::unscaledDeltaTime();
-  ticking_ = true;
-  // Tweens made during this step start at the next one.
+  const int64_t frame = Time::frameCount();
+  Busy busy(this);
+  // Tweens made during this frame start at the next step.
   const std::vector<Tween> snapshot = active_;
   for (const Tween& h : snapshot) {
     TweenData* d = Resolve(h);
-    if (!d || d->inSequence || !d->playing) continue;
+    if (!d || d->inSequence || !d->playing || d->bornFrame == frame) continue;
     if (!Alive(*d)) {
       Kill(h, false, false);
       continue;
     }
     Advance(h, d->unscaled ? unscaled : scaled);
   }
-  ticking_ = false;
-  FlushFree();
 }
 
 void TweenRunner::Startup(const Tween& h) {
@@ -391,6 +392,7 @@ void TweenRunner::Render(const Tween& h, double from, double to, bool callbacks)
 void TweenRunner::Complete(const Tween& h) {
   TweenData* d = Resolve(h);
   if (!d || d->inSequence) return;
+  Busy busy(this);
   if (!d->started) {
     Startup(h);
     d = Resolve(h);
@@ -411,6 +413,7 @@ void TweenRunner::Complete(const Tween& h) {
 void TweenRunner::Restart(const Tween& h) {
   TweenData* d = Resolve(h);
   if (!d || d->inSequence) return;
+  Busy busy(this);
   if (d->started) Goto(h, 0, false);
   d = Resolve(h);
   if (!d) return;
@@ -442,6 +445,12 @@ void TweenRunner::AddToSequence(const Tween& seq, Tween child, int mode, float a
   }
   c->inSequence = true;
   c->playing = true;
+  // A sequence made without an owner dies with the owner of its first tween.
+  if (s->owner == 0 && c->owner != 0) {
+    s->owner = c->owner;
+    if (auto* o = dynamic_cast<GameObject*>(Object::Find(c->owner)); o && !o->GetComponent<TweenLink>())
+      o->AddComponent<TweenLink>();
+  }
   const float span = c->delay + static_cast<float>(Total(*c));
   float start = 0;
   switch (mode) {

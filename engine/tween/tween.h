@@ -92,7 +92,9 @@ class Tween {
 };
 
 // A timeline of tweens and callbacks. Tweens put into a sequence are played by it (not on their
-// own); their start values are read when the sequence reaches them. Build it before it starts.
+// own); their start values are read when the sequence reaches them. Build it before it starts, and
+// set a tween's delay and loops before adding it. A sequence made without an owner takes the
+// owner of the first tween added, so its callbacks never outlive what it animates.
 class Sequence : public Tween {
  public:
   Sequence() = default;

@@ -44,6 +44,7 @@ struct TweenData {
   int completedLoops = 0;
   InstanceId owner = 0;
   InstanceId target = 0;
+  int64_t bornFrame = -1;  // tweens start at the first runner step after the frame they were made in
   std::function<void(Object*)> capture;
   std::function<void(Object*, float eased, int loop)> apply;
   std::vector<Item> items;
@@ -99,7 +100,16 @@ class TweenRunner : public Component {
   std::vector<uint32_t> freeList_;
   std::vector<Tween> active_;  // top-level tweens in creation order
   std::vector<uint32_t> pendingFree_;
-  bool ticking_ = false;
+  // Inside a runner operation: killed tweens are freed when the outermost one ends, so nothing
+  // in flight loses its state.
+  int busy_ = 0;
+  struct Busy {
+    explicit Busy(TweenRunner* r) : runner(r) { ++runner->busy_; }
+    ~Busy() {
+      if (--runner->busy_ == 0) runner->FlushFree();
+    }
+    TweenRunner* runner;
+  };
   uint32_t seed_ = 12345;
 };
 

@@ -337,3 +337,61 @@ TEST_F(Tweens, RoutinesAwaitTheirTweens) {
   EXPECT_EQ(log, (std::vector<std::string>{"start", "moved", "moved again"}));
   EXPECT_FLOAT_EQ(r->transform()->localPosition.x, 20);
 }
+
+TEST_F(Tweens, ASequenceDiesWithWhatItAnimates) {
+  GameObject* panel = Obj("Panel");
+  int done = 0;
+  Sequence s = tween::NewSequence();  // no owner: takes the panel's
+  s.Append(tween::Scale(panel->transform(), 2, 1)).AppendCallback([&] {
+    ++done;
+    panel->SetActive(false);  // would touch a destroyed object
+  });
+  Seconds(0.5f);
+  GameObject::Destroy(panel);
+  Seconds(1);
+  EXPECT_EQ(done, 0);
+  EXPECT_FALSE(s.IsActive());
+}
+
+TEST_F(Tweens, CallbacksMayStartAndKillTweens) {
+  GameObject* o = Obj();
+  std::vector<std::string> log;
+  // A chain: each tween's end starts the next one on the same object.
+  tween::LocalMoveX(o->transform(), 10, 0.25f).OnComplete([&] {
+    log.push_back("first");
+    tween::LocalMoveX(o->transform(), 20, 0.25f).OnComplete([&] { log.push_back("second"); });
+  });
+  // A sequence whose callback kills the sequence half-way.
+  Sequence s = tween::NewSequence(o);
+  s.AppendInterval(0.25f).AppendCallback([&] {
+    log.push_back("stop");
+    s.Kill();
+  });
+  s.AppendCallback([&] { log.push_back("never"); }).OnKill([&] { log.push_back("killed"); });
+  Seconds(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"first", "stop", "killed", "second"}));
+  EXPECT_FLOAT_EQ(o->transform()->localPosition.x, 20);
+}
+
+TEST_F(Tweens, TweensMadeDuringAFrameStartAtTheNextOne) {
+  // Whether the maker updates before or after the runner, the tween takes its first step in the
+  // next frame: equal tweens end in the same frame.
+  class Maker : public engine::Component {
+   public:
+    float value = 0;
+    bool made = false;
+
+   protected:
+    void Update() override {
+      if (made) return;
+      made = true;
+      tween::To(gameObject(), [this] { return value; }, [this](float v) { value = v; }, 1, 0.5f).SetEase(Ease::Linear);
+    }
+  };
+  auto* early = Obj("Early")->AddComponent<Maker>();
+  tween::To(nullptr, [] { return 0.0f; }, [](float) {}, 1, 1);  // makes the runner, between the two makers
+  auto* late = Obj("Late")->AddComponent<Maker>();
+  StepFrames(2);
+  EXPECT_EQ(early->value, late->value);
+  EXPECT_NEAR(late->value, 1 / 30.0f, 1e-4f);
+}
