@@ -32,7 +32,7 @@ void RegisterScenes(engine::Engine& engine) {
   engine.RegisterScene(kFirstScene, &framework::BootScenes::BuildFirstScene);
   engine.RegisterScene("Loading", &framework::LoadingScene::Build);
   engine.RegisterScene("Home", [] { framework::BootScenes::AddBasicCheck(); });
-  engine.RegisterScene("InGame", [] { framework::BootScenes::AddBasicCheck(); });
+  engine.RegisterScene("InGame", &tools::BuildInGameScene);
 }
 
 // A window when one is wanted and a display is there; offscreen for a headless screenshot (drawn

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "battle/att_data.h"
+#include "battle/battle_bridge.h"
 #include "battle/character_special_action_handler.h"
 #include "framework/ldebug.h"
 #include "framework/math_helpers.h"
@@ -213,6 +214,15 @@ void AttGroup::SetExecuteKill(float percentage) {
 
 namespace battle {
 
-void AttGroup::OnVariableChangeHandleAchievement() {}
+void AttGroup::OnVariableChangeHandleAchievement() {
+  // The daily achievements InGameAttackSpeed (20) to InGameMoveSpeed (24) keep the largest value
+  // reached (no adding up).
+  BattleBridge& bridge = BattleBridge::Current();
+  bridge.ExecuteDailyAchievement(20, AttackSpeed_Prec.Value(), false);
+  bridge.ExecuteDailyAchievement(21, HPRegeneration.Value(), false);
+  bridge.ExecuteDailyAchievement(22, Harvesting.Value(), false);
+  bridge.ExecuteDailyAchievement(23, Dodge_Prec.Value(), false);
+  bridge.ExecuteDailyAchievement(24, MoveSpeed.Value(), false);
+}
 
 }  // namespace battle

@@ -19,6 +19,7 @@
 #include "framework/reward_data.h"
 
 namespace battle {
+class BattleBridge;
 class GameModeDelegate;
 }
 namespace services {
@@ -60,6 +61,9 @@ class GameBridge {
     (void)mode;
     return nullptr;
   }
+  // What the battle asks of the home systems, the online services and the tools
+  // (battle/battle_bridge.h); null: a battle without them.
+  virtual battle::BattleBridge* Battle() { return nullptr; }
   // App.BackHome's ad pacing: ADStrategySystem.PlusBackHomeTime, the "BackHome" interstitial when
   // NeedBackHomeShowIntersistal says so (its completion resets the count), ADMudule.HideBanner.
   virtual void OnBackHome() {}

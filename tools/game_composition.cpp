@@ -1,7 +1,11 @@
 #include "tools/game_composition.h"
 
 #include "framework/analytics_outlet.h"
+#include "battle/battle_bridge.h"
+#include "battle/battle_scene.h"
+#include "battle/game_mode_delegate.h"
 #include "framework/app.h"
+#include "framework/boot.h"
 #include "framework/data_formater.h"
 #include "home/achievement_system.h"
 #include "home/activity_system.h"
@@ -41,8 +45,30 @@ T& System() {
   return App::Instance().GetSystem<T>();
 }
 
+// What the battle asks of the home systems and the online services, over the systems that exist;
+// the rest keeps the battle bridge's answers for a game without them.
+class BattleBridgeImpl : public battle::BattleBridge {
+ public:
+  int SelectChapterNumber() override { return System<home::ChapterSystem>().SelectChapterNumber->Value(); }
+  void SetSelectChapterNumber(int number) override { System<home::ChapterSystem>().SelectChapterNumber->Value(number); }
+  int UnlockChapterNumber() override { return System<home::ChapterSystem>().UnlockChapterNumber->Value(); }
+  void PassLevel() override { System<home::ChapterSystem>().PassLevel(); }
+
+  void PlusLevelTime() override { System<services::ADStrategySystem>().PlusLevelTime(); }
+  bool NeedNextLevelShowIntersistal() override { return System<services::ADStrategySystem>().NeedNextLevelShowIntersistal(); }
+  void ResetLevelTime() override { System<services::ADStrategySystem>().ResetLevelTime(); }
+  void ShowInterstitialAds(std::string_view placement, std::function<void(bool)> onCompleted) override {
+    services::ADMudule::ShowInterstitialAds(placement, std::move(onCompleted));
+  }
+};
+
 class GameBridgeImpl : public framework::GameBridge {
  public:
+  battle::BattleBridge* Battle() override { return &_battle; }
+  std::shared_ptr<battle::GameModeDelegate> CreateGameModeDelegate(framework::GameMode mode) override {
+    return battle::GameModeDelegateFactory::Create(mode);
+  }
+
   void RegisterSystems(App& app) override {
     framework::SystemGroup& group = app.SystemGroup();
     // The fixed order: each system's Init may read the ones before it.
@@ -134,6 +160,9 @@ class GameBridgeImpl : public framework::GameBridge {
     System<services::LocalUserSystem>().FetchGameConfig(std::move(onCompleted));
   }
   void GameFlowLoadingCompleted() override { services::StaticModule::GameFlow_LoadingCompleted(); }
+
+ private:
+  BattleBridgeImpl _battle;
 };
 
 }  // namespace
@@ -144,6 +173,11 @@ void InstallGame(std::optional<uint32_t> seed) {
   App::Configure({.bridge = MakeGameBridge(), .seed = seed});
   // The framework's own events reach the analytics fan-out.
   framework::AnalyticsOutlet::SetSink([](std::string_view name) { services::IStaticDelegate::LogEvent(name); });
+}
+
+void BuildInGameScene() {
+  framework::BootScenes::AddBasicCheck();
+  battle::BuildBattleScene();
 }
 
 }  // namespace tools

@@ -18,4 +18,7 @@ std::shared_ptr<framework::GameBridge> MakeGameBridge();
 // framework's analytics outlet is joined to the services' fan-out.
 void InstallGame(std::optional<uint32_t> seed = std::nullopt);
 
+// The battle scene "InGame" with the parts of every layer (the scene's builder).
+void BuildInGameScene();
+
 }  // namespace tools

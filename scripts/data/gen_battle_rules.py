@@ -495,6 +495,22 @@ def trial_rows():
 
 
 # ---------------------------------------------------------------------------------------------
+# Trial play set-ups (companion rows of type Trail): one per hero, with the weapons that show the
+# hero's style. Companion rows of type AI are the monsters' side's.
+# ---------------------------------------------------------------------------------------------
+TRIALS = [
+    # hero (CharacterName), level, weapons
+    (1, 5, [2, 6]), (2, 5, [2, 14]), (3, 5, [18, 10]), (4, 5, [38, 22]), (5, 5, [30, 26]),
+    (6, 5, [34, 6]), (7, 5, [22, 7]), (8, 5, [18, 35]), (9, 5, [38, 3]), (10, 5, [14, 30]),
+]
+
+
+def trial_setup_rows():
+    return [{"IntID": 100 + hero, "Character": hero, "Type": 1, "PlayerLevel": level, "EquipWeapon": weapons,
+             "EquipProps": [], "WaveNum": 0} for hero, level, weapons in TRIALS]
+
+
+# ---------------------------------------------------------------------------------------------
 # Texts used by the weapon descriptions.
 # ---------------------------------------------------------------------------------------------
 for tag, value, cn in [
@@ -555,6 +571,7 @@ def main():
     write_json("ChapterDataConfig_B", chapter_rows())
     write_json("DailyChallengeChapterConfig", daily_rows())
     write_json("TrailPlayChapterConfig", trial_rows())
+    write_json("AuxiliaryCombatDataConfig", trial_setup_rows())
     missing = [tag for tag in TEXTS if tag not in TEXTS_CN]
     assert not missing, missing
     write_strings(STRINGS, TEXTS)

@@ -1,0 +1,74 @@
+#pragma once
+// BattleHero: what the run flow asks of the hero's side (the hero element with its controls, its
+// weapons and bullets, and the hero's special-action handlers). Those live above the battle, so the
+// battle reaches them through this class: the hero element of the scene derives from it, and the
+// in-game element finds it among the scene's components when it initialises.
+//
+// The defaults answer as a battle without a hero: nothing moves, nothing is hurt, nothing dies.
+// Each operation names the call it stands for.
+#include "engine/math.h"
+#include "framework/event.h"
+#include "framework/wrapper_data.h"
+
+namespace battle {
+
+class InGame;
+struct WeaponData;
+
+class BattleHero {
+ public:
+  virtual ~BattleHero() = default;
+
+  // ---- the hero element (MainPlayer) ----
+  // The hero element's states Standby, Moving and Stop.
+  virtual void EnterStandby() {}
+  virtual void EnterMoving() {}
+  virtual void EnterStop() {}
+  virtual engine::Vec2 Position() const { return {}; }
+  // The observable current health (PlayerDataModel.CurrentHp); null without a hero.
+  virtual framework::WrapperData<int>* CurrentHp() { return nullptr; }
+  // DataModel.ResetHPFull / MainPlayer.ReviveHandle / MainPlayer.RecoverHP (capped at MaxHP).
+  virtual void ResetHPFull() {}
+  virtual void ReviveHandle() {}
+  virtual void RecoverHP(int hp) { (void)hp; }
+  // The hero's body velocity to zero.
+  virtual void StopBody() {}
+  // PlayerMove.StartSetDefaultMoveSpeed / MainPlayer.LoadCharacterTemplate / the joystick's object.
+  virtual void StartSetDefaultMoveSpeed() {}
+  virtual void LoadCharacterTemplate(int heroId) { (void)heroId; }
+  virtual void DestroyJoystick() {}
+  // PlayerEffect.PlayCharacterDisplayEffect: the hero's entry effect when play starts.
+  virtual void PlayCharacterDisplayEffect() {}
+  // The hero's level in this run.
+  virtual int Level() const { return 1; }
+  // PlayerModel.OnPickCommonReward: raised with (goods id, count) for every reward pickup the hero
+  // collects; null without a hero.
+  virtual framework::Event<int, int>* OnPickCommonReward() { return nullptr; }
+  // PlayerContinueStateControl.OnWaveEnd / OnWaveStart.
+  virtual void OnWaveEnd() {}
+  virtual void OnWaveStart() {}
+
+  // ---- weapons and bullets ----
+  // The hero's weapon control: add a weapon object at a slot (-1 appends) / remove one.
+  virtual void AddWeapon(const WeaponData& weapon, int addIndex) { (void)weapon, (void)addIndex; }
+  virtual void RemoveWeapon(int index) { (void)index; }
+  // InGameBulletController: its per-frame step and its enabled state.
+  virtual void UpdateBullets() {}
+  virtual void SetBulletsEnabled(bool enabled) { (void)enabled; }
+
+  // ---- special-action handlers (props, equipment) ----
+  // The props and equipment handlers' Init: the battle element becomes their context.
+  virtual void InitSpecialActionHandlers(InGame& context) { (void)context; }
+  // PropsSpecialActionHandler.OnGetProps(hero, context).
+  virtual void OnGetProps(InGame& context) { (void)context; }
+  // PropsSpecialActionHandler.EquipWeaponHandleActionType132 / DropWeaponHandleActionType132.
+  virtual void EquipWeaponHandleActionType132() {}
+  virtual void DropWeaponHandleActionType132() {}
+  // EquipAttSpecialActionHandler.EnterGameHandle.
+  virtual void EquipEnterGameHandle() {}
+  // The props handler at a wave start: OnWaveEndHandleType129, HandleType110(hero),
+  // HandleType115(context), OnWaveStartHandleType127(hero), in this order.
+  virtual void OnWaveStartPropsActions(InGame& context) { (void)context; }
+};
+
+}  // namespace battle

@@ -1,0 +1,32 @@
+#include "battle/battle_scene.h"
+
+#include <vector>
+
+#include "battle/att_group.h"
+#include "battle/character_special_action_handler.h"
+#include "battle/fight_flow.h"
+#include "battle/in_game.h"
+#include "battle/in_game_controls.h"
+#include "framework/scene_element_manager.h"
+
+namespace battle {
+
+BattleSceneParts BuildBattleScene(const std::function<void(BattleSceneParts&)>& addSides) {
+  BattleSceneParts parts;
+  parts.Root = engine::GameObject::Create("Battle");
+  parts.Root->AddComponent<AttGroup>();
+  parts.Root->AddComponent<CharacterSpecialActionHandler>();
+  engine::GameObject* flowObject = engine::GameObject::Create("FightFlow");
+  parts.Flow = flowObject->AddComponent<FightFlow>();
+  parts.Flow->ID = "FightFlow";
+  engine::GameObject* gameObject = engine::GameObject::Create("InGame");
+  parts.Game = gameObject->AddComponent<InGame>();
+  parts.Game->ID = "InGame";
+  if (addSides) addSides(parts);
+  engine::GameObject* elements = engine::GameObject::Create("SceneElements");
+  elements->AddComponent<framework::SceneElementConfig>(std::vector<framework::SceneElement*>{parts.Flow, parts.Game});
+  elements->AddComponent<InGameScene>();
+  return parts;
+}
+
+}  // namespace battle

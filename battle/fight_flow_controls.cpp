@@ -1,0 +1,119 @@
+#include "battle/fight_flow_controls.h"
+
+#include "battle/att_group.h"
+#include "battle/battle_allies.h"
+#include "battle/battle_bridge.h"
+#include "battle/battle_hero.h"
+#include "battle/battle_screens.h"
+#include "battle/in_game.h"
+#include "battle/in_game_shop_model.h"
+#include "battle/in_game_static.h"
+#include "battle/monster_data.h"
+#include "engine/time.h"
+
+namespace battle {
+
+// ---- FightFlowTimeControl ----
+
+void FightFlowTimeControl::Step() {
+  if (!enabled() || InGameStatic::IsPlayingTutorial) return;
+  _tick += engine::Time::deltaTime();
+  if (_tick >= 1.0f) {
+    _tick -= 1.0f;
+    Context->Model->TickWaveTime();
+  }
+}
+
+// ---- FightFlowWaveControl ----
+
+void FightFlowWaveControl::StartFirstWave() { Context->Model->WaveIndex = 0; }
+
+void FightFlowWaveControl::ChangeNextWave() {
+  FightFlow& flow = *Context;
+  battle::InGame* inGame = flow.InGame;
+  if (inGame) {
+    inGame->Player->OnWaveEnd();
+    inGame->Allies->CageOnWaveEnd();
+  }
+  flow.Model->ChangeNextWave();
+  if (!inGame) return;
+  inGame->Player->OnWaveStart();
+  inGame->Allies->CageOnWaveStart();
+  inGame->Allies->DeputyOnWaveStart();
+  inGame->Player->OnWaveStartPropsActions(*inGame);
+  if (AttGroup* group = AttGroup::Instance(); group && !group->ActionGroup.GetActiveTypeItems(112).empty()) {
+    inGame->ShopModel->FreeRefreshTime = group->ActionGroup.SumActiveEffectNum(112);
+  }
+}
+
+// ---- FightFlowEventControl ----
+
+void FightFlowEventControl::NewMonsterAddToMap(Monster* monster) {
+  if (!monster) return;
+  // A pooled monster is added again each time it is placed: one handler per placement.
+  auto token = std::make_shared<framework::Event<Monster*>::Token>(0);
+  *token = monster->Model.OnDead.Add([this, token](Monster* dead) {
+    dead->Model.OnDead.Remove(*token);
+    MonsterDead(dead);
+  });
+}
+
+void FightFlowEventControl::MonsterDead(Monster* monster) {
+  Context->MonsterModel->KillMonster(monster);
+  HandleMainlineTask(monster);
+}
+
+void FightFlowEventControl::HandleMainlineTask(const Monster* monster) {
+  BattleBridge& bridge = BattleBridge::Current();
+  if (bridge.UnlockChapterNumber() < 1 || !monster->Data) return;
+  switch (monster->Data->ChapterSubID) {
+    case 2:
+      bridge.DoMainlineTask(2, 1, true);
+      break;
+    case 3:
+      bridge.DoMainlineTask(4, 1, true);
+      bridge.DoMainlineTask(7, 1, true);
+      break;
+    case 4:
+      bridge.DoMainlineTask(14, 1, true);
+      break;
+    case 6:
+      bridge.DoMainlineTask(18, 1, true);
+      break;
+    default:
+      break;
+  }
+}
+
+// ---- FightFlowADBoxControl ----
+
+void FightFlowADBoxControl::HandleOpenADBox(std::function<void()> onCompleted) {
+  _onCompleted = std::move(onCompleted);
+  battle::InGame* inGame = Context->InGame;
+  if (!inGame) {
+    ShowADBoxRewardCompleted(false);
+    return;
+  }
+  inGame->Screens->ShowOpenADBox([this](bool claimed) { ShowADBoxRewardCompleted(claimed); });
+}
+
+void FightFlowADBoxControl::ShowADBoxRewardCompleted(bool) {
+  // The reward itself is chosen and granted with the wave shop's offers.
+  auto done = std::move(_onCompleted);
+  _onCompleted = nullptr;
+  if (done) done();
+}
+
+// ---- FightFlowPlayerIntensifyControl ----
+
+void FightFlowPlayerIntensifyControl::OnEnable() {
+  if (!Context || !Context->MonsterModel || _token != 0) return;
+  _token = Context->MonsterModel->OnMonsterDead.Add([](Monster*) {});
+}
+
+void FightFlowPlayerIntensifyControl::OnDisable() {
+  if (Context && Context->MonsterModel && _token != 0) Context->MonsterModel->OnMonsterDead.Remove(_token);
+  _token = 0;
+}
+
+}  // namespace battle

@@ -1,0 +1,63 @@
+#pragma once
+// The fight flow's controllers that carry the wave clock, the waves and the monsters' deaths:
+//   FightFlowTimeControl             frame time into whole wave seconds, at most one a frame
+//   FightFlowWaveControl             the first wave and the change to the next wave
+//   FightFlowEventControl            each placed monster's death to the bookkeeping and the tasks
+//   FightFlowADBoxControl            an opened ad box in the take phase
+//   FightFlowPlayerIntensifyControl  registered, without behaviour
+#include <functional>
+
+#include "battle/fight_flow.h"
+#include "framework/element_components.h"
+
+namespace battle {
+
+class FightFlowTimeControl : public framework::ElementBehavior<FightFlow> {
+ public:
+  // Nothing while disabled or while the in-battle tutorial plays (the frame's time is then not kept
+  // for later); otherwise the scaled frame time accumulates and one second at most is ticked.
+  void Step();
+  float Tick() const { return _tick; }
+
+ private:
+  float _tick = 0;  // never reset
+};
+
+class FightFlowWaveControl : public framework::ElementBehavior<FightFlow> {
+ public:
+  void StartFirstWave();
+  void ChangeNextWave();
+};
+
+class FightFlowEventControl : public framework::ElementBehavior<FightFlow> {
+ public:
+  // Called by the spawner for every monster it places.
+  void NewMonsterAddToMap(Monster* monster);
+
+ private:
+  void MonsterDead(Monster* monster);
+  void HandleMainlineTask(const Monster* monster);
+};
+
+class FightFlowADBoxControl : public framework::ElementBehavior<FightFlow> {
+ public:
+  // Shows the ad-box screen; when it reports, grants a claimed reward and calls onCompleted.
+  void HandleOpenADBox(std::function<void()> onCompleted);
+
+ private:
+  void ShowADBoxRewardCompleted(bool claimSuccess);
+
+  std::function<void()> _onCompleted;
+};
+
+class FightFlowPlayerIntensifyControl : public framework::ElementBehavior<FightFlow> {
+ protected:
+  void OnInit() override { OnEnable(); }
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  framework::Event<Monster*>::Token _token = 0;
+};
+
+}  // namespace battle

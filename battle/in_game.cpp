@@ -1,0 +1,185 @@
+#include "battle/in_game.h"
+
+#include "battle/att_group.h"
+#include "battle/battle_allies.h"
+#include "battle/battle_bridge.h"
+#include "battle/battle_hero.h"
+#include "battle/battle_screens.h"
+#include "battle/fight_flow.h"
+#include "battle/game_mode_delegate.h"
+#include "battle/in_game_controls.h"
+#include "battle/in_game_daily_challenge_model.h"
+#include "battle/in_game_model.h"
+#include "battle/in_game_shop_model.h"
+#include "battle/in_game_states.h"
+#include "battle/in_game_static.h"
+#include "battle/weapon_data.h"
+#include "engine/engine.h"
+#include "engine/resources.h"
+#include "engine/scene.h"
+#include "engine/templates.h"
+#include "framework/app.h"
+#include "framework/ldebug.h"
+
+namespace battle {
+
+namespace {
+
+// The first component of class T in the active scene, inactive objects included.
+template <class T>
+T* FindInScene() {
+  engine::Engine* context = engine::Engine::Get();
+  if (!context || !context->ActiveScene()) return nullptr;
+  for (engine::GameObject* root : context->ActiveScene()->GetRootGameObjects()) {
+    if (T* found = root->GetComponentInChildren<T>(true)) return found;
+  }
+  return nullptr;
+}
+
+// The controller of class C on the element's object; one the scene left out is added, so the
+// element always has its own controllers.
+template <class C>
+void AddController(InGame& element) {
+  C* controller = element.gameObject()->GetComponent<C>();
+  if (!controller) controller = element.gameObject()->AddComponent<C>();
+  element.Controllers().Add(controller);
+}
+
+}  // namespace
+
+std::string ToString(InGameState state) {
+  switch (state) {
+    case InGameState::Null: return "Null";
+    case InGameState::Standby: return "Standby";
+    case InGameState::Playing: return "Playing";
+    case InGameState::Take: return "Take";
+    case InGameState::Pause: return "Pause";
+    case InGameState::Win: return "Win";
+    case InGameState::Failed: return "Failed";
+    case InGameState::Quit: return "Quit";
+  }
+  return std::to_string(static_cast<int>(state));
+}
+
+InGame::InGame() = default;
+InGame::~InGame() = default;
+
+void InGame::DeclareInjections(framework::ElementInjections& inject) {
+  GenericSceneElement::DeclareInjections(inject);
+  inject.Element(FightFlow);
+}
+
+void InGame::OnInit(const std::any&) {
+  // Collaborators of the layers above the battle; a battle without one runs on the defaults.
+  Player = FindInScene<BattleHero>();
+  if (!Player) Player = (_noHero = std::make_unique<BattleHero>()).get();
+  Screens = FindInScene<BattleScreens>();
+  if (!Screens) Screens = (_noScreens = std::make_unique<BattleScreens>()).get();
+  Allies = FindInScene<BattleAllies>();
+  if (!Allies) Allies = (_noAllies = std::make_unique<BattleAllies>()).get();
+  _strategy = GameModeDelegateFactory::Current();
+
+  Model = std::make_unique<InGameModel>();
+  ShopModel = std::make_unique<InGameShopModel>();
+  DailyChallengeModel = std::make_unique<InGameDailyChallengeModel>();
+  if (_strategy->Mode() == framework::GameMode::DailyChallenge) {
+    const int id = framework::App::Instance().LevelModel().EnterGameID;
+    DailyChallengeModel->LevelData = BattleBridge::Current().GetDailyChallengeLevel(id);
+    if (!DailyChallengeModel->LevelData) {
+      framework::LDebug::LogError("InGame", "No daily challenge level row of id " + std::to_string(id));
+    }
+  }
+  ResultModel = std::make_unique<InGameResultModel>();
+
+  AddController<InGameStateControl>(*this);
+  AddController<InGameBoxOpenHandle>(*this);
+  AddController<InGameDailyCoinDropController>(*this);
+  AddController<InGameCommonRewardDropController>(*this);
+  AddController<InGameFinishControl>(*this);
+  AddController<InGameShopNPCControl>(*this);
+  AddController<InGameADBuildControl>(*this);
+
+  AddState(std::make_unique<InGameStandbyState>(), InGameState::Standby);
+  AddState(std::make_unique<InGamePlayingState>(), InGameState::Playing);
+  AddState(std::make_unique<InGamePauseState>(), InGameState::Pause);
+  AddState(std::make_unique<InGameTakeState>(), InGameState::Take);
+  AddState(std::make_unique<InGameFailedState>(), InGameState::Failed);
+  AddState(std::make_unique<InGameWinState>(), InGameState::Win);
+  AddState(std::make_unique<InGameQuitState>(), InGameState::Quit);
+  AddStateTransition<InGameStandbyState, InGamePlayingState>();
+  AddStateTransition<InGamePlayingState, InGameTakeState>();
+  AddStateTransition<InGamePlayingState, InGamePauseState>();
+  AddStateTransition<InGamePlayingState, InGameWinState>();
+  AddStateTransition<InGamePauseState, InGamePlayingState>();
+  AddStateTransition<InGameTakeState, InGamePlayingState>();
+  AddStateTransition<InGamePlayingState, InGameFailedState>();
+  AddStateTransition<InGameFailedState, InGamePlayingState>();
+  AddStateTransition<InGamePauseState, InGameQuitState>();
+  AddStateTransition<InGameWinState, InGameQuitState>();
+  AddStateTransition<InGameFailedState, InGameQuitState>();
+
+  Player->InitSpecialActionHandlers(*this);
+  _strategy->EnterGameHandle(*this);
+  InitOutEquipEffect();
+  framework::LDebug::Log("InGame", "Load map " + _strategy->GetMapLoadName());
+
+  framework::App& app = framework::App::Instance();
+  if (app.GameStatic().PlayTime.Value() == 1) PlayFirstStartAnim();
+  Model->AddCrystal(_strategy->GetDefaultCrystalNum());
+  BattleBridge::Current().GameFlowEnterGame();
+}
+
+void InGame::Update() {
+  if (!IsElementInited()) return;
+  Player->UpdateBullets();
+  Screens->UpdatePlayingUI();
+  Screens->UpdateTopDisplayUI();
+}
+
+void InGame::StartGame() { _strategy->AfterSelectedWeaponDo(*this); }
+
+void InGame::Revive() {
+  Player->ReviveHandle();
+  SetState(InGameState::Playing);
+}
+
+void InGame::WinGame() { SetState(InGameState::Win); }
+
+void InGame::ChangeToTakeState() {
+  if (FightFlow && FightFlow->CurrentState() == FightFlowState::Finish) {
+    framework::LDebug::Log("InGame", "The fight has finished: no take phase");
+    return;
+  }
+  SetState(InGameState::Take);
+}
+
+void InGame::CompletedIntensify() { SetState(InGameState::Playing); }
+void InGame::Continue() { SetState(InGameState::Playing); }
+void InGame::Pause() { SetState(InGameState::Pause); }
+
+void InGame::AddNewWeapon(const WeaponData& weapon, int addIndex) {
+  Player->AddWeapon(weapon, addIndex);
+  Player->EquipWeaponHandleActionType132();
+}
+
+void InGame::DropWeapon(int index) {
+  Player->RemoveWeapon(index);
+  Player->DropWeaponHandleActionType132();
+}
+
+void InGame::InitOutEquipEffect() {
+  AttGroup::Require().DoEffect(BattleBridge::Current().WornEquipmentEffects());
+  Player->EquipEnterGameHandle();
+}
+
+void InGame::PlayFirstStartAnim() {
+  const char* path = "FirstEnterAnim/FirstEnterAnim";
+  if (!engine::Resources::Exists(path)) return;
+  if (engine::GameObject* anim = engine::Templates::Instantiate(std::string(path), transform())) {
+    anim->transform()->localPosition = {};
+    anim->transform()->localRotation = 0;
+    anim->transform()->localScale = {1, 1};
+  }
+}
+
+}  // namespace battle

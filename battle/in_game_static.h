@@ -1,0 +1,42 @@
+#pragma once
+// InGameStatic: the static state of the current run, read throughout the battle code and by other
+// subsystems; it lives for the process, so Reset() at Quit is what clears the run flags between runs.
+// InGameStaticEvent: the static event through which crystal pickups are announced.
+#include "battle/chapter_data.h"
+#include "framework/event.h"
+
+namespace battle {
+
+class InGameStatic {
+ public:
+  enum class GameResult { Unknown = 0, Win = 1, Failed = 2 };
+
+  static inline bool IsGamePlaying = false;      // true while the run is in Playing
+  static inline bool IsPlayingTutorial = false;  // true while the in-battle tutorial runs
+  static inline bool IsEnterExtraTime = false;   // nothing sets it: a run never goes into extra time
+  static inline GameResult Result = GameResult::Unknown;
+
+  // The run's chapter row (a copy), set once per scene by the fight flow; kept by Reset. Before any
+  // chapter was set: an empty row (id 0, no waves).
+  static const battle::ChapterData& ChapterData() { return _chapterData; }
+  static int ChapterNum() { return _chapterData.IntID; }
+  static int MonsterChapterID() { return _chapterData.MonsterChapterID; }
+
+  static void SetChapter(const battle::ChapterData& chapter) { _chapterData = chapter; }
+  static void SetGameResult(GameResult result) { Result = result; }
+  static void SetGameEnterPlaying() { IsGamePlaying = true; }
+  static void SetGameExitPlaying() { IsGamePlaying = false; }
+  // Result Unknown; IsGamePlaying, IsPlayingTutorial and IsEnterExtraTime cleared.
+  static void Reset();
+
+ private:
+  static inline battle::ChapterData _chapterData;
+};
+
+class InGameStaticEvent {
+ public:
+  // Raised with the number of crystals picked up (1 per experience crystal).
+  static inline framework::Event<int> OnPickCrystal;
+};
+
+}  // namespace battle
