@@ -20,7 +20,8 @@ AssitanceScrollRect::Slide AssitanceScrollRect::ReadSlide(float dx, float holdTi
 void AssitanceScrollRect::OnBeginDrag(engine::ui::PointerEventData& e) {
   ScrollRect::OnBeginDrag(e);
   OnTouch.Invoke();
-  _startDragX = e.position.x;
+  // The swipe is measured from where the pointer went down, not from where the drag threshold was passed.
+  _startDragX = e.pressPosition.x;
 }
 
 void AssitanceScrollRect::OnDrag(engine::ui::PointerEventData& e) {

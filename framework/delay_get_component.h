@@ -30,6 +30,8 @@ class DelayGetComponent {
     }
     return current;
   }
+  // The cached component, without fetching (null when none was found yet or it was destroyed).
+  T* Cached() const { return _instance.Get(); }
 
  private:
   engine::Ref<T> _instance;

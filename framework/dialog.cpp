@@ -10,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "framework/analytics_outlet.h"
+#include "framework/audio_clip_helper.h"
 #include "framework/ldebug.h"
 #include "framework/transform_extension.h"
 #include "framework/ui_camera.h"
@@ -73,6 +74,7 @@ void Dialog::Activate() {
   if (engine::Animator* animator = _animator.Get(); animator && animator->isActiveAndEnabled())
     animator->SetTrigger("Show");
   if (UICamera* uiCamera = UICamera::Instance()) SetCamera(uiCamera->Camera.Get());
+  if (AudioClipHelper* clips = AudioClipHelper::Instance()) clips->PlayShowDialogClip();
   OnOpen.Invoke();
 }
 

@@ -154,7 +154,7 @@ void CustomToggleButton::OnEnable() {
 }
 
 void CustomToggleButton::OnDisable() {
-  if (engine::ui::Toggle* t = _toggle.Get(gameObject())) t->onValueChanged.RemoveListener(_listener);
+  if (engine::ui::Toggle* t = _toggle.Cached()) t->onValueChanged.RemoveListener(_listener);
   _listener = 0;
 }
 

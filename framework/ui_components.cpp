@@ -5,6 +5,8 @@
 #include "engine/ui/ui_components.h"
 #include "framework/animation_completed_helper.h"
 #include "framework/assitance_scroll_rect.h"
+#include "framework/audio_clip_helper.h"
+#include "framework/audio_manager.h"
 #include "framework/circle_path.h"
 #include "framework/count_down_hide.h"
 #include "framework/dialog.h"
@@ -35,6 +37,15 @@ void RegisterFrameworkUIComponents() {
   ComponentRegistry::Register<YesNoDialog>("YesNoDialog");
   ComponentRegistry::Register<WaitingMask>("WaitingMask");
   ComponentRegistry::Register<UICamera>("UICamera");
+  // Sound.
+  ComponentRegistry::Register<AudioManager>("AudioManager");
+  ComponentRegistry::Register<SoundPoint>("SoundPoint");
+  ComponentRegistry::Register<AudioClipHelper>("AudioClipHelper");
+  ComponentRegistry::Register<SceneBGM>("SceneBGM");
+  ComponentRegistry::Register<SceneBGMRandom>("SceneBGMRandom");
+  ComponentRegistry::Register<ButtonTapAudio>("ButtonTapAudio");
+  ComponentRegistry::Register<ToggleTapAudio>("ToggleTapAudio");
+  ComponentRegistry::Register<ParticlePlayAudio>("ParticlePlayAudio");
   // Widgets.
   ComponentRegistry::Register<ToggleButton>("ToggleButton");
   ComponentRegistry::Register<ToggleGroup>("FrameworkToggleGroup");
