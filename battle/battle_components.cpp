@@ -3,11 +3,13 @@
 #include "battle/game_camera.h"
 #include "battle/game_map.h"
 #include "battle/in_game_effect.h"
+#include "battle/in_game_tip_text_ui.h"
 #include "battle/in_game_pool_manager.h"
 #include "battle/map_range.h"
 #include "battle/monster_pool.h"
 #include "battle/pickups.h"
 #include "battle/spawn_mark.h"
+#include "battle/wooden_chest.h"
 #include "engine/physics/physics2d.h"
 #include "engine/render/graphics.h"
 #include "engine/templates.h"
@@ -40,6 +42,13 @@ void RegisterBattleComponents() {
   ComponentRegistry::Register<CoinStone>("CoinStone");
   ComponentRegistry::Register<CommonRewardStone>("CommonRewardStone");
   ComponentRegistry::Register<MagnetStone>("MagnetStone");
+  ComponentRegistry::Register<WorldText>("WorldText");
+  ComponentRegistry::Register<TipsText>("TipsText");
+  ComponentRegistry::Register<CoinTipsText>("CoinTipsText");
+  ComponentRegistry::Register<CrystalTipsText>("CrystalTipsText");
+  ComponentRegistry::Register<AttTipsText>("AttTipsText");
+  ComponentRegistry::Register<InGameTipTextUI>("InGameTipTextUI");
+  ComponentRegistry::Register<WoodenChest>("WoodenChest");
   if (!ComponentRegistry::Has("ScaleRangeSetter"))
     ComponentRegistry::Register<framework::ScaleRangeSetter>("ScaleRangeSetter");
 }

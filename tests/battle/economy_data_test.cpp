@@ -160,3 +160,20 @@ TEST(EconomyData, BoxCapsCoverEveryWaveAndTheEndChestNamesRealGoods) {
 }
 
 }  // namespace
+
+#include "battle/wooden_chest.h"
+
+namespace {
+
+TEST(EconomyData, WoodenChestsHaveEveryDropWithPositiveStartWeights) {
+  ExpectCleanLoad<battle::WoodenChestConfig>();
+  const auto& rows = battle::WoodenChestConfig::Instance().All();
+  ASSERT_EQ(rows.size(), 6u);
+  for (size_t i = 0; i < rows.size(); ++i) {
+    EXPECT_EQ(rows[i].IntID, static_cast<int>(i) + 1);
+    EXPECT_GT(rows[i].OriginWeight, 0);
+    EXPECT_GE(rows[i].UpWeight, 0);
+  }
+}
+
+}  // namespace

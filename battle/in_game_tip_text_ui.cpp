@@ -1,0 +1,225 @@
+#include "battle/in_game_tip_text_ui.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "battle/att_data.h"
+#include "battle/motion.h"
+#include "engine/console.h"
+#include "engine/random.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/time.h"
+#include "framework/localization_manager.h"
+
+namespace battle {
+
+namespace {
+
+constexpr float kStartScale = 0.8f;
+constexpr float kWait = 0.1f;
+
+std::string Plus(int add) { return "+" + std::to_string(add); }
+
+// The up animation: a drift of up to 0.3 units over one step; meanwhile the tip grows to full size
+// in one step, waits 0.1 s, then shrinks back while it fades out in a last step.
+engine::Routine UpAnim(engine::Ref<engine::GameObject> owner, WorldText* group, engine::Vec2 from, engine::Vec2 drift) {
+  const float step = InGameTipTextUI::ScaleBigDuration;
+  const float total = step * 2 + kWait;
+  float elapsed = 0;
+  for (;;) {
+    engine::GameObject* o = owner.Get();
+    if (!o) co_return;
+    const float t = std::min(elapsed, total);
+    o->transform()->setPosition(from + drift * Motion::Evaluate(Motion::DefaultEase, t / step));
+    float scale = 1;
+    if (t < step) {
+      scale = kStartScale + (1 - kStartScale) * Motion::Evaluate(Motion::DefaultEase, t / step);
+    } else if (t > step + kWait) {
+      const float share = Motion::Evaluate(Motion::DefaultEase, (t - step - kWait) / step);
+      scale = 1 + (kStartScale - 1) * share;
+      if (group) group->Alpha = 1 - share;
+    }
+    o->transform()->localScale = {scale, scale};
+    if (elapsed >= total) co_return;
+    co_await engine::NextFrame();
+    elapsed += engine::Time::deltaTime();
+  }
+}
+
+}  // namespace
+
+// ---- WorldText ----
+
+void WorldText::Draw(engine::Renderer& renderer, const engine::Camera& camera) {
+  const float alpha = Alpha * Color.a;
+  if (Text.empty() || alpha <= 0) return;
+  const engine::Transform* t = transform();
+  const float upp = camera.UnitsPerPixel();
+  if (upp <= 0) return;
+  engine::TextStyle style;
+  style.size = std::max(1.0f, Size * std::fabs(t->lossyScale().y) / upp);
+  style.color = {Color.r, Color.g, Color.b, alpha};
+  style.bold = true;
+  const engine::Vec2 size = renderer.MeasureText(Text, style);
+  const engine::Vec2 at = camera.WorldToScreenPoint(t->position());
+  renderer.DrawText(Text, {at.x - size.x * 0.5f, at.y - style.size * 0.35f}, style);
+}
+
+void WorldText::Deserialize(const nlohmann::json& data) {
+  Drawable::Deserialize(data);
+  if (auto it = data.find("text"); it != data.end() && it->is_string()) Text = it->get<std::string>();
+  if (auto it = data.find("size"); it != data.end() && it->is_number()) Size = it->get<float>();
+  if (auto it = data.find("color"); it != data.end() && it->is_string()) {
+    if (!engine::Color::FromHex(it->get<std::string>().c_str(), Color)) {
+      engine::Console::Error("WorldText: bad color " + it->get<std::string>());
+    }
+  }
+}
+
+// ---- the tips ----
+
+WorldText* TipsTextBase::Group() {
+  if (!_text) _text = gameObject()->GetComponent<WorldText>();
+  return _text;
+}
+
+std::string TipsTextBase::ShownText() {
+  WorldText* text = Group();
+  return text ? text->Text : std::string();
+}
+
+void TipsTextBase::SetShownText(std::string text) {
+  if (WorldText* t = Group()) t->Text = std::move(text);
+}
+
+void TipsText::SetData(const std::string& value, engine::Color color) {
+  if (WorldText* t = Group()) t->Color = color;
+  SetShownText(value);
+}
+
+void CoinTipsText::SetData(int add) { SetShownText(Plus(add)); }
+
+void CrystalTipsText::SetData(int add) { SetShownText(Plus(add)); }
+
+void AttTipsText::SetData(int add, const std::string& icon) {
+  SetShownText(Plus(add));
+  IconName = icon;
+}
+
+// ---- InGameTipTextUI ----
+
+void InGameTipTextUI::PlayUpAnim(UIUpAnimTips& tip, engine::Component& host, engine::Vec2 position) {
+  WorldText* group = tip.Group();
+  if (group) group->Alpha = 1;
+  engine::Transform* t = tip.TipTransform();
+  t->setPosition(position);
+  t->localScale = {kStartScale, kStartScale};
+  const float dx = engine::Random::Range(-0.3f, 0.3f);
+  const float dy = engine::Random::Range(-0.3f, 0.3f);
+  host.StartRoutine(UpAnim(t->gameObject(), group, position, {dx, dy}));
+}
+
+void InGameTipTextUI::PlayRightAnim(UIUpAnimTips& tip, engine::Component& host) {
+  if (WorldText* group = tip.Group()) group->Alpha = 1;
+  engine::Transform* t = tip.TipTransform();
+  t->localPosition = {0, 0};
+  host.StartRoutine(Motion::MoveLocalTo(t, {1, 0}, ScaleBigDuration, Motion::DefaultEase));
+}
+
+TipsText* InGameTipTextUI::TakeText(const char* pool, engine::Vec2 position, const std::string& value,
+                                    engine::Color color) {
+  InGamePoolManager* pools = InGamePoolManager::Instance();
+  engine::GameObject* object = pools ? pools->CreateObject(pool, TextLifetime) : nullptr;
+  TipsText* tip = object ? object->GetComponent<TipsText>() : nullptr;
+  if (!tip) return nullptr;
+  tip->transform()->localScale = {kStartScale, kStartScale};
+  tip->SetData(value, color);
+  PlayUpAnim(*tip, *tip, position);
+  return tip;
+}
+
+TipsText* InGameTipTextUI::DamageMonsterText(engine::Vec2 position, int value, bool isCrit) {
+  return ShowNumberText(position, std::to_string(value), isCrit ? CritColor : engine::Color::White());
+}
+
+TipsText* InGameTipTextUI::ShowNumberText(engine::Vec2 position, const std::string& value, engine::Color color) {
+  return TakeText(HeartTextPool, position, value, color);
+}
+
+TipsText* InGameTipTextUI::ShowInfoText(engine::Vec2 position, const std::string& value, engine::Color color) {
+  return TakeText(InfoTextPool, position, value, color);
+}
+
+CoinTipsText* InGameTipTextUI::ShowAddCoinTips(engine::Vec2 position, int addValue) {
+  CoinTipsText* tip = InGamePoolAbstractObject::Create<CoinTipsText>(TextLifetime);
+  if (!tip) return nullptr;
+  tip->SetData(addValue);
+  PlayUpAnim(*tip, *tip, position);
+  return tip;
+}
+
+CrystalTipsText* InGameTipTextUI::ShowAddCrystalTips(engine::Vec2 position, int addValue) {
+  CrystalTipsText* tip = InGamePoolAbstractObject::Create<CrystalTipsText>(TextLifetime);
+  if (!tip) return nullptr;
+  tip->SetData(addValue);
+  PlayUpAnim(*tip, *tip, position);
+  return tip;
+}
+
+AttTipsText* InGameTipTextUI::ShowAddAttTips(int attID, int addValue) {
+  AttTipsText* tip = InGamePoolAbstractObject::Create<AttTipsText>(TextLifetime);
+  if (!tip) return nullptr;
+  if (engine::GameObject* center = _center.Get()) tip->transform()->SetParent(center->transform(), false);
+  const AttData* row = AttDataConfig::Instance().GetConfigByID(attID);
+  tip->SetData(addValue, row ? row->Icon : std::string());
+  PlayRightAnim(*tip, *tip);
+  return tip;
+}
+
+void InGameTipTextUI::SetPlayer(engine::Transform* center, framework::WrapperData<int>* currentHp,
+                                framework::Event<>* onDodge) {
+  Unsubscribe();
+  _center = center ? center->gameObject() : nullptr;
+  _currentHp = currentHp;
+  _onDodge = onDodge;
+  if (isActiveAndEnabled()) Subscribe();
+}
+
+void InGameTipTextUI::OnEnable() { Subscribe(); }
+
+void InGameTipTextUI::OnDisable() { Unsubscribe(); }
+
+void InGameTipTextUI::Subscribe() {
+  if (_hpToken == 0 && _currentHp) {
+    _hpToken = _currentHp->OnValueChange.Add([this](int o, int n) { OnCurrentHpChange(o, n); });
+  }
+  if (_dodgeToken == 0 && _onDodge) _dodgeToken = _onDodge->Add([this] { OnDodgeHappen(); });
+}
+
+void InGameTipTextUI::Unsubscribe() {
+  // The hero's events live with the hero's object: once it is gone there is nothing to leave.
+  const bool heroAlive = static_cast<bool>(_center);
+  if (_hpToken != 0 && _currentHp && heroAlive) _currentHp->OnValueChange.Remove(_hpToken);
+  if (_dodgeToken != 0 && _onDodge && heroAlive) _onDodge->Remove(_dodgeToken);
+  _hpToken = 0;
+  _dodgeToken = 0;
+}
+
+void InGameTipTextUI::OnCurrentHpChange(int oldValue, int newValue) {
+  engine::GameObject* center = _center.Get();
+  if (!center || oldValue == newValue) return;
+  const bool loss = newValue < oldValue;
+  ShowNumberText(center->transform()->position(), std::to_string(loss ? oldValue - newValue : newValue - oldValue),
+                 loss ? LossColor : GainColor);
+}
+
+void InGameTipTextUI::OnDodgeHappen() {
+  engine::GameObject* center = _center.Get();
+  if (!center) return;
+  ShowInfoText(center->transform()->position(), framework::LocalizationManager::Instance().GetTextByTag("dodge"),
+               engine::Color::White());
+}
+
+}  // namespace battle

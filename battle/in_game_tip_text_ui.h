@@ -1,0 +1,131 @@
+#pragma once
+// The battle's floating texts: numbers and words rising from a hit monster, a chest or the hero,
+// and the gain tips of coins, crystals and attributes. They hold no rules; the run's logic calls
+// InGameTipTextUI, which takes its texts from the battle pools:
+//   "HeartText"        number texts (TipsText)            lifetime 1.2 s
+//   "InfoText"         word texts (TipsText)              lifetime 1.2 s
+//   "CoinTipsText", "CrystalTipsText", "AttTipsText"      the gain tips, pooled by class name
+//
+// Template form of a text: { "type": "WorldText", "size": 0.4 } beside { "type": "TipsText" } (or a
+// gain tip's class); the tip finds the WorldText on its own object.
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "battle/in_game_pool_manager.h"
+#include "engine/math.h"
+#include "engine/render/drawable.h"
+#include "engine/routine.h"
+#include "framework/event.h"
+#include "framework/mono_singleton.h"
+#include "framework/wrapper_data.h"
+
+namespace battle {
+
+// One line of text drawn in the world, centred on its object; Alpha fades it as a whole.
+class WorldText : public engine::Drawable {
+ public:
+  std::string Text;
+  engine::Color Color = engine::Color::White();
+  float Alpha = 1;    // the tip's group alpha, times the colour's own
+  float Size = 0.4f;  // letter height in world units at scale 1
+
+  engine::Rect WorldBounds() const override { return {}; }
+  void Draw(engine::Renderer& renderer, const engine::Camera& camera) override;
+  // Fields: "text", "color" ("#RRGGBB"), "size".
+  void Deserialize(const nlohmann::json& data) override;
+};
+
+// An animated tip: its transform and the group whose alpha fades it.
+class UIUpAnimTips {
+ public:
+  virtual ~UIUpAnimTips() = default;
+  virtual engine::Transform* TipTransform() = 0;
+  virtual WorldText* Group() = 0;
+};
+
+// Base of the pooled texts: the WorldText found on the object.
+class TipsTextBase : public InGamePoolAbstractObject, public UIUpAnimTips {
+ public:
+  engine::Transform* TipTransform() override { return transform(); }
+  WorldText* Group() override;
+  // The text shown ("" without a WorldText).
+  std::string ShownText();
+
+ protected:
+  void SetShownText(std::string text);
+
+ private:
+  WorldText* _text = nullptr;
+};
+
+// The floating number or word of the pools "HeartText" and "InfoText".
+class TipsText : public TipsTextBase {
+ public:
+  // The colour, then the text.
+  void SetData(const std::string& value, engine::Color color);
+};
+
+class CoinTipsText : public TipsTextBase {
+ public:
+  void SetData(int add);  // "+{add}"
+};
+
+class CrystalTipsText : public TipsTextBase {
+ public:
+  void SetData(int add);  // "+{add}"
+};
+
+class AttTipsText : public TipsTextBase {
+ public:
+  std::string IconName;  // the attribute row's icon
+  void SetData(int add, const std::string& icon);
+};
+
+class InGameTipTextUI : public framework::MonoSingleton<InGameTipTextUI> {
+ public:
+  static constexpr float ScaleBigDuration = 0.3f;  // each step of the tip animations, seconds
+  static constexpr float TextLifetime = 1.2f;
+  static constexpr const char* HeartTextPool = "HeartText";
+  static constexpr const char* InfoTextPool = "InfoText";
+  static constexpr engine::Color CritColor = {1, 0.92156863f, 0.015686275f, 1};
+  static constexpr engine::Color LossColor = {1, 0, 0, 1};
+  static constexpr engine::Color GainColor = {0, 1, 0, 1};
+
+  // The hero whose health changes and dodges are shown: its centre point (the attribute tips are
+  // parented to it), its observable current health and its dodge event. Any may be null.
+  void SetPlayer(engine::Transform* center, framework::WrapperData<int>* currentHp, framework::Event<>* onDodge);
+
+  // A monster's, cage's or chest's hit: white, or yellow for a critical hit.
+  TipsText* DamageMonsterText(engine::Vec2 position, int value, bool isCrit);
+  // A number (or word) text of any colour rising from a point.
+  TipsText* ShowNumberText(engine::Vec2 position, const std::string& value, engine::Color color);
+  TipsText* ShowInfoText(engine::Vec2 position, const std::string& value, engine::Color color);
+  CoinTipsText* ShowAddCoinTips(engine::Vec2 position, int addValue);
+  CrystalTipsText* ShowAddCrystalTips(engine::Vec2 position, int addValue);
+  // An attribute gain beside the hero: the number and the attribute row's icon, sliding right.
+  AttTipsText* ShowAddAttTips(int attID, int addValue);
+
+  // The up animation at a world position / the right animation from the parent's origin.
+  static void PlayUpAnim(UIUpAnimTips& tip, engine::Component& host, engine::Vec2 position);
+  static void PlayRightAnim(UIUpAnimTips& tip, engine::Component& host);
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  TipsText* TakeText(const char* pool, engine::Vec2 position, const std::string& value, engine::Color color);
+  void Subscribe();
+  void Unsubscribe();
+  void OnCurrentHpChange(int oldValue, int newValue);
+  void OnDodgeHappen();
+
+  engine::Ref<engine::GameObject> _center;
+  framework::WrapperData<int>* _currentHp = nullptr;
+  framework::Event<>* _onDodge = nullptr;
+  framework::Event<int, int>::Token _hpToken = 0;
+  framework::Event<>::Token _dodgeToken = 0;
+};
+
+}  // namespace battle

@@ -1,0 +1,125 @@
+// Floating texts: damage numbers, the hero's health changes and dodges, gain tips and their motion.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "battle/in_game_tip_text_ui.h"
+#include "engine/object.h"
+#include "framework/wrapper_data.h"
+#include "support/battle_fixture.h"
+
+namespace {
+
+using battle::InGameTipTextUI;
+using battle::TipsText;
+using engine::Color;
+using engine::Vec2;
+using nlohmann::json;
+
+json Tip(const char* type) {
+  return {{"name", type}, {"components", {{{"type", "WorldText"}, {"size", 0.4}}, {{"type", type}}}}};
+}
+
+class FloatingTextTest : public test_support::BattleFixture {
+ protected:
+  void SetUp() override {
+    BattleFixture::SetUp();
+    MakePools({{"HeartText", Tip("TipsText"), 4},
+               {"InfoText", Tip("TipsText"), 2},
+               {"CoinTipsText", Tip("CoinTipsText"), 2},
+               {"CrystalTipsText", Tip("CrystalTipsText"), 2},
+               {"AttTipsText", Tip("AttTipsText"), 2}});
+    ui_ = engine::GameObject::Create("TipTextUI")->AddComponent<InGameTipTextUI>();
+    hero_ = engine::GameObject::Create("Hero");
+    hero_->transform()->setPosition({2, 3});
+    ui_->SetPlayer(hero_->transform(), &hp_, &dodge_);
+  }
+
+  // The texts of a pool now on show, in the order they were taken.
+  std::vector<TipsText*> Shown(const char* pool) {
+    std::vector<TipsText*> result;
+    engine::Transform* root = battle::InGamePoolManager::Instance()->GetRootTransform(pool);
+    for (engine::Transform* child : root->children()) {
+      if (child->gameObject()->activeSelf()) result.push_back(child->gameObject()->GetComponent<TipsText>());
+    }
+    return result;
+  }
+
+  InGameTipTextUI* ui_ = nullptr;
+  engine::GameObject* hero_ = nullptr;
+  framework::WrapperData<int> hp_{45};
+  framework::Event<> dodge_;
+};
+
+TEST_F(FloatingTextTest, DamageNumbersAreWhiteOrYellowForACriticalHit) {
+  TipsText* crit = ui_->DamageMonsterText({1, 1}, 250, true);
+  ASSERT_NE(crit, nullptr);
+  EXPECT_EQ(crit->ShownText(), "250");
+  EXPECT_EQ(crit->Group()->Color, (Color{1, 0.92156863f, 0.015686275f, 1}));
+  TipsText* normal = ui_->DamageMonsterText({1, 1}, 250, false);
+  EXPECT_EQ(normal->Group()->Color, Color::White());
+}
+
+TEST_F(FloatingTextTest, TheHerosHealthChangesAndDodgesFloat) {
+  hp_.Value(40);  // a hit of 5
+  auto shown = Shown("HeartText");
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0]->ShownText(), "5");
+  EXPECT_EQ(shown[0]->Group()->Color, (Color{1, 0, 0, 1}));
+  hp_.Value(45);  // a heal of 5
+  shown = Shown("HeartText");
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[1]->ShownText(), "5");
+  EXPECT_EQ(shown[1]->Group()->Color, (Color{0, 1, 0, 1}));
+  hp_.Value(45);  // no change: nothing
+  EXPECT_EQ(Shown("HeartText").size(), 2u);
+  dodge_.Invoke();
+  shown = Shown("InfoText");
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0]->ShownText(), "Dodge");
+  EXPECT_EQ(shown[0]->Group()->Color, Color::White());
+  // A disabled tip layer listens to nothing.
+  ui_->setEnabled(false);
+  hp_.Value(10);
+  EXPECT_EQ(Shown("HeartText").size(), 2u);
+}
+
+TEST_F(FloatingTextTest, ATextRisesFadesAndGoesBackAfterItsLifetime) {
+  TipsText* tip = ui_->DamageMonsterText({1, 1}, 12, false);
+  ASSERT_NE(tip, nullptr);
+  EXPECT_FLOAT_EQ(tip->transform()->localScale.x, 0.8f);
+  StepSeconds(0.3f);
+  const Vec2 drift = tip->transform()->position() - Vec2{1, 1};
+  EXPECT_LE(std::fabs(drift.x), 0.3f + 1e-4f);
+  EXPECT_LE(std::fabs(drift.y), 0.3f + 1e-4f);
+  EXPECT_NEAR(tip->transform()->localScale.x, 1.0f, 0.02f);
+  EXPECT_FLOAT_EQ(tip->Group()->Alpha, 1.0f);
+  StepSeconds(0.45f);
+  EXPECT_NEAR(tip->transform()->localScale.x, 0.8f, 0.01f);
+  EXPECT_FLOAT_EQ(tip->Group()->Alpha, 0.0f);
+  EXPECT_TRUE(tip->gameObject()->activeSelf());
+  StepSeconds(0.5f);
+  EXPECT_FALSE(tip->gameObject()->activeSelf());  // back in "HeartText" after 1.2 s
+}
+
+TEST_F(FloatingTextTest, GainTipsShowTheirAmountAndTheAttributeTipFollowsTheHero) {
+  battle::CoinTipsText* coin = ui_->ShowAddCoinTips({0, 0}, 50);
+  ASSERT_NE(coin, nullptr);
+  EXPECT_EQ(coin->ShownText(), "+50");
+  battle::CrystalTipsText* crystal = ui_->ShowAddCrystalTips({0, 0}, 3);
+  ASSERT_NE(crystal, nullptr);
+  EXPECT_EQ(crystal->ShownText(), "+3");
+  battle::AttTipsText* att = ui_->ShowAddAttTips(1, 12);
+  ASSERT_NE(att, nullptr);
+  EXPECT_EQ(att->ShownText(), "+12");
+  EXPECT_EQ(att->IconName, "Att/MaxHP");
+  StepSeconds(0.35f);
+  EXPECT_NEAR(att->transform()->localPosition.x, 1.0f, 1e-4f);
+  hero_->transform()->setPosition({7, 3});
+  EXPECT_NEAR(att->transform()->position().x, 8.0f, 1e-4f);
+  StepSeconds(1.0f);
+  EXPECT_FALSE(att->gameObject()->activeSelf());
+}
+
+}  // namespace
