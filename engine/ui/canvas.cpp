@@ -61,8 +61,8 @@ void Canvas::OnDestroy() {
 }
 
 void Canvas::OnTransformParentChanged() {
-  // Root or nested may have changed: the sorted list and the queue owners follow.
-  if (EventSystem* es = EventSystem::Existing()) es->MarkCanvasOrderDirty();
+  // It may have become nested or a root: the cached canvases of the nodes below are stale.
+  BumpHierarchyEpoch();
 }
 
 bool Canvas::isRootCanvas() { return rootCanvas() == this; }

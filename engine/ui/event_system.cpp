@@ -86,12 +86,10 @@ void EventSystem::RegisterCanvas(Canvas* canvas) {
     if (r.Get() == canvas) return;
   canvas->enableSeq_ = nextCanvasSeq_++;
   canvases_.push_back(canvas);
-  sortedDirty_ = true;
 }
 
 void EventSystem::UnregisterCanvas(Canvas* canvas) {
   std::erase_if(canvases_, [&](const Ref<Canvas>& r) { return r.Get() == canvas || !r; });
-  sortedDirty_ = true;
 }
 
 const std::vector<Canvas*>& EventSystem::SortedCanvases() {
@@ -106,7 +104,6 @@ const std::vector<Canvas*>& EventSystem::SortedCanvases() {
     if (a->sortingOrder() != b->sortingOrder()) return a->sortingOrder() < b->sortingOrder();
     return a->enableSequence() < b->enableSequence();
   });
-  sortedDirty_ = false;
   return sorted_;
 }
 

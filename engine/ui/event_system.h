@@ -209,7 +209,6 @@ class EventSystem : public Component {
   // Canvas bookkeeping.
   void RegisterCanvas(Canvas* canvas);
   void UnregisterCanvas(Canvas* canvas);
-  void MarkCanvasOrderDirty() { sortedDirty_ = true; }
 
  protected:
   void Update() override;
@@ -225,7 +224,6 @@ class EventSystem : public Component {
 
   std::vector<Ref<Canvas>> canvases_;
   std::vector<Canvas*> sorted_;
-  bool sortedDirty_ = true;
   uint64_t nextCanvasSeq_ = 1;
   std::map<int, PointerEventData> pointers_;
   std::vector<RaycastResult> scratch_;
