@@ -135,6 +135,8 @@ class BattleBridge {
   // ---- developer tools ----
   // DebugDPS.Reset.
   virtual void ResetDamageMeter() {}
+  // DebugDPS.DoHeart: one monster hit's damage for the damage meter.
+  virtual void DamageMeterHit(int damage) { (void)damage; }
 };
 
 }  // namespace battle

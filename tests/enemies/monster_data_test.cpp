@@ -3,9 +3,16 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/monster.h"
+#include "battle/chapter_data.h"
 #include "battle/console_capture.h"
+#include "battle/monster.h"
 #include "battle/monster_pool.h"
+#include "enemies/monster.h"
+#include "enemies/monster_components.h"
+#include "enemies/monster_move.h"
+#include "enemies/monster_skill_data.h"
+#include "engine/resources.h"
+#include "support/battle_fixture.h"
 #include "support/engine_fixture.h"
 #include "support/temp_asset_root.h"
 
@@ -183,6 +190,75 @@ TEST_F(MonsterPoolReuse, FreedMonsterIsTheNextOneHandedOut) {
     EXPECT_EQ(log.Count("monster id 8 is not in pool."), 1);
     EXPECT_TRUE(first->gameObject()->activeSelf());
   }
+}
+
+}  // namespace
+
+// ---- the game's own monster table ----
+
+namespace {
+
+class GameMonsterData : public test_support::BattleFixture {
+ protected:
+  void SetUp() override {
+    BattleFixture::SetUp();
+    enemies::RegisterMonsterComponents();
+    MonsterDataConfig::FreeInstance();
+    enemies::MonsterSkillDataConfig::FreeInstance();
+    battle::ChapterDataConfig::FreeInstance();
+    battle::DailyChallengeChapterConfig::FreeInstance();
+    battle::TrailPlayChapterConfig::FreeInstance();
+  }
+};
+
+TEST_F(GameMonsterData, EveryChapterFindsItsMonstersAndEveryRowItsSkillsAndTemplate) {
+  const MonsterDataConfig& monsters = MonsterDataConfig::Instance();
+  ASSERT_FALSE(monsters.All().empty());
+  std::vector<const battle::ChapterData*> chapters;
+  for (const auto& c : battle::ChapterDataConfig::Instance().All()) chapters.push_back(&c);
+  for (const auto& c : battle::DailyChallengeChapterConfig::Instance().All()) chapters.push_back(&c);
+  for (const auto& c : battle::TrailPlayChapterConfig::Instance().All()) chapters.push_back(&c);
+  ASSERT_FALSE(chapters.empty());
+  for (const battle::ChapterData* chapter : chapters) {
+    const auto family = monsters.GetDataByChapter(chapter->MonsterChapterID);
+    EXPECT_GE(family.size(), 8u) << "monster chapter " << chapter->MonsterChapterID;
+    EXPECT_LE(family.size(), 12u) << "monster chapter " << chapter->MonsterChapterID;
+    bool boss = false;
+    for (const MonsterData* row : family) boss = boss || row->IsBoss();
+    EXPECT_TRUE(boss) << "monster chapter " << chapter->MonsterChapterID;
+    for (const battle::WaveData& wave : chapter->Waves) {
+      for (const auto& u : wave.Uniform)
+        EXPECT_NE(monsters.GetChapterMonster(chapter->MonsterChapterID, u.MonsterID), nullptr)
+            << "chapter " << chapter->IntID << " sub id " << u.MonsterID;
+      for (const auto& h : wave.Heap)
+        EXPECT_NE(monsters.GetChapterMonster(chapter->MonsterChapterID, h.MonsterID), nullptr)
+            << "chapter " << chapter->IntID << " sub id " << h.MonsterID;
+    }
+  }
+  for (const MonsterData& row : monsters.All()) {
+    SCOPED_TRACE(row.IntID);
+    for (int id : row.Skill) {
+      const enemies::MonsterSkillData* skill = nullptr;
+      EXPECT_TRUE(enemies::MonsterSkillDataConfig::Instance().TryGetConfigByID(id, skill)) << "skill " << id;
+    }
+    EXPECT_GT(row.HP, 0);
+    if (row.AttackMode == battle::MonsterAttackType::Shoot) {
+      EXPECT_GT(row.AttackCD, 0);
+      EXPECT_GT(row.BulletSpeed, 0);
+      EXPECT_TRUE(engine::Resources::Exists(row.BulletResourcePath())) << row.BulletResourcePath();
+    }
+    engine::GameObject* copy = row.LoadPrefab().Instantiate();
+    ASSERT_NE(copy, nullptr) << row.TemplatePath();
+    auto* m = copy->GetComponent<enemies::Monster>();
+    ASSERT_NE(m, nullptr);
+    EXPECT_NE(m->Move(), nullptr);
+    EXPECT_NE(m->HeartControl(), nullptr);
+    EXPECT_NE(m->Animator, nullptr);  // the facing transform and the follow movement need one
+    EXPECT_NE(m->Rigidbody2D, nullptr);
+    EXPECT_NE(m->BodyCollider(), nullptr);
+    engine::GameObject::DestroyImmediate(copy);
+  }
+  EXPECT_TRUE(engine::Resources::Exists(enemies::Monster::kExtendObjPath));
 }
 
 }  // namespace

@@ -1,0 +1,263 @@
+#include "enemies/monster.h"
+
+#include <algorithm>
+
+#include "battle/att_group.h"
+#include "battle/att_helper.h"
+#include "battle/monster_data.h"
+#include "battle/monster_pool.h"
+#include "engine/console.h"
+#include "engine/physics/collider2d.h"
+#include "engine/physics/rigidbody2d.h"
+#include "engine/render/animator.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/routine.h"
+#include "engine/templates.h"
+#include "engine/time.h"
+#include "enemies/monster_animator_helper.h"
+#include "enemies/monster_burn_control.h"
+#include "enemies/monster_collider.h"
+#include "enemies/monster_cure_control.h"
+#include "enemies/monster_heart_control.h"
+#include "enemies/monster_hp_view.h"
+#include "enemies/monster_move.h"
+#include "enemies/monster_renderer.h"
+#include "enemies/monster_slow_control.h"
+#include "framework/job_utils.h"
+
+namespace enemies {
+namespace {
+
+constexpr float kFadeTime = 0.5f;
+constexpr float kHeavyMass = 9999;
+
+// Fades the sprites to alpha 0 over the time, then runs done (the monster's own routine: it ends
+// with the monster's life).
+engine::Routine FadeOut(std::vector<engine::SpriteRenderer*> sprites, float duration, std::function<void()> done) {
+  std::vector<float> from;
+  from.reserve(sprites.size());
+  for (engine::SpriteRenderer* s : sprites) from.push_back(s->color.a);
+  float t = 0;
+  while (t < duration) {
+    co_await engine::NextFrame();
+    t += engine::Time::deltaTime();
+    const float k = std::min(1.0f, t / duration);
+    for (size_t i = 0; i < sprites.size(); ++i) sprites[i]->color.a = from[i] * (1 - k);
+  }
+  if (done) done();
+}
+
+}  // namespace
+
+// ---- waking and first start ----
+
+void Monster::Awake() {
+  InitSimpleElement<battle::Monster>();
+  CacheComponents();
+  Rigidbody2D = GetComponent<engine::Rigidbody2D>();
+  Animator = gameObject()->GetComponentInChildren<engine::Animator>(true);
+  Renderer = gameObject()->GetComponentInChildren<engine::SpriteRenderer>(true);
+  _sprites = gameObject()->GetComponentsInChildren<engine::SpriteRenderer>(true);
+}
+
+void Monster::Start() {
+  if (engine::GameObject* extension = engine::Templates::Instantiate(std::string(kExtendObjPath), transform())) {
+    engine::Transform* t = extension->transform();
+    t->localPosition = {};
+    t->localRotation = 0;
+    t->localScale = {1, 1};
+    AddSimpleElements<battle::Monster>(extension);
+    CacheComponents();
+    _sprites = gameObject()->GetComponentsInChildren<engine::SpriteRenderer>(true);
+  }
+  if (_hpView) _hpView->gameObject()->SetActive(false);
+}
+
+void Monster::CacheComponents() {
+  _move = GetBehaviour<MonsterMove>();
+  _collider = GetBehaviour<MonsterCollider>();
+  _rendererControl = GetBehaviour<MonsterRenderer>();
+  _hpView = GetBehaviour<MonsterHPView>();
+  _animatorHelper = GetBehaviour<MonsterAnimatorHelper>();
+  _heartControl = GetBehaviour<MonsterHeartControl>();
+  _burnControl = GetBehaviour<MonsterBurnControl>();
+  _poisonousControl = GetBehaviour<MonsterPoisonousControl>();
+  _slowControl = GetBehaviour<MonsterSlowControl>();
+  _accSlowControl = GetBehaviour<MonsterAccSlowControl>();
+  _cureControl = GetBehaviour<MonsterCureControl>();
+}
+
+// ---- set-up and step ----
+
+void Monster::Init(engine::Transform* target, const battle::MonsterData* row, int waveIndex) {
+  if (!row) {
+    engine::Console::Error("Monster [" + gameObject()->name() + "] set up without a row.");
+    return;
+  }
+  ++_life;
+  Model.SetData(*row, waveIndex);
+  Data = row;
+  // A life that ended in the middle of a knock-back or a critical hit leaves nothing behind.
+  Model.RecoverMove();
+  Model.Repel = 0;
+  Model.LastHitIsCrit = false;
+  Target = target;
+  _hasInit = true;
+  engine::Transform* t = transform();
+  t->localRotation = 0;
+  t->localScale = {row->Body, row->Body};
+  SetSpritesAlpha(1);
+  if (_move) _move->Install(battle::AttHelper::GetTrueMoveSpeed(static_cast<float>(row->MoveSpeed)));
+  if (_collider) _collider->SetColliderEnabled(true);
+  if (Rigidbody2D) {
+    Rigidbody2D->setMass(row->IsBoss() || row->IsTree() ? kHeavyMass : 1.0f);
+    Rigidbody2D->setVelocity({});
+  }
+  engine::Ref<Monster> self(this);
+  const uint32_t life = _life;
+  framework::JobUtils::DelayNextFrame([self, life] {
+    Monster* m = self.Get();
+    if (!m || m->_life != life || !m->_hasInit) return;
+    const battle::AttGroup* att = battle::AttGroup::Instance();
+    if (att && att->SlowMonsterMoveSpeedWaveNum > 0) m->DoSlowEffect(999, 0.2f);
+  });
+}
+
+void Monster::EnableUpdate() {
+  if (!_hasInit || !Model.IsAlive() || !isActiveAndEnabled()) return;
+  if (_move) _move->EnableUpdate();
+  if (_burnControl) _burnControl->EnableUpdate();
+  if (_poisonousControl) _poisonousControl->EnableUpdate();
+  if (_slowControl) _slowControl->EnableUpdate();
+}
+
+// ---- leaving play ----
+
+void Monster::StopForLeaving() {
+  Model.OnDead.Invoke(this);
+  if (Rigidbody2D) Rigidbody2D->setVelocity({});
+  if (_hpView) _hpView->gameObject()->SetActive(false);
+  if (_collider) _collider->SetColliderEnabled(false);
+}
+
+void Monster::EnterDeadState() {
+  StopForLeaving();
+  if (_move) _move->OnDeadHandle();
+  const engine::Vec2 at = Position();
+  DropCrystal(at);
+  DropSupply(at);
+  DropBox(at);
+  OnKilledHooks();
+}
+
+void Monster::Disappear() {
+  StopForLeaving();
+  std::vector<engine::SpriteRenderer*> active;
+  for (engine::SpriteRenderer* s : _sprites)
+    if (s->isActiveAndEnabled()) active.push_back(s);
+  if (active.empty()) {
+    ClearHandle();
+    return;
+  }
+  engine::Ref<Monster> self(this);
+  const uint32_t life = _life;
+  StartRoutine(FadeOut(std::move(active), kFadeTime, [self, life] {
+    if (Monster* m = self.Get(); m && m->_life == life) m->ClearHandle();
+  }));
+}
+
+void Monster::ClearDead() {
+  Model.SetHpToZero();
+  if (Rigidbody2D) Rigidbody2D->setVelocity({});
+  if (!_heartControl) {
+    ClearHandle();
+    return;
+  }
+  engine::Ref<Monster> self(this);
+  const uint32_t life = _life;
+  _heartControl->PlayDeadAnim(0, [self, life] {
+    if (Monster* m = self.Get(); m && m->_life == life) m->ClearHandle();
+  });
+}
+
+void Monster::ClearHandle() {
+  const int id = Data ? Data->IntID : (Model.Data ? Model.Data->IntID : 0);
+  Reset();
+  battle::MonsterPool* pool = battle::MonsterPool::Instance();
+  if (pool) {
+    pool->Free(id, this);
+  } else {
+    gameObject()->SetActive(false);
+  }
+}
+
+void Monster::Reset() {
+  Model.Reset();
+  if (_burnControl) _burnControl->Reset();
+  if (_poisonousControl) _poisonousControl->Reset();
+  _hasInit = false;
+  Data = nullptr;
+}
+
+void Monster::BeCure(int hp) {
+  Model.RecoverHp(hp);
+  if (_cureControl) _cureControl->BeCure();
+}
+
+// ---- what the battle asks ----
+
+bool Monster::IsBurning() const { return _burnControl && _burnControl->IsInBurning(); }
+bool Monster::IsPoisonous() const { return _poisonousControl && _poisonousControl->IsInPoisonous(); }
+bool Monster::IsVisible() const { return _rendererControl && _rendererControl->IsVisible(); }
+
+void Monster::Heart(const battle::AttOnce& hit) {
+  if (_heartControl) _heartControl->Heart(hit);
+}
+void Monster::SimpleHeart(int damage) {
+  if (_heartControl) _heartControl->SimpleHeart(damage);
+}
+bool Monster::NeedKillDirection() const { return _heartControl && _heartControl->NeedKillDirection(); }
+void Monster::PlayRepealAnim(int repel) {
+  if (_heartControl) _heartControl->PlayRepealAnim(repel);
+}
+void Monster::DoBurnHeart(int time, int damage) {
+  if (_burnControl) _burnControl->DoBurnHeart(time, damage);
+}
+void Monster::DoBurnHeartSimple(int time, int damage) {
+  if (_burnControl) _burnControl->DoBurnHeartSimple(time, damage);
+}
+float Monster::GetCurrBurnSpeed() const { return _burnControl ? _burnControl->GetCurrBurnSpeed() : 0; }
+void Monster::DoPoisonousHeart(int time, int damage) {
+  if (_poisonousControl) _poisonousControl->DoPoisonousHeart(time, damage);
+}
+void Monster::DoPoisonousHeartSimple(int time, int damage) {
+  if (_poisonousControl) _poisonousControl->DoPoisonousHeartSimple(time, damage);
+}
+void Monster::DoSlowEffect(float duration, float percentage) {
+  if (_slowControl) _slowControl->DoSlowEffect(duration, percentage);
+}
+void Monster::DoAccSlowEffect(float percentage, float maxTime) {
+  if (_accSlowControl) _accSlowControl->DoSlowEffect(percentage, static_cast<int>(maxTime));
+}
+
+// ---- helpers ----
+
+engine::Transform* Monster::ScaleDirectionTransform() const { return Animator ? Animator->transform() : nullptr; }
+
+engine::Collider2D* Monster::BodyCollider() const { return _collider ? _collider->Collider2d : nullptr; }
+
+void Monster::SetSpritesAlpha(float alpha) {
+  for (engine::SpriteRenderer* s : _sprites) s->color.a = alpha;
+}
+
+void MonsterBehaviour::Init(framework::SimpleElement* element) {
+  _owner = dynamic_cast<Monster*>(element);
+  framework::SimpleElementComponent<battle::Monster>::Init(element);
+}
+
+engine::Transform* MonsterBehaviour::Root() const {
+  const Monster* m = Owner();
+  return m ? m->transform() : transform();
+}
+
+}  // namespace enemies

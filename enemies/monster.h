@@ -1,0 +1,146 @@
+#pragma once
+// Monster: a monster on the battle map, one pooled object made from its kind's template. It holds
+// its model and finds its components on itself by type; the fight flow takes it from the monster
+// pool, sets it up for the wave (Init), steps it while the fight works (EnableUpdate), and when it
+// dies or vanishes it resets itself and goes back to its pool.
+//
+// Life cycle:
+//   in the pool (inactive) -> taken (active; wakes the first time) -> Init -> end-of-frame hooks
+//   (movement, skills in order, the ad slow) -> first start (first use only: the extension object)
+//   -> stepped -> EnterDeadState + death presentation | Disappear (0.5 s fade) | ClearDead
+//   -> ClearHandle -> in the pool.
+// Whatever a life starts (motions, delayed calls, effects, slows, burns) ends with it: routines and
+// jobs end when the object is deactivated, and every delayed call checks that its life is still
+// the current one.
+//
+// The step, in order: movement (skills, then the movement strategy), burn, poison, slow.
+//
+// Death with drops (EnterDeadState), in order: OnDead (the fight flow counts the kill), body stopped,
+// HP view hidden, collider off; the skills' death steps; a crystal (draw <= XpDropPrec and a value
+// above 0); a supply stone (draw <= supply chance + luck; a second one while the ad counter doubles
+// supplies); a box (unless box drops are frozen; draw <= box chance + luck); the props' kill hooks;
+// a tree reports a tree kill.
+#include <cstdint>
+#include <vector>
+
+#include "battle/monster.h"
+#include "engine/math.h"
+
+namespace engine {
+class Animator;
+class Collider2D;
+class Rigidbody2D;
+class SpriteRenderer;
+class Transform;
+}  // namespace engine
+
+namespace enemies {
+
+class MonsterAccSlowControl;
+class MonsterAnimatorHelper;
+class MonsterBurnControl;
+class MonsterCollider;
+class MonsterCureControl;
+class MonsterHeartControl;
+class MonsterHPView;
+class MonsterMove;
+class MonsterPoisonousControl;
+class MonsterRenderer;
+class MonsterSlowControl;
+
+class Monster : public battle::Monster {
+ public:
+  static constexpr float _dropOffset = 0.3f;        // scatter radius of the drops
+  static constexpr const char* kExtendObjPath = "Monsters/MonsterExtendObj";
+
+  // What the monster walks to, aims at and measures distances to: the hero's centre.
+  engine::Transform* Target = nullptr;
+  engine::Rigidbody2D* Rigidbody2D = nullptr;  // movement sets its velocity
+  engine::Animator* Animator = nullptr;        // the first animator among its children
+  engine::SpriteRenderer* Renderer = nullptr;  // the first sprite renderer among its children
+
+  // ---- battle::Monster ----
+  void Init(engine::Transform* target, const battle::MonsterData* row, int waveIndex) override;
+  void EnableUpdate() override;
+  void ClearDead() override;
+  bool IsBurning() const override;
+  bool IsPoisonous() const override;
+  bool IsVisible() const override;
+  void Heart(const battle::AttOnce& hit) override;
+  void SimpleHeart(int damage) override;
+  bool NeedKillDirection() const override;
+  void PlayRepealAnim(int repel) override;
+  void DoBurnHeart(int time, int damage) override;
+  void DoBurnHeartSimple(int time, int damage) override;
+  float GetCurrBurnSpeed() const override;
+  void DoPoisonousHeart(int time, int damage) override;
+  void DoPoisonousHeartSimple(int time, int damage) override;
+  void DoSlowEffect(float duration, float percentage) override;
+  void DoAccSlowEffect(float percentage, float maxTime) override;
+
+  // ---- life cycle ----
+  // Death with drops; the heart control then plays the death presentation.
+  void EnterDeadState();
+  // Leaves play without drops: OnDead, stop, then a 0.5 s fade and back to the pool.
+  void Disappear();
+  // Resets and goes back to the pool.
+  void ClearHandle();
+  // The model's life cleared, burn and poison reset.
+  void Reset();
+  // Heals and plays the healed effect.
+  void BeCure(int hp);
+
+  engine::Vec2 Position() const { return transform()->position(); }
+  bool HasInit() const { return _hasInit; }
+  // Counts the lives of this object: a delayed call made in one life does nothing in a later one.
+  uint32_t Life() const { return _life; }
+  // The transform whose x scale sign is the facing (the animator's), or null.
+  engine::Transform* ScaleDirectionTransform() const;
+  engine::Collider2D* BodyCollider() const;
+
+  // The components, cached when they were collected (null when the template has none).
+  MonsterMove* Move() const { return _move; }
+  MonsterCollider* Collider() const { return _collider; }
+  MonsterRenderer* RendererControl() const { return _rendererControl; }
+  MonsterHPView* HPView() const { return _hpView; }
+  MonsterAnimatorHelper* AnimatorHelper() const { return _animatorHelper; }
+  MonsterHeartControl* HeartControl() const { return _heartControl; }
+  MonsterBurnControl* BurnControl() const { return _burnControl; }
+  MonsterPoisonousControl* PoisonousControl() const { return _poisonousControl; }
+  MonsterSlowControl* SlowControl() const { return _slowControl; }
+  MonsterAccSlowControl* AccSlowControl() const { return _accSlowControl; }
+  MonsterCureControl* CureControl() const { return _cureControl; }
+
+ protected:
+  void Awake() override;
+  void Start() override;
+
+ private:
+  // The stop of every way out of play: OnDead, velocity zero, HP view hidden, collider off.
+  void StopForLeaving();
+  void DropCrystal(engine::Vec2 at);
+  void DropSupply(engine::Vec2 at);
+  void DropBox(engine::Vec2 at);
+  // The props' kill hooks and the tree-kill report.
+  void OnKilledHooks();
+  void CacheComponents();
+  void SetSpritesAlpha(float alpha);
+
+  bool _hasInit = false;
+  uint32_t _life = 0;
+  std::vector<engine::SpriteRenderer*> _sprites;  // every sprite renderer of the object, at waking
+
+  MonsterMove* _move = nullptr;
+  MonsterCollider* _collider = nullptr;
+  MonsterRenderer* _rendererControl = nullptr;
+  MonsterHPView* _hpView = nullptr;
+  MonsterAnimatorHelper* _animatorHelper = nullptr;
+  MonsterHeartControl* _heartControl = nullptr;
+  MonsterBurnControl* _burnControl = nullptr;
+  MonsterPoisonousControl* _poisonousControl = nullptr;
+  MonsterSlowControl* _slowControl = nullptr;
+  MonsterAccSlowControl* _accSlowControl = nullptr;
+  MonsterCureControl* _cureControl = nullptr;
+};
+
+}  // namespace enemies

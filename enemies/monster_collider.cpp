@@ -1,0 +1,26 @@
+#include "enemies/monster_collider.h"
+
+#include "engine/physics/collider2d.h"
+#include "enemies/monster.h"
+
+namespace enemies {
+
+void MonsterCollider::OnInit() {
+  if (!Collider2d) Collider2d = GetComponent<engine::Collider2D>();
+}
+
+void MonsterCollider::SetColliderEnabled(bool on) {
+  if (Collider2d && Collider2d->enabled() != on) Collider2d->setEnabled(on);
+}
+
+void MonsterCollider::OnCollisionEnter2D(const engine::Collision2D& collision) {
+  Monster* self = Owner();
+  if (!self) return;
+  if (collision.gameObject) {
+    if (auto* other = collision.gameObject->GetComponent<battle::Monster>()) self->Model.OnColliderMonster.Invoke(other);
+  }
+  const engine::ContactPoint2D& contact = collision.GetContact(0);
+  self->Model.OnColliderAnyWhere.Invoke(contact.point, contact.normal);
+}
+
+}  // namespace enemies

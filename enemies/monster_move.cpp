@@ -1,0 +1,63 @@
+#include "enemies/monster_move.h"
+
+#include "enemies/monster.h"
+#include "enemies/monster_slow_control.h"
+#include "enemies/monster_skill_data.h"
+
+namespace enemies {
+
+void MonsterMove::Install(float moveSpeed) {
+  _moveSpeed = moveSpeed;
+  NeedStopMove = false;
+  _skillDelegates.clear();
+  const battle::MonsterData* data = Owner() ? Owner()->Data : nullptr;
+  if (!data) return;
+  _doMoveDelegate = MonsterDoMoveDelegateFactory::Create(data->MoveType);
+  _doMoveDelegate->Init(this);
+  for (int id : data->Skill) {
+    const MonsterSkillData* row = MonsterSkillDataConfig::Instance().GetConfigByID(id);
+    if (!row) continue;
+    auto skill = MonsterSkillDelegateFactory::Create(row->Type);
+    skill->Init(this, row);
+    _skillDelegates.push_back(std::move(skill));
+  }
+}
+
+void MonsterMove::EnableUpdate() {
+  if (!enabled()) return;
+  // By index: a skill may end the monster's life (and with it this list) while it acts.
+  for (size_t i = 0; i < _skillDelegates.size(); ++i) {
+    std::shared_ptr<MonsterSkillDelegate> skill = _skillDelegates[i];
+    skill->EnableUpdate();
+  }
+  if (!NeedStopMove && _doMoveDelegate) _doMoveDelegate->EnableUpdate();
+}
+
+void MonsterMove::OnDeadHandle() {
+  for (size_t i = 0; i < _skillDelegates.size(); ++i) {
+    std::shared_ptr<MonsterSkillDelegate> skill = _skillDelegates[i];
+    skill->OnDeadHandle();
+  }
+}
+
+void MonsterMove::OnDisable() {
+  for (auto& skill : _skillDelegates) skill->OnDisable();
+  if (_doMoveDelegate) _doMoveDelegate->OnDisable();
+  _skillDelegates.clear();
+  _doMoveDelegate.reset();
+  NeedStopMove = false;
+}
+
+float MonsterMove::GetCurrentMoveSpeed() const {
+  const Monster* m = Owner();
+  float timed = 0, stacking = 0;
+  float added = 0;
+  if (m) {
+    if (const MonsterSlowControl* slow = m->SlowControl()) timed = slow->EffectPercentage;
+    if (const MonsterAccSlowControl* acc = m->AccSlowControl()) stacking = acc->EffectPercentage;
+    added = m->Model.AddMoveSpeed;
+  }
+  return (1 - stacking) * ((1 - timed) * (_moveSpeed + added));
+}
+
+}  // namespace enemies

@@ -1,0 +1,42 @@
+#pragma once
+// MonsterMove: the monster's movement strategy, its skills and its current speed.
+//
+// Each step: every skill in install order, then the movement unless a skill holds it still
+// (NeedStopMove). Speed = (1 - stacking slow) x ((1 - timed slow) x (base + Model.AddMoveSpeed)),
+// read afresh at every use. Deactivating the object (back to the pool) tells the skills and the
+// movement and drops them; the next set-up installs new ones.
+#include <memory>
+#include <vector>
+
+#include "enemies/monster_behaviour.h"
+#include "enemies/monster_do_move_delegate.h"
+#include "enemies/monster_skill_delegate.h"
+
+namespace enemies {
+
+class MonsterMove : public MonsterBehaviour {
+ public:
+  bool NeedStopMove = false;  // set by a skill while it acts
+
+  // The movement of the row's MoveType, then one skill per id of its Skill list (an id without a
+  // row is reported by the table and skipped), at that base world speed.
+  void Install(float moveSpeed);
+  void EnableUpdate();
+  // Each skill's death step, in install order.
+  void OnDeadHandle();
+  float GetCurrentMoveSpeed() const;
+
+  float BaseMoveSpeed() const { return _moveSpeed; }
+  const std::vector<std::shared_ptr<MonsterSkillDelegate>>& SkillDelegates() const { return _skillDelegates; }
+  MonsterDoMoveDelegate* DoMoveDelegate() const { return _doMoveDelegate.get(); }
+
+ protected:
+  void OnDisable() override;
+
+ private:
+  std::vector<std::shared_ptr<MonsterSkillDelegate>> _skillDelegates;
+  float _moveSpeed = 0;
+  std::shared_ptr<MonsterDoMoveDelegate> _doMoveDelegate;
+};
+
+}  // namespace enemies

@@ -1,0 +1,55 @@
+#include "enemies/monster_slow_control.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/time.h"
+#include "enemies/monster.h"
+
+namespace enemies {
+
+void MonsterSlowControl::Start() {
+  _timer = -1;
+  _slowEffect.SetActive(Root(), false);
+}
+
+void MonsterSlowControl::DoSlowEffect(float duration, float percentage) {
+  EffectPercentage = percentage;
+  _timer = duration;
+  _slowEffect.SetActive(Root(), true);
+}
+
+void MonsterSlowControl::EnableUpdate() {
+  Monster* m = Owner();
+  if (!enabled() || !m || !m->Model.IsAlive()) return;
+  _timer -= engine::Time::deltaTime();
+  if (_timer <= 0) {
+    _slowEffect.SetActive(Root(), false);
+    EffectPercentage = 0;
+  }
+}
+
+void MonsterSlowControl::OnDisable() {
+  _slowEffect.SetActive(Root(), false);
+  EffectPercentage = 0;
+}
+
+void MonsterSlowControl::Deserialize(const nlohmann::json& data) { _slowEffect.Read(data, "effect"); }
+
+void MonsterAccSlowControl::OnEnable() {
+  EffectPercentage = 0;
+  EffectTime = 0;
+  _slowEffect.SetActive(Root(), false);
+}
+
+void MonsterAccSlowControl::DoSlowEffect(float percentage, int maxTime) {
+  EffectMaxTime = maxTime;
+  if (EffectTime < maxTime) {
+    ++EffectTime;
+    EffectPercentage += percentage;
+  }
+  _slowEffect.SetActive(Root(), true);
+}
+
+void MonsterAccSlowControl::Deserialize(const nlohmann::json& data) { _slowEffect.Read(data, "effect"); }
+
+}  // namespace enemies
