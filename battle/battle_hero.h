@@ -12,7 +12,9 @@
 
 namespace battle {
 
+class AttOnce;
 class InGame;
+class Monster;
 struct WeaponData;
 
 class BattleHero {
@@ -57,15 +59,22 @@ class BattleHero {
   virtual void SetBulletsEnabled(bool enabled) { (void)enabled; }
 
   // ---- special-action handlers (props, equipment) ----
-  // The props and equipment handlers' Init: the battle element becomes their context.
+  // The props handler's Init: the battle element becomes its context.
   virtual void InitSpecialActionHandlers(InGame& context) { (void)context; }
   // PropsSpecialActionHandler.OnGetProps(hero, context).
   virtual void OnGetProps(InGame& context) { (void)context; }
   // PropsSpecialActionHandler.EquipWeaponHandleActionType132 / DropWeaponHandleActionType132.
   virtual void EquipWeaponHandleActionType132() {}
   virtual void DropWeaponHandleActionType132() {}
-  // EquipAttSpecialActionHandler.EnterGameHandle.
-  virtual void EquipEnterGameHandle() {}
+  // PlayerStandControl.EquipHandleType119: the standing bonus's equipment effects at run start.
+  virtual void EquipHandleType119() {}
+  // PlayerFireHaloControl.Open(time, damage, radius): the equipment's fire halo.
+  virtual void OpenFireHalo(int time, int damage, float radius) { (void)time, (void)damage, (void)radius; }
+  // A melee-made "DirectBullet" from the battle pool at `from`, aimed at `to` (penetrate 0,
+  // catapult 0, speed 11.4), carrying the record and skipping `excepted`.
+  virtual void ShootUnit(engine::Vec2 from, engine::Vec2 to, const AttOnce& record, Monster* excepted) {
+    (void)from, (void)to, (void)record, (void)excepted;
+  }
   // The props handler at a wave start: OnWaveEndHandleType129, HandleType110(hero),
   // HandleType115(context), OnWaveStartHandleType127(hero), in this order.
   virtual void OnWaveStartPropsActions(InGame& context) { (void)context; }

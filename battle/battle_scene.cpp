@@ -4,7 +4,9 @@
 
 #include "battle/att_group.h"
 #include "battle/character_special_action_handler.h"
+#include "battle/equip_att_special_action_handler.h"
 #include "battle/fight_flow.h"
+#include "battle/game_camera.h"
 #include "battle/in_game.h"
 #include "battle/in_game_controls.h"
 #include "framework/scene_element_manager.h"
@@ -16,15 +18,20 @@ BattleSceneParts BuildBattleScene(const std::function<void(BattleSceneParts&)>& 
   parts.Root = engine::GameObject::Create("Battle");
   parts.Root->AddComponent<AttGroup>();
   parts.Root->AddComponent<CharacterSpecialActionHandler>();
+  parts.Root->AddComponent<EquipAttSpecialActionHandler>();
   engine::GameObject* flowObject = engine::GameObject::Create("FightFlow");
   parts.Flow = flowObject->AddComponent<FightFlow>();
   parts.Flow->ID = "FightFlow";
+  engine::GameObject* cameraObject = engine::GameObject::Create("GameCamera");
+  cameraObject->AddComponent<FixedCameraFollow>();
+  parts.Camera = cameraObject->AddComponent<GameCamera>();
+  parts.Camera->ID = "GameCamera";
   engine::GameObject* gameObject = engine::GameObject::Create("InGame");
   parts.Game = gameObject->AddComponent<InGame>();
   parts.Game->ID = "InGame";
   if (addSides) addSides(parts);
   engine::GameObject* elements = engine::GameObject::Create("SceneElements");
-  elements->AddComponent<framework::SceneElementConfig>(std::vector<framework::SceneElement*>{parts.Flow, parts.Game});
+  elements->AddComponent<framework::SceneElementConfig>(std::vector<framework::SceneElement*>{parts.Flow, parts.Camera, parts.Game});
   elements->AddComponent<InGameScene>();
   return parts;
 }

@@ -5,6 +5,8 @@
 #include "battle/battle_bridge.h"
 #include "battle/battle_hero.h"
 #include "battle/battle_screens.h"
+#include "battle/game_helper.h"
+#include "battle/game_map.h"
 #include "battle/in_game.h"
 #include "battle/in_game_shop_model.h"
 #include "battle/in_game_static.h"
@@ -26,7 +28,15 @@ void FightFlowTimeControl::Step() {
 
 // ---- FightFlowWaveControl ----
 
-void FightFlowWaveControl::StartFirstWave() { Context->Model->WaveIndex = 0; }
+void FightFlowWaveControl::StartFirstWave() {
+  FightFlowModel& model = *Context->Model;
+  model.WaveIndex = 0;
+  if (GameMap* map = GameMap::Current(); map && map->Range) {
+    const float margin = GameHelper::EngineeringDisToWall;
+    model.EngineeringNearPoint = map->Range->GetRandomPlace({margin, margin});
+  }
+  GameHelper::ResetDropBoxNum(model.WaveIndex + 1);
+}
 
 void FightFlowWaveControl::ChangeNextWave() {
   FightFlow& flow = *Context;
@@ -36,6 +46,7 @@ void FightFlowWaveControl::ChangeNextWave() {
     inGame->Allies->CageOnWaveEnd();
   }
   flow.Model->ChangeNextWave();
+  GameHelper::ResetDropBoxNum(flow.Model->WaveIndex + 1);
   if (!inGame) return;
   inGame->Player->OnWaveStart();
   inGame->Allies->CageOnWaveStart();

@@ -5,7 +5,10 @@
 #include "battle/battle_bridge.h"
 #include "battle/battle_hero.h"
 #include "battle/battle_screens.h"
+#include "battle/equip_att_special_action_handler.h"
 #include "battle/fight_flow.h"
+#include "battle/game_camera.h"
+#include "battle/game_map.h"
 #include "battle/game_mode_delegate.h"
 #include "battle/in_game_controls.h"
 #include "battle/in_game_daily_challenge_model.h"
@@ -67,6 +70,7 @@ InGame::~InGame() = default;
 void InGame::DeclareInjections(framework::ElementInjections& inject) {
   GenericSceneElement::DeclareInjections(inject);
   inject.Element(FightFlow);
+  inject.Element(GameCamera);
 }
 
 void InGame::OnInit(const std::any&) {
@@ -119,9 +123,13 @@ void InGame::OnInit(const std::any&) {
   AddStateTransition<InGameFailedState, InGameQuitState>();
 
   Player->InitSpecialActionHandlers(*this);
+  if (auto* equipment = EquipAttSpecialActionHandler::Instance()) equipment->Init(this);
   _strategy->EnterGameHandle(*this);
   InitOutEquipEffect();
-  framework::LDebug::Log("InGame", "Load map " + _strategy->GetMapLoadName());
+  InGameMapLoader::LoadMapUnit(_strategy->GetMapLoadName());
+  if (GameCamera && GameCamera->Controllers().Contains<FixedCameraFollow>()) {
+    GameCamera->GetController<FixedCameraFollow>()->InitMapCameraData();
+  }
 
   framework::App& app = framework::App::Instance();
   if (app.GameStatic().PlayTime.Value() == 1) PlayFirstStartAnim();
@@ -169,7 +177,7 @@ void InGame::DropWeapon(int index) {
 
 void InGame::InitOutEquipEffect() {
   AttGroup::Require().DoEffect(BattleBridge::Current().WornEquipmentEffects());
-  Player->EquipEnterGameHandle();
+  if (auto* equipment = EquipAttSpecialActionHandler::Instance()) equipment->EnterGameHandle();
 }
 
 void InGame::PlayFirstStartAnim() {

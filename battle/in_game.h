@@ -23,6 +23,7 @@ class BattleAllies;
 class BattleHero;
 class BattleScreens;
 class FightFlow;
+class GameCamera;
 class GameModeDelegate;
 class InGameDailyChallengeModel;
 class InGameModel;
@@ -35,7 +36,8 @@ class InGame : public framework::GenericSceneElement<InGame, InGameState> {
   InGame();
   ~InGame() override;
 
-  battle::FightFlow* FightFlow = nullptr;  // injected
+  battle::FightFlow* FightFlow = nullptr;    // injected
+  battle::GameCamera* GameCamera = nullptr;  // injected
 
   // [SECTION] Collaborators
   BattleHero* Player = nullptr;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/att_once.h"
 #include "battle/game_mode_delegate.h"
 #include "battle/in_game_model.h"
 #include "battle/weapon_data.h"
@@ -39,6 +40,16 @@ void ScriptedHero::AddWeapon(const battle::WeaponData& weapon, int addIndex) {
 void ScriptedHero::RemoveWeapon(int index) {
   Calls.push_back("RemoveWeapon " + std::to_string(index));
   if (index >= 0 && index < static_cast<int>(Weapons.size())) Weapons.erase(Weapons.begin() + index);
+}
+
+void ScriptedHero::OpenFireHalo(int time, int damage, float radius) {
+  Calls.push_back("OpenFireHalo " + std::to_string(time) + " " + std::to_string(damage) + " " +
+                  std::to_string(static_cast<int>(radius * 1000)));
+}
+
+void ScriptedHero::ShootUnit(engine::Vec2 from, engine::Vec2 to, const battle::AttOnce& record,
+                             battle::Monster* excepted) {
+  Shots.push_back({from, to, record.AttackValue, excepted});
 }
 
 // ---- ScriptedScreens ----

@@ -57,7 +57,15 @@ class ScriptedHero : public engine::Component, public battle::BattleHero {
   void RemoveWeapon(int index) override;
   void SetBulletsEnabled(bool enabled) override { BulletsEnabled = enabled; }
   void OnGetProps(battle::InGame&) override { Calls.push_back("OnGetProps"); }
-  void EquipEnterGameHandle() override { Calls.push_back("EquipEnterGameHandle"); }
+  void EquipHandleType119() override { Calls.push_back("EquipHandleType119"); }
+  void OpenFireHalo(int time, int damage, float radius) override;
+  void ShootUnit(engine::Vec2 from, engine::Vec2 to, const battle::AttOnce& record, battle::Monster* excepted) override;
+  struct Shot {
+    engine::Vec2 from, to;
+    int attack;
+    battle::Monster* excepted;
+  };
+  std::vector<Shot> Shots;
   framework::Event<int, int>* OnPickCommonReward() override { return &PickCommonReward; }
 
   // Takes damage through the observable health (0 at least).
@@ -137,6 +145,8 @@ class TestBattleBridge : public battle::BattleBridge {
   std::vector<framework::RewardData> DailyRecords;
   std::vector<std::vector<int>> MainlineTasks;  // {task, progress}
   bool AutoShowShop = true;
+  framework::CharacterName Selected = framework::CharacterName::Normal;
+  std::vector<std::vector<int>> DailyAchievements;  // {achievement, value}
 
   int SelectChapterNumber() override { return Select; }
   void SetSelectChapterNumber(int number) override { Select = number; }
@@ -154,6 +164,10 @@ class TestBattleBridge : public battle::BattleBridge {
   void PassDailyChallenge() override { Events.push_back("PassDailyChallenge"); }
   void RecordDailyChallengeReward(const framework::RewardData& reward) override { DailyRecords.push_back(reward); }
   void DoMainlineTask(int task, int progress, bool) override { MainlineTasks.push_back({task, progress}); }
+  framework::CharacterName CurrentSelectCharacter() override { return Selected; }
+  void ExecuteDailyAchievement(int achievement, int value, bool) override {
+    DailyAchievements.push_back({achievement, value});
+  }
   bool IsAutoShowShop() override { return AutoShowShop; }
   void GameFlowEnterGame() override { Events.push_back("GameFlowEnterGame"); }
   void BeginStage(int stage) override { Events.push_back("BeginStage " + std::to_string(stage)); }
