@@ -15,6 +15,7 @@ namespace battle {
 class AttOnce;
 class InGame;
 class Monster;
+struct GamePropsData;
 struct WeaponData;
 
 class BattleHero {
@@ -57,6 +58,9 @@ class BattleHero {
   // InGameBulletController: its per-frame step and its enabled state.
   virtual void UpdateBullets() {}
   virtual void SetBulletsEnabled(bool enabled) { (void)enabled; }
+
+  // PlayerStandControl.OnRewardProps(data), then PlayerRoundShootControl.OnRewardProps().
+  virtual void OnRewardProps(const GamePropsData& data) { (void)data; }
 
   // ---- special-action handlers (props, equipment) ----
   // The props handler's Init: the battle element becomes its context.

@@ -6,6 +6,7 @@
 #include "battle/battle_hero.h"
 #include "battle/battle_screens.h"
 #include "battle/fight_flow.h"
+#include "battle/game_props_data.h"
 #include "battle/in_game.h"
 #include "battle/in_game_daily_challenge_model.h"
 #include "battle/in_game_model.h"
@@ -33,6 +34,12 @@ int PlayedChapterPosition() {
 void EquipWeapons(InGame& context, const std::vector<int>& weaponIds) {
   for (int id : weaponIds) {
     if (const WeaponData* row = WeaponDataConfig::Instance().GetConfigByID(id)) context.AddNewWeapon(*row, -1);
+  }
+}
+
+void GiveProps(InGame& context, const std::vector<int>& propIds) {
+  for (int id : propIds) {
+    if (const GamePropsData* row = GamePropsDataConfig::Instance().GetConfigByID(id)) context.RewardProps(*row);
   }
 }
 
@@ -115,6 +122,7 @@ void NormalGameModeDelegate::LoadCharacter(InGame& context) {
   context.Player->StartSetDefaultMoveSpeed();
   context.Player->OnGetProps(context);
   EquipWeapons(context, hero.DefaultWeapons);
+  GiveProps(context, hero.Props);
   context.Player->LoadCharacterTemplate(hero.HeroID);
 }
 
@@ -207,6 +215,7 @@ void TrialPlayModeDelegate::EnterGameHandle(InGame& context) {
   const BattleBridge::HeroSetup setup = Bridge().TrialHero(row->Character, row->PlayerLevel);
   InstallHero(setup);
   EquipWeapons(context, row->EquipWeapon);
+  GiveProps(context, row->EquipProps);
   context.Player->StartSetDefaultMoveSpeed();
   context.Player->OnGetProps(context);
   context.Player->LoadCharacterTemplate(setup.HeroID);

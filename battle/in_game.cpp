@@ -7,6 +7,7 @@
 #include "battle/battle_screens.h"
 #include "battle/equip_att_special_action_handler.h"
 #include "battle/fight_flow.h"
+#include "battle/game_props_data.h"
 #include "battle/game_camera.h"
 #include "battle/game_map.h"
 #include "battle/game_mode_delegate.h"
@@ -93,6 +94,10 @@ void InGame::OnInit(const std::any&) {
       framework::LDebug::LogError("InGame", "No daily challenge level row of id " + std::to_string(id));
     }
   }
+  // The shop offers what the highest unlocked chapter opens, whichever chapter is played.
+  const int unlocked = BattleBridge::Current().UnlockChapterNumber();
+  ShopModel->InitModel(WeaponDataConfig::Instance().GetDatasByChapterNum(unlocked),
+                       GamePropsDataConfig::Instance().GetDatasByChapterNum(unlocked));
   ResultModel = std::make_unique<InGameResultModel>();
 
   AddController<InGameStateControl>(*this);
@@ -173,6 +178,12 @@ void InGame::AddNewWeapon(const WeaponData& weapon, int addIndex) {
 void InGame::DropWeapon(int index) {
   Player->RemoveWeapon(index);
   Player->DropWeaponHandleActionType132();
+}
+
+void InGame::RewardProps(const GamePropsData& data) {
+  AttGroup::Require().DoEffect(data.EffectDatas);
+  Player->OnRewardProps(data);
+  Player->OnGetProps(*this);
 }
 
 void InGame::InitOutEquipEffect() {

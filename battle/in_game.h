@@ -29,6 +29,7 @@ class InGameDailyChallengeModel;
 class InGameModel;
 class InGameResultModel;
 class InGameShopModel;
+struct GamePropsData;
 struct WeaponData;
 
 class InGame : public framework::GenericSceneElement<InGame, InGameState> {
@@ -73,6 +74,9 @@ class InGame : public framework::GenericSceneElement<InGame, InGameState> {
   // Equips a weapon: the hero's weapon control, then the props handler's weapon-count actions.
   void AddNewWeapon(const WeaponData& weapon, int addIndex);
   void DropWeapon(int index);
+  // Gives the hero a prop: its effects, then the hero's standing bonus and round shot, then the
+  // props handler.
+  void RewardProps(const GamePropsData& data);
   // The worn equipment's merged effects, then the equipment handler's run-start step.
   void InitOutEquipEffect();
   void PlayFirstStartAnim();

@@ -12,7 +12,9 @@
 #include "battle/fight_flow_controls.h"
 #include "battle/in_game_daily_challenge_model.h"
 #include "battle/in_game_model.h"
+#include "battle/in_game_shop_item.h"
 #include "battle/in_game_shop_model.h"
+#include "battle/weapon_data.h"
 #include "battle/in_game_static.h"
 #include "engine/engine.h"
 #include "engine/time.h"
@@ -75,6 +77,21 @@ TEST_F(RunFlow, StandbyPreparesTheRunAndTheWeaponPickStartsIt) {
   EXPECT_TRUE(hero().BulletsEnabled);
   EXPECT_EQ(hero().Weapons, (std::vector<int>{1, 2}));
   EXPECT_TRUE(Shown("Tutorial 0"));
+}
+
+TEST_F(RunFlow, TheShopOffersWhatTheHighestUnlockedChapterOpens) {
+  auto weaponOffers = [this] {
+    return std::count_if(game().ShopModel->AllItems().begin(), game().ShopModel->AllItems().end(),
+                         [](const auto& item) { return item->IsWeapon; });
+  };
+  EnterNormal();
+  const auto firstBattle = weaponOffers();
+  EXPECT_EQ(firstBattle, static_cast<long>(battle::WeaponDataConfig::Instance().GetDatasByChapterNum(0).size()));
+  bridge().Unlock = 5;
+  framework::App::Instance().EnterGame();  // replaying chapter 1 with chapter 5 unlocked
+  ASSERT_TRUE(StepUntil([&] { return weaponOffers() > firstBattle; }, 3));
+  EXPECT_EQ(weaponOffers(), static_cast<long>(battle::WeaponDataConfig::Instance().GetDatasByChapterNum(5).size()));
+  EXPECT_EQ(battle::InGameStatic::ChapterNum(), 1);
 }
 
 TEST_F(RunFlow, TheWaveClockTicksOnceASecondAndStandsStillInPause) {
