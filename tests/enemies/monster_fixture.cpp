@@ -8,6 +8,7 @@
 #include "battle/att_group.h"
 #include "battle/monster_data.h"
 #include "engine/templates.h"
+#include "framework/app.h"
 #include "enemies/monster_components.h"
 #include "enemies/monster_skill_data.h"
 #include "framework/layers.h"
@@ -24,8 +25,53 @@ void MonsterFixture::SetUp() {
 }
 
 void MonsterFixture::TearDown() {
+  if (_bridge) {
+    if (framework::App::HasInstance()) framework::App::Instance().Dispose();
+    framework::App::Configure({});
+  }
   BattleFixture::TearDown();
   _rows.clear();
+}
+
+namespace {
+class BridgeOfTheTest : public framework::GameBridge {
+ public:
+  explicit BridgeOfTheTest(std::shared_ptr<RecordingBattleBridge> b) : _battle(std::move(b)) {}
+  battle::BattleBridge* Battle() override { return _battle.get(); }
+
+ private:
+  std::shared_ptr<RecordingBattleBridge> _battle;
+};
+}  // namespace
+
+RecordingBattleBridge& MonsterFixture::Bridge() {
+  if (!_bridge) {
+    _bridge = std::make_shared<RecordingBattleBridge>();
+    framework::App::Configure({.bridge = std::make_shared<BridgeOfTheTest>(_bridge), .seed = 7u});
+    framework::App::Instance();
+  }
+  return *_bridge;
+}
+
+void MonsterFixture::MakeDropPools() {
+  auto pickup = [](const char* type) {
+    return nlohmann::json{{"name", type},
+                          {"layer", framework::Layers::XP_STONE},
+                          {"components", {{{"type", type}}, TriggerCircle(0.2f)}}};
+  };
+  _pools = MakePools({{"XpStone", pickup("XpStone")},
+                      {"SupplyStone", pickup("SupplyStone")},
+                      {"BoxStone", pickup("BoxStone")},
+                      {"ExecuteKillEX", nlohmann::json{{"name", "ExecuteKillEX"}}}});
+}
+
+int MonsterFixture::LiveCount(const std::string& poolId) {
+  framework::ObjectRecycler* recycler = _pools ? _pools->GetPool(poolId) : nullptr;
+  if (!recycler) return 0;
+  int n = 0;
+  for (const auto& ref : recycler->GetObjectList())
+    if (ref.Get() && !ref->IsAvailabe()) ++n;
+  return n;
 }
 
 battle::MonsterData& MonsterFixture::Row(const std::string& prefab) {

@@ -6,12 +6,24 @@
 #include <string>
 #include <vector>
 
+#include "battle/battle_bridge.h"
 #include "battle/monster_data.h"
 #include "battle/monster_pool.h"
 #include "enemies/monster.h"
 #include "support/battle_fixture.h"
 
 namespace monster_test {
+
+// What the monsters report to the layers above the battle.
+class RecordingBattleBridge : public battle::BattleBridge {
+ public:
+  std::vector<std::vector<int>> DailyAchievements;  // {achievement, value}
+  long long DamageMeter = 0;
+  void ExecuteDailyAchievement(int achievement, int value, bool) override {
+    DailyAchievements.push_back({achievement, value});
+  }
+  void DamageMeterHit(int damage) override { DamageMeter += damage; }
+};
 
 class MonsterFixture : public test_support::BattleFixture {
  protected:
@@ -25,6 +37,13 @@ class MonsterFixture : public test_support::BattleFixture {
   // Takes a monster of the row from the pool, sets it up for the wave and places it, as the
   // spawner does; it joins the alive list.
   enemies::Monster* Spawn(const battle::MonsterData& row, engine::Vec2 at, int waveIndex = 0);
+  // The application object on a recording bridge (made on first use).
+  RecordingBattleBridge& Bridge();
+  // Battle pools of plain stand-ins for the pickups and effects a death leaves ("XpStone",
+  // "SupplyStone", "BoxStone", "ExecuteKillEX").
+  void MakeDropPools();
+  // Live copies of a battle pool now.
+  int LiveCount(const std::string& poolId);
   // The stand-in hero's object (its transform is the monsters' target).
   engine::GameObject* Hero() { return _hero; }
   void PlaceHero(engine::Vec2 at) { _hero->transform()->setPosition(at); }
@@ -36,6 +55,8 @@ class MonsterFixture : public test_support::BattleFixture {
 
  private:
   std::deque<battle::MonsterData> _rows;
+  std::shared_ptr<RecordingBattleBridge> _bridge;
+  battle::InGamePoolManager* _pools = nullptr;
   engine::GameObject* _hero = nullptr;
 };
 
