@@ -143,8 +143,11 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     setRotation(rot);
     localScale = parent_ ? Div(scale, parent_->lossyScale()) : scale;
   }
-  const bool nowActive = owner_->activeInHierarchy();
-  if (wasActive != nowActive) owner_->PropagateActive(nowActive);
+  const bool nowActive = owner_->activeSelf_ && owner_->ParentActive();
+  if (wasActive != nowActive) {
+    owner_->CacheActive(nowActive);
+    owner_->PropagateActive(nowActive);
+  }
   Component::NotifyParentChanged(owner_);
   if (oldParent) Component::NotifyChildrenChanged(oldParent->owner_);
   if (parent_) Component::NotifyChildrenChanged(parent_->owner_);
@@ -165,27 +168,37 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
   scene->AddRoot(std::move(obj));
   if (parent) {
     raw->transform_.parent_ = parent;
+    raw->activeInHierarchy_ = parent->owner_->activeInHierarchy_;
     parent->children_.push_back(&raw->transform_);
     Component::NotifyChildrenChanged(parent->owner_);
   }
   return raw;
 }
 
-bool GameObject::activeInHierarchy() const {
-  for (const Transform* t = &transform_; t; t = t->parent())
-    if (!t->gameObject()->activeSelf_) return false;
-  return true;
+bool GameObject::ParentActive() const {
+  return !transform_.parent_ || transform_.parent_->owner_->activeInHierarchy_;
+}
+
+void GameObject::CacheActive(bool active) {
+  activeInHierarchy_ = active;
+  for (Transform* t : transform_.children_)
+    if (t->owner_->activeSelf_) t->owner_->CacheActive(active);
 }
 
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
-  const bool was = activeInHierarchy();
+  const bool was = activeInHierarchy_;
   activeSelf_ = active;
-  const bool now = activeInHierarchy();
-  if (was != now) PropagateActive(now);
+  const bool now = active && ParentActive();
+  if (was != now) {
+    CacheActive(now);  // the whole subtree knows its state before any step runs
+    PropagateActive(now);
+  }
 }
 
 void GameObject::PropagateActive(bool becameActive) {
+  // A step earlier in this walk may have switched the subtree back: then that walk owns it.
+  if (activeInHierarchy_ != becameActive) return;
   // Index loops: a step may add components or children while we walk.
   for (size_t i = 0; i < components_.size(); ++i) {
     Component* c = components_[i].get();

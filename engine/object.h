@@ -194,7 +194,7 @@ class GameObject final : public Object {
   void setLayer(int layer) { layer_ = layer; }
 
   bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const;
+  bool activeInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool active);
 
   Transform* transform() { return &transform_; }
@@ -277,6 +277,8 @@ class GameObject final : public Object {
   explicit GameObject(std::string name);
   void Attach(std::unique_ptr<Component> component);
   void PropagateActive(bool becameActive);
+  void CacheActive(bool active);
+  bool ParentActive() const;
   void MarkDestroying();
   void RemoveDestroyedComponents();
 
@@ -284,6 +286,7 @@ class GameObject final : public Object {
   std::string tag_ = "Untagged";
   int layer_ = 0;
   bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;  // activeSelf of this object and every ancestor, kept up to date
   Transform transform_;
   Scene* scene_ = nullptr;  // the root scene that owns this object's root
   std::vector<std::unique_ptr<Component>> components_;

@@ -272,3 +272,20 @@ TEST_F(EnginePreferences, TheWallClockMovesForTestsAndResetsWithANewContext) {
   Restart();
   EXPECT_LT(engine::WallClock::Now() - before, std::chrono::hours(1));
 }
+
+TEST_F(EngineCore, ReparentingUnderAnInactiveParentDisablesAndBackEnables) {
+  GameObject* off = GameObject::Create("off");
+  off->SetActive(false);
+  GameObject* o = GameObject::Create("o");
+  GameObject* kid = GameObject::Create("kid", o->transform());
+  kid->AddComponent<Probe>();
+  log.clear();
+  o->transform()->SetParent(off->transform());
+  EXPECT_FALSE(kid->activeInHierarchy());
+  EXPECT_EQ(log, (std::vector<std::string>{"p:OnDisable"}));
+  o->transform()->SetParent(nullptr);
+  EXPECT_TRUE(kid->activeInHierarchy());
+  EXPECT_EQ(log.back(), "p:OnEnable");
+  GameObject* late = GameObject::Create("late", off->transform());
+  EXPECT_FALSE(late->activeInHierarchy());
+}
