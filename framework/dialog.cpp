@@ -14,6 +14,7 @@
 #include "framework/ldebug.h"
 #include "framework/transform_extension.h"
 #include "framework/ui_camera.h"
+#include "framework/ui_components.h"
 
 namespace framework {
 namespace {
@@ -176,6 +177,7 @@ Dialog* DialogManager::FindPooled(const std::string& id) const {
 Dialog* DialogManager::Load(const std::string& id) {
   const std::string path = std::string(DialogResourcesPath) + "/" + id;
   LDebug::Log("Load " + id + " from " + path);
+  RegisterFrameworkUIComponents();
   engine::GameObject* instance = engine::Templates::Instantiate(path, transform());
   if (!instance) {
     engine::Console::Error("DialogManager: the dialog " + id + " could not be loaded from " + path);

@@ -5,8 +5,8 @@
 // time scale of 0 holds it). The fade outlives the scene change: it runs on an object kept across
 // scene loads.
 //
-// This is the fade without a picture; the UI's cover image and tips panel (TransitionManager and
-// TipsTransitionManager) draw over these timings.
+// The fades are drawn by TransitionManager (the white or black cover) and TipsTransitionManager
+// (the cover with a loading tip), made on first use.
 #include <functional>
 
 namespace framework {

@@ -10,6 +10,8 @@
 #include "framework/circle_path.h"
 #include "framework/count_down_hide.h"
 #include "framework/dialog.h"
+#include "framework/floating_window.h"
+#include "framework/transition_manager.h"
 #include "framework/localized_text.h"
 #include "framework/object_rotator_breath.h"
 #include "framework/progress_bar_filled.h"
@@ -24,6 +26,9 @@
 namespace framework {
 
 void RegisterFrameworkUIComponents() {
+  static bool registered = false;
+  if (registered) return;
+  registered = true;
   using engine::ComponentRegistry;
   engine::ui::RegisterUIComponents();
   engine::RegisterRenderComponents();
@@ -36,7 +41,11 @@ void RegisterFrameworkUIComponents() {
   ComponentRegistry::Register<Dialog>("Dialog");
   ComponentRegistry::Register<YesNoDialog>("YesNoDialog");
   ComponentRegistry::Register<WaitingMask>("WaitingMask");
+  ComponentRegistry::Register<FloatingWindow>("FloatingWindow");
+  ComponentRegistry::Register<GroupDisplay>("GroupDisplay");
   ComponentRegistry::Register<UICamera>("UICamera");
+  ComponentRegistry::Register<TransitionManager>("TransitionManager");
+  ComponentRegistry::Register<TipsTransitionManager>("TipsTransitionManager");
   // Sound.
   ComponentRegistry::Register<AudioManager>("AudioManager");
   ComponentRegistry::Register<SoundPoint>("SoundPoint");

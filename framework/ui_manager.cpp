@@ -6,10 +6,12 @@
 
 #include "engine/console.h"
 #include "engine/templates.h"
+#include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/analytics_outlet.h"
 #include "framework/transform_extension.h"
+#include "framework/ui_components.h"
 
 namespace framework {
 
@@ -29,7 +31,8 @@ void UIBase<void>::ShowAnim() {
   ResolvePaths();
   engine::GameObject* panel = _backGround.Get();
   if (!panel) return;
-  panel->transform()->localScale = {1, 1};
+  panel->transform()->localScale = {0, 0};
+  engine::tween::Scale(panel->transform(), 1.0f, 0.5f).SetEase(engine::Ease::OutBack);
 }
 
 void UIBase<void>::Close() {
@@ -140,6 +143,7 @@ UIBase<>* UIFramework::CreateUIAsset(UIName name) {
     engine::Console::Error("UI: no page template for the page value " + UINameText(name));
     return nullptr;
   }
+  RegisterFrameworkUIComponents();
   engine::GameObject* instance = engine::Templates::Instantiate("ui/" + key);
   if (!instance) {
     engine::Console::Error("UI: the page " + key + " could not be made");

@@ -4,8 +4,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/templates.h"
 #include "engine/time.h"
 #include "engine/ui/node_path.h"
+#include "framework/ui_components.h"
 
 namespace framework {
 
@@ -15,6 +17,14 @@ void WaitingMask::Deserialize(const nlohmann::json& data) {
 }
 
 void WaitingMask::HandleAwake() {
+  // Without a cover of its own (an instance made on demand), the mask builds the shipped one.
+  if (_pagePath.empty() && !_rectPage) {
+    RegisterFrameworkUIComponents();
+    if (engine::GameObject* view = engine::Templates::Instantiate(std::string(kViewTemplate), transform())) {
+      _rectPage = engine::ui::FindRelative(view, "Cover");
+      _waitingImage = engine::ui::FindRelative(view, "Cover/Spinner");
+    }
+  }
   auto find = [this](std::string& path, engine::Ref<engine::GameObject>& out, const char* field) {
     if (path.empty()) return;
     out = engine::ui::FindRelative(gameObject(), path);

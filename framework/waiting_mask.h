@@ -3,7 +3,8 @@
 // a spinner turning -360 degrees per second (real time, so it spins during a pause too). Hide stops
 // the spinner where it is.
 //
-// Template fields: "page" (path of the cover), "spinner" (path of the spinning image).
+// Placed in a scene with its own cover ("page" and "spinner", paths of the cover and the spinning
+// image), or made on demand, when it builds the shipped cover (assets/ui/WaitingMaskView.json).
 #include <string>
 
 #include <nlohmann/json_fwd.hpp>
@@ -16,6 +17,7 @@ namespace framework {
 class WaitingMask : public MonoSingleton<WaitingMask> {
  public:
   static constexpr float kDegreesPerSecond = -360.0f;
+  static constexpr const char* kViewTemplate = "ui/WaitingMaskView";
   engine::Ref<engine::GameObject> _rectPage;
   engine::Ref<engine::GameObject> _waitingImage;
 

@@ -235,10 +235,9 @@ TEST_F(YesNo, WaitingMaskTakesEveryPointer) {
   int clicks = 0;
   buttonObject->AddComponent<engine::ui::Button>()->onClick.AddListener([&] { ++clicks; });
 
-  engine::GameObject* maskObject = engine::Templates::Instantiate(std::string("ui/WaitingMask"));
-  ASSERT_NE(maskObject, nullptr);
-  WaitingMask* mask = WaitingMask::Instance();
-  ASSERT_EQ(mask, maskObject->GetComponent<WaitingMask>());
+  WaitingMask* mask = WaitingMask::Instance();  // made on demand with the shipped cover
+  ASSERT_NE(mask->_rectPage.Get(), nullptr);
+  ASSERT_NE(mask->_waitingImage.Get(), nullptr);
   auto tap = [&] {
     engine::Input::InjectPointerDown(0, {540, 960});
     StepFrames(1);

@@ -99,6 +99,10 @@ class PageManager : public test_support::EngineFixture {
     assets.Write("ui/HomeUnlockHeroPage.json", PageTemplate("HomeUnlockHeroPage", "TestTracedPage", "PopPage"));
     assets.Write("ui/HomeInfoNodeTip.json", PageTemplate("HomeInfoNodeTip", "TestTracedPage", "Tip"));
     assets.Write("ui/HomePatrolPage.json", PageTemplate("HomePatrolPage", "TestHomePatrolPage", "PopPage"));
+    assets.Write("ui/HomePowerTipPage.json", R"({ "name": "HomePowerTipPage", "active": false,
+      "components": [ { "type": "RectTransform", "stretch": true },
+                      { "type": "TestTracedPage", "group": "PopPage", "backGround": "Panel" } ],
+      "children": [ { "name": "Panel", "components": [ { "type": "RectTransform", "sizeDelta": [600, 400] } ] } ] })");
     g_trace = &trace;
     TracedPage::made = 0;
     previousSink = AnalyticsOutlet::SetSink([this](std::string_view e) { events.emplace_back(e); });
@@ -259,6 +263,23 @@ TEST_F(PageManager, CustomLayerListLeavesOutMissingLayers) {
   EXPECT_EQ(custom->GetUIGroup(UIGroupName::Tip), nullptr);
   EXPECT_EQ(log.Count(engine::LogLevel::Error, "UI:Tip not exist"), 1);
   EXPECT_NE(custom->GetUIGroup(UIGroupName::PopPage), nullptr);
+}
+
+TEST_F(PageManager, OpeningGrowsThePanelWithAnOvershoot) {
+  manager->Show(UIName::HomePowerTipPage);
+  engine::Transform* panel = Opened(UIName::HomePowerTipPage)->BackGround();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_FLOAT_EQ(panel->localScale.x, 0);
+  float peak = 0;
+  for (int i = 0; i < 40; ++i) {
+    StepFrames(1);
+    peak = std::max(peak, panel->localScale.x);
+  }
+  EXPECT_GT(peak, 1.02f);  // out-back overshoots
+  EXPECT_FLOAT_EQ(panel->localScale.x, 1);
+  // A page without a panel opens as it is.
+  manager->Show(UIName::HomeSettingPage);
+  EXPECT_EQ(Opened(UIName::HomeSettingPage)->BackGround(), nullptr);
 }
 
 TEST_F(PageManager, SystemPageSeesItsSystemOnlyAfterTheBaseStep) {
