@@ -8,6 +8,8 @@
 #include "battle/att_helper.h"
 #include "battle/att_once.h"
 #include "battle/battle_bridge.h"
+#include "battle/equip_att_special_action_handler.h"
+#include "battle/in_game_tip_text_ui.h"
 #include "battle/in_game_pool_manager.h"
 #include "battle/in_game_static.h"
 #include "battle/monster_data.h"
@@ -33,6 +35,9 @@ void MonsterHeartControl::Heart(const battle::AttOnce& att) {
   if (!m || !m->Model.IsAlive()) return;
   if (att.TryStealLife() && att.OnStealLife) att.OnStealLife();
   HandleHeart(att.AttackValue, att.IsCrit, att.Repeal);
+  if (att.IsEngineering && !m->Model.IsAlive()) {
+    if (auto* equip = battle::EquipAttSpecialActionHandler::Instance()) equip->HandleType4002(m);
+  }
 }
 
 void MonsterHeartControl::SimpleHeart(int damage) {
@@ -122,7 +127,7 @@ void MonsterHeartControl::PlayDeadAnim(int repel, std::function<void()> onComple
 }
 
 void MonsterHeartControl::ShowDamageText(engine::Vec2 position, int damage, bool isCrit) {
-  (void)position, (void)damage, (void)isCrit;
+  if (battle::InGameTipTextUI* texts = battle::InGameTipTextUI::Instance()) texts->DamageMonsterText(position, damage, isCrit);
 }
 
 void MonsterHeartControl::Deserialize(const nlohmann::json& data) {

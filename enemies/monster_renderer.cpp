@@ -1,6 +1,7 @@
 #include "enemies/monster_renderer.h"
 
 #include "engine/render/camera.h"
+#include "engine/render/graphics.h"
 #include "engine/render/sprite_renderer.h"
 
 namespace enemies {
@@ -8,12 +9,18 @@ namespace enemies {
 bool MonsterRenderer::IsVisible() {
   if (!_rendererTarget) _rendererTarget = gameObject()->GetComponentInChildren<engine::SpriteRenderer>(true);
   if (!_rendererTarget || !_rendererTarget->isActiveAndEnabled()) return false;
-  const engine::Camera* camera = engine::Camera::main();
-  if (!camera) return false;
-  const engine::Rect view = camera->ViewRect();
+  engine::Graphics* graphics = engine::Graphics::Get();
+  if (!graphics) return false;
   const engine::Rect b = _rendererTarget->WorldBounds();
-  return b.x <= view.x + view.width && view.x <= b.x + b.width && b.y <= view.y + view.height &&
-         view.y <= b.y + b.height;
+  for (const engine::Camera* camera : graphics->cameras()) {
+    if (!camera->isActiveAndEnabled()) continue;
+    if ((camera->cullingMask & (1u << (_rendererTarget->gameObject()->layer() & 31))) == 0) continue;
+    const engine::Rect view = camera->ViewRect();
+    if (b.x <= view.x + view.width && view.x <= b.x + b.width && b.y <= view.y + view.height &&
+        view.y <= b.y + b.height)
+      return true;
+  }
+  return false;
 }
 
 }  // namespace enemies

@@ -1,6 +1,6 @@
 #pragma once
 // MonsterRenderer: whether the monster is on screen, for the target searches that prefer monsters
-// in view: its first sprite renderer's bounds against the main camera's view.
+// in view: its first sprite renderer's bounds against the view of every camera that draws its layer.
 #include "enemies/monster_behaviour.h"
 
 namespace engine {

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/att_group.h"
+#include "battle/in_game_tip_text_ui.h"
 #include "battle/monster_data.h"
 #include "engine/templates.h"
 #include "framework/app.h"
@@ -62,7 +63,9 @@ void MonsterFixture::MakeDropPools() {
   _pools = MakePools({{"XpStone", pickup("XpStone")},
                       {"SupplyStone", pickup("SupplyStone")},
                       {"BoxStone", pickup("BoxStone")},
-                      {"ExecuteKillEX", nlohmann::json{{"name", "ExecuteKillEX"}}}});
+                      {"ExecuteKillEX", nlohmann::json{{"name", "ExecuteKillEX"}}},
+                      {"HeartText", nlohmann::json{{"name", "HeartText"},
+                                                   {"components", {{{"type", "WorldText"}}, {{"type", "TipsText"}}}}}}});
 }
 
 int MonsterFixture::LiveCount(const std::string& poolId) {
@@ -125,6 +128,17 @@ void MonsterFixture::MakeWalls(engine::Vec2 size) {
                           {"components", {{{"type", "BoxCollider2D"}, {"size", {w.size.x, w.size.y}}}}}};
     engine::Templates::Instantiate(doc);
   }
+}
+
+std::vector<std::string> MonsterFixture::FloatingNumbers() {
+  std::vector<std::string> out;
+  framework::ObjectRecycler* recycler = _pools ? _pools->GetPool("HeartText") : nullptr;
+  if (!recycler) return out;
+  for (const auto& ref : recycler->GetObjectList()) {
+    if (!ref.Get() || ref->IsAvailabe()) continue;
+    if (auto* text = ref->gameObject()->GetComponent<battle::TipsText>()) out.push_back(text->ShownText());
+  }
+  return out;
 }
 
 }  // namespace monster_test

@@ -40,10 +40,12 @@ class MonsterFixture : public test_support::BattleFixture {
   // The application object on a recording bridge (made on first use).
   RecordingBattleBridge& Bridge();
   // Battle pools of plain stand-ins for the pickups and effects a death leaves ("XpStone",
-  // "SupplyStone", "BoxStone", "ExecuteKillEX").
+  // "SupplyStone", "BoxStone", "ExecuteKillEX", "HeartText").
   void MakeDropPools();
   // Live copies of a battle pool now.
   int LiveCount(const std::string& poolId);
+  // The texts of the floating numbers shown now.
+  std::vector<std::string> FloatingNumbers();
   // The stand-in hero's object (its transform is the monsters' target).
   engine::GameObject* Hero() { return _hero; }
   void PlaceHero(engine::Vec2 at) { _hero->transform()->setPosition(at); }

@@ -108,6 +108,7 @@ TEST_F(MonsterHitTest, ExecuteKillTakesAllButNeverFromABoss) {
   a->Heart(Hit(10));
   EXPECT_FALSE(a->Model.IsAlive());
   EXPECT_EQ(*deaths, 1);
+  EXPECT_EQ(FloatingNumbers(), (std::vector<std::string>{"10"}));  // the hit's own damage
   EXPECT_EQ(LiveCount("ExecuteKillEX"), 1);
   b->Heart(Hit(10));
   EXPECT_EQ(b->Model.CurrHP.Value(), 990);
