@@ -7,7 +7,9 @@
 
 #include "battle/att_data.h"
 #include "battle/att_duration_data.h"
+#include "battle/auxiliary_combat_data.h"
 #include "battle/chapter_data.h"
+#include "battle/monster_data.h"
 #include "battle/special_action_data.h"
 #include "battle/weapon_data.h"
 #include "framework/localization_manager.h"
@@ -139,6 +141,37 @@ TEST(RulesData, ChaptersEndWithABoss) {
   const ChapterData* trial = TrailPlayChapterConfig::Instance().GetConfigByID(1);
   ASSERT_NE(trial, nullptr);
   EXPECT_TRUE(HasBoss(trial->Waves.back()));
+}
+
+// Every pipeline names a monster row of the chapter's own monster chapter, and the boss each
+// chapter ends with is a boss row.
+void ExpectOwnFamily(const ChapterData& chapter) {
+  const auto& monsters = MonsterDataConfig::Instance();
+  auto expectRow = [&](int subId) {
+    const MonsterData* row = monsters.GetChapterMonster(chapter.MonsterChapterID, subId);
+    ASSERT_NE(row, nullptr) << "chapter " << chapter.IntID << " names monster " << subId;
+    if (subId == 10) EXPECT_TRUE(row->IsBoss()) << chapter.IntID;
+  };
+  for (const WaveData& wave : chapter.Waves) {
+    for (const auto& p : wave.Uniform) expectRow(p.MonsterID);
+    for (const auto& p : wave.Heap) expectRow(p.MonsterID);
+  }
+}
+
+TEST(RulesData, WavesNameMonstersOfTheirOwnFamily) {
+  for (const ChapterData& chapter : ChapterDataConfig::Instance().All()) ExpectOwnFamily(chapter);
+  for (const ChapterData& chapter : DailyChallengeChapterConfig::Instance().All()) ExpectOwnFamily(chapter);
+  for (const ChapterData& chapter : TrailPlayChapterConfig::Instance().All()) ExpectOwnFamily(chapter);
+}
+
+TEST(RulesData, EveryTrialHeroHasASetUpWithRealWeapons) {
+  for (int hero = 1; hero <= 10; ++hero) {
+    const auto* row = AuxiliaryCombatDataConfig::Instance().GetDataByCharacterName(
+        static_cast<framework::CharacterName>(hero), AuxiliaryType::Trail);
+    ASSERT_NE(row, nullptr) << hero;
+    EXPECT_FALSE(row->EquipWeapon.empty());
+    for (int id : row->EquipWeapon) EXPECT_NE(WeaponDataConfig::Instance().GetConfigByID(id), nullptr) << id;
+  }
 }
 
 TEST(ChapterData, TotalMonsterNumCountsEachPipelineOnce) {
