@@ -22,7 +22,9 @@
 #include "engine/resources.h"
 #include "engine/scene.h"
 #include "engine/templates.h"
+#include "engine/audio/audio.h"
 #include "framework/app.h"
+#include "framework/audio_manager.h"
 #include "framework/ldebug.h"
 
 namespace battle {
@@ -136,6 +138,8 @@ void InGame::OnInit(const std::any&) {
     GameCamera->GetController<FixedCameraFollow>()->InitMapCameraData();
   }
 
+  if (auto* audio = framework::AudioManager::Instance()) audio->PlayBGM(engine::Audio::Get().Clip(BattleMusic), 1);
+
   framework::App& app = framework::App::Instance();
   if (app.GameStatic().PlayTime.Value() == 1) PlayFirstStartAnim();
   Model->AddCrystal(_strategy->GetDefaultCrystalNum());
@@ -191,7 +195,12 @@ void InGame::InitOutEquipEffect() {
   if (auto* equipment = EquipAttSpecialActionHandler::Instance()) equipment->EnterGameHandle();
 }
 
+void InGame::StopMusic() {
+  if (auto* audio = framework::AudioManager::Instance()) audio->StopBGM();
+}
+
 void InGame::PlayFirstStartAnim() {
+  StopMusic();
   const char* path = "FirstEnterAnim/FirstEnterAnim";
   if (!engine::Resources::Exists(path)) return;
   if (engine::GameObject* anim = engine::Templates::Instantiate(std::string(path), transform())) {

@@ -80,6 +80,9 @@ class InGame : public framework::GenericSceneElement<InGame, InGameState> {
   // The worn equipment's merged effects, then the equipment handler's run-start step.
   void InitOutEquipEffect();
   void PlayFirstStartAnim();
+  void StopMusic();
+
+  static constexpr const char* BattleMusic = "BattleBGM";  // the battle's music clip
 
  protected:
   void OnInit(const std::any& data) override;

@@ -119,6 +119,7 @@ void InGameWinState::begin() {
   InGameStatic::SetGameResult(InGameStatic::GameResult::Win);
   context.ResultModel->SetGameFinishReward(
       context.Strategy().GetFinishWinReward(!InGameStatic::IsEnterExtraTime, context));
+  context.StopMusic();
   context.Strategy().GameWinHandle(context);
   HandleWinOrFailedStateCommon(context);
   Bridge().CompletedStage(InGameStatic::MonsterChapterID());
@@ -149,6 +150,7 @@ void InGameFailedState::begin() {
   context.Player->EnterStop();
   context.Player->StopBody();
   context.Allies->CagePlusDeadTime();
+  context.StopMusic();
   const FightFlowModel& flow = *context.FightFlow->Model;
   context.ResultModel->SetGameFinishReward(context.Strategy().GetFinishFailedReward(
       InGameStatic::ChapterNum(), flow.WaveIndex + 1, static_cast<int>(flow.AllWaveList.size()), context));

@@ -16,6 +16,7 @@
 #include "battle/in_game_shop_model.h"
 #include "battle/weapon_data.h"
 #include "battle/in_game_static.h"
+#include "engine/audio/audio.h"
 #include "engine/engine.h"
 #include "engine/time.h"
 #include "framework/app.h"
@@ -67,6 +68,9 @@ TEST_F(RunFlow, StandbyPreparesTheRunAndTheWeaponPickStartsIt) {
   EXPECT_NE(std::find(events.begin(), events.end(), "BeginStage 1"), events.end());
   EXPECT_NE(std::find(events.begin(), events.end(), "GameFlowEnterGame"), events.end());
 
+  ASSERT_NE(engine::Audio::Get().musicClip(), nullptr);
+  EXPECT_EQ(engine::Audio::Get().musicClip()->name(), "BattleBGM");
+  EXPECT_FALSE(engine::Audio::Get().IsMusicPlaying()) << "the first run's entry animation holds the music";
   StepSeconds(3);
   EXPECT_EQ(WaveTime(), 0) << "the clock waits for the weapon pick";
   screens().PickWeapon(2);
@@ -92,6 +96,7 @@ TEST_F(RunFlow, TheShopOffersWhatTheHighestUnlockedChapterOpens) {
   ASSERT_TRUE(StepUntil([&] { return weaponOffers() > firstBattle; }, 3));
   EXPECT_EQ(weaponOffers(), static_cast<long>(battle::WeaponDataConfig::Instance().GetDatasByChapterNum(5).size()));
   EXPECT_EQ(battle::InGameStatic::ChapterNum(), 1);
+  EXPECT_TRUE(engine::Audio::Get().IsMusicPlaying()) << "a later run starts with the battle music";
 }
 
 TEST_F(RunFlow, TheWaveClockTicksOnceASecondAndStandsStillInPause) {
@@ -202,7 +207,10 @@ TEST_F(RunFlow, TheLastWavesBossWinsTheRunAndItsRewardIsGrantedOnce) {
   bridge().WinReward.DrawingID = 700;
   bridge().WinReward.DrawingNum = 2;
   bridge().WinReward.RewardEquipments = {311, 312};
+  framework::App::Instance().GameStatic().PlayTime.Value(1);  // not the first run: the music plays
   Play();
+  EXPECT_TRUE(engine::Audio::Get().IsMusicPlaying());
+  EXPECT_EQ(game().Model->CrystalNum.Value(), battle::ChapterDataConfig::Instance().All()[0].StartCrystal);
   const int coinsBefore = Coins();
   game().Model->PickUpCoin(15);
 
@@ -218,6 +226,7 @@ TEST_F(RunFlow, TheLastWavesBossWinsTheRunAndItsRewardIsGrantedOnce) {
   EXPECT_EQ(state(), InGameState::Win);
   EXPECT_EQ(flow().CurrentState(), FightFlowState::Finish);
   EXPECT_EQ(battle::InGameStatic::Result, battle::InGameStatic::GameResult::Win);
+  EXPECT_FALSE(engine::Audio::Get().IsMusicPlaying()) << "a win stops the music";
   EXPECT_EQ(Coins(), coinsBefore + 135);  // the chapter's coins and the run's
   EXPECT_EQ(bridge().Exp, 30);
   EXPECT_EQ(bridge().Claimed, (std::vector<framework::RewardData>{{700, 2}, {311, 1}, {312, 1}}));
