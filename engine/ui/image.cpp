@@ -173,12 +173,22 @@ void Image::Draw(Renderer& renderer, const UIDrawContext& ctx) {
   BuildFillPolygon(r, scratch_);
   if (scratch_.size() < 3) return;
   const engine::Image* texture = sprite_ ? sprite_->image().get() : nullptr;
-  // A whole, unrotated, untextured rectangle is one filled rect; everything else goes through
-  // triangles with texture coordinates taken from the draw rectangle.
-  if (!texture && scratch_.size() == 4 && space.rotation == 0 && (type == Type::Simple || fillAmount_ >= 1)) {
+  // A whole, unrotated rectangle is one filled rect, or one texture copy (SDL's software triangles
+  // tear on large textured quads); everything else goes through triangles with texture
+  // coordinates taken from the draw rectangle.
+  if (scratch_.size() == 4 && space.rotation == 0 && (type == Type::Simple || fillAmount_ >= 1)) {
     const Vec2 a = space.ToScreen(scratch_[0]);
     const Vec2 b = space.ToScreen(scratch_[2]);
-    renderer.FillRect({std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)}, c);
+    const Rect dest{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+    if (!texture) {
+      renderer.FillRect(dest, c);
+    } else {
+      TextureDraw draw;
+      draw.image = texture;
+      draw.dest = dest;
+      draw.tint = c;
+      renderer.DrawTexture(draw);
+    }
     return;
   }
   Vertex verts[16];
