@@ -7,6 +7,7 @@
 // The defaults answer as a battle without a hero: nothing moves, nothing is hurt, nothing dies.
 // Each operation names the call it stands for.
 #include "engine/math.h"
+#include "engine/object.h"
 #include "framework/event.h"
 #include "framework/wrapper_data.h"
 
@@ -28,6 +29,8 @@ class BattleHero {
   virtual void EnterMoving() {}
   virtual void EnterStop() {}
   virtual engine::Vec2 Position() const { return {}; }
+  // MainPlayer.Center: the hero's centre point (monsters chase it, pickups fly to it); null without one.
+  virtual engine::Transform* CenterTransform() { return nullptr; }
   // The observable current health (PlayerDataModel.CurrentHp); null without a hero.
   virtual framework::WrapperData<int>* CurrentHp() { return nullptr; }
   // DataModel.ResetHPFull / MainPlayer.ReviveHandle / MainPlayer.RecoverHP (capped at MaxHP).
@@ -47,6 +50,12 @@ class BattleHero {
   // PlayerModel.OnPickCommonReward: raised with (goods id, count) for every reward pickup the hero
   // collects; null without a hero.
   virtual framework::Event<int, int>* OnPickCommonReward() { return nullptr; }
+  // PlayerModel.OnPickBoxStone / OnPickADBoxStone / OnPickCoin (the coins' value), and the run
+  // level PlayerDataModel.Level (raises old, new); null without a hero.
+  virtual framework::Event<>* OnPickBoxStone() { return nullptr; }
+  virtual framework::Event<>* OnPickADBoxStone() { return nullptr; }
+  virtual framework::Event<int>* OnPickCoin() { return nullptr; }
+  virtual framework::WrapperData<int>* LevelData() { return nullptr; }
   // PlayerContinueStateControl.OnWaveEnd / OnWaveStart.
   virtual void OnWaveEnd() {}
   virtual void OnWaveStart() {}

@@ -3,10 +3,14 @@
 #include "battle/battle_allies.h"
 #include "battle/battle_bridge.h"
 #include "battle/fight_flow_controls.h"
+#include "battle/fight_flow_monster_spawner.h"
+#include "battle/monster_data.h"
+#include "battle/monster_pool.h"
 #include "battle/game_mode_delegate.h"
 #include "battle/in_game.h"
 #include "battle/in_game_static.h"
 #include "engine/physics/rigidbody2d.h"
+#include "framework/job.h"
 #include "framework/job_utils.h"
 #include "framework/ldebug.h"
 
@@ -21,9 +25,16 @@ void AddController(FightFlow& element) {
   element.Controllers().Add(controller);
 }
 
+// The controllers that the states switch: the wave clock and the two spawning controllers.
+void SetSpawning(FightFlow& flow, bool on) {
+  flow.GetController<FightFlowMonsterGenerator>()->setEnabled(on);
+  flow.GetController<FightFlowTimeControl>()->setEnabled(on);
+  flow.GetController<FightFlowMonsterSpawner>()->setEnabled(on);
+}
+
 class FightFlowStandbyState : public framework::SKState<FightFlow> {
  public:
-  void begin() override { _context->GetController<FightFlowTimeControl>()->setEnabled(false); }
+  void begin() override { SetSpawning(*_context, false); }
 };
 
 class FightFlowWorkingState : public framework::SKState<FightFlow> {
@@ -37,14 +48,28 @@ class FightFlowWorkingState : public framework::SKState<FightFlow> {
     }
     BattleBridge::Current().ResetDamageMeter();
     flow.GetController<FightFlowTimeControl>()->setEnabled(true);
+    flow.GetController<FightFlowMonsterSpawner>()->setEnabled(true);
+    // The generator starts a second later, if the fight is still working then (this very stretch
+    // of Working: a take phase and back within the second does not count).
+    const uint64_t stretch = ++_stretch;
+    engine::Ref<FightFlow> ref(&flow);
+    framework::JobUtils::Delay(1.0f, [ref, stretch, this] {
+      FightFlow* f = ref.Get();
+      if (!f || f->CurrentState() != FightFlowState::Working || stretch != _stretch) return;
+      f->GetController<FightFlowMonsterGenerator>()->setEnabled(true);
+    });
   }
+  void end() override { ++_stretch; }
+
+ private:
+  uint64_t _stretch = 0;
 };
 
 // Intensify, Pause and Finish stop the clock and freeze the monsters.
 class FightFlowHaltState : public framework::SKState<FightFlow> {
  public:
   void begin() override {
-    _context->GetController<FightFlowTimeControl>()->setEnabled(false);
+    SetSpawning(*_context, false);
     _context->FreezeAllMonster();
   }
 };
@@ -68,6 +93,7 @@ void FightFlow::DeclareInjections(framework::ElementInjections& inject) {
 
 void FightFlow::OnInit(const std::any&) {
   Model = Models().AddNew<FightFlowModel>();
+  PipelineModel = Models().AddNew<FightFlowMonsterPipelineModel>();
   MonsterModel = Models().AddNew<FightFlowMonsterModel>();
 
   if (const ChapterData* chapter = ChapterOfTheRun()) InGameStatic::SetChapter(*chapter);
@@ -77,7 +103,16 @@ void FightFlow::OnInit(const std::any&) {
   }
   Model->SetInitData(chapter.Waves);
 
+  // The run's monsters: one pool per monster row of the chapter.
+  std::vector<MonsterPoolField> fields;
+  for (const MonsterData* row : MonsterDataConfig::Instance().GetDataByChapter(InGameStatic::MonsterChapterID()))
+    fields.push_back({row->IntID, framework::ObjectTemplate::FromPath(row->TemplatePath()), row});
+  if (MonsterPool* pool = MonsterPool::Instance()) pool->Init(std::move(fields), &MonsterModel->AliveMonsters);
+  framework::LDebug::Log("Init monster pool.");
+
+  AddController<FightFlowMonsterSpawner>(*this);
   AddController<FightFlowTimeControl>(*this);
+  AddController<FightFlowMonsterGenerator>(*this);
   AddController<FightFlowPlayerIntensifyControl>(*this);
   AddController<FightFlowEventControl>(*this);
   AddController<FightFlowADBoxControl>(*this);
@@ -100,6 +135,8 @@ void FightFlow::OnInit(const std::any&) {
 void FightFlow::Update() {
   if (!IsElementInited()) return;
   GetController<FightFlowTimeControl>()->Step();
+  GetController<FightFlowMonsterGenerator>()->Step();
+  if (auto* spawner = GetController<FightFlowMonsterSpawner>(); spawner->enabled()) spawner->UpdateSpawnSquare();
   if (InGame && InGame->Allies) InGame->Allies->UpdateTowers();
   if (CurrentState() != FightFlowState::Working) return;
   // By index, the count read again each time: a monster that dies leaves the list at once.

@@ -5,13 +5,15 @@
 // while it works, every alive monster. The in-game element's states drive its states: Playing
 // makes it work, the take phase pauses it, winning, failing and quitting finish it.
 //
-// Frame order: the time control's step; the towers' step; while Working, every alive monster by
+// Frame order: the time control's step; the monster generator's step; the spawn square onto the
+// hero (while the spawner is enabled); the towers' step; while Working, every alive monster by
 // index, the count read again at every step (a monster dying during the loop leaves the list).
 #include <any>
 #include <memory>
 
 #include "battle/fight_flow_model.h"
 #include "battle/fight_flow_monster_model.h"
+#include "battle/fight_flow_monster_pipeline_model.h"
 #include "framework/generic_scene_element.h"
 
 namespace battle {
@@ -25,6 +27,7 @@ class FightFlow : public framework::GenericSceneElement<FightFlow, FightFlowStat
   battle::InGame* InGame = nullptr;  // injected
 
   FightFlowModel* Model = nullptr;
+  FightFlowMonsterPipelineModel* PipelineModel = nullptr;
   FightFlowMonsterModel* MonsterModel = nullptr;
 
   void DeclareInjections(framework::ElementInjections& inject) override;

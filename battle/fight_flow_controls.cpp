@@ -8,6 +8,7 @@
 #include "battle/game_helper.h"
 #include "battle/game_map.h"
 #include "battle/in_game.h"
+#include "battle/in_game_weapon_model.h"
 #include "battle/in_game_shop_model.h"
 #include "battle/in_game_static.h"
 #include "battle/monster_data.h"
@@ -28,6 +29,16 @@ void FightFlowTimeControl::Step() {
 
 // ---- FightFlowWaveControl ----
 
+namespace {
+
+// The new wave's spawning pipelines, with the number of melee weapons equipped.
+void ChangePipelines(FightFlow& flow) {
+  const InGameWeaponModel* weapons = flow.InGame ? flow.InGame->WeaponModel.get() : nullptr;
+  flow.PipelineModel->WaveChange(flow.Model->CurrWaveData(), weapons ? weapons->GetEquipMeleeWeaponNum() : 0);
+}
+
+}  // namespace
+
 void FightFlowWaveControl::StartFirstWave() {
   FightFlowModel& model = *Context->Model;
   model.WaveIndex = 0;
@@ -35,6 +46,7 @@ void FightFlowWaveControl::StartFirstWave() {
     const float margin = GameHelper::EngineeringDisToWall;
     model.EngineeringNearPoint = map->Range->GetRandomPlace({margin, margin});
   }
+  ChangePipelines(*Context);
   GameHelper::ResetDropBoxNum(model.WaveIndex + 1);
 }
 
@@ -46,6 +58,7 @@ void FightFlowWaveControl::ChangeNextWave() {
     inGame->Allies->CageOnWaveEnd();
   }
   flow.Model->ChangeNextWave();
+  ChangePipelines(flow);
   GameHelper::ResetDropBoxNum(flow.Model->WaveIndex + 1);
   if (!inGame) return;
   inGame->Player->OnWaveStart();

@@ -11,7 +11,11 @@
 #include "battle/game_camera.h"
 #include "battle/game_map.h"
 #include "battle/game_mode_delegate.h"
+#include "battle/game_props_data.h"
 #include "battle/in_game_controls.h"
+#include "battle/in_game_crystal_control.h"
+#include "battle/in_game_weapon_model.h"
+#include "battle/equip_weapon_provider.h"
 #include "battle/in_game_daily_challenge_model.h"
 #include "battle/in_game_model.h"
 #include "battle/in_game_shop_model.h"
@@ -68,7 +72,11 @@ std::string ToString(InGameState state) {
 }
 
 InGame::InGame() = default;
-InGame::~InGame() = default;
+InGame::~InGame() {
+  // The provider must not outlive the list it shares.
+  if (WeaponModel && EquipWeaponProvider::Instance().EquipWeapons == &WeaponModel->EquipWeapons)
+    EquipWeaponProvider::Instance().Init(nullptr);
+}
 
 void InGame::DeclareInjections(framework::ElementInjections& inject) {
   GenericSceneElement::DeclareInjections(inject);
@@ -86,7 +94,10 @@ void InGame::OnInit(const std::any&) {
   if (!Allies) Allies = (_noAllies = std::make_unique<BattleAllies>()).get();
   _strategy = GameModeDelegateFactory::Current();
 
+  WeaponModel = std::make_unique<InGameWeaponModel>();
+  EquipWeaponProvider::Instance().Init(&WeaponModel->EquipWeapons);
   Model = std::make_unique<InGameModel>();
+  PropsModel = std::make_unique<InGamePropsModel>();
   ShopModel = std::make_unique<InGameShopModel>();
   DailyChallengeModel = std::make_unique<InGameDailyChallengeModel>();
   if (_strategy->Mode() == framework::GameMode::DailyChallenge) {
@@ -103,6 +114,8 @@ void InGame::OnInit(const std::any&) {
   ResultModel = std::make_unique<InGameResultModel>();
 
   AddController<InGameStateControl>(*this);
+  AddController<InGameCrystalControl>(*this);
+  AddController<InGameWeaponControl>(*this);
   AddController<InGameBoxOpenHandle>(*this);
   AddController<InGameDailyCoinDropController>(*this);
   AddController<InGameCommonRewardDropController>(*this);
@@ -141,8 +154,12 @@ void InGame::OnInit(const std::any&) {
   if (auto* audio = framework::AudioManager::Instance()) audio->PlayBGM(engine::Audio::Get().Clip(BattleMusic), 1);
 
   framework::App& app = framework::App::Instance();
-  if (app.GameStatic().PlayTime.Value() == 1) PlayFirstStartAnim();
-  Model->AddCrystal(_strategy->GetDefaultCrystalNum());
+  if (app.GameStatic().PlayTime.Value() == 1) {
+    PlayFirstStartAnim();
+    GetController<InGameCrystalControl>()->SetStartupCrystal(_strategy->GetDefaultCrystalNum());
+  } else {
+    Model->AddCrystal(_strategy->GetDefaultCrystalNum());
+  }
   BattleBridge::Current().GameFlowEnterGame();
 }
 
@@ -176,15 +193,18 @@ void InGame::Pause() { SetState(InGameState::Pause); }
 
 void InGame::AddNewWeapon(const WeaponData& weapon, int addIndex) {
   Player->AddWeapon(weapon, addIndex);
+  WeaponModel->AddEquipWeapon(&weapon, addIndex);
   Player->EquipWeaponHandleActionType132();
 }
 
 void InGame::DropWeapon(int index) {
   Player->RemoveWeapon(index);
+  WeaponModel->RemoveEquipWeapon(index);
   Player->DropWeaponHandleActionType132();
 }
 
 void InGame::RewardProps(const GamePropsData& data) {
+  PropsModel->GetProps(data);
   AttGroup::Require().DoEffect(data.EffectDatas);
   Player->OnRewardProps(data);
   Player->OnGetProps(*this);

@@ -27,7 +27,10 @@ class GameCamera;
 class GameModeDelegate;
 class InGameDailyChallengeModel;
 class InGameModel;
+class InGamePropsModel;
 class InGameResultModel;
+class InGameWeaponModel;
+struct GamePropsData;
 class InGameShopModel;
 struct GamePropsData;
 struct WeaponData;
@@ -50,6 +53,9 @@ class InGame : public framework::GenericSceneElement<InGame, InGameState> {
   std::unique_ptr<InGameShopModel> ShopModel;
   std::unique_ptr<InGameResultModel> ResultModel;
   std::unique_ptr<InGameDailyChallengeModel> DailyChallengeModel;
+  std::unique_ptr<InGamePropsModel> PropsModel;
+  // The equipped weapons; the equipped-weapon provider shares its list while the element lives.
+  std::unique_ptr<InGameWeaponModel> WeaponModel;
 
   void DeclareInjections(framework::ElementInjections& inject) override;
 
@@ -71,11 +77,12 @@ class InGame : public framework::GenericSceneElement<InGame, InGameState> {
   void CompletedIntensify();
   void Continue();
   void Pause();
-  // Equips a weapon: the hero's weapon control, then the props handler's weapon-count actions.
+  // Equips a weapon: the hero's weapon control, the weapon model, then the props handler's
+  // weapon-count actions.
   void AddNewWeapon(const WeaponData& weapon, int addIndex);
   void DropWeapon(int index);
-  // Gives the hero a prop: its effects, then the hero's standing bonus and round shot, then the
-  // props handler.
+  // Gives the hero a prop: the props model, its effects, then the hero's standing bonus and round
+  // shot, then the props handler.
   void RewardProps(const GamePropsData& data);
   // The worn equipment's merged effects, then the equipment handler's run-start step.
   void InitOutEquipEffect();

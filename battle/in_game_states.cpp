@@ -9,6 +9,7 @@
 #include "battle/fight_flow_controls.h"
 #include "battle/game_mode_delegate.h"
 #include "battle/in_game_controls.h"
+#include "battle/in_game_crystal_control.h"
 #include "battle/in_game_model.h"
 #include "battle/in_game_shop_model.h"
 #include "battle/in_game_static.h"
@@ -56,6 +57,7 @@ void InGamePlayingState::begin() {
   InGameStatic::SetGameResult(InGameStatic::GameResult::Unknown);
   _context->Screens->TryShowTutorial(framework::InGameTutorialPos::Input, nullptr);
   _context->GetController<InGameStateControl>()->setEnabled(true);
+  _context->GetController<InGameCrystalControl>()->setEnabled(true);
   _context->Player->SetBulletsEnabled(true);
   _context->Allies->SetDeputyEnabled(true);
 }

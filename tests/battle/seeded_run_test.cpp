@@ -84,6 +84,8 @@ class SeededRun : public test_support::BattleRunFixture {
 
   // The same start again: a new application object on a fresh home, with the same seed.
   void Again() {
+    // Leave the battle first: its spawning would otherwise draw from the generator meanwhile.
+    engine().LoadSceneImmediate("Test");
     framework::App::Instance().Dispose();
     bridge() = test_support::TestBattleBridge();
     framework::App::Configure(

@@ -276,11 +276,18 @@ void BattleRunFixture::WaitForBattle() {
       << "the battle scene did not start";
 }
 
+// Runs of these tests are later runs unless a test asks otherwise.
+void BattleRunFixture::NotTheFirstRun() {
+  auto& playTime = framework::App::Instance().GameStatic().PlayTime;
+  if (!FirstRunEver && playTime.Value() < 1) playTime.Value(1);
+}
+
 void BattleRunFixture::EnterNormal(int selectChapter) {
   _parts = {};
   _hero = nullptr;
   _screens = nullptr;
   _battleBridge->Select = selectChapter;
+  NotTheFirstRun();
   framework::App::Instance().EnterGame();
   WaitForBattle();
 }
@@ -290,6 +297,7 @@ void BattleRunFixture::EnterDaily(int challengeId) {
   _hero = nullptr;
   _screens = nullptr;
   _gameBridge->DailyEnterId = challengeId;
+  NotTheFirstRun();
   framework::App::Instance().EnterDailyChallenge();
   WaitForBattle();
 }
@@ -298,6 +306,7 @@ void BattleRunFixture::EnterTrial(framework::CharacterName hero) {
   _parts = {};
   _hero = nullptr;
   _screens = nullptr;
+  NotTheFirstRun();
   framework::App::Instance().EnterTrialPlay(hero);
   WaitForBattle();
 }

@@ -230,9 +230,13 @@ class BattleRunFixture : public EngineFixture {
   std::function<void(battle::BattleSceneParts&)> OnBuild;
   // The screens of the next battle scene answer every screen at once.
   bool AutoplayScreens = false;
+  // Whether the next run may be the first run ever (which scatters its starting crystals on the
+  // map instead of crediting them); by default every run is a later one.
+  bool FirstRunEver = false;
 
  private:
   void WaitForBattle();
+  void NotTheFirstRun();
 
   std::shared_ptr<TestBattleBridge> _battleBridge;
   std::shared_ptr<TestGameBridge> _gameBridge;
