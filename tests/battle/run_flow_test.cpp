@@ -52,6 +52,7 @@ class RunFlow : public test_support::BattleRunFixture {
 TEST_F(RunFlow, StandbyPreparesTheRunAndTheWeaponPickStartsIt) {
   bridge().Hero.OutAttack = 40;
   bridge().Hero.OutHp = 250;
+  FirstRunEver = true;
   EnterNormal();
   EXPECT_EQ(state(), InGameState::Standby);
   EXPECT_EQ(flow().CurrentState(), FightFlowState::Standby);
@@ -62,7 +63,8 @@ TEST_F(RunFlow, StandbyPreparesTheRunAndTheWeaponPickStartsIt) {
   EXPECT_EQ(battle::AttGroup::Require().OutAttack, 40);
   EXPECT_EQ(battle::AttGroup::Require().MaxHP.Value(), 250);
   EXPECT_EQ(hero().Weapons, (std::vector<int>{1}));  // the hero's default weapon
-  EXPECT_EQ(game().Model->CrystalNum.Value(), battle::ChapterDataConfig::Instance().All()[0].StartCrystal);
+  // The first run ever scatters its starting crystals on the map instead of crediting them.
+  EXPECT_EQ(game().Model->CrystalNum.Value(), 0);
   EXPECT_EQ(framework::App::Instance().LevelModel().TodayHasPlayedLevel.Value(), 1);
   const auto& events = bridge().Events;
   EXPECT_NE(std::find(events.begin(), events.end(), "BeginStage 1"), events.end());
