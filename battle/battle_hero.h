@@ -6,6 +6,9 @@
 //
 // The defaults answer as a battle without a hero: nothing moves, nothing is hurt, nothing dies.
 // Each operation names the call it stands for.
+#include <string>
+
+#include "battle/att_once.h"
 #include "engine/math.h"
 #include "engine/object.h"
 #include "framework/event.h"
@@ -13,7 +16,6 @@
 
 namespace battle {
 
-class AttOnce;
 class InGame;
 class Monster;
 struct GamePropsData;
@@ -72,13 +74,14 @@ class BattleHero {
   virtual void OnRewardProps(const GamePropsData& data) { (void)data; }
 
   // ---- special-action handlers (props, equipment) ----
-  // The props handler's Init: the battle element becomes its context.
-  virtual void InitSpecialActionHandlers(InGame& context) { (void)context; }
+  // The props handler's hooks; the defaults run the battle's PropsSpecialActionHandler with this
+  // hero. Its Init: the battle element becomes its context.
+  virtual void InitSpecialActionHandlers(InGame& context);
   // PropsSpecialActionHandler.OnGetProps(hero, context).
-  virtual void OnGetProps(InGame& context) { (void)context; }
+  virtual void OnGetProps(InGame& context);
   // PropsSpecialActionHandler.EquipWeaponHandleActionType132 / DropWeaponHandleActionType132.
-  virtual void EquipWeaponHandleActionType132() {}
-  virtual void DropWeaponHandleActionType132() {}
+  virtual void EquipWeaponHandleActionType132();
+  virtual void DropWeaponHandleActionType132();
   // PlayerStandControl.EquipHandleType119: the standing bonus's equipment effects at run start.
   virtual void EquipHandleType119() {}
   // PlayerFireHaloControl.Open(time, damage, radius): the equipment's fire halo.
@@ -90,7 +93,32 @@ class BattleHero {
   }
   // The props handler at a wave start: OnWaveEndHandleType129, HandleType110(hero),
   // HandleType115(context), OnWaveStartHandleType127(hero), in this order.
-  virtual void OnWaveStartPropsActions(InGame& context) { (void)context; }
+  virtual void OnWaveStartPropsActions(InGame& context);
+
+  // ---- the hero's state set by prop special actions ----
+  // PlayerModel: continuous self-damage of that share of health per second (type 121), the power
+  // built up while hit (130); the hero data's extra bounces of every weapon (134).
+  virtual void SetInContinueDamage(float percentage) { (void)percentage; }
+  virtual void SetInContinueAddPowerDamage(int value) { (void)value; }
+  virtual void SetAllWeaponAddCatapult(int value) { (void)value; }
+
+  // A "DirectBullet" of the hero's side from the battle pool: placed at From, aimed at To with the
+  // penetration, bounces, speed (world units per second) and sprite (empty: the template's own),
+  // carrying the record; it skips Excepted. A melee-made shot starts no weapon or prop actions of
+  // its own; Weapon is the source weapon row, null for an effect's shot.
+  struct DirectShot {
+    engine::Vec2 From;
+    engine::Vec2 To;
+    AttOnce Record{false, 0, 0};
+    Monster* Excepted = nullptr;
+    int Penetrate = 0;
+    int Catapult = 0;
+    float Speed = 6;
+    std::string Sprite;
+    const WeaponData* Weapon = nullptr;
+    bool IsMeleeShot = true;
+  };
+  virtual void ShootDirectBullet(const DirectShot& shot) { (void)shot; }
 };
 
 }  // namespace battle

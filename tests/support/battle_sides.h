@@ -56,7 +56,10 @@ class ScriptedHero : public engine::Component, public battle::BattleHero {
   void AddWeapon(const battle::WeaponData& weapon, int addIndex) override;
   void RemoveWeapon(int index) override;
   void SetBulletsEnabled(bool enabled) override { BulletsEnabled = enabled; }
-  void OnGetProps(battle::InGame&) override { Calls.push_back("OnGetProps"); }
+  void OnGetProps(battle::InGame& context) override {
+    Calls.push_back("OnGetProps");
+    BattleHero::OnGetProps(context);
+  }
   void EquipHandleType119() override { Calls.push_back("EquipHandleType119"); }
   void OpenFireHalo(int time, int damage, float radius) override;
   void ShootUnit(engine::Vec2 from, engine::Vec2 to, const battle::AttOnce& record, battle::Monster* excepted) override;

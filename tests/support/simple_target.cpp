@@ -50,6 +50,29 @@ void SimpleTarget::DoBurnHeart(int time, int damage) {
   burnDamage = damage;
 }
 
+void SimpleTarget::DoBurnHeartSimple(int time, int damage) {
+  DoBurnHeart(time, damage);
+  burnSpread = true;
+}
+
+void SimpleTarget::DoPoisonousHeart(int time, int damage) {
+  poisonTime = time;
+  poisonDamage = damage;
+}
+
+void SimpleTarget::DoPoisonousHeartSimple(int time, int damage) {
+  DoPoisonousHeart(time, damage);
+  poisonSpread = true;
+}
+
+void SimpleTarget::DoAccSlowEffect(float percentage, float maxTime) {
+  accSlowMax = maxTime;
+  if (static_cast<float>(accSlowStacks) < maxTime) {
+    ++accSlowStacks;
+    accSlowPercentage += percentage;
+  }
+}
+
 void SimpleTarget::DoSlowEffect(float duration, float percentage) {
   slowDuration = duration;
   slowPercentage = percentage;

@@ -26,9 +26,14 @@ class SimpleTarget : public battle::Monster {
   void Heart(const battle::AttOnce& hit) override;
   void SimpleHeart(int damage) override;
   void DoBurnHeart(int time, int damage) override;
+  void DoBurnHeartSimple(int time, int damage) override;
+  void DoPoisonousHeart(int time, int damage) override;
+  void DoPoisonousHeartSimple(int time, int damage) override;
   void DoSlowEffect(float duration, float percentage) override;
+  void DoAccSlowEffect(float percentage, float maxTime) override;
   bool IsVisible() const override { return visible; }
   bool IsBurning() const override { return burnTime > 0; }
+  bool IsPoisonous() const override { return poisonTime > 0; }
 
   // Health to 0 without a death event (as a cleared monster).
   void ClearDead() override;
@@ -36,6 +41,11 @@ class SimpleTarget : public battle::Monster {
 
   std::vector<Hit> hits;
   int burnTime = 0, burnDamage = 0;
+  bool burnSpread = false;  // set burning by a spreading burn (no further spread)
+  int poisonTime = 0, poisonDamage = 0;
+  bool poisonSpread = false;
+  int accSlowStacks = 0;
+  float accSlowPercentage = 0, accSlowMax = 0;
   float slowDuration = 0, slowPercentage = 0;
   bool visible = true;
   int deaths = 0;
