@@ -4,6 +4,8 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/node_path.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/toggle.h"
 
 namespace framework {
@@ -197,6 +199,69 @@ void CustomToggleGroup::OnDisable() {
     if (CustomToggleButton* b = e.button.Get()) b->OnChange.Remove(e.token);
     e.token = 0;
   }
+}
+
+// ---- SwitchToggle ----
+
+void SwitchToggle::Deserialize(const nlohmann::json& data) {
+  _buttonPath = data.value("button", std::string("."));
+  _knobPath = data.value("knob", std::string());
+  _onPath = data.value("onImage", std::string());
+  _offPath = data.value("offImage", std::string());
+  IsOn = data.value("isOn", IsOn);
+  _onX = data.value("onX", _onX);
+  _offX = data.value("offX", _offX);
+  _moveDuration = data.value("moveDuration", _moveDuration);
+}
+
+void SwitchToggle::Awake() {
+  if (!_buttonPath.empty())
+    _btnToggle = engine::ui::FindRelativeComponent<engine::ui::Button>(gameObject(), _buttonPath, "button");
+  if (!_knobPath.empty())
+    _toggleToy = engine::ui::FindRelativeComponent<engine::ui::RectTransform>(gameObject(), _knobPath, "knob");
+  if (!_onPath.empty()) _onImage = FindNode(gameObject(), _onPath, "onImage");
+  if (!_offPath.empty()) _offImage = FindNode(gameObject(), _offPath, "offImage");
+  _buttonPath.clear();
+  _knobPath.clear();
+  _onPath.clear();
+  _offPath.clear();
+}
+
+void SwitchToggle::OnEnable() {
+  if (engine::ui::Button* button = _btnToggle.Get(); button && _clickListener == 0) {
+    _clickListener = button->onClick.AddListener([this] {
+      IsOn = !IsOn;
+      Slide(true);
+    });
+  }
+}
+
+void SwitchToggle::OnDisable() {
+  if (engine::ui::Button* button = _btnToggle.Get()) button->onClick.RemoveListener(_clickListener);
+  _clickListener = 0;
+}
+
+void SwitchToggle::Init(bool isOn) {
+  IsOn = isOn;
+  Slide(false);
+}
+
+void SwitchToggle::Slide(bool raise) {
+  _slide.Kill();
+  const bool on = IsOn;
+  auto finish = [this, on, raise] {
+    if (engine::GameObject* image = _onImage.Get()) image->SetActive(on);
+    if (engine::GameObject* image = _offImage.Get()) image->SetActive(!on);
+    if (raise) OnValueChange.Invoke(on);
+  };
+  engine::ui::RectTransform* knob = _toggleToy.Get();
+  if (!knob) {
+    finish();
+    return;
+  }
+  _slide = engine::tween::AnchorPosX(knob, on ? _onX : _offX, _moveDuration)
+               .SetUnscaledTime(true)
+               .OnComplete(finish);
 }
 
 }  // namespace framework

@@ -8,17 +8,23 @@
 //                       then none is on;
 //   CustomToggleButton  forwards its object's toolkit Toggle as OnChange(isOn, button);
 //   CustomToggleGroup   raises OnToggleChange(index) when one of its buttons turns on (the toolkit's
-//                       own group keeps them exclusive).
+//                       own group keeps them exclusive);
+//   SwitchToggle        a sliding switch: a click flips it at once, slides the knob over
+//                       _moveDuration (real time) and then shows the matching image and raises
+//                       OnValueChange(isOn).
 //
 // Template fields: ToggleButton "button", "onObject", "offObject" (paths), "isOn";
-// ToggleGroup / CustomToggleGroup "buttons" (paths of the buttons, in index order).
+// ToggleGroup / CustomToggleGroup "buttons" (paths of the buttons, in index order); SwitchToggle
+// "button", "knob", "onImage", "offImage" (paths), "isOn", "onX", "offX", "moveDuration".
 #include <string>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/object.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/toggle.h"
 #include "framework/delay_get_component.h"
 #include "framework/event.h"
@@ -127,6 +133,39 @@ class CustomToggleGroup : public engine::Component {
   };
   std::vector<Entry> _buttons;
   std::vector<std::string> _paths;
+};
+
+class SwitchToggle : public engine::Component {
+ public:
+  bool IsOn = false;
+  // (isOn), raised when a click's slide has finished.
+  Event<bool> OnValueChange;
+
+  engine::Ref<engine::ui::Button> _btnToggle;
+  engine::Ref<engine::ui::RectTransform> _toggleToy;
+  engine::Ref<engine::GameObject> _onImage;
+  engine::Ref<engine::GameObject> _offImage;
+  float _onX = -1;
+  float _offX = 1;
+  float _moveDuration = 0.5f;
+
+  // Sets the state and slides the knob there, without an event.
+  void Init(bool isOn);
+  bool IsSliding() const { return _slide.IsActive(); }
+
+  void Deserialize(const nlohmann::json& data) override;
+
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  void Slide(bool raise);
+
+  engine::Tween _slide;
+  int _clickListener = 0;
+  std::string _buttonPath, _knobPath, _onPath, _offPath;
 };
 
 }  // namespace framework

@@ -60,6 +60,7 @@ void RegisterFrameworkUIComponents() {
   ComponentRegistry::Register<ToggleGroup>("FrameworkToggleGroup");
   ComponentRegistry::Register<CustomToggleButton>("CustomToggleButton");
   ComponentRegistry::Register<CustomToggleGroup>("CustomToggleGroup");
+  ComponentRegistry::Register<SwitchToggle>("SwitchToggle");
   ComponentRegistry::Register<ProgressBarFilled>("ProgressBarFilled");
   ComponentRegistry::Register<ProgressBarSlider>("ProgressBarSlider");
   ComponentRegistry::Register<ProgressBar>("ProgressBar");

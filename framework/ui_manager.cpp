@@ -8,6 +8,7 @@
 #include "engine/templates.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/analytics_outlet.h"
 #include "framework/transform_extension.h"
@@ -192,6 +193,12 @@ void UIManager::HandleAwake() {
   if (!canvas) {
     engine::Console::Error("UIManager: no page canvas at '" + _canvasPath + "'");
     canvas = transform();
+  }
+  // A manager placed without a canvas (or made on demand) draws its pages on a canvas of its own.
+  if (!canvas->gameObject()->GetComponentInParent<engine::ui::Canvas>()) {
+    engine::ui::RectTransform::Ensure(canvas->gameObject());
+    canvas->gameObject()->AddComponent<engine::ui::CanvasScaler>();
+    canvas->gameObject()->AddComponent<engine::ui::Canvas>();
   }
   for (const UIGroupInfo& info : UIGroupInfos) {
     if (UIGroups.count(info.GroupName)) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/templates.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/analytics_outlet.h"
 #include "framework/app.h"
@@ -143,6 +144,7 @@ TEST_F(PageManager, ShowOpensOnePageInItsLayerWithHooksInOrder) {
 }
 
 TEST_F(PageManager, LayersStackInListOrderUnderTheCanvas) {
+  EXPECT_NE(manager->gameObject()->GetComponent<engine::ui::Canvas>(), nullptr);  // made on demand: a canvas of its own
   std::vector<std::string> names;
   for (engine::Transform* child : manager->transform()->children()) names.push_back(child->gameObject()->name());
   EXPECT_EQ(names, (std::vector<std::string>{"Base", "Fixed", "BackGround", "PopPage", "Tip", "InfoTip"}));

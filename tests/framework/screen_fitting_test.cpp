@@ -53,3 +53,108 @@ TEST_F(ScreenFitting, UnsafeBandsOfANotchedPhone) {
 }
 
 }  // namespace
+
+#include "engine/object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "framework/screen_fitters.h"
+#include "support/engine_fixture.h"
+
+namespace {
+
+class ScreenFitters : public test_support::EngineFixture {
+ protected:
+  void TearDown() override {
+    EngineFixture::TearDown();
+    engine::Screen::Reset();
+    ScreenSizeFitter::Reset();
+  }
+  // A stretched node under a root canvas with a reference scaler, built inactive.
+  engine::GameObject* Node(engine::ui::Canvas*& canvasOut) {
+    auto* root = engine::GameObject::Create("Canvas");
+    engine::ui::RectTransform::Ensure(root);
+    root->AddComponent<engine::ui::CanvasScaler>();
+    canvasOut = root->AddComponent<engine::ui::Canvas>();
+    auto* node = engine::GameObject::Create("Band", root->transform());
+    node->SetActive(false);
+    engine::ui::RectTransform::Ensure(node)->Stretch();
+    return node;
+  }
+};
+
+TEST_F(ScreenFitters, SafeAreaSizeKeepsClearOfBothBands) {
+  engine::Screen::ApplyProfile(engine::DeviceProfile::NotchedPhone());  // 2400 high, safe 60..2280
+  engine::ui::Canvas* canvas = nullptr;
+  engine::GameObject* node = Node(canvas);
+  auto* fit = node->AddComponent<SafeAreaFitSize>();
+  fit->_originTop = 10;
+  fit->_originBottom = 5;
+  node->SetActive(true);
+  auto* rect = node->GetComponent<engine::ui::RectTransform>();
+  EXPECT_FLOAT_EQ(rect->offsetMax().y, -130);
+  EXPECT_FLOAT_EQ(rect->offsetMin().y, 65);
+  EXPECT_FLOAT_EQ(rect->offsetMin().x, 0);
+}
+
+TEST_F(ScreenFitters, StretchBandGrowsByTheUnsafeBand) {
+  engine::Screen::ApplyProfile(engine::DeviceProfile::NotchedPhone());
+  engine::ui::Canvas* canvas = nullptr;
+  engine::GameObject* node = Node(canvas);
+  auto* rect = node->GetComponent<engine::ui::RectTransform>();
+  rect->setAnchors({0, 1}, {1, 1});
+  auto* fit = node->AddComponent<SafeAreaFitStretch>();
+  fit->IsBottom = false;
+  fit->_originHeight = 100;
+  node->SetActive(true);
+  EXPECT_FLOAT_EQ(rect->sizeDelta().y, 220);
+  EXPECT_FLOAT_EQ(rect->anchoredPosition().y, -110);
+}
+
+TEST_F(ScreenFitters, InsetsAreConvertedToCanvasUnits) {
+  engine::DeviceProfile big = engine::DeviceProfile::NotchedPhone();
+  big.width = 2160;  // twice the reference width: two pixels per canvas unit
+  big.height = 4800;
+  big.safeArea = {0, 120, 2160, 4440};
+  engine::Screen::ApplyProfile(big);
+  engine::ui::Canvas* canvas = nullptr;
+  engine::GameObject* node = Node(canvas);
+  node->AddComponent<SafeAreaFitStretchAll>();
+  node->SetActive(true);
+  canvas->EnsureLayout();
+  auto* rect = node->GetComponent<engine::ui::RectTransform>();
+  EXPECT_FLOAT_EQ(rect->offsetMin().y, 60);
+  EXPECT_FLOAT_EQ(rect->offsetMax().y, -120);
+  const engine::Rect world = rect->worldRect();  // back in pixels: exactly the safe area
+  EXPECT_NEAR(world.y, 120, 0.5f);
+  EXPECT_NEAR(world.y + world.height, 4560, 0.5f);
+}
+
+TEST_F(ScreenFitters, TabletsScaleAndPhonesKeepTheirSize) {
+  for (bool tablet : {false, true}) {
+    engine::Screen::ApplyProfile(tablet ? engine::DeviceProfile::Tablet() : engine::DeviceProfile::Phone());
+    ScreenSizeFitter::Reset();
+    engine::ui::Canvas* canvas = nullptr;
+    engine::GameObject* node = Node(canvas);
+    node->AddComponent<IpadScaler>()->_scaleTo = 0.8f;
+    node->SetActive(true);
+    EXPECT_FLOAT_EQ(node->transform()->localScale.x, tablet ? 0.8f : 1.0f);
+  }
+}
+
+TEST_F(ScreenFitters, OrientationIsAppliedAtTheNextCheck) {
+  engine::ui::Canvas* canvas = nullptr;
+  Node(canvas);
+  auto* scaler = canvas->GetComponent<engine::ui::CanvasScaler>();
+  canvas->gameObject()->AddComponent<ScreenOrientationChangeFitCanvas>();
+  StepSeconds(0.5f, 0.1f);
+  engine::Screen::SetOrientation(engine::ScreenOrientation::LandscapeLeft);
+  StepSeconds(0.3f, 0.1f);
+  EXPECT_FLOAT_EQ(scaler->matchWidthOrHeight, 0);  // not at once
+  StepSeconds(0.4f, 0.1f);
+  EXPECT_FLOAT_EQ(scaler->matchWidthOrHeight, 1);
+  engine::Screen::SetOrientation(engine::ScreenOrientation::Portrait);
+  StepSeconds(1.2f, 0.1f);
+  EXPECT_FLOAT_EQ(scaler->matchWidthOrHeight, 0);
+}
+
+}  // namespace

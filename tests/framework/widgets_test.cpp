@@ -219,3 +219,39 @@ TEST_F(Widgets, CountDownHidesOnTheFirstFrameItsTimeIsUp) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Widgets, SwitchSlidesThenReports) {
+  auto* o = engine::GameObject::Create("Switch");
+  o->SetActive(false);
+  engine::ui::RectTransform::Ensure(o);
+  auto* sw = o->AddComponent<SwitchToggle>();
+  sw->_btnToggle = o->AddComponent<engine::ui::Button>();
+  auto* knob = engine::GameObject::Create("Knob", o->transform());
+  sw->_toggleToy = engine::ui::RectTransform::Ensure(knob);
+  sw->_onImage = engine::GameObject::Create("On", o->transform());
+  sw->_offImage = engine::GameObject::Create("Off", o->transform());
+  sw->_onX = -40;
+  sw->_offX = 40;
+  o->SetActive(true);
+  sw->Init(false);
+  StepSeconds(0.6f);
+  EXPECT_FLOAT_EQ(sw->_toggleToy->anchoredPosition().x, 40);
+  EXPECT_TRUE(sw->_offImage->activeSelf());
+
+  std::vector<bool> changes;
+  sw->OnValueChange.Add([&](bool on) { changes.push_back(on); });
+  sw->_btnToggle->Press();
+  EXPECT_TRUE(sw->IsOn);  // at once
+  StepSeconds(0.2f);
+  EXPECT_TRUE(changes.empty());  // the event waits for the slide
+  EXPECT_GT(sw->_toggleToy->anchoredPosition().x, -40);
+  StepSeconds(0.4f);
+  EXPECT_EQ(changes, (std::vector<bool>{true}));
+  EXPECT_FLOAT_EQ(sw->_toggleToy->anchoredPosition().x, -40);
+  EXPECT_TRUE(sw->_onImage->activeSelf());
+  EXPECT_FALSE(sw->_offImage->activeSelf());
+}
+
+}  // namespace
