@@ -17,6 +17,7 @@
 #include "framework/progress_bar_filled.h"
 #include "framework/recycle_scroll_rect.h"
 #include "framework/screen_fitters.h"
+#include "framework/sprite_renderer_group.h"
 #include "framework/toggle_button.h"
 #include "framework/ui_camera.h"
 #include "framework/ui_manager.h"
@@ -93,6 +94,10 @@ void RegisterFrameworkUIComponents() {
   ComponentRegistry::Register<TransformBound>("TransformBound");
   ComponentRegistry::Register<ObjectRotatorBreath>("ObjectRotatorBreath");
   ComponentRegistry::Register<ObjectScaleBreath>("ObjectScaleBreath");
+  ComponentRegistry::Register<CircleMover>("CircleMover");
+  ComponentRegistry::Register<ObjectFloater>("ObjectFloater");
+  ComponentRegistry::Register<UIStarEffect>("UIStarEffect");
+  ComponentRegistry::Register<SoomthLookerCamera>("SoomthLookerCamera");
 }
 
 }  // namespace framework

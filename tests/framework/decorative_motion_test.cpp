@@ -93,3 +93,68 @@ TEST_F(DecorativeMotion, LoopEmitterReplaysOneWaitAfterEachEnabling) {
 }
 
 }  // namespace
+
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/rect_transform.h"
+#include "framework/sprite_renderer_group.h"
+
+namespace {
+
+TEST_F(DecorativeMotion, GroupFadeTweensEveryRendererAndCompletesOnce) {
+  auto* monster = engine::GameObject::Create("Monster");
+  std::vector<engine::SpriteRenderer*> parts{monster->AddComponent<engine::SpriteRenderer>()};
+  for (const char* name : {"Body", "Shadow"})
+    parts.push_back(engine::GameObject::Create(name, monster->transform())->AddComponent<engine::SpriteRenderer>());
+  auto* hidden = engine::GameObject::Create("Hidden", monster->transform());
+  auto* hiddenPart = hidden->AddComponent<engine::SpriteRenderer>();
+  hidden->SetActive(false);
+
+  SpriteRendererGroup::SetColor({1, 0, 0, 1}, monster);
+  for (auto* p : parts) EXPECT_EQ(p->color, (engine::Color{1, 0, 0, 1}));
+  EXPECT_EQ(hiddenPart->color, engine::Color::White());  // inactive descendants are left alone
+
+  int completed = 0;
+  SpriteRendererGroup::DoFade(0, monster, 0.5f, [&] { ++completed; });
+  StepSeconds(0.25f);
+  for (auto* p : parts) {
+    EXPECT_GT(p->color.a, 0);
+    EXPECT_LT(p->color.a, 1);
+    EXPECT_FLOAT_EQ(p->color.r, 1);  // the colour is kept
+  }
+  StepSeconds(0.4f);
+  for (auto* p : parts) EXPECT_FLOAT_EQ(p->color.a, 0);
+  EXPECT_EQ(completed, 1);
+
+  // Nothing to fade: the caller goes on at once.
+  SpriteRendererGroup::DoColor(engine::Color::Black(), engine::GameObject::Create("Empty"), 1, [&] { ++completed; });
+  EXPECT_EQ(completed, 2);
+}
+
+TEST_F(DecorativeMotion, FloaterCurvePlaysBackAndForth) {
+  auto* floater = engine::GameObject::Create("Coin")->AddComponent<ObjectFloater>();
+  floater->Curve = {{0, 0}, {1, 1}, {2, 0.5f}};
+  struct Case {
+    float t, v;
+  };
+  for (const Case& c : {Case{0.5f, 0.5f}, Case{1, 1}, Case{2, 0.5f}, Case{3, 1}, Case{4, 0}, Case{4.5f, 0.5f}})
+    EXPECT_NEAR(floater->Evaluate(c.t), c.v, 1e-5f) << c.t;
+  floater->Speed = {0, 10};
+  floater->transform()->localPosition = {3, 4};
+  StepFrames(1, 0.25f);  // starts
+  StepFrames(1, 0.25f);
+  EXPECT_NEAR(floater->transform()->localPosition.y, 6.5f, 1e-3f);
+  EXPECT_FLOAT_EQ(floater->transform()->localPosition.x, 3);
+}
+
+TEST_F(DecorativeMotion, CircleMoverOrbitsItsOrigin) {
+  auto* origin = engine::GameObject::Create("Centre");
+  engine::ui::RectTransform::Ensure(origin)->setAnchoredPosition({100, 50});
+  auto* mover = engine::GameObject::Create("Moon")->AddComponent<CircleMover>();
+  mover->_origin = origin->GetComponent<engine::ui::RectTransform>();
+  StepFrames(1, 0.25f);
+  const engine::Vec2 p = mover->gameObject()->GetComponent<engine::ui::RectTransform>()->anchoredPosition();
+  EXPECT_NEAR((p - engine::Vec2{100, 50}).Length(), 200, 1e-2f);
+  EXPECT_NEAR(p.x, 100 + 200 * std::cos(mover->_a), 1e-2f);
+}
+
+}  // namespace
