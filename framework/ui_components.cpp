@@ -12,6 +12,7 @@
 #include "framework/dialog.h"
 #include "framework/floating_window.h"
 #include "framework/transition_manager.h"
+#include "framework/localization_panel.h"
 #include "framework/localized_text.h"
 #include "framework/object_rotator_breath.h"
 #include "framework/progress_bar_filled.h"
@@ -79,6 +80,8 @@ void RegisterFrameworkUIComponents() {
   ComponentRegistry::Register<LocalizedText>("LocalizedText");
   ComponentRegistry::Register<LocalizedFontText>("LocalizedFontText");
   ComponentRegistry::Register<SmartLocalizedText>("SmartLocalizedText");
+  ComponentRegistry::Register<LocalizationPanel>("LocalizationPanel");
+  ComponentRegistry::Register<LocalizationLanguageButton>("LocalizationLanguageButton");
   // Screen fitting.
   ComponentRegistry::Register<IpadScaler>("IpadScaler");
   ComponentRegistry::Register<SafeAreaFitSize>("SafeAreaFitSize");

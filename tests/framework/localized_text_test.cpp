@@ -89,3 +89,43 @@ TEST_F(LocalizedTexts, ReplacersRunInOrder) {
 }
 
 }  // namespace
+
+#include <nlohmann/json.hpp>
+
+#include "framework/localization_panel.h"
+
+namespace {
+
+TEST_F(LocalizedTexts, LanguagePickerSwitchesAndCloses) {
+  auto* panelObject = engine::GameObject::Create("Languages");
+  panelObject->SetActive(false);
+  engine::ui::RectTransform::Ensure(panelObject);
+  auto* group = panelObject->AddComponent<ToggleGroup>();
+  auto* panel = panelObject->AddComponent<LocalizationPanel>();
+  panel->_group = group;
+  panel->_languageTemplate = ObjectTemplate::FromDocument(nlohmann::json::parse(R"({ "name": "Language",
+    "components": [ { "type": "RectTransform", "sizeDelta": [400, 100] }, { "type": "Image" }, { "type": "Button" },
+                    { "type": "ToggleButton" }, { "type": "LocalizationLanguageButton", "name": "Name" } ],
+    "children": [ { "name": "Name", "components": [ { "type": "RectTransform" }, { "type": "Text" } ] } ] })"));
+  panelObject->SetActive(true);
+
+  ASSERT_EQ(panel->Buttons().size(), 2u);
+  LocalizationLanguageButton* english = panel->Buttons()[0].Get();
+  LocalizationLanguageButton* chinese = panel->Buttons()[1].Get();
+  EXPECT_EQ(english->_languageName->text(), "English");
+  EXPECT_EQ(chinese->LanguageCode, "cn");
+  EXPECT_EQ(english->_languageName->color(), english->_selectedColor);
+  EXPECT_EQ(chinese->_languageName->color(), chinese->_unselectedColor);
+
+  chinese->Toggle->_button->Press();
+  EXPECT_EQ(LocalizationManager::Instance().Model.CurrentLanguageCode, "cn");
+  EXPECT_FALSE(panelObject->activeSelf());
+  EXPECT_EQ(panel->SelectedIndex(), 1);
+
+  panelObject->SetActive(true);  // opened again: the same buttons, recoloured
+  EXPECT_EQ(panel->Buttons().size(), 2u);
+  EXPECT_EQ(chinese->_languageName->color(), chinese->_selectedColor);
+  EXPECT_EQ(english->_languageName->color(), english->_unselectedColor);
+}
+
+}  // namespace
