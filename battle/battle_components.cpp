@@ -2,6 +2,7 @@
 
 #include "battle/game_camera.h"
 #include "battle/game_map.h"
+#include "battle/in_game_audio.h"
 #include "battle/in_game_effect.h"
 #include "battle/in_game_tip_text_ui.h"
 #include "battle/in_game_pool_manager.h"
@@ -49,6 +50,7 @@ void RegisterBattleComponents() {
   ComponentRegistry::Register<AttTipsText>("AttTipsText");
   ComponentRegistry::Register<InGameTipTextUI>("InGameTipTextUI");
   ComponentRegistry::Register<WoodenChest>("WoodenChest");
+  ComponentRegistry::Register<InGameAudio>("InGameAudio");
   if (!ComponentRegistry::Has("ScaleRangeSetter"))
     ComponentRegistry::Register<framework::ScaleRangeSetter>("ScaleRangeSetter");
 }

@@ -101,6 +101,8 @@ class BattleHero {
   virtual void SetInContinueDamage(float percentage) { (void)percentage; }
   virtual void SetInContinueAddPowerDamage(int value) { (void)value; }
   virtual void SetAllWeaponAddCatapult(int value) { (void)value; }
+  // PlayerModel.OnDodgeHappen: raised when the hero dodges a hit; null without a hero.
+  virtual framework::Event<>* OnDodgeHappen() { return nullptr; }
 
   // A "DirectBullet" of the hero's side from the battle pool: placed at From, aimed at To with the
   // penetration, bounces, speed (world units per second) and sprite (empty: the template's own),

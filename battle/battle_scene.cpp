@@ -8,7 +8,10 @@
 #include "battle/fight_flow.h"
 #include "battle/game_camera.h"
 #include "battle/in_game.h"
+#include "battle/in_game_audio.h"
 #include "battle/in_game_controls.h"
+#include "battle/in_game_tip_text_ui.h"
+#include "battle/props_special_action_handler.h"
 #include "framework/scene_element_manager.h"
 
 namespace battle {
@@ -19,6 +22,9 @@ BattleSceneParts BuildBattleScene(const std::function<void(BattleSceneParts&)>& 
   parts.Root->AddComponent<AttGroup>();
   parts.Root->AddComponent<CharacterSpecialActionHandler>();
   parts.Root->AddComponent<EquipAttSpecialActionHandler>();
+  parts.Root->AddComponent<PropsSpecialActionHandler>();
+  parts.Root->AddComponent<InGameAudio>();
+  parts.Root->AddComponent<InGameTipTextUI>();
   engine::GameObject* flowObject = engine::GameObject::Create("FightFlow");
   parts.Flow = flowObject->AddComponent<FightFlow>();
   parts.Flow->ID = "FightFlow";

@@ -1,5 +1,6 @@
 #pragma once
-// The battle scene "InGame": the scene singletons of the battle's rules, the fight flow, the battle
+// The battle scene "InGame": the scene singletons of the battle's rules (attributes, special
+// actions, the sound cues and the floating texts), the fight flow, the battle
 // camera and the in-game element (in this order in the element list, so the fight flow has stored
 // the run's chapter when the in-game element initialises), and the scene component that puts the
 // root elements into Standby once all of them are initialised.

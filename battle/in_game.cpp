@@ -13,6 +13,7 @@
 #include "battle/game_mode_delegate.h"
 #include "battle/game_props_data.h"
 #include "battle/in_game_controls.h"
+#include "battle/in_game_tip_text_ui.h"
 #include "battle/in_game_crystal_control.h"
 #include "battle/in_game_weapon_model.h"
 #include "battle/equip_weapon_provider.h"
@@ -92,6 +93,9 @@ void InGame::OnInit(const std::any&) {
   if (!Screens) Screens = (_noScreens = std::make_unique<BattleScreens>()).get();
   Allies = FindInScene<BattleAllies>();
   if (!Allies) Allies = (_noAllies = std::make_unique<BattleAllies>()).get();
+  if (InGameTipTextUI* tips = InGameTipTextUI::Instance()) {
+    tips->SetPlayer(Player->CenterTransform(), Player->CurrentHp(), Player->OnDodgeHappen());
+  }
   _strategy = GameModeDelegateFactory::Current();
 
   WeaponModel = std::make_unique<InGameWeaponModel>();

@@ -30,12 +30,14 @@ class InGameCrystalControl : public framework::ElementBehavior<InGame> {
 
  private:
   void Unsubscribe();
+  engine::Vec2 HeroCenter() const;
 
   const CharacterGrowData* _growData = nullptr;
   framework::Event<int>::Token _crystalToken = 0;
   framework::Event<>::Token _boxToken = 0, _adBoxToken = 0;
   framework::Event<int>::Token _coinToken = 0;
   framework::Event<int, int>::Token _levelToken = 0;
+  framework::Event<int, int>::Token _crystalNumToken = 0;
   bool _subscribed = false;
 };
 

@@ -8,6 +8,7 @@
 #include "battle/fight_flow.h"
 #include "battle/fight_flow_controls.h"
 #include "battle/game_mode_delegate.h"
+#include "battle/in_game_audio.h"
 #include "battle/in_game_controls.h"
 #include "battle/in_game_crystal_control.h"
 #include "battle/in_game_model.h"
@@ -122,6 +123,7 @@ void InGameWinState::begin() {
   context.ResultModel->SetGameFinishReward(
       context.Strategy().GetFinishWinReward(!InGameStatic::IsEnterExtraTime, context));
   context.StopMusic();
+  if (InGameAudio* cues = InGameAudio::Instance()) cues->PlayGameWin();
   context.Strategy().GameWinHandle(context);
   HandleWinOrFailedStateCommon(context);
   Bridge().CompletedStage(InGameStatic::MonsterChapterID());
@@ -166,7 +168,10 @@ void InGameFailedState::begin() {
   });
 }
 
-void InGameFailedState::ReviveCancel() { _context->Screens->ShowFailed(); }
+void InGameFailedState::ReviveCancel() {
+  if (InGameAudio* cues = InGameAudio::Instance()) cues->PlayGameFailed();
+  _context->Screens->ShowFailed();
+}
 
 void InGameQuitState::begin() {
   InGame& context = *_context;

@@ -192,6 +192,9 @@ void InGameTipTextUI::OnEnable() { Subscribe(); }
 void InGameTipTextUI::OnDisable() { Unsubscribe(); }
 
 void InGameTipTextUI::Subscribe() {
+  // The hero's events are reached only while its centre's object lives, so that leaving them never
+  // touches a hero already gone.
+  if (!_center) return;
   if (_hpToken == 0 && _currentHp) {
     _hpToken = _currentHp->OnValueChange.Add([this](int o, int n) { OnCurrentHpChange(o, n); });
   }

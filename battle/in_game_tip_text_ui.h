@@ -93,7 +93,8 @@ class InGameTipTextUI : public framework::MonoSingleton<InGameTipTextUI> {
   static constexpr engine::Color GainColor = {0, 1, 0, 1};
 
   // The hero whose health changes and dodges are shown: its centre point (the attribute tips are
-  // parented to it), its observable current health and its dodge event. Any may be null.
+  // parented to it), its observable current health and its dodge event, which live with the
+  // centre's object. Without a centre nothing is listened to.
   void SetPlayer(engine::Transform* center, framework::WrapperData<int>* currentHp, framework::Event<>* onDodge);
 
   // A monster's, cage's or chest's hit: white, or yellow for a critical hit.

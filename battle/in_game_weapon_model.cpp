@@ -6,6 +6,7 @@
 #include "battle/att_group.h"
 #include "battle/game_props_data.h"
 #include "battle/in_game.h"
+#include "battle/in_game_audio.h"
 #include "battle/weapon_data.h"
 #include "framework/ldebug.h"
 
@@ -118,6 +119,7 @@ void InGameWeaponControl::UseNewWeaponMerge(const WeaponData& newWeapon) {
   if (!next || !model || !Context) return;
   for (size_t i = 0; i < model->EquipWeapons.size(); ++i) {
     if (model->EquipWeapons[i]->IntID != newWeapon.IntID) continue;
+    if (InGameAudio* cues = InGameAudio::Instance()) cues->PlayWeaponMerge();
     Context->DropWeapon(static_cast<int>(i));
     Context->AddNewWeapon(*next, static_cast<int>(i));
     return;
@@ -135,6 +137,7 @@ void InGameWeaponControl::TryMergeWeapon(int indexForm, int indexTo) {
   }
   const WeaponData* next = WeaponDataConfig::Instance().GetHighQualityWeapon(*model->EquipWeapons[indexForm]);
   if (!next) return;
+  if (InGameAudio* cues = InGameAudio::Instance()) cues->PlayWeaponMerge();
   Context->DropWeapon(std::max(indexForm, indexTo));
   Context->DropWeapon(std::min(indexForm, indexTo));
   Context->AddNewWeapon(*next, indexTo > indexForm ? indexTo - 1 : indexTo);
