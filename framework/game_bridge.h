@@ -22,6 +22,9 @@ namespace battle {
 class BattleBridge;
 class GameModeDelegate;
 }
+namespace battle_ui {
+class ScreensBridge;
+}
 namespace services {
 class LocalUserData;
 }
@@ -108,6 +111,11 @@ class GameBridge {
   virtual void FetchGameConfig(Callback onCompleted) { (void)onCompleted; }
   // StaticModule.GameFlow_LoadingCompleted.
   virtual void GameFlowLoadingCompleted() {}
+
+  // ---- battle screens ----
+  // What the battle screens ask of the home systems and the online services
+  // (battle_ui/screens_bridge.h); null: a battle without them.
+  virtual battle_ui::ScreensBridge* Screens() { return nullptr; }
 };
 
 }  // namespace framework

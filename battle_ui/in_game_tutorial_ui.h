@@ -1,0 +1,133 @@
+#pragma once
+// The in-battle tutorial: one-time hints at ten moments of a run.
+//   InGameTutorialConfig / InGameTutorialData  the hint table (assets/config/InGameTutorialConfig.json):
+//                                              per position how the hint ends, its delay and the
+//                                              scene path of its target button;
+//   InGameTutorialPage                         one hint page (one per position): a dimmed overlay,
+//                                              a text and, for button hints, a pointing hand;
+//   InGameTutorialUI                           the view that runs one hint at a time.
+//
+// A position is shown once per installation: its flag "IsFirstStartGameKey_<member>" is stored when
+// the hint ends. While a hint runs (from the request to its end) InGameStatic::IsPlayingTutorial is
+// set, which stops the wave clock and makes the shop and box dialogs behave in their tutorial way.
+// A request that arrives while another hint runs is refused with a log line (the running hint keeps
+// its page and its completion).
+//
+// Template nodes of the view: "imageDisableInput" (the blocker), "pages" (holding the pages); of a
+// page: "parent", "handRect", "textDes".
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "battle_ui/template_refs.h"
+#include "engine/math.h"
+#include "framework/config_group.h"
+#include "framework/element_ui.h"
+#include "framework/in_game_tutorial_pos.h"
+#include "framework/job.h"
+
+namespace engine::ui {
+class Button;
+class Image;
+class RectTransform;
+class Text;
+}  // namespace engine::ui
+namespace battle {
+class InGame;
+}
+
+namespace battle_ui {
+
+enum class TutorialType {
+  ClickAnywhere = 0,  // any tap ends the hint
+  ClickButton = 1,    // a tap on the target button ends the hint and presses the button
+  MergeWeapon = 2,    // a tap on the target point ends the hint
+};
+
+struct InGameTutorialData : framework::IConfig {
+  int IntID = 0;
+  framework::InGameTutorialPos Pos = framework::InGameTutorialPos::Input;
+  TutorialType Type = TutorialType::ClickAnywhere;
+  float Delay = 0;         // seconds of game time between the request and the page
+  std::string ButtonPath;  // scene path of the target (ClickButton, MergeWeapon)
+  int ID() const override { return IntID; }
+  CONFIG_FIELDS(IntID, Pos, Type, Delay, ButtonPath)
+};
+
+class InGameTutorialConfig : public framework::ScriptableConfigGroup<InGameTutorialData, InGameTutorialConfig> {
+ public:
+  // The first row serving pos; without one, the error "Get data error pos:<member>" and the first
+  // row (null when the table is empty).
+  const InGameTutorialData* GetConfigByPos(framework::InGameTutorialPos pos) const;
+};
+
+class InGameTutorialPage : public engine::Component {
+ public:
+  framework::InGameTutorialPos Pos = framework::InGameTutorialPos::Input;
+  bool UseSpecialDisableInput = false;  // the screen-wide blocker lets taps through
+
+  void Play(const InGameTutorialData& data, std::function<void()> onCompleted);
+  // Stores the played flag, hides the page, then calls the completion.
+  void Stop();
+  // Squared distance in pixels under which a press hits the target.
+  static constexpr float kHitDistanceSquared = 14500;
+  engine::Vec2 ButtonScreenPoint() const { return _buttonScreenPoint; }
+  engine::ui::Button* TargetButton() const { return _targetButton; }
+
+  // Fields: "pos" (the position's number), "useSpecialDisableInput", and the node paths.
+  void Deserialize(const nlohmann::json& data) override;
+
+ protected:
+  void Update() override;
+
+ private:
+  void Bind();
+  TemplateRefs _refs;
+  bool _bound = false;
+  engine::ui::RectTransform* _parent = nullptr;
+  engine::ui::RectTransform* _handRect = nullptr;
+  engine::ui::Text* _textDes = nullptr;
+  engine::ui::Button* _targetButton = nullptr;
+  engine::Vec2 _buttonScreenPoint;
+  bool _hasTarget = false;
+  InGameTutorialData _data;
+  std::function<void()> _onCompleted;
+};
+
+class InGameTutorialUI : public framework::ElementUI<battle::InGame> {
+ public:
+  // Shows the hint of a position once; onCompleted (may be empty) when it ends. A played position
+  // does nothing and never calls onCompleted.
+  void TryShowTutorial(framework::InGameTutorialPos pos, std::function<void()> onCompleted);
+  InGameTutorialPage* CurrentPage() const { return _currentPage; }
+  bool IsRunning() const { return _running; }
+
+  void Deserialize(const nlohmann::json& data) override;
+
+ protected:
+  void OnInit() override { Bind(); }
+
+ private:
+  void Bind();
+  void StartTutorial(const InGameTutorialData& data);
+  void EnterPageTutorial(const InGameTutorialData& data);
+
+  TemplateRefs _refs;
+  bool _bound = false;
+  engine::ui::Image* _imageDisableInput = nullptr;
+  std::vector<InGameTutorialPage*> _pages;
+  std::map<framework::InGameTutorialPos, InGameTutorialPage*> _posToPage;
+  InGameTutorialPage* _currentPage = nullptr;
+  std::function<void()> _onCompleted;
+  std::shared_ptr<framework::Job> _delayJob;
+  bool _running = false;
+};
+
+// The battle's tutorial view asked for a position; nothing when the battle has no tutorial view.
+void TryShowTutorial(battle::InGame& context, framework::InGameTutorialPos pos, std::function<void()> onCompleted);
+
+}  // namespace battle_ui
