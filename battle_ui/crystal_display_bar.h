@@ -11,6 +11,7 @@
 
 #include "battle_ui/template_refs.h"
 #include "engine/math.h"
+#include "battle/in_game.h"
 #include "framework/element_ui.h"
 #include "framework/event.h"
 

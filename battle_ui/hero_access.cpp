@@ -65,4 +65,6 @@ std::vector<OwnedProp> OwnedProps(const battle::InGame& context) {
 
 void RewardProps(battle::InGame& context, const battle::GamePropsData& data) { (void)context, (void)data; }
 
+void OnPropsRecycled(battle::InGame& context, int crystals) { (void)context, (void)crystals; }
+
 }  // namespace battle_ui

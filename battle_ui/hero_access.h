@@ -53,5 +53,7 @@ struct OwnedProp {
 std::vector<OwnedProp> OwnedProps(const battle::InGame& context);
 // Grants one prop to the hero (InGame.RewardProps).
 void RewardProps(battle::InGame& context, const battle::GamePropsData& data);
+// The hero's props react to crystals recycled from a box (PropsSpecialActionHandler.HandleType117).
+void OnPropsRecycled(battle::InGame& context, int crystals);
 
 }  // namespace battle_ui

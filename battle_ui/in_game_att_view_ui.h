@@ -14,8 +14,10 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "battle_ui/template_refs.h"
+#include "battle/in_game.h"
 #include "framework/element_ui.h"
 #include "framework/event.h"
+#include "framework/wrapper_data.h"
 
 namespace engine::ui {
 class Button;

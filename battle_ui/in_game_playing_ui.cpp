@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "battle/auxiliary_combat_data.h"
 #include "battle/fight_flow.h"
 #include "battle/in_game.h"
 #include "battle/monster.h"
@@ -154,7 +155,9 @@ void InGamePlayingUI::PlayTrialEnter(std::function<void()> onCompleted) {
   SetShown(_textTrailBegin, true);
   if (_textTrailBegin) {
     const framework::CharacterName hero = framework::App::Instance().LevelModel().TrialPlayCharacter;
-    const std::string name = ScreensBridge::Current().HeroName(hero, 1);
+    const battle::AuxiliaryCombatData* row =
+        battle::AuxiliaryCombatDataConfig::Instance().GetDataByCharacterName(hero, battle::AuxiliaryType::Trail);
+    const std::string name = ScreensBridge::Current().HeroName(hero, row ? row->PlayerLevel : 1);
     _textTrailBegin->setText(framework::LocalizationManager::Instance().GetTextByTag("x_demo_starts", {name}));
   }
   PlayBanner(_rectTextTrailBegin, std::move(onCompleted));

@@ -14,6 +14,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "battle_ui/template_refs.h"
+#include "battle/in_game.h"
 #include "framework/element_ui.h"
 #include "framework/event.h"
 

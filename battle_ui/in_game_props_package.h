@@ -15,6 +15,7 @@
 
 #include "battle_ui/hero_access.h"
 #include "battle_ui/template_refs.h"
+#include "battle/in_game.h"
 #include "framework/element_ui.h"
 #include "framework/event.h"
 

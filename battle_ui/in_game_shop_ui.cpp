@@ -407,7 +407,8 @@ void InGameShopUI::HandleTutorial() {
 void InGameShopUI::Refresh() {
   battle::InGameShopModel& shop = *Context->ShopModel;
   const int wave = WaveIndexOf(Context);
-  shop.RefreshDisplayItems(HeroLevel(*Context), wave);
+  shop.RefreshDisplayItems(HeroLevel(*Context), wave, battle::InGameStatic::ChapterNum(),
+                           battle::InGameStatic::IsPlayingTutorial);
   shop.ClearLock();
   for (size_t i = 0; i < _fourStrips.size(); ++i)
     _fourStrips[i]->SetData(i < shop.DisplayItems.size() ? shop.DisplayItems[i] : nullptr);
@@ -451,7 +452,8 @@ void InGameShopUI::ClickRefreshByAD(bool useAdTicket) {
 void InGameShopUI::DoRefreshShopGoods() {
   if (!Context) return;
   battle::InGameShopModel& shop = *Context->ShopModel;
-  shop.RefreshDisplayItems(HeroLevel(*Context), WaveIndexOf(Context));
+  shop.RefreshDisplayItems(HeroLevel(*Context), WaveIndexOf(Context), battle::InGameStatic::ChapterNum(),
+                           battle::InGameStatic::IsPlayingTutorial);
   for (size_t i = 0; i < _fourStrips.size(); ++i)
     _fourStrips[i]->SetData(i < shop.DisplayItems.size() ? shop.DisplayItems[i] : nullptr);
 }

@@ -27,6 +27,7 @@
 #include "engine/math.h"
 #include "engine/routine.h"
 #include "engine/tween/tween.h"
+#include "battle/in_game.h"
 #include "framework/element_ui.h"
 #include "framework/event.h"
 

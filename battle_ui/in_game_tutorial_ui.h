@@ -26,6 +26,7 @@
 #include "battle_ui/template_refs.h"
 #include "engine/math.h"
 #include "framework/config_group.h"
+#include "battle/in_game.h"
 #include "framework/element_ui.h"
 #include "framework/in_game_tutorial_pos.h"
 #include "framework/job.h"

@@ -21,6 +21,7 @@
 #include "engine/math.h"
 #include "engine/routine.h"
 #include "engine/ui/event_system.h"
+#include "battle/in_game.h"
 #include "framework/element_ui.h"
 #include "framework/event.h"
 

@@ -11,3 +11,16 @@ class ScreenSounds {
 };
 
 }  // namespace battle_ui
+
+namespace battle_ui {
+
+// The stored music and sound switches (AudioManagerModel).
+class ScreenAudioSwitches {
+ public:
+  static bool IsBgmOpen();
+  static bool IsSoundOpen();
+  static void SetIsBgmOpen(bool value);
+  static void SetIsSoundOpen(bool value);
+};
+
+}  // namespace battle_ui

@@ -3,6 +3,7 @@
 #include "framework/analytics_outlet.h"
 #include "battle/battle_bridge.h"
 #include "battle/battle_scene.h"
+#include "battle_ui/in_game_screens.h"
 #include "battle/game_mode_delegate.h"
 #include "framework/app.h"
 #include "framework/boot.h"
@@ -177,7 +178,7 @@ void InstallGame(std::optional<uint32_t> seed) {
 
 void BuildInGameScene() {
   framework::BootScenes::AddBasicCheck();
-  battle::BuildBattleScene();
+  battle::BuildBattleScene([](battle::BattleSceneParts& parts) { battle_ui::AddBattleScreens(parts); });
 }
 
 }  // namespace tools
