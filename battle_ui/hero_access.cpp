@@ -63,7 +63,7 @@ std::vector<OwnedProp> OwnedProps(const battle::InGame& context) {
   return {};
 }
 
-void RewardProps(battle::InGame& context, const battle::GamePropsData& data) { (void)context, (void)data; }
+void RewardProps(battle::InGame& context, const battle::GamePropsData& data) { context.RewardProps(data); }
 
 void OnPropsRecycled(battle::InGame& context, int crystals) { (void)context, (void)crystals; }
 

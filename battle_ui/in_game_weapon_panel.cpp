@@ -150,8 +150,9 @@ void InGameWeaponDetailPanel::Bind() {
   _bound = true;
   _textDes = _refs.Get<engine::ui::Text>(gameObject(), "textDes");
   _name = _refs.Get<engine::ui::Text>(gameObject(), "name");
-  _recyclePrice = _refs.Get<engine::ui::Text>(gameObject(), "recyclePrice");
-  _btnRecycle = _refs.Get<engine::ui::Button>(gameObject(), "btnRecycle");
+  // The shop offers' panel has no sell-back part.
+  _recyclePrice = _refs.Find<engine::ui::Text>(gameObject(), "recyclePrice");
+  _btnRecycle = _refs.Find<engine::ui::Button>(gameObject(), "btnRecycle");
   _btnClose = _refs.Get<engine::ui::Button>(gameObject(), "btnClose");
 }
 

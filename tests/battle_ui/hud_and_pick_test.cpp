@@ -54,8 +54,7 @@ TEST_F(HudAndPickTest, PickShowsTheHeroAndOnlyItsWeaponsAndRefusesOkWithoutAPick
   EXPECT_TRUE(battle_ui::FindDescendant(root, "reviewWeaponOne")->activeSelf());
 
   Tap(pick->OkButton());
-  ASSERT_EQ(Toasts().size(), 1u);
-  EXPECT_EQ(Toasts()[0], "Choose a weapon first");
+  EXPECT_EQ(LastToast(), "Choose a weapon first");
   EXPECT_TRUE(root->activeSelf());
   EXPECT_EQ(state(), battle::InGameState::Standby);
 }

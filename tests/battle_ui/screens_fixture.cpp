@@ -7,7 +7,9 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "framework/app.h"
+#include "framework/floating_window.h"
 #include "framework/in_game_tutorial_pos.h"
 #include "framework/player_data_storage.h"
 
@@ -61,14 +63,14 @@ void ScreensFixture::SetUp() {
     _ui = battle_ui::AddBattleScreens(parts);
   };
   engine::ui::EventSystem::current();
-  _previousSink = engine::Console::SetSink([this](engine::LogLevel, std::string_view text) {
-    if (text.starts_with("Toast: ")) _toasts.emplace_back(text.substr(7));
-  });
 }
 
-void ScreensFixture::TearDown() {
-  engine::Console::SetSink(_previousSink);
-  BattleRunFixture::TearDown();
+void ScreensFixture::TearDown() { BattleRunFixture::TearDown(); }
+
+std::string ScreensFixture::LastToast() const {
+  if (!framework::FloatingWindow::IsInited()) return {};
+  engine::ui::Text* text = framework::FloatingWindow::Instance()->_text.Get();
+  return text ? text->text() : std::string();
 }
 
 void ScreensFixture::TapAt(engine::Vec2 p) {
@@ -84,6 +86,13 @@ void ScreensFixture::Tap(engine::GameObject* target) {
   engine::ui::Canvas::ForceUpdateCanvases();
   auto* rt = target->GetComponent<engine::ui::RectTransform>();
   ASSERT_NE(rt, nullptr);
+  // A player waits for a scene fade or a popup that covers the button to go away.
+  const bool reachable = StepUntil([rt, target] {
+    engine::ui::Canvas::ForceUpdateCanvases();
+    const engine::ui::RaycastResult hit = engine::ui::EventSystem::current()->Raycast(rt->worldRect().Center());
+    return hit.gameObject && (hit.gameObject == target || hit.gameObject->transform()->IsChildOf(target->transform()));
+  }, 3);
+  ASSERT_TRUE(reachable) << target->name() << " stays covered";
   TapAt(rt->worldRect().Center());
 }
 

@@ -77,14 +77,11 @@ class ScreensFixture : public test_support::BattleRunFixture {
   void SkipTutorials();
   // Enters a normal run and picks the first offered weapon through the pick screen.
   void EnterAndPick();
-  // The toasts shown since the test began (their texts).
-  const std::vector<std::string>& Toasts() const { return _toasts; }
+  // The text of the last toast shown (empty when none was).
+  std::string LastToast() const;
   void StepRealSeconds(float seconds) { StepFrames(static_cast<int>(seconds * 60) + 1); }
 
-  std::vector<std::string> _toasts;
-
- private:
-  engine::Console::Sink _previousSink;
+private:
   battle_ui::InGameScreens* _ui = nullptr;
   std::shared_ptr<TestScreensBridge> _screensBridge;
 };

@@ -91,8 +91,7 @@ TEST_F(ShopTest, TooFewCrystalsShowTheToastAndSpendNothing) {
   Tap(card->BuyButton());
   EXPECT_EQ(Crystals(), card->CurrentPrice() - 1);
   EXPECT_FALSE(card->IsSold());
-  ASSERT_FALSE(Toasts().empty());
-  EXPECT_EQ(Toasts().back(), "Not enough crystals");
+  EXPECT_EQ(LastToast(), "Not enough crystals");
 }
 
 TEST_F(ShopTest, BuyingAWeaponWithAFreeSlotEquipsIt) {
