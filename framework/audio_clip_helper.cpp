@@ -6,6 +6,7 @@
 #include "engine/random.h"
 #include "framework/audio_manager.h"
 #include "framework/job_utils.h"
+#include "framework/scene_singletons.h"
 
 namespace framework {
 namespace {
@@ -25,7 +26,7 @@ void AudioClipHelper::Deserialize(const nlohmann::json& data) {
 }
 
 void AudioClipHelper::Play(const std::string& clip) {
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundEffect(ClipNamed(clip), kDuration, 1);
+  if (AudioManager* audio = EnsureSingleton<AudioManager>()) audio->PlaySoundEffect(ClipNamed(clip), kDuration, 1);
 }
 
 void SceneBGM::Deserialize(const nlohmann::json& data) { _bgmClip = data.value("clip", _bgmClip); }
@@ -48,7 +49,9 @@ void SceneBGMRandom::OnEnable() {
 
 void ButtonTapAudio::OnEnable() {
   if (engine::ui::Button* button = _button.Get(gameObject()); button && _listener == 0)
-    _listener = button->onClick.AddListener([] { AudioClipHelper::Instance()->PlayButtonTap(); });
+    _listener = button->onClick.AddListener([] {
+      if (AudioClipHelper* clips = EnsureSingleton<AudioClipHelper>()) clips->PlayButtonTap();
+    });
 }
 
 void ButtonTapAudio::OnDisable() {
@@ -58,7 +61,9 @@ void ButtonTapAudio::OnDisable() {
 
 void ToggleTapAudio::OnEnable() {
   if (engine::ui::Toggle* toggle = _button.Get(gameObject()); toggle && _listener == 0)
-    _listener = toggle->onValueChanged.AddListener([](bool) { AudioClipHelper::Instance()->PlayButtonTap(); });
+    _listener = toggle->onValueChanged.AddListener([](bool) {
+      if (AudioClipHelper* clips = EnsureSingleton<AudioClipHelper>()) clips->PlayButtonTap();
+    });
 }
 
 void ToggleTapAudio::OnDisable() {
@@ -75,7 +80,7 @@ void ParticlePlayAudio::Play() {
   if (_clip.empty()) return;
   const std::string clip = _clip;
   JobUtils::Delay(_delay, [clip] {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundEffect(ClipNamed(clip), 2.5f, 1);
+    if (AudioManager* audio = EnsureSingleton<AudioManager>()) audio->PlaySoundEffect(ClipNamed(clip), 2.5f, 1);
   });
 }
 

@@ -15,6 +15,7 @@
 #include "framework/transform_extension.h"
 #include "framework/ui_camera.h"
 #include "framework/ui_components.h"
+#include "framework/scene_singletons.h"
 
 namespace framework {
 namespace {
@@ -74,8 +75,8 @@ void Dialog::Activate() {
   gameObject()->SetActive(true);
   if (engine::Animator* animator = _animator.Get(); animator && animator->isActiveAndEnabled())
     animator->SetTrigger("Show");
-  if (UICamera* uiCamera = UICamera::Instance()) SetCamera(uiCamera->Camera.Get());
-  if (AudioClipHelper* clips = AudioClipHelper::Instance()) clips->PlayShowDialogClip();
+  if (UICamera::IsInited()) SetCamera(UICamera::Instance()->Camera.Get());
+  if (AudioClipHelper* clips = EnsureSingleton<AudioClipHelper>()) clips->PlayShowDialogClip();
   OnOpen.Invoke();
 }
 

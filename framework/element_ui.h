@@ -59,7 +59,8 @@ class ElementUI : public ElementBehavior<T> {
   }
 
  protected:
-  // Initialises every screen part below the view, hidden ones included, in hierarchy order.
+  // Initialises every screen part below the view, hidden ones included, in hierarchy order. A
+  // screen that subscribes to events here calls this base step too.
   void HandleSub() override {
     for (ElementSubUI<T>* part : this->gameObject()->template GetComponentsInChildren<ElementSubUI<T>>(true))
       part->Init(this->Context);

@@ -8,6 +8,7 @@
 #include "framework/boot.h"
 #include "framework/data_formater.h"
 #include "framework/ldebug.h"
+#include "framework/loading_scene_widget_view.h"
 #include "framework/localization_manager.h"
 #include "framework/scene_fade.h"
 #include "framework/scene_manager.h"
@@ -36,7 +37,8 @@ LoadingScene::LoadingScene() : view_(std::make_unique<LoadingSceneTextView>()) {
 
 void LoadingScene::Build() {
   BootScenes::AddBasicCheck();
-  engine::GameObject::Create("LoadingScene")->AddComponent<LoadingScene>();
+  auto* scene = engine::GameObject::Create("LoadingScene")->AddComponent<LoadingScene>();
+  scene->SetView(std::make_unique<LoadingSceneWidgetView>());
 }
 
 bool LoadingScene::IsNetworkReachability() {

@@ -6,19 +6,10 @@
 #include "engine/engine.h"
 #include "engine/object.h"
 #include "framework/transition_manager.h"
+#include "framework/scene_singletons.h"
 
 namespace framework {
 namespace {
-
-// The fade's manager, made (on its own kept object, with its shipped cover) when none exists.
-template <class T>
-T* Manager(const char* objectName) {
-  if (!engine::Engine::Get()) return nullptr;
-  if (T::IsInited()) return T::Instance();
-  engine::GameObject* o = engine::GameObject::Create(objectName);
-  o->AddComponent<T>();
-  return T::IsInited() ? T::Instance() : nullptr;
-}
 
 void RunAtOnce(SceneFade::Callback onCovered, SceneFade::Callback onDone) {
   // Without an engine there is nothing to fade: the callbacks run at once.
@@ -31,7 +22,7 @@ void RunAtOnce(SceneFade::Callback onCovered, SceneFade::Callback onDone) {
 
 void SceneFade::Transition(float fadeoutDuration, Callback onTransitionComplete, float fadeinDuration,
                            Callback onWaitComplete, bool useBlack) {
-  if (auto* fade = Manager<TransitionManager>("TransitionManager")) {
+  if (auto* fade = EnsureSingleton<TransitionManager>()) {
     fade->Transition(fadeoutDuration, std::move(onTransitionComplete), fadeinDuration, std::move(onWaitComplete),
                      useBlack);
     return;
@@ -40,7 +31,7 @@ void SceneFade::Transition(float fadeoutDuration, Callback onTransitionComplete,
 }
 
 void SceneFade::TipsTransition(float fadeoutDuration, Callback onTransitionComplete, float fadeinDuration) {
-  if (auto* fade = Manager<TipsTransitionManager>("TipsTransitionManager")) {
+  if (auto* fade = EnsureSingleton<TipsTransitionManager>()) {
     fade->Transition(fadeoutDuration, std::move(onTransitionComplete), fadeinDuration);
     return;
   }
