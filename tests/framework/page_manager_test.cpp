@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/templates.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/analytics_outlet.h"
@@ -104,6 +105,11 @@ class PageManager : public test_support::EngineFixture {
       "components": [ { "type": "RectTransform", "stretch": true },
                       { "type": "TestTracedPage", "group": "PopPage", "backGround": "Panel" } ],
       "children": [ { "name": "Panel", "components": [ { "type": "RectTransform", "sizeDelta": [600, 400] } ] } ] })");
+    assets.Write("ui/HomeEvaluatePage.json", R"({ "name": "HomeEvaluatePage", "active": false,
+      "components": [ { "type": "RectTransform", "stretch": true },
+                      { "type": "TestTracedPage", "group": "PopPage", "closeButton": "Close" } ],
+      "children": [ { "name": "Close", "components": [ { "type": "RectTransform" }, { "type": "Image" },
+                                                       { "type": "Button" } ] } ] })");
     g_trace = &trace;
     TracedPage::made = 0;
     previousSink = AnalyticsOutlet::SetSink([this](std::string_view e) { events.emplace_back(e); });
@@ -282,6 +288,15 @@ TEST_F(PageManager, OpeningGrowsThePanelWithAnOvershoot) {
   // A page without a panel opens as it is.
   manager->Show(UIName::HomeSettingPage);
   EXPECT_EQ(Opened(UIName::HomeSettingPage)->BackGround(), nullptr);
+}
+
+TEST_F(PageManager, TheCloseButtonClosesThePage) {
+  manager->Show(UIName::HomeEvaluatePage);
+  TracedPage* page = Opened(UIName::HomeEvaluatePage);
+  ASSERT_NE(page->CloseButton(), nullptr);
+  page->CloseButton()->Press();
+  EXPECT_TRUE(page->IsClosed());
+  EXPECT_EQ(manager->ActiveCount(), 0);
 }
 
 TEST_F(PageManager, SystemPageSeesItsSystemOnlyAfterTheBaseStep) {
