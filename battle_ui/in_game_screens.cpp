@@ -278,7 +278,6 @@ void InGameScreens::ShowWin() {
 
 void InGameScreens::ShowFailed() {
   EnsureBound();
-  ScreenSounds::PlayFailed();
   if (auto* view = FindView<InGameFailedUI>(_game)) view->Activate();
 }
 

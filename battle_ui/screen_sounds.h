@@ -6,8 +6,6 @@ class ScreenSounds {
  public:
   static void PlayLockShopItem();
   static void PlayOpenBox();
-  static void PlayMerge();
-  static void PlayFailed();
 };
 
 }  // namespace battle_ui
