@@ -2,10 +2,12 @@
 
 #include "battle/game_camera.h"
 #include "battle/game_map.h"
+#include "battle/in_game_ad_build_control.h"
 #include "battle/in_game_audio.h"
 #include "battle/in_game_effect.h"
 #include "battle/in_game_tip_text_ui.h"
 #include "battle/in_game_pool_manager.h"
+#include "battle/in_game_shop_npc_control.h"
 #include "battle/map_range.h"
 #include "battle/monster_pool.h"
 #include "battle/pickups.h"
@@ -51,6 +53,8 @@ void RegisterBattleComponents() {
   ComponentRegistry::Register<InGameTipTextUI>("InGameTipTextUI");
   ComponentRegistry::Register<WoodenChest>("WoodenChest");
   ComponentRegistry::Register<InGameAudio>("InGameAudio");
+  ComponentRegistry::Register<ShopNPC>("ShopNPC");
+  ComponentRegistry::Register<GameADBuild>("GameADBuild");
   if (!ComponentRegistry::Has("ScaleRangeSetter"))
     ComponentRegistry::Register<framework::ScaleRangeSetter>("ScaleRangeSetter");
 }

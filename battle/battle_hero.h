@@ -56,6 +56,8 @@ class BattleHero {
   // level PlayerDataModel.Level (raises old, new); null without a hero.
   virtual framework::Event<>* OnPickBoxStone() { return nullptr; }
   virtual framework::Event<>* OnPickADBoxStone() { return nullptr; }
+  // PlayerModel.OnTriggerShopNPC: the hero touched the shop trader; null without a hero.
+  virtual framework::Event<>* OnTriggerShopNPC() { return nullptr; }
   virtual framework::Event<int>* OnPickCoin() { return nullptr; }
   virtual framework::WrapperData<int>* LevelData() { return nullptr; }
   // PlayerContinueStateControl.OnWaveEnd / OnWaveStart.

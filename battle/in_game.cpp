@@ -126,6 +126,7 @@ void InGame::OnInit(const std::any&) {
   AddController<InGameFinishControl>(*this);
   AddController<InGameShopNPCControl>(*this);
   AddController<InGameADBuildControl>(*this);
+  AddController<InGameWoodenChestController>(*this);
 
   AddState(std::make_unique<InGameStandbyState>(), InGameState::Standby);
   AddState(std::make_unique<InGamePlayingState>(), InGameState::Playing);

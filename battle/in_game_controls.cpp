@@ -133,13 +133,6 @@ void InGameFinishControl::DailyWin() {
   }
 }
 
-// ---- InGameShopNPCControl ----
-
-void InGameShopNPCControl::AutoShowShop() {
-  Context->Model->NeedOpenShop = true;
-  Context->ChangeToTakeState();
-}
-
 // ---- InGameScene ----
 
 void InGameScene::Start() {

@@ -3,12 +3,14 @@
 //   InGameStateControl    the hero's death becomes the Failed state (or spends the second wind)
 //   InGameBoxOpenHandle   opens one box of the take phase
 //   InGameFinishControl   ends a wave or the run on the wave clock's timeout or a boss's death
-//   InGameShopNPCControl  the wave shop after a normal wave
-//   InGameADBuildControl  the ad buildings placed after normal waves
-// and InGameScene, the scene component that puts the three root elements into Standby.
+// and InGameScene, the scene component that puts the three root elements into Standby. The stage
+// objects' controllers (shop trader, ad buildings, wooden chests) have headers of their own.
 #include <functional>
 
 #include "battle/in_game.h"
+#include "battle/in_game_ad_build_control.h"
+#include "battle/in_game_shop_npc_control.h"
+#include "battle/in_game_wooden_chest_controller.h"
 #include "engine/object.h"
 #include "framework/element_components.h"
 #include "framework/event.h"
@@ -64,20 +66,6 @@ class InGameFinishControl : public framework::ElementBehavior<InGame> {
   bool _dailyWinStarted = false;
   framework::Event<int>::Token _timeToken = 0;
   framework::Event<Monster*>::Token _deadToken = 0;
-};
-
-class InGameShopNPCControl : public framework::ElementBehavior<InGame> {
- public:
-  // The shop opens in the take phase at once.
-  void AutoShowShop();
-  // Places the shop trader near the hero (the traders come with the wave shop's screens).
-  void GenerateShopNPC() {}
-};
-
-class InGameADBuildControl : public framework::ElementBehavior<InGame> {
- public:
-  // Places an ad building on even waves (the buildings come with the run economy).
-  void WaveChangeTrySpawn() {}
 };
 
 class InGameScene : public engine::Component {

@@ -70,12 +70,18 @@ class ScriptedHero : public engine::Component, public battle::BattleHero {
   };
   std::vector<Shot> Shots;
   framework::Event<int, int>* OnPickCommonReward() override { return &PickCommonReward; }
+  framework::Event<>* OnPickBoxStone() override { return &PickBox; }
+  framework::Event<>* OnPickADBoxStone() override { return &PickADBox; }
+  framework::Event<int>* OnPickCoin() override { return &PickCoin; }
+  framework::Event<>* OnTriggerShopNPC() override { return &TriggerShopNPC; }
 
   // Takes damage through the observable health (0 at least).
   void Hurt(int damage) { Hp.Value(std::max(0, Hp.Value() - damage)); }
 
   bool BulletsEnabled = false;
   framework::Event<int, int> PickCommonReward;
+  framework::Event<> PickBox, PickADBox, TriggerShopNPC;
+  framework::Event<int> PickCoin;
 };
 
 class ScriptedScreens : public engine::Component, public battle::BattleScreens {
