@@ -87,6 +87,16 @@ class GameBridge {
                                    std::string_view itemName) {
     (void)currency, (void)amount, (void)itemType, (void)itemName;
   }
+  // IStaticDelegate.SourceCurrency / SinkCurrency: a currency gain or spend for analytics (the
+  // reward grant and RewardClaimHandle.ConsumeCoin / ConsumeGem).
+  virtual void ReportCurrencySource(std::string_view currency, float amount, std::string_view itemType,
+                                    std::string_view itemId) {
+    (void)currency, (void)amount, (void)itemType, (void)itemId;
+  }
+  virtual void ReportCurrencySink(std::string_view currency, float amount, std::string_view itemType,
+                                  std::string_view itemId) {
+    (void)currency, (void)amount, (void)itemType, (void)itemId;
+  }
   // AchievementSystem.ExecuteAchievement(name, value, addUp).
   virtual void ExecuteAchievement(int achievement, int value, bool addUp) {
     (void)achievement, (void)value, (void)addUp;

@@ -19,6 +19,10 @@ class ActivitySystem : public framework::QuilSystem {
   void Init() override;
   void Destroy() override {}
 
+  // The day clock's steps (the activities' timed work comes with their pages).
+  void CountDown() {}
+  void CrossDayHandle() {}
+
   // The new-player period ends 7 days after `time`.
   void CalculateNewHandOverTime(framework::DateTime time);
   int NewHandOverTime() const { return _newHandOverTime->Value(); }

@@ -11,6 +11,9 @@ class DailyChallengeSystem : public framework::QuilSystem {
   void Init() override { EnterChapterID.ResetValue(1); }
   void Destroy() override {}
 
+  // The day clock's day change (the daily challenge's reset comes with its table).
+  void CrossDayHandle() {}
+
   framework::WrapperData<int> EnterChapterID{1};
 };
 

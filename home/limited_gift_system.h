@@ -9,6 +9,10 @@ class LimitedGiftSystem : public framework::QuilSystem {
  public:
   void Init() override {}
   void Destroy() override {}
+
+  // The day clock's steps (the offers' timers come with the offers).
+  void CountDown() {}
+  void Online(int passTime) { (void)passTime; }
 };
 
 }  // namespace home

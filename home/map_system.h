@@ -1,14 +1,21 @@
 #pragma once
-// MapSystem: the home map's buildings and their unlock state. A registered system of the application object; its stored state and
-// operations come with the home game.
+// MapSystem: the number of home buildings unlocked so far ("MapSystem_BuildUnlockLabel", 0). The
+// home map raises it when it unlocks a building; the main-line task chain reads it.
+#include <memory>
+
+#include "framework/persistence_data.h"
 #include "framework/quil_system.h"
 
 namespace home {
 
 class MapSystem : public framework::QuilSystem {
  public:
-  void Init() override {}
+  void Init() override {
+    BuildUnlockLabel = std::make_unique<framework::PersistenceData<int>>("MapSystem_BuildUnlockLabel", 0);
+  }
   void Destroy() override {}
+
+  std::unique_ptr<framework::PersistenceData<int>> BuildUnlockLabel;  // made by Init
 };
 
 }  // namespace home

@@ -14,6 +14,11 @@ class MonthCardSystem : public framework::QuilSystem {
   void Init() override {}
   void Destroy() override {}
 
+  // The day clock's steps (the month cards' timed work comes with the cards).
+  void CountDown() {}
+  void Online(int passTime) { (void)passTime; }
+  void CrossDayHandle() {}
+
  private:
   framework::App& _app;
 };

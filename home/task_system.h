@@ -15,6 +15,9 @@ class TaskSystem : public framework::QuilSystem {
   void Init() override;
   void Destroy() override {}
 
+  // The day clock's day change (the daily reset comes with the task table).
+  void CrossDayHandle() {}
+
   // One fulfilment of the task: its counter goes up by one and is stored. The counter stops at the
   // task's target once the daily-task table is in the game.
   void SetDailyTaskLabel(TaskName task);

@@ -1,10 +1,12 @@
 #include "tools/game_composition.h"
 
-#include "framework/analytics_outlet.h"
 #include "battle/battle_bridge.h"
 #include "battle/battle_scene.h"
 #include "battle_ui/in_game_screens.h"
 #include "battle/game_mode_delegate.h"
+#include "engine/engine.h"
+#include "engine/object.h"
+#include "framework/analytics_outlet.h"
 #include "framework/app.h"
 #include "framework/boot.h"
 #include "framework/data_formater.h"
@@ -12,6 +14,7 @@
 #include "home/activity_system.h"
 #include "home/backpack_system.h"
 #include "home/chapter_system.h"
+#include "home/character_item.h"
 #include "home/character_system.h"
 #include "home/daily_challenge_system.h"
 #include "home/equip_system.h"
@@ -20,11 +23,15 @@
 #include "home/leaf_system.h"
 #include "home/limited_gift_system.h"
 #include "home/mainline_task_system.h"
+#include "home/map_data.h"
 #include "home/map_system.h"
 #include "home/monster_system.h"
 #include "home/month_card_system.h"
+#include "home/offline_time_manager.h"
 #include "home/patrol_system.h"
 #include "home/player_system.h"
+#include "home/red_dot_manager.h"
+#include "home/reward_claim_handle.h"
 #include "home/shop_system.h"
 #include "home/task_system.h"
 #include "home/user_purchase_habit_system.h"
@@ -46,6 +53,31 @@ T& System() {
   return App::Instance().GetSystem<T>();
 }
 
+battle::GameFinishRewardData ToFinishReward(const home::MapRewardData& reward) {
+  battle::GameFinishRewardData data;
+  data.Coin = reward.Coin;
+  data.Exp = reward.Exp;
+  data.DrawingID = reward.DrawingID;
+  data.DrawingNum = reward.DrawingNum;
+  data.RewardEquipments = reward.RewardEquipments;
+  return data;
+}
+
+// A hero as its item stands: its rows' fixed attributes, talents, weapons and props.
+battle::BattleBridge::HeroSetup HeroOf(const home::CharacterItem& item) {
+  battle::BattleBridge::HeroSetup setup;
+  setup.HeroID = static_cast<int>(item.CharacterName);
+  setup.Level = item.Level.Value();
+  if (item.BaseData) {
+    setup.BaseName = item.BaseData->Name;
+    setup.FixedAtt = item.BaseData->FixedAtt;
+  }
+  if (item.Data) setup.DefaultWeapons = item.Data->DefaultWeapons;
+  setup.Talents = home::CharacterItem::GetAllTalent(setup.Level, item.CharacterName);
+  setup.Props = item.GetAllProps();
+  return setup;
+}
+
 // What the battle asks of the home systems and the online services, over the systems that exist;
 // the rest keeps the battle bridge's answers for a game without them.
 class BattleBridgeImpl : public battle::BattleBridge {
@@ -54,6 +86,58 @@ class BattleBridgeImpl : public battle::BattleBridge {
   void SetSelectChapterNumber(int number) override { System<home::ChapterSystem>().SelectChapterNumber->Value(number); }
   int UnlockChapterNumber() override { return System<home::ChapterSystem>().UnlockChapterNumber->Value(); }
   void PassLevel() override { System<home::ChapterSystem>().PassLevel(); }
+  void SetChapterBoxProgress(int chapter, int monsterWave, bool isWin) override {
+    System<home::ChapterSystem>().SetChapterBoxProgress(chapter, monsterWave, isWin);
+  }
+
+  battle::GameFinishRewardData GetWinReward(int chapterNum, bool isInLimitTime) override {
+    return ToFinishReward(home::MapDataConfig::Instance().GetWinReward(chapterNum, isInLimitTime));
+  }
+  battle::GameFinishRewardData GetFailedReward(int chapterNum, int wave, int totalWave) override {
+    return ToFinishReward(home::MapDataConfig::Instance().GetFailedReward(chapterNum, wave, totalWave));
+  }
+  void AddPlayerExp(int exp) override { System<home::PlayerSystem>().AddExp(exp); }
+  void ClaimPassLevelReward(const framework::RewardData& reward) override {
+    home::RewardClaimHandle::ClaimReward(reward, home::RewardGetType::System, "PassLevel");
+  }
+  int GetRandomEquipByQualityLevel(int level) override { return home::GotEquipController::GetRandomEquipByQualityLevel(level); }
+
+  // The selected hero at its level, with the flat bonus of the hero and the worn equipment
+  // (App.GetIntegratedPropertyData).
+  HeroSetup SelectedHero() override {
+    auto& heroes = System<home::CharacterSystem>();
+    const home::IntegratedPropertyData bonus =
+        System<home::EquipSystem>().CalculateIntegratedData() + heroes.CalculateIntegratedData();
+    HeroSetup setup = HeroOf(*heroes.GetCharacterItemByName(heroes.CurrentSelectCharacter()));
+    setup.OutAttack = bonus.AttackToneUp;
+    setup.OutHp = bonus.HealthToneUp;
+    return setup;
+  }
+  HeroSetup TrialHero(framework::CharacterName hero, int level) override {
+    HeroSetup setup;
+    setup.HeroID = static_cast<int>(hero);
+    setup.Level = level;
+    if (const home::CharacterData* row = home::CharacterDataConfig::Instance().GetCharacterData(hero, level)) {
+      setup.OutAttack = row->Attack;
+      setup.OutHp = row->HP;
+      setup.DefaultWeapons = row->DefaultWeapons;
+    }
+    if (const home::CharacterBaseData* base = home::CharacterBaseDataConfig::Instance().GetDataByHeroID(setup.HeroID)) {
+      setup.BaseName = base->Name;
+      setup.FixedAtt = base->FixedAtt;
+    }
+    setup.Talents = home::CharacterItem::GetAllTalent(level, hero);
+    return setup;
+  }
+  std::vector<framework::AttEffectData> WornEquipmentEffects() override {
+    return System<home::EquipSystem>().WearEquip().GetAllAttEffect();
+  }
+  framework::CharacterName CurrentSelectCharacter() override {
+    return System<home::CharacterSystem>().CurrentSelectCharacter();
+  }
+  void DoMainlineTask(int task, int progress, bool isAdd) override {
+    System<home::MainlineTaskSystem>().DoTask(task, progress, isAdd);
+  }
 
   void PlusLevelTime() override { System<services::ADStrategySystem>().PlusLevelTime(); }
   bool NeedNextLevelShowIntersistal() override { return System<services::ADStrategySystem>().NeedNextLevelShowIntersistal(); }
@@ -96,6 +180,13 @@ class GameBridgeImpl : public framework::GameBridge {
     group.RegisterSystem(std::make_unique<home::MainlineTaskSystem>());
     group.RegisterSystem(std::make_unique<home::LimitedGiftSystem>());
     home::FunctionOpenSystem::Init();
+    // The day clock and the red-dot tree live on one object for the whole process.
+    if (engine::Engine::Get()) {
+      engine::GameObject* clock = engine::GameObject::Create("HomeSystemClock");
+      clock->AddComponent<home::RedDotManager>();
+      clock->AddComponent<home::OfflineTimeManager>();
+      clock->DontDestroyOnLoad();
+    }
   }
 
   std::shared_ptr<services::LocalUserData> CreateLocalUserData() override {
@@ -124,6 +215,14 @@ class GameBridgeImpl : public framework::GameBridge {
   void ReportCurrencySpend(std::string_view currency, int amount, std::string_view itemType,
                            std::string_view itemName) override {
     services::IStaticDelegate::SinkCurrency(currency, static_cast<float>(amount), itemType, itemName);
+  }
+  void ReportCurrencySource(std::string_view currency, float amount, std::string_view itemType,
+                            std::string_view itemId) override {
+    services::IStaticDelegate::SourceCurrency(currency, amount, itemType, itemId);
+  }
+  void ReportCurrencySink(std::string_view currency, float amount, std::string_view itemType,
+                          std::string_view itemId) override {
+    services::IStaticDelegate::SinkCurrency(currency, amount, itemType, itemId);
   }
   void ExecuteAchievement(int achievement, int value, bool addUp) override {
     System<home::AchievementSystem>().ExecuteAchievement(static_cast<home::AchievementName>(achievement), value, addUp);

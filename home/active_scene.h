@@ -1,0 +1,7 @@
+#pragma once
+// Whether the engine's active scene is the home scene ("Home"). False without an engine context.
+namespace home {
+
+bool IsHomeSceneActive();
+
+}  // namespace home
