@@ -22,7 +22,13 @@ void CharacterSystem::Init() {
     }
   }
   CharacterDataConfig::Instance().Classify();
-  const auto selection = static_cast<framework::CharacterName>(_selectCharacterID->Value());
+  auto selection = static_cast<framework::CharacterName>(_selectCharacterID->Value());
+  if (!bases.GetDataByHeroID(_selectCharacterID->Value())) {
+    // A damaged save must not send a hero without rows into battle.
+    framework::LDebug::LogError("CharacterSystem", "The stored hero " + std::to_string(_selectCharacterID->Value()) +
+                                                       " does not exist; Normal is selected");
+    selection = framework::CharacterName::Normal;
+  }
   SelectCharacterItem = GetCharacterItemByName(selection);
   AllCharacterItem.clear();
   for (const CharacterBaseData& row : bases.All()) {

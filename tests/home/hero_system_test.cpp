@@ -6,6 +6,7 @@
 
 #include "framework/character_grow_data.h"
 #include "framework/player_data_storage.h"
+#include "framework/storage.h"
 #include "framework/ui_manager.h"
 #include "home/backpack_system.h"
 #include "home/character_base_data.h"
@@ -111,6 +112,15 @@ TEST_F(Heroes, SelectingAHeroStoresItAndRaisesTheEventBeforeTheItemFollows) {
   EXPECT_EQ(heroes().SelectCharacterItem->CharacterName, CharacterName::Ranger);
   RestartGame();
   EXPECT_EQ(heroes().CurrentSelectCharacter(), CharacterName::Ranger);
+}
+
+TEST_F(Heroes, AStoredSelectionOfNoHeroFallsBackToTheFirstHero) {
+  framework::Storage::Instance().SetInt("PersistenceData_System.Int32_AppModel_SelectCharacterID", 77);
+  home_test::ConsoleLines console;
+  RestartGame();
+  EXPECT_EQ(console.Count("The stored hero 77 does not exist"), 1);
+  EXPECT_EQ(heroes().CurrentSelectCharacter(), CharacterName::Normal);
+  EXPECT_GT(heroes().CalculateIntegratedData().HealthToneUp, 0);
 }
 
 TEST_F(Heroes, FragmentsLightTheMergeDotAndMergingSpendsThem) {
