@@ -30,9 +30,9 @@ SUB = "#B8C2D6"
 CRYSTAL = "#5BE0FF"
 COIN = "#FFD257"
 
-ROUND = {"shape": "box", "cornerRadius": 0.22}
-ROUND_SMALL = {"shape": "box", "cornerRadius": 0.12}
-CIRCLE = {"shape": "circle"}
+ROUND = {"shape": "box", "cornerRadius": 0.22, "pixelsPerUnit": 192}
+ROUND_SMALL = {"shape": "box", "cornerRadius": 0.12, "pixelsPerUnit": 192}
+CIRCLE = {"shape": "circle", "pixelsPerUnit": 192}
 CRYSTAL_SHAPE = {"shape": "polygon", "points": [[0, 0.5], [0.38, 0.1], [0.22, -0.5], [-0.22, -0.5], [-0.38, 0.1]]}
 
 
@@ -123,8 +123,9 @@ def crystal_bar(name="CrystalDisplayBar", pos=(-40, -60)):
 
 
 def icon_slot(size, frame_name="iconFrame", icon_name="icon", pos=(0, 0), anchor=(0.5, 0.5)):
-    """A quality frame with the icon inside."""
-    return node(frame_name, rect(anchor, pos, (size, size)), [image("#A0A8B0", ROUND_SMALL)],
+    """A quality frame with the icon inside (hanging from its anchor when anchored at the top)."""
+    pivot = (0.5, 1) if anchor[1] == 1 else (0.5, 0.5)
+    return node(frame_name, rect(anchor, pos, (size, size), pivot), [image("#A0A8B0", ROUND_SMALL)],
                 [node("Inner", stretch((6, 6), (-6, -6)), [image("#131A29", ROUND_SMALL)]),
                  node(icon_name, stretch((16, 16), (-16, -16)), [image("#FFFFFF", CIRCLE)])])
 
@@ -182,7 +183,7 @@ def top_display_ui():
     content = [
         node("LevelBadge", rect((0, 1), (24, -20), (132, 72), (0, 1)), [image(BLUE, ROUND)],
              [label("textLevel", stretch(), "LV. 1", 34, TEXT, bold=True)]),
-        progress("upgradeProgress", rect((0, 1), (170, -38), (870, 36), (0, 1), (1, 1)), "#7FE36B"),
+        progress("upgradeProgress", rect((0, 1), (170, -38), (-200, 36), (0, 1), (1, 1)), "#7FE36B"),
         node("CoinRow", rect((0, 1), (24, -110), (220, 60), (0, 1)), [image("#0E1320C8", ROUND)],
              [node("Coin", rect((0, 0.5), (32, 0), (42, 42)), [image(COIN, CIRCLE)]),
               label("textCollectCoin", stretch((62, 0), (-14, 0)), "0", 36, COIN, "MiddleRight", True)]),
@@ -234,7 +235,10 @@ def weapon_selected_ui():
             node("reviewWeaponTwo", rect((0.5, 0.5), (260, 0), (150, 150)), [image("#FFFFFF", CIRCLE)],
                  active=False),
         ]),
-        node("strips", rect((0.5, 1), (0, -930), (1000, 240), (0.5, 0.5)), [], strips),
+        node("strips", rect((0.5, 1), (0, -930), (1000, 240), (0.5, 0.5)),
+             [{"type": "HorizontalLayoutGroup", "spacing": 40, "childAlignment": "MiddleCenter",
+               "childControlWidth": False, "childControlHeight": False, "childForceExpandWidth": False,
+               "childForceExpandHeight": False}], strips),
         label("textWeaponName", rect((0.5, 1), (0, -1080), (900, 70), (0.5, 1)), "", 46, GOLD, bold=True),
         label("textWeaponDes", rect((0.5, 1), (0, -1160), (880, 200), (0.5, 1)), "", 30, SUB, "UpperCenter"),
         button("btnOK", rect((0.5, 0), (0, 50), (460, 130), (0.5, 0)), GREEN, "common_ok", size=52),
@@ -256,7 +260,7 @@ def shop_card(i):
             node("unlockIcon", rect((0.5, 0.5), (0, -4), (34, 28)), [image(GREY, ROUND_SMALL)])]),
     ])
     buttons = node("buttonPanel", stretch(), [], [
-        button("btnClickBuy", rect((0.5, 0), (0, 24), (300, 90), (0.5, 0)), BLUE, children=[
+        button("btnClickBuy", rect((0.5, 0), (0, 28), (300, 90), (0.5, 0)), BLUE, children=[
             node("Crystal", rect((0, 0.5), (46, 0), (38, 46)), [image(CRYSTAL, CRYSTAL_SHAPE)]),
             label("buyPrice", stretch((70, 0), (-16, 0)), "0", 42, TEXT, bold=True)]),
         ad_button("btnADBuy", rect((0.5, 0), (0, 24), (300, 90), (0.5, 0)), PURPLE, "ingame_free", active=False,
@@ -303,7 +307,7 @@ def shop_ui():
         s["components"][0]["anchoredPosition"] = [-400 + i * 160, 0]
     panel_node = node("WeaponPanel", rect((0.5, 0), (0, 250), (1020, 250), (0.5, 0)), [
         image(PANEL2, ROUND_SMALL), {"type": "InGameWeaponPanel"}], [
-        label("Title", rect((0, 1), (24, -10), (400, 50), (0, 1)), "", 30, SUB, "MiddleLeft", True,
+        label("Title", rect((0, 1), (24, -10), (900, 50), (0, 1)), "", 30, SUB, "MiddleLeft", True,
               tag="ingame_weapons"),
         node("weaponStrips", rect((0.5, 0.5), (0, -20), (1000, 150)), [], slots),
         node("dragParent", stretch(), []),
@@ -353,7 +357,7 @@ def intensify_strip(i):
             label("textDes", rect((0, 1), (214, -92), (520, 100), (0, 1)), "", 28, SUB, "UpperLeft"),
             node("Values", rect((0, 0), (214, 24), (520, 54), (0, 0)), [], [
                 label("textOldAtt", rect((0, 0.5), (0, 0), (150, 54), (0, 0.5)), "0", 36, TEXT, "MiddleLeft", True),
-                node("tipsAddObj", rect((0, 0.5), (170, 0), (60, 40), (0, 0.5)), text(">", 40, GOLD, bold=True)),
+                node("tipsAddObj", rect((0, 0.5), (160, 0), (70, 56), (0, 0.5)), text(">", 40, GOLD, bold=True)),
                 label("textNewAtt", rect((0, 0.5), (250, 0), (200, 54), (0, 0.5)), "0", 36, TEXT, "MiddleLeft",
                       True)]),
             button("btnSelected", rect((1, 0.5), (-24, 0), (200, 110), (1, 0.5)), GREEN, "ingame_choose", size=40),
@@ -482,7 +486,7 @@ def goods_slot(name):
 
 
 def special_line(name, x):
-    return node(name, rect((0.5, 1), (x, -20), (380, 90), (0.5, 1)), [image(PANEL3, ROUND), {"type": "InGameRewardSpecialStrip"}], [
+    return node(name, rect((0.5, 1), (x, -80), (380, 90), (0.5, 1)), [image(PANEL3, ROUND), {"type": "InGameRewardSpecialStrip"}], [
         node("coinObj", rect((0, 0.5), (50, 0), (56, 56)), [image(COIN, CIRCLE)]),
         node("expObj", rect((0, 0.5), (50, 0), (56, 56)), [image("#7FE36B", {"shape": "polygon", "points": [
             [0, 0.5], [0.15, 0.15], [0.5, 0.1], [0.22, -0.12], [0.3, -0.5], [0, -0.28], [-0.3, -0.5], [-0.22, -0.12],
@@ -499,7 +503,7 @@ def reward_panel():
         slots.append(s)
     return node("displayPanel", stretch(), [{"type": "InGameRewardDisplayPanel"}], [
         special_line("coinObject", -200), special_line("expObject", 200),
-        node("goodsStrip", rect((0.5, 1), (0, -240), (900, 420), (0.5, 1)), [], slots)])
+        node("goodsStrip", rect((0.5, 1), (0, -330), (900, 420), (0.5, 1)), [], slots)])
 
 
 def result_ui(win):
@@ -519,7 +523,7 @@ def result_ui(win):
               tag="ingame_kill_monster"),
         label("textKillMonster", rect((0.5, 0), (-50, 24), (400, 70), (0, 0)), "0", 44, GOLD, "MiddleLeft", True)])
     award_panel = node("awardPanel", rect((0.5, 0.5), (0, -80), (960, 700)), [image(PANEL, ROUND_SMALL)], [
-        label("Caption", rect((0.5, 1), (0, 50), (600, 60), (0.5, 1)), "", 38, SUB, bold=True, tag="ingame_rewards"),
+        label("Caption", rect((0.5, 1), (0, -10), (600, 60), (0.5, 1)), "", 38, SUB, bold=True, tag="ingame_rewards"),
         reward_panel()])
     chest = node("chestPanel", rect((0.5, 0.5), (0, -540), (600, 170)), [], [
         node("endChestPanel", stretch(), [image(PURPLE, ROUND)], [
@@ -624,7 +628,9 @@ def att_view_ui(att_tags):
         label("Title", rect((0.5, 1), (0, -30), (800, 80), (0.5, 1)), "", 54, GOLD, bold=True, tag="ingame_attributes"),
         button("btnClose", rect((1, 1), (-20, -20), (90, 90), (1, 1)), GREY, caption="X", size=40, sprite=CIRCLE),
         node("attributePanel", stretch((0, 0), (0, -130)), [{"type": "InGameAttributePanel"}], [
-            node("allStrips", rect((0.5, 1), (0, 0), (960, 1300), (0.5, 1)), [], rows), popup]),
+            node("allStrips", rect((0.5, 1), (0, 0), (960, 1300), (0.5, 1)),
+                 [{"type": "GridLayoutGroup", "cellSize": [460, 70], "spacing": [20, 12], "childAlignment": "UpperCenter",
+                   "constraint": "FixedColumnCount", "constraintCount": 2}], rows), popup]),
     ])
     return screen("InGameAttViewUI", {}, [dim(), safe([context])])
 
@@ -657,7 +663,7 @@ def props_strip():
 # ---- the in-battle tutorial --------------------------------------------------------------------
 TUTORIAL_PAGES = [
     (0, "ingame_tutorial_input", (0, -200), True),
-    (1, "ingame_tutorial_selected_weapon", (0, 560), False),
+    (1, "ingame_tutorial_selected_weapon", (0, -560), False),
     (2, "ingame_tutorial_shop_purchase", (0, 0), False),
     (3, "ingame_tutorial_find_item", (0, 600), False),
     (4, "ingame_tutorial_upgrade", (0, 680), False),
