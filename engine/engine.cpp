@@ -137,6 +137,13 @@ void Engine::Post(std::function<void()> fn) {
 void Engine::RegisterComponent(Component* c) {
   c->engineIndex_ = components_.size();
   components_.push_back(c);
+  for (auto& list : stepLists_) list.push_back(c->engineIndex_);
+  QueueStart(c);
+}
+
+void Engine::QueueStart(Component* c) {
+  if (c->started_ || c->startQueued_) return;
+  c->startQueued_ = true;
   pendingStart_.push_back(c->GetInstanceID());
 }
 
@@ -155,14 +162,32 @@ void Engine::QueueDestroy(GameObject* o) { destroyObjects_.push_back(o->GetInsta
 void Engine::QueueDestroy(Component* c) { destroyComponents_.push_back(c->GetInstanceID()); }
 
 template <class F>
-void Engine::ForEachComponent(F&& step) {
-  const size_t n = components_.size();  // components added during the pass wait for the next frame
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
-    if (!c || !c->started_ || c->destroying_ || !c->enabled_) continue;
+void Engine::ForEachComponent(StepList which, uint8_t baseBit, F&& step) {
+  std::vector<size_t>& list = stepLists_[which];
+  const size_t n = list.size();  // components added during the pass wait for the next frame
+  for (size_t k = 0; k < n; ++k) {
+    Component* c = components_[list[k]];
+    if (!c) continue;
+    if (c->baseSteps_ & baseBit) {
+      stepListsDirty_ = true;  // leaves the list at the end of the frame
+      continue;
+    }
+    if (!c->started_ || c->destroying_ || !c->enabled_) continue;
     if (!c->gameObject_->activeInHierarchy()) continue;
     step(c);
   }
+}
+
+void Engine::RebuildStepLists() {
+  static constexpr uint8_t kBits[kStepLists] = {Component::kBaseFixedUpdate, Component::kBaseUpdate,
+                                                Component::kBaseLateUpdate};
+  for (int l = 0; l < kStepLists; ++l) {
+    std::vector<size_t>& list = stepLists_[l];
+    list.clear();
+    for (size_t i = 0; i < components_.size(); ++i)
+      if (components_[i] && !(components_[i]->baseSteps_ & kBits[l])) list.push_back(i);
+  }
+  stepListsDirty_ = false;
 }
 
 void Engine::FlushDestroyed() {
@@ -191,7 +216,9 @@ void Engine::FlushDestroyed() {
     }
     components_.resize(w);
     componentsDirty_ = false;
+    stepListsDirty_ = true;  // the indices moved
   }
+  if (stepListsDirty_) RebuildStepLists();
 }
 
 // ---- the frame ----
@@ -229,7 +256,7 @@ void Engine::Step(float realDeltaSeconds) {
   while (fixedAccumulator_ >= fixedDt && fixedSteps < maxFixedSteps) {
     fixedAccumulator_ -= fixedDt;
     ++fixedSteps;
-    ForEachComponent([](Component* c) { c->FixedUpdate(); });
+    ForEachComponent(kFixedList, Component::kBaseFixedUpdate, [](Component* c) { c->FixedUpdate(); });
     RunHooks(fixedHooks_);
     routines_.ResumeFixedStep();
   }
@@ -241,20 +268,21 @@ void Engine::Step(float realDeltaSeconds) {
     pendingStart_.clear();
     for (uint64_t id : pending) {
       auto* c = dynamic_cast<Component*>(Object::Find(id));
-      if (!c || c->started_ || c->destroyCalled_) continue;
-      if (!c->isActiveAndEnabled() || c->destroying_) {
-        pendingStart_.push_back(id);  // starts once it is active
-        continue;
-      }
+      if (!c) continue;
+      c->startQueued_ = false;
+      if (c->started_ || c->destroyCalled_) continue;
+      // An inactive component leaves the list: it is queued again when it becomes active and
+      // enabled, so pooled copies waiting inactive cost nothing per frame.
+      if (!c->isActiveAndEnabled() || c->destroying_) continue;
       c->started_ = true;
       c->Start();
     }
   }
 
   // 4-5. Update, routines, LateUpdate
-  ForEachComponent([](Component* c) { c->Update(); });
+  ForEachComponent(kUpdateList, Component::kBaseUpdate, [](Component* c) { c->Update(); });
   routines_.ResumeUpdate();
-  ForEachComponent([](Component* c) { c->LateUpdate(); });
+  ForEachComponent(kLateList, Component::kBaseLateUpdate, [](Component* c) { c->LateUpdate(); });
 
   // 6-7. render, end of frame
   RunHooks(renderHooks_);

@@ -96,6 +96,8 @@ class Engine {
   // Object bookkeeping (the object model calls these).
   void RegisterComponent(Component* c);
   void UnregisterComponent(Component* c);
+  // Queues a component that became active and enabled and has not started yet for Start.
+  void QueueStart(Component* c);
   void QueueDestroy(GameObject* o);
   void QueueDestroy(Component* c);
   size_t ComponentCount() const;
@@ -103,8 +105,11 @@ class Engine {
  private:
   int AddHook(std::map<int, Hook>& list, Hook hook);
   static void RunHooks(const std::map<int, Hook>& list);
+  // The steps that visit components, each with the list of components that may have one.
+  enum StepList { kFixedList = 0, kUpdateList = 1, kLateList = 2, kStepLists = 3 };
   template <class F>
-  void ForEachComponent(F&& step);
+  void ForEachComponent(StepList list, uint8_t baseBit, F&& step);
+  void RebuildStepLists();
   void FlushDestroyed();
   void DoLoadScene(const std::string& name);
 
@@ -117,6 +122,10 @@ class Engine {
 
   std::vector<Component*> components_;  // every live component, in creation order (null: removed)
   bool componentsDirty_ = false;
+  // Per step, the indices in components_ of the components not yet known to lack that step (in
+  // creation order): a crowd of components without an Update costs nothing per frame.
+  std::vector<size_t> stepLists_[kStepLists];
+  bool stepListsDirty_ = false;
   std::vector<uint64_t> pendingStart_;
   std::vector<uint64_t> destroyObjects_;
   std::vector<uint64_t> destroyComponents_;

@@ -343,6 +343,9 @@ void Component::CallAwakeIfNeeded() {
 void Component::CallEnable() {
   if (enabledCalled_ || destroyCalled_) return;
   enabledCalled_ = true;
+  if (!started_) {
+    if (Engine* e = Engine::Get()) e->QueueStart(this);
+  }
   OnEnable();
 }
 

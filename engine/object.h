@@ -150,9 +150,11 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
-  virtual void FixedUpdate() {}
+  // The base steps do nothing; the first call of one tells the engine that this component has no
+  // such step, and the engine visits it no more for it (so an override never calls the base step).
+  virtual void Update() { baseSteps_ |= kBaseUpdate; }
+  virtual void LateUpdate() { baseSteps_ |= kBaseLateUpdate; }
+  virtual void FixedUpdate() { baseSteps_ |= kBaseFixedUpdate; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   // Hierarchy notices (the UI's layout listens): this object was given a new parent; a child of
@@ -175,8 +177,11 @@ class Component : public Object {
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
+  bool startQueued_ = false;  // in the engine's list of components waiting for Start
   bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
   bool destroyCalled_ = false;
+  static constexpr uint8_t kBaseUpdate = 1, kBaseLateUpdate = 2, kBaseFixedUpdate = 4;
+  uint8_t baseSteps_ = 0;   // the steps found to be the base's (nothing to do)
   size_t engineIndex_ = 0;  // slot in the engine's component list
 };
 

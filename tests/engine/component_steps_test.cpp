@@ -1,0 +1,106 @@
+// The frame loop's component steps: components without a step of their own leave that step's
+// list, inactive components wait for Start without being visited, and both survive destruction
+// and reactivation.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/object.h"
+
+namespace {
+
+using engine::Component;
+using engine::GameObject;
+
+std::vector<std::string>* g_log = nullptr;
+
+class Ticker : public Component {
+ public:
+  std::string name;
+  int updates = 0, lates = 0, starts = 0;
+
+ protected:
+  void Start() override { ++starts; }
+  void Update() override {
+    ++updates;
+    if (g_log) g_log->push_back(name);
+  }
+  void LateUpdate() override { ++lates; }
+};
+
+// No steps of its own: visited once, then never again.
+class Quiet : public Component {};
+
+class ComponentSteps : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    g_log = &log;
+    engine_ = std::make_unique<engine::Engine>();
+    engine_->RegisterScene("Test", [] {});
+    engine_->LoadSceneImmediate("Test");
+  }
+  void TearDown() override {
+    engine_.reset();
+    g_log = nullptr;
+  }
+  Ticker* Make(const std::string& name, GameObject* on = nullptr) {
+    GameObject* o = on ? on : GameObject::Create(name);
+    auto* t = o->AddComponent<Ticker>();
+    t->name = name;
+    return t;
+  }
+  std::vector<std::string> log;
+  std::unique_ptr<engine::Engine> engine_;
+};
+
+TEST_F(ComponentSteps, UpdatesKeepCreationOrderThroughDestructionAndQuietNeighbours) {
+  Ticker* a = Make("a");
+  for (int i = 0; i < 50; ++i) GameObject::Create("quiet")->AddComponent<Quiet>();
+  Ticker* b = Make("b");
+  Ticker* c = Make("c");
+  engine_->StepFrames(2);
+  EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "c", "a", "b", "c"}));
+  log.clear();
+  GameObject::Destroy(b->gameObject());
+  engine_->StepFrames(1);  // b still steps in the frame of its destruction
+  log.clear();
+  Ticker* d = Make("d");
+  engine_->StepFrames(2);
+  EXPECT_EQ(log, (std::vector<std::string>{"a", "c", "d", "a", "c", "d"}));
+  EXPECT_EQ(a->lates, 5);
+  EXPECT_EQ(c->updates, 5);
+  EXPECT_EQ(d->starts, 1);
+}
+
+TEST_F(ComponentSteps, InactiveComponentsStartWhenTheyFirstBecomeActive) {
+  GameObject* pooled = GameObject::Create("pooled");
+  pooled->SetActive(false);
+  Ticker* t = Make("t", pooled);
+  engine_->StepFrames(10);
+  EXPECT_EQ(t->starts, 0);
+  EXPECT_EQ(t->updates, 0);
+  pooled->SetActive(true);
+  pooled->SetActive(false);  // back before the frame's start pass: still waiting
+  engine_->StepFrames(3);
+  EXPECT_EQ(t->starts, 0);
+  pooled->SetActive(true);
+  engine_->StepFrames(3);
+  EXPECT_EQ(t->starts, 1);
+  EXPECT_EQ(t->updates, 3);
+  pooled->SetActive(false);
+  pooled->SetActive(true);
+  engine_->StepFrames(1);
+  EXPECT_EQ(t->starts, 1);  // once per component
+  // A disabled component on an active object waits too, and starts when enabled.
+  Ticker* late = Make("late");
+  late->setEnabled(false);
+  engine_->StepFrames(2);
+  EXPECT_EQ(late->starts, 0);
+  late->setEnabled(true);
+  engine_->StepFrames(1);
+  EXPECT_EQ(late->starts, 1);
+}
+
+}  // namespace
