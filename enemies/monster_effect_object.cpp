@@ -14,6 +14,7 @@ engine::GameObject* MonsterEffectObject::Get(engine::Transform* root) {
 }
 
 void MonsterEffectObject::SetActive(engine::Transform* root, bool active) {
+  _maybeShown = active;
   engine::GameObject* o = Get(root);
   if (o && o->activeSelf() != active) o->SetActive(active);
 }

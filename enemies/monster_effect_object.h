@@ -22,6 +22,8 @@ class MonsterEffectObject {
   const std::string& Path() const { return _path; }
   // Shows or hides the object under root (nothing when root has no such child).
   void SetActive(engine::Transform* root, bool active);
+  // False only once it was hidden through SetActive and not shown since (cheap: no lookup).
+  bool MaybeShown() const { return _maybeShown; }
   bool IsActive(engine::Transform* root);
   engine::GameObject* Get(engine::Transform* root);
   // Reads the path from a template field.
@@ -30,6 +32,7 @@ class MonsterEffectObject {
  private:
   std::string _path;
   engine::Ref<engine::GameObject> _object;
+  bool _maybeShown = true;
 };
 
 }  // namespace enemies

@@ -22,7 +22,8 @@ void MonsterSlowControl::EnableUpdate() {
   Monster* m = Owner();
   if (!enabled() || !m || !m->Model.IsAlive()) return;
   _timer -= engine::Time::deltaTime();
-  if (_timer <= 0) {
+  // Once run out it stays cleared; only the end itself touches the effect.
+  if (_timer <= 0 && (EffectPercentage != 0 || _slowEffect.MaybeShown())) {
     _slowEffect.SetActive(Root(), false);
     EffectPercentage = 0;
   }

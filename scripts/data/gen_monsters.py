@@ -292,7 +292,7 @@ def template(family, hue, kind_name, kind):
         {"type": "MonsterBurnControl", "effect": "Burn", "gap": 0.7},
         {"type": "MonsterPoisonousControl", "effect": "Poison", "gap": 0.5},
         {"type": "MonsterSlowControl", "effect": "Slow"},
-        {"type": "MonsterAccSlowControl", "effect": "Slow"},
+        {"type": "MonsterAccSlowControl", "effect": "AccSlow"},
         {"type": "MonsterCureControl", "beCuredEffect": "BeCured", "cureEffect": "Cure"},
         {"type": "MonsterAnimatorHelper", "shootReady": "ShootReady"},
     ]
@@ -308,6 +308,8 @@ def template(family, hue, kind_name, kind):
             effect("Poison", "#60E040FF"),
             child("Slow", [sprite("ring", [ring_size, ring_size * 0.5], "#80D8FFC0", thickness=0.2)], (0, -0.3),
                   active=False, order=-2),
+            child("AccSlow", [sprite("ring", [ring_size * 0.8, ring_size * 0.4], "#4080FFC0", thickness=0.25)],
+                  (0, -0.3), active=False, order=-2),
             effect("Cure", "#70FF90FF"),
             effect("BeCured", "#B0FFB0FF"),
             child("ShootReady", [sprite("ring", [0.9, 0.9], "#FF3030FF", thickness=0.22)], active=False, order=5),
