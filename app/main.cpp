@@ -103,7 +103,7 @@ int main(int argc, char** argv) {
   auto graphics = MakeGraphics(options);
   const bool windowed = graphics->backend() == engine::RenderBackend::Window;
   if (!windowed) engine::Audio::Get().UseBackend(engine::AudioBackendKind::Null);  // headless is silent
-  tools::InstallGame(options.seed);  // before anything touches the application object
+  tools::InstallGame(options.seed, options.autoplay);  // before anything touches the application object
   RegisterScenes(engine);
   engine.LoadSceneImmediate(kFirstScene);
 

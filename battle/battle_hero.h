@@ -123,6 +123,15 @@ class BattleHero {
     bool IsMeleeShot = true;
   };
   virtual void ShootDirectBullet(const DirectShot& shot) { (void)shot; }
+
+  // ---- developer tools (the play-tester's steering) ----
+  // PlayerInputModel.XAxis and YAxis: the movement input the hero follows.
+  virtual engine::Vec2 InputAxes() const { return {}; }
+  virtual void SetInputAxes(engine::Vec2 axes) { (void)axes; }
+  // PlayerInputController activated or deactivated: while inactive it stops writing the axes.
+  virtual void SetTouchInputActive(bool active) { (void)active; }
+  // Whether the hero element is in its Moving state (PlayerState.Moving).
+  virtual bool IsMoving() const { return false; }
 };
 
 }  // namespace battle

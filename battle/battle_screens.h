@@ -68,6 +68,23 @@ class BattleScreens {
     (void)coins;
     if (onCompleted) onCompleted();
   }
+
+  // ---- developer tools (the play-tester's battle tasks) ----
+  // The take-phase dialogs the play-tester answers.
+  enum class DebugDialog {
+    OpenADBox,          // InGameOpenADBoxUI
+    CallCharacterHelp,  // InGameCallCharacterHelpUI
+    ChooseBox,          // InGameChooseBoxUI
+    UpgradeIntensify,   // InGameUpgradeIntensifyUI
+  };
+  // Whether the dialog's object has its own active flag set.
+  virtual bool IsDialogActive(DebugDialog dialog) const {
+    (void)dialog;
+    return false;
+  }
+  // The dialog's own button: ClickLoseIt of the ad box and of the companion offer, ClickTake of the
+  // box, TestClickStrip01 (the first choice) of the upgrade.
+  virtual void ClickDialog(DebugDialog dialog) { (void)dialog; }
 };
 
 }  // namespace battle

@@ -44,6 +44,7 @@ void BasicCheck::Awake() {
 
 void BasicComponent::Awake() {
   if (engine::Transform* debug = transform()->Find("DebugObject")) _debugObject = debug->gameObject();
+  App::Instance().Bridge().BuildDebugObjects(*this);
 }
 
 void BasicComponent::Start() {

@@ -32,6 +32,7 @@ class LocalUserData;
 namespace framework {
 
 class App;
+class BasicComponent;
 
 class GameBridge {
  public:
@@ -126,6 +127,10 @@ class GameBridge {
   // What the battle screens ask of the home systems and the online services
   // (battle_ui/screens_bridge.h); null: a battle without them.
   virtual battle_ui::ScreensBridge* Screens() { return nullptr; }
+
+  // ---- developer tools ----
+  // The persistent base object has been made: the developer tools' objects go under it.
+  virtual void BuildDebugObjects(BasicComponent& base) { (void)base; }
 };
 
 }  // namespace framework

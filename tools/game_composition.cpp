@@ -42,6 +42,9 @@
 #include "services/local_user_system.h"
 #include "services/sdk_manager.h"
 #include "services/static_module.h"
+#if GAME_DEV_TOOLS
+#include "tools/dev_tools.h"
+#endif
 
 namespace tools {
 namespace {
@@ -149,6 +152,8 @@ class BattleBridgeImpl : public battle::BattleBridge {
 
 class GameBridgeImpl : public framework::GameBridge {
  public:
+  explicit GameBridgeImpl(bool autoplay) : _autoplay(autoplay) {}
+
   battle::BattleBridge* Battle() override { return &_battle; }
   std::shared_ptr<battle::GameModeDelegate> CreateGameModeDelegate(framework::GameMode mode) override {
     return battle::GameModeDelegateFactory::Create(mode);
@@ -261,16 +266,27 @@ class GameBridgeImpl : public framework::GameBridge {
   }
   void GameFlowLoadingCompleted() override { services::StaticModule::GameFlow_LoadingCompleted(); }
 
+  void BuildDebugObjects(framework::BasicComponent& base) override {
+#if GAME_DEV_TOOLS
+    tools::InstallDevTools(base, _autoplay);
+#else
+    (void)base;
+#endif
+  }
+
  private:
   BattleBridgeImpl _battle;
+  bool _autoplay;
 };
 
 }  // namespace
 
-std::shared_ptr<framework::GameBridge> MakeGameBridge() { return std::make_shared<GameBridgeImpl>(); }
+std::shared_ptr<framework::GameBridge> MakeGameBridge(bool autoplay) {
+  return std::make_shared<GameBridgeImpl>(autoplay);
+}
 
-void InstallGame(std::optional<uint32_t> seed) {
-  App::Configure({.bridge = MakeGameBridge(), .seed = seed});
+void InstallGame(std::optional<uint32_t> seed, bool autoplay) {
+  App::Configure({.bridge = MakeGameBridge(autoplay), .seed = seed});
   // The framework's own events reach the analytics fan-out.
   framework::AnalyticsOutlet::SetSink([](std::string_view name) { services::IStaticDelegate::LogEvent(name); });
 }

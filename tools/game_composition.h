@@ -11,12 +11,13 @@
 
 namespace tools {
 
-// The bridge over the real systems and services.
-std::shared_ptr<framework::GameBridge> MakeGameBridge();
+// The bridge over the real systems and services. With `autoplay` the play-tester starts working
+// as soon as the developer tools are put together (builds with the developer tools only).
+std::shared_ptr<framework::GameBridge> MakeGameBridge(bool autoplay = false);
 
 // App::Configure with that bridge and the seed (none: the start-up's millisecond seed); the
 // framework's analytics outlet is joined to the services' fan-out.
-void InstallGame(std::optional<uint32_t> seed = std::nullopt);
+void InstallGame(std::optional<uint32_t> seed = std::nullopt, bool autoplay = false);
 
 // The battle scene "InGame" with the parts of every layer (the scene's builder).
 void BuildInGameScene();

@@ -179,6 +179,27 @@ bool ScriptedScreens::DeclineRevive() {
   return true;
 }
 
+bool ScriptedScreens::IsDialogActive(DebugDialog dialog) const {
+  switch (dialog) {
+    case DebugDialog::OpenADBox: return static_cast<bool>(_adBox);
+    case DebugDialog::CallCharacterHelp: return static_cast<bool>(_companion);
+    case DebugDialog::ChooseBox: return _boxOpen && static_cast<bool>(_pending);
+    case DebugDialog::UpgradeIntensify: return static_cast<bool>(_upgrade);
+  }
+  return false;
+}
+
+void ScriptedScreens::ClickDialog(DebugDialog dialog) {
+  switch (dialog) {
+    case DebugDialog::OpenADBox: AnswerADBox(false); break;
+    case DebugDialog::CallCharacterHelp: AnswerCompanion(false); break;
+    case DebugDialog::ChooseBox:
+      if (_boxOpen) Complete();
+      break;
+    case DebugDialog::UpgradeIntensify: PickUpgrade(AutoUpgrade); break;
+  }
+}
+
 // ---- TestBattleBridge ----
 
 void TestBattleBridge::PassLevel() {

@@ -82,6 +82,17 @@ class ScriptedHero : public engine::Component, public battle::BattleHero {
   framework::Event<int, int> PickCommonReward;
   framework::Event<> PickBox, PickADBox, TriggerShopNPC;
   framework::Event<int> PickCoin;
+
+  // The play-tester's steering: the hero's place (moved by the test), the input axes, the touch
+  // input's switch and the Moving state.
+  engine::Vec2 At;
+  engine::Vec2 Position() const override { return At; }
+  engine::Vec2 Axes;
+  bool TouchInputActive = true;
+  engine::Vec2 InputAxes() const override { return Axes; }
+  void SetInputAxes(engine::Vec2 axes) override { Axes = axes; }
+  void SetTouchInputActive(bool active) override { TouchInputActive = active; }
+  bool IsMoving() const override { return State == "Moving"; }
 };
 
 class ScriptedScreens : public engine::Component, public battle::BattleScreens {
@@ -100,7 +111,11 @@ class ScriptedScreens : public engine::Component, public battle::BattleScreens {
   void ShowWeaponSelected() override;
   void PlayTrialEnter(Callback onCompleted) override;
   void ShowShop(Callback onCompleted) override;
-  void ShowChooseBox() override { Shown.push_back("Box"); }
+  void ShowChooseBox() override {
+    Shown.push_back("Box");
+    _boxOpen = true;
+  }
+  void HideChooseBox() override { _boxOpen = false; }
   void PlayBoxFly(Callback onCompleted) override;
   void ShowSelectedBox(Callback closed) override;
   void ShowOpenADBox(std::function<void(bool)> onCompleted) override;
@@ -131,12 +146,19 @@ class ScriptedScreens : public engine::Component, public battle::BattleScreens {
   int Revives = 0;
   bool HoldCollection = false;  // keep the end-of-run collection waiting for Complete()
 
+  // The play-tester's dialogs: open while their answer is awaited; clicking gives the answer the
+  // dialog's own button gives (the ad box and the companion declined, the box taken, the first
+  // upgrade option).
+  bool IsDialogActive(DebugDialog dialog) const override;
+  void ClickDialog(DebugDialog dialog) override;
+
  private:
   Callback _pending;
   std::function<void(const framework::AttEffectData&)> _upgrade;
   std::function<void(bool)> _adBox;
   std::function<void(bool)> _companion;
   Callback _revive;
+  bool _boxOpen = false;
 };
 
 class TestBattleBridge : public battle::BattleBridge {

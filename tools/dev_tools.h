@@ -1,0 +1,23 @@
+#pragma once
+// Puts the developer tools together on the persistent debug set-up: the objects that the templates
+// of a player's build would not hold. Only built with the developer tools (GAME_DEV_TOOLS).
+#include "engine/object.h"
+
+namespace framework {
+class BasicComponent;
+}
+
+namespace tools {
+
+class GameWorker;
+
+// Every tool under the base object's child "DevTools"; with `autoplay` the play-tester starts
+// working at once (the game's --autoplay). The debug GUI is made visible.
+void InstallDevTools(framework::BasicComponent& base, bool autoplay);
+
+// The play-tester under `parent` (the scene root when null): the object "GameWorker" with the tester
+// and its battle helper (disabled until the tester starts), and below it the inactive tree object
+// "GameWorkerTree" with the behaviour tree asset loaded. The script is read from GameWorkerConfig now.
+GameWorker* InstallPlayTester(engine::Transform* parent);
+
+}  // namespace tools

@@ -1,0 +1,267 @@
+#if GAME_DEV_TOOLS  // the developer tools are left out of a player's build
+#include "tools/game_worker.h"
+
+#include <imgui.h>
+
+#include <algorithm>
+
+#include "engine/console.h"
+#include "engine/render/debug_gui.h"
+#include "engine/routine.h"
+#include "engine/time.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "framework/runa_extension.h"
+#include "framework/ui_camera.h"
+#include "tools/debug_console.h"
+#include "tools/game_worker_level_helper.h"
+
+namespace tools {
+
+const char* ToString(UnitState state) {
+  switch (state) {
+    case UnitState::Standby: return "Standby";
+    case UnitState::Active: return "Active";
+    case UnitState::Pass: return "Pass";
+    case UnitState::Remove: return "Remove";
+  }
+  return "Standby";
+}
+
+// ---- GameWorkerModel ----
+
+GameWorkerModel::GameWorkerModel() : GameWorkerModel(GameWorkerConfig::Instance().GetCopys()) {}
+
+GameWorkerModel::GameWorkerModel(const std::vector<GameWorkerUnit>& script) {
+  ProcessUnits.reserve(script.size());
+  for (const GameWorkerUnit& unit : script) ProcessUnits.push_back(std::make_shared<GameWorkerUnit>(unit.Clone()));
+}
+
+GameWorkerModel::Unit GameWorkerModel::ActiveNessUnit() const {
+  if (ActiveNessUnitIndex < 0 || IsFinish()) return nullptr;
+  return ProcessUnits[static_cast<size_t>(ActiveNessUnitIndex)];
+}
+
+void GameWorkerModel::InitStart() {
+  if (Unit unit = ActiveNessUnit()) unit->State = UnitState::Active;
+}
+
+void GameWorkerModel::PassUnit(const Unit& unit) {
+  if (!unit) return;
+  unit->State = UnitState::Pass;
+  // The awaited step moves the tester on even when it is optional (the script's first step may
+  // be), so the tester never waits on a step it has already pressed.
+  if (unit->IsNecessary || unit == ActiveNessUnit()) {
+    PassNecessaryUnit();
+  } else {
+    std::erase(ActiveAttachedUnits, unit);
+  }
+}
+
+void GameWorkerModel::PassNecessaryUnit() {
+  const int count = static_cast<int>(ProcessUnits.size());
+  int next = count;
+  for (int i = ActiveNessUnitIndex + 1; i < count; ++i)
+    if (ProcessUnits[static_cast<size_t>(i)]->IsNecessary) {
+      next = i;
+      break;
+    }
+  ActiveNessUnitIndex = next;
+  for (const Unit& skipped : ActiveAttachedUnits) skipped->State = UnitState::Remove;
+  if (next >= count) {
+    ActiveAttachedUnits.clear();
+    engine::Console::Info("Test Finish...");
+    return;
+  }
+  ActivateAround();
+}
+
+void GameWorkerModel::ActivateAround() {
+  ActiveAttachedUnits.clear();
+  for (int i = ActiveNessUnitIndex - 1; i > 0; --i) {
+    const Unit& unit = ProcessUnits[static_cast<size_t>(i)];
+    if (unit->IsNecessary) break;
+    ActiveAttachedUnits.push_back(unit);
+  }
+  for (const Unit& unit : ActiveAttachedUnits) unit->State = UnitState::Active;
+  if (Unit awaited = ActiveNessUnit()) awaited->State = UnitState::Active;
+}
+
+void GameWorkerModel::AppendUnits(const std::vector<GameWorkerUnit>& units) {
+  const bool wasFinished = IsFinish();
+  const int firstNew = static_cast<int>(ProcessUnits.size());
+  for (const GameWorkerUnit& unit : units) ProcessUnits.push_back(std::make_shared<GameWorkerUnit>(unit.Clone()));
+  if (!wasFinished || units.empty()) return;
+  // A finished tester awaits the first new necessary step, with the new optional steps before it.
+  const int count = static_cast<int>(ProcessUnits.size());
+  int next = count;
+  for (int i = firstNew; i < count; ++i)
+    if (ProcessUnits[static_cast<size_t>(i)]->IsNecessary) {
+      next = i;
+      break;
+    }
+  ActiveNessUnitIndex = next;
+  if (next < count) ActivateAround();
+}
+
+// ---- GameWorkerControl ----
+
+GameWorkerControl::GameWorkerControl(GameWorker* context) : _context(context) {
+  if (_context && _context->Model) _context->Model->InitStart();
+}
+
+bool GameWorkerControl::IsTopUI(engine::ui::Button* button) {
+  if (!button) return false;
+  auto* rect = button->GetComponent<engine::ui::RectTransform>();
+  if (engine::ui::Canvas* canvas = rect ? rect->rootCanvas() : nullptr) canvas->EnsureLayout();  // positions now
+  // The interface is drawn in screen space: the button's position is its screen point.
+  const engine::Vec2 screen =
+      rect ? framework::UICamera::LocalToScreen(rect, {0, 0}) : button->transform()->position();
+  engine::ui::EventSystem* events = engine::ui::EventSystem::current();
+  if (!events) return false;
+  _uiResult.clear();
+  events->RaycastAll(screen, _uiResult);
+  if (_uiResult.empty() || !_uiResult.front().gameObject) return false;
+  return framework::RunaExtension::IsChildRecursionCheck(button->transform(), _uiResult.front().gameObject);
+}
+
+bool GameWorkerControl::TryGetButton(const std::string& path, engine::ui::Button*& button) {
+  button = nullptr;
+  engine::GameObject* object = engine::ui::EventSystem::Find(path);
+  if (!object || object->IsDestroying()) return false;
+  auto* found = object->GetComponent<engine::ui::Button>();
+  if (!found) return false;
+  if (!object->activeSelf() || !found->IsInteractable() || !IsTopUI(found)) return false;
+  button = found;
+  return true;
+}
+
+void GameWorkerControl::CheckCurrentUnit() {
+  GameWorkerModel* model = _context ? _context->Model.get() : nullptr;
+  if (!model) return;
+  engine::ui::Button* button = nullptr;
+  GameWorkerModel::Unit pressed;
+  for (const GameWorkerModel::Unit& step : model->ActiveAttachedUnits) {
+    if (step->State == UnitState::Active && TryGetButton(step->ButtonPath, button)) {
+      pressed = step;
+      break;
+    }
+  }
+  const bool necessary = !pressed;
+  if (necessary) {
+    GameWorkerModel::Unit awaited = model->ActiveNessUnit();
+    if (!awaited || awaited->State != UnitState::Active || !TryGetButton(awaited->ButtonPath, button)) return;
+  }
+  engine::Ref<engine::ui::Button> target = button;
+  engine::Ref<GameWorker> worker = _context;
+  _context->Delay(PressDelay, [target, worker, pressed, necessary] {
+    GameWorker* owner = worker.Get();
+    engine::ui::Button* b = target.Get();
+    if (!owner || !owner->Model) return;
+    if (!b) {
+      // The button went away in the meantime: the step stays awaited for the next check.
+      engine::Console::Warning("GameWorker: the button to press is gone; trying again at the next check");
+      return;
+    }
+    b->onClick.Invoke();
+    owner->Model->PassUnit(necessary ? owner->Model->ActiveNessUnit() : pressed);
+  });
+}
+
+// ---- GameWorkerGUI ----
+
+GameWorkerGUI::GameWorkerGUI(GameWorker* context) : _context(context) {
+  WIDTH = _scale.DesignWidth();
+  HEIGHT = _scale.DesignHeight();
+  _window.rect = {0, 60, WIDTH, HEIGHT - 60};
+  _titleRect = {0, 0, _window.rect.width, 24};
+  if (engine::DebugGui* gui = engine::DebugGui::Get()) _guiId = gui->AddCallback([this] { OnGUI(); });
+}
+
+GameWorkerGUI::~GameWorkerGUI() {
+  if (_guiId)
+    if (engine::DebugGui* gui = engine::DebugGui::Get()) gui->Remove(_guiId);
+}
+
+engine::Color GameWorkerGUI::GetColor(UnitState state) {
+  switch (state) {
+    case UnitState::Active: return {0, 1, 1, 1};
+    case UnitState::Pass: return {0, 1, 0, 1};
+    case UnitState::Remove: return {0.5f, 0.5f, 0.5f, 1};
+    default: return {1, 1, 1, 1};
+  }
+}
+
+void GameWorkerGUI::OnGUI() {
+  if (!_context || !_context->Model || !_context->Model->IsWorking) return;
+  _scale.Update();
+  const GUISkin& skin = DebugConsoleControl::CurrentSkin();
+  if (_window.Begin("GameWorker Console", _scale.Ratio(), skin)) {
+    ImGui::Dummy(ImVec2(0, 5));
+    const float stopHeight = ImGui::GetFrameHeightWithSpacing();
+    ImGui::BeginChild("WorkerFlow", ImVec2(0, -stopHeight), false);
+    if (_scrollDebug >= 0) ImGui::SetScrollY(_scrollDebug);
+    ImGui::TextUnformatted("WorkerFlow:");
+    int row = 0;
+    for (const GameWorkerModel::Unit& unit : _context->Model->ProcessUnits) {
+      PushTextColor(GetColor(unit->State));
+      bool ticked = unit->State == UnitState::Pass;
+      const std::string id = "##unit" + std::to_string(row++);
+      ImGui::Checkbox(id.c_str(), &ticked);  // shows the state; clicking it changes nothing
+      ImGui::SameLine();
+      ImGui::TextUnformatted((unit->Name + ":").c_str());
+      ImGui::SameLine();
+      ImGui::TextUnformatted(unit->IsNecessary ? "Necessary" : "Not");
+      PopTextColor();
+    }
+    _scrollDebug = ImGui::GetScrollY();
+    ImGui::EndChild();
+    if (ImGui::Button("Stop Test")) _context->StopWork();
+  }
+  _window.End();
+}
+
+// ---- GameWorker ----
+
+GameWorker::GameWorker() = default;
+GameWorker::~GameWorker() = default;
+
+void GameWorker::HandleAwake() {
+  Model = std::make_unique<GameWorkerModel>();
+  _gui = std::make_unique<GameWorkerGUI>(this);
+  _control = std::make_unique<GameWorkerControl>(this);
+}
+
+void GameWorker::StartWork() {
+  if (!Model) return;
+  Model->IsWorking = true;
+  if (GameWorkerLevelHelper* helper = _helper.Get()) helper->setEnabled(true);
+}
+
+void GameWorker::StopWork() {
+  if (!Model) return;
+  Model->IsWorking = false;
+  if (GameWorkerLevelHelper* helper = _helper.Get()) helper->setEnabled(false);
+}
+
+void GameWorker::Update() {
+  if (!Model || !Model->IsWorking || Model->IsFinish() || !_control) return;
+  if (engine::Time::frameCount() % GameWorkerControl::CheckInterval == 0) _control->CheckCurrentUnit();
+}
+
+namespace {
+engine::Routine DelayRoutine(float seconds, std::function<void()> task) {
+  co_await engine::WaitForSeconds(seconds);
+  if (task) task();
+}
+}  // namespace
+
+void GameWorker::Delay(float seconds, std::function<void()> task) {
+  if (StartRoutine(DelayRoutine(seconds, std::move(task))) == 0)
+    engine::Console::Warning("GameWorker: a delayed call was dropped (the worker is not active)");
+}
+
+}  // namespace tools
+
+#endif  // GAME_DEV_TOOLS
