@@ -261,6 +261,34 @@ void InGameScreens::ShowCallCharacterHelp(const battle::AuxiliaryCombatData* dat
   view->ShowSelected(*data, std::move(onCompleted));
 }
 
+bool InGameScreens::IsDialogActive(DebugDialog dialog) const {
+  const engine::Component* view = nullptr;
+  switch (dialog) {
+    case DebugDialog::OpenADBox: view = FindView<InGameOpenADBoxUI>(_game); break;
+    case DebugDialog::CallCharacterHelp: view = FindView<InGameCallCharacterHelpUI>(_game); break;
+    case DebugDialog::ChooseBox: view = FindView<InGameChooseBoxUI>(_game); break;
+    case DebugDialog::UpgradeIntensify: view = FindView<InGameUpgradeIntensifyUI>(_game); break;
+  }
+  return view && view->gameObject()->activeSelf();
+}
+
+void InGameScreens::ClickDialog(DebugDialog dialog) {
+  switch (dialog) {
+    case DebugDialog::OpenADBox:
+      if (auto* view = FindView<InGameOpenADBoxUI>(_game)) view->ClickLoseIt();
+      break;
+    case DebugDialog::CallCharacterHelp:
+      if (auto* view = FindView<InGameCallCharacterHelpUI>(_game)) view->ClickLoseIt();
+      break;
+    case DebugDialog::ChooseBox:
+      if (auto* view = FindView<InGameChooseBoxUI>(_game)) view->ClickTake();
+      break;
+    case DebugDialog::UpgradeIntensify:
+      if (auto* view = FindView<InGameUpgradeIntensifyUI>(_game)) view->TestClickStrip01();
+      break;
+  }
+}
+
 void InGameScreens::SetPauseVisible(bool visible) {
   EnsureBound();
   auto* view = FindView<InGamePauseUI>(_game);

@@ -60,6 +60,9 @@ class InGameScreens : public engine::Component, public battle::BattleScreens {
   void InitDailyChallenge(framework::DailyChallengeType type) override;
   void TryShowTutorial(framework::InGameTutorialPos pos, Callback onCompleted) override;
   void CollectAllStones(bool coins, Callback onCompleted) override;
+  // The play-tester's dialogs: the views' own active flags and buttons.
+  bool IsDialogActive(DebugDialog dialog) const override;
+  void ClickDialog(DebugDialog dialog) override;
 
   // Builds the canvas and the screens under it (the scene builder calls it).
   void Build();

@@ -4,6 +4,8 @@
 #include "engine/bt/behavior_tree.h"
 #include "engine/render/debug_gui.h"
 #include "framework/boot.h"
+#include "framework/in_game_tutorial_pos.h"
+#include "framework/player_data_storage.h"
 #include "tools/game_worker.h"
 #include "tools/game_worker_behavior_tree.h"
 #include "tools/game_worker_level_helper.h"
@@ -33,7 +35,12 @@ GameWorker* InstallPlayTester(engine::Transform* parent) {
 void InstallDevTools(framework::BasicComponent& base, bool autoplay) {
   engine::GameObject* root = engine::GameObject::Create("DevTools", base.transform());
   GameWorker* worker = InstallPlayTester(root->transform());
-  if (autoplay) worker->StartWork();
+  if (autoplay) {
+    // The one-time battle hints would cover the buttons the automated player presses.
+    for (int pos = 0; pos <= static_cast<int>(framework::InGameTutorialPos::ViewAtt); ++pos)
+      framework::PlayerDataStorage::SetHasPlayedInGameTutorial(static_cast<framework::InGameTutorialPos>(pos));
+    worker->StartWork();
+  }
   if (engine::DebugGui* gui = engine::DebugGui::Get()) gui->SetVisible(true);
 }
 

@@ -12,7 +12,8 @@ namespace tools {
 class GameWorker;
 
 // Every tool under the base object's child "DevTools"; with `autoplay` the play-tester starts
-// working at once (the game's --autoplay). The debug GUI is made visible.
+// working at once (the game's --autoplay) and the one-time battle hints count as seen. The debug
+// GUI is made visible.
 void InstallDevTools(framework::BasicComponent& base, bool autoplay);
 
 // The play-tester under `parent` (the scene root when null): the object "GameWorker" with the tester

@@ -13,6 +13,9 @@
 #include "battle/fight_flow_model.h"
 #include "battle/in_game_model.h"
 #include "battle/in_game_static.h"
+#include "battle_ui/in_game_screens.h"
+#include "framework/in_game_tutorial_pos.h"
+#include "framework/player_data_storage.h"
 #include "engine/bt/behavior_tree.h"
 #include "engine/physics/collider2d.h"
 #include "engine/random.h"
@@ -209,6 +212,46 @@ TEST_F(PlayTesterBattle, PlaysARunToItsWinAndStartsTheNext) {
   EXPECT_EQ(StepNames().size(), expected.size() + (secondWaves - 2) + 3);
   EXPECT_EQ(worker->Model->ActiveNessUnit()->Name, "Continue");
   EXPECT_EQ(std::count(hero().Weapons.begin(), hero().Weapons.end(), 16), 5);
+}
+
+
+// The shipped script on the real battle screens: the weapon pick, the shops and a level-up.
+class PlayTesterOnTheScreens : public test_support::BattleRunFixture {
+ protected:
+  void SetUp() override {
+    BattleRunFixture::SetUp();
+    for (int pos = 0; pos <= 9; ++pos)
+      framework::PlayerDataStorage::SetHasPlayedInGameTutorial(static_cast<framework::InGameTutorialPos>(pos));
+    OnBuild = [](battle::BattleSceneParts& parts) {
+      if (auto* scripted = parts.Root->GetComponent<test_support::ScriptedScreens>()) engine::Component::Destroy(scripted);
+      battle_ui::AddBattleScreens(parts);
+    };
+    engine::GameObject* debug = engine::GameObject::Create("DebugObject");
+    debug->DontDestroyOnLoad();
+    worker = tools::InstallPlayTester(debug->transform());
+  }
+  void TearDown() override {
+    BattleRunFixture::TearDown();
+    tools::GameWorkerConfig::FreeInstance();
+  }
+  tools::GameWorker* worker = nullptr;
+  tools_test::ConsoleCapture console;  // the scene's monsters have no templates here
+};
+
+TEST_F(PlayTesterOnTheScreens, TheShippedScriptPicksTheWeaponLeavesTheShopsAndTheTreeTakesTheLevelUp) {
+  EnterNormal(1);
+  worker->StartWork();
+  ASSERT_TRUE(StepUntil([this] { return state() == InGameState::Playing; }, 10)) << worker->Model->ActiveNessUnit()->Name;
+  EXPECT_EQ(worker->Model->ProcessUnits[0]->State, UnitState::Pass);
+  EXPECT_EQ(worker->Model->ProcessUnits[1]->State, UnitState::Pass);
+
+  ASSERT_TRUE(StepUntil([this] { return flow().Model->WaveIndex >= 2 && state() == InGameState::Playing; }, 120))
+      << "wave " << flow().Model->WaveIndex << " awaiting " << worker->Model->ActiveNessUnit()->Name;
+  EXPECT_EQ(worker->Model->ProcessUnits[2]->State, UnitState::Pass);
+
+  game().Model->AddUpgradeNum(1);
+  game().ChangeToTakeState();
+  ASSERT_TRUE(StepUntil([this] { return state() == InGameState::Playing; }, 3));
 }
 
 }  // namespace
