@@ -5,6 +5,7 @@
 #include "framework/game_bridge.h"
 #include "framework/good_type.h"
 #include "framework/goods_config.h"
+#include "framework/player_data_storage.h"
 
 namespace battle_ui {
 
@@ -45,5 +46,9 @@ std::string ScreensBridge::HeroName(framework::CharacterName hero, int level) {
   (void)level;
   return framework::ToString(hero);
 }
+
+bool ScreensBridge::VibrationIsOpen() { return framework::PlayerDataStorage::GetVibrationOpen(); }
+
+void ScreensBridge::SetVibrationOpen(bool isOpen) { framework::PlayerDataStorage::SetVibrationOpen(isOpen); }
 
 }  // namespace battle_ui

@@ -8,7 +8,7 @@
 // (framework::GameBridge::Screens); Current() falls back to this base class, which answers as a
 // battle without those layers: no rewarded ad is ever ready (so no ad callback ever comes), rewards
 // of coins and diamonds go straight to the stored currencies, the hero is the plain hero opening
-// with the shop's first-quality weapons, vibration is on. Tests install a subclass of their own.
+// with the shop's first-quality weapons, and the vibration switch is the stored one. Tests install a subclass of their own.
 //
 // Each operation names the call it stands for.
 #include <functional>
@@ -60,9 +60,9 @@ class ScreensBridge {
   virtual void LevelRevive(int chapter, int reviveTime) { (void)chapter, (void)reviveTime; }
   virtual void NewPlayerGuideStep(std::string_view step) { (void)step; }
 
-  // ---- vibration (VibrationManager) ----
-  virtual bool VibrationIsOpen() { return true; }
-  virtual void SetVibrationOpen(bool isOpen) { (void)isOpen; }
+  // ---- vibration (VibrationManager: the stored switch "VibrationOpenKey") ----
+  virtual bool VibrationIsOpen();
+  virtual void SetVibrationOpen(bool isOpen);
 
   // ---- home dialogs (DialogManager: DiamondStoreDialog, NewHandGiftDialog) ----
   // Opens the diamond store; onClosed runs once when it closes (at once without a store).

@@ -3,6 +3,7 @@
 #include "battle/battle_bridge.h"
 #include "battle/battle_scene.h"
 #include "battle_ui/in_game_screens.h"
+#include "battle_ui/screens_bridge.h"
 #include "battle/game_mode_delegate.h"
 #include "engine/engine.h"
 #include "engine/object.h"
@@ -14,6 +15,7 @@
 #include "home/activity_system.h"
 #include "home/backpack_system.h"
 #include "home/chapter_system.h"
+#include "home/character_data.h"
 #include "home/character_item.h"
 #include "home/character_system.h"
 #include "home/daily_challenge_system.h"
@@ -150,11 +152,42 @@ class BattleBridgeImpl : public battle::BattleBridge {
   }
 };
 
+// What the battle screens ask of the home systems and the services.
+class ScreensBridgeImpl : public battle_ui::ScreensBridge {
+ public:
+  void ClaimReward(const std::vector<framework::RewardData>& rewards, battle_ui::RewardGetType type,
+                   std::string_view reason) override {
+    home::RewardClaimHandle::ClaimReward(rewards, static_cast<home::RewardGetType>(type), reason);
+  }
+  PickHero SelectedHero() override {
+    PickHero hero;
+    const std::shared_ptr<home::CharacterItem> item = System<home::CharacterSystem>().SelectCharacterItem;
+    if (!item || !item->Data) return ScreensBridge::SelectedHero();
+    hero.Hero = item->CharacterName;
+    hero.Name = item->Data->GetName();
+    hero.TalentDes = item->GetAllTalentDes();
+    hero.OpenWeapon = item->Data->OpenWeapon;
+    hero.DefaultWeapons = item->Data->DefaultWeapons;
+    return hero;
+  }
+  std::string HeroName(framework::CharacterName hero, int level) override {
+    const home::CharacterData* row = home::CharacterDataConfig::Instance().GetCharacterData(hero, level);
+    return row ? row->GetName() : ScreensBridge::HeroName(hero, level);
+  }
+  void LevelRevive(int chapter, int reviveTime) override {
+    services::IStaticDelegate::LogEvent("LevelRevive_" + std::to_string(chapter), "reviveTime", reviveTime);
+  }
+  void NewPlayerGuideStep(std::string_view step) override {
+    services::IStaticDelegate::LogEvent("NewPlayerGuideStep_" + std::string(step));
+  }
+};
+
 class GameBridgeImpl : public framework::GameBridge {
  public:
   explicit GameBridgeImpl(bool autoplay) : _autoplay(autoplay) {}
 
   battle::BattleBridge* Battle() override { return &_battle; }
+  battle_ui::ScreensBridge* Screens() override { return &_screens; }
   std::shared_ptr<battle::GameModeDelegate> CreateGameModeDelegate(framework::GameMode mode) override {
     return battle::GameModeDelegateFactory::Create(mode);
   }
@@ -277,6 +310,7 @@ class GameBridgeImpl : public framework::GameBridge {
  private:
   BattleBridgeImpl _battle;
   bool _autoplay;
+  ScreensBridgeImpl _screens;
 };
 
 }  // namespace

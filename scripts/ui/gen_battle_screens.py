@@ -663,7 +663,7 @@ def props_strip():
 # ---- the in-battle tutorial --------------------------------------------------------------------
 TUTORIAL_PAGES = [
     (0, "ingame_tutorial_input", (0, -200), True),
-    (1, "ingame_tutorial_selected_weapon", (0, -560), False),
+    (1, "ingame_tutorial_selected_weapon", (0, -470), False),
     (2, "ingame_tutorial_shop_purchase", (0, 0), False),
     (3, "ingame_tutorial_find_item", (0, 600), False),
     (4, "ingame_tutorial_upgrade", (0, 680), False),
