@@ -15,6 +15,7 @@
 
 namespace battle {
 
+class InGameShopItem;
 struct AuxiliaryCombatData;
 
 class BattleScreens {
@@ -40,8 +41,11 @@ class BattleScreens {
   virtual void PlayBoxFly(Callback onCompleted) { (void)onCompleted; }
   virtual void ShowSelectedBox(Callback closed) { (void)closed; }
   virtual void HideChooseBox() {}
-  // InGameOpenADBoxUI: reports whether the player claimed the ad box.
-  virtual void ShowOpenADBox(std::function<void(bool claimed)> onCompleted) { (void)onCompleted; }
+  // InGameOpenADBoxUI.ShowSelected(item, onCompleted): the ad box's reward (never null); reports
+  // (true, the item) when the player claims it, (false, null) when the player gives it up.
+  virtual void ShowOpenADBox(InGameShopItem* item, std::function<void(bool claimed, InGameShopItem* item)> onCompleted) {
+    (void)item, (void)onCompleted;
+  }
   // InGameUpgradeIntensifyUI.ShowIntensify: reports the chosen option's attribute effect.
   virtual void ShowIntensify(std::function<void(const framework::AttEffectData&)> onCompleted) { (void)onCompleted; }
   // InGameCallCharacterHelpUI.ShowSelected: reports whether the companion was taken.

@@ -2,6 +2,8 @@
 
 #include "battle/battle_allies.h"
 #include "battle/battle_bridge.h"
+#include "battle/fight_flow_ad_model.h"
+#include "battle/fight_flow_ad_props_action_handler.h"
 #include "battle/fight_flow_controls.h"
 #include "battle/fight_flow_monster_spawner.h"
 #include "battle/monster_data.h"
@@ -95,6 +97,7 @@ void FightFlow::OnInit(const std::any&) {
   Model = Models().AddNew<FightFlowModel>();
   PipelineModel = Models().AddNew<FightFlowMonsterPipelineModel>();
   MonsterModel = Models().AddNew<FightFlowMonsterModel>();
+  ADModel = Models().AddNew<FightFlowADModel>();
 
   if (const ChapterData* chapter = ChapterOfTheRun()) InGameStatic::SetChapter(*chapter);
   const ChapterData& chapter = InGameStatic::ChapterData();
@@ -116,6 +119,7 @@ void FightFlow::OnInit(const std::any&) {
   AddController<FightFlowPlayerIntensifyControl>(*this);
   AddController<FightFlowEventControl>(*this);
   AddController<FightFlowADBoxControl>(*this);
+  AddController<FightFlowADPropsActionHandler>(*this);
   AddController<FightFlowWaveControl>(*this);
 
   AddState(std::make_unique<FightFlowStandbyState>(), FightFlowState::Standby);

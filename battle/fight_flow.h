@@ -18,6 +18,7 @@
 
 namespace battle {
 
+class FightFlowADModel;
 class InGame;
 
 class FightFlow : public framework::GenericSceneElement<FightFlow, FightFlowState> {
@@ -28,6 +29,7 @@ class FightFlow : public framework::GenericSceneElement<FightFlow, FightFlowStat
 
   FightFlowModel* Model = nullptr;
   FightFlowMonsterPipelineModel* PipelineModel = nullptr;
+  FightFlowADModel* ADModel = nullptr;
   FightFlowMonsterModel* MonsterModel = nullptr;
 
   void DeclareInjections(framework::ElementInjections& inject) override;

@@ -7,7 +7,14 @@
 #include "battle/battle_screens.h"
 #include "battle/game_helper.h"
 #include "battle/game_map.h"
+#include "battle/fight_flow_ad_model.h"
+#include "battle/fight_flow_ad_props_action_handler.h"
 #include "battle/in_game.h"
+#include "battle/game_props_data.h"
+#include "battle/in_game_shop_item.h"
+#include "battle/in_game_weapon_model.h"
+#include "battle/weapon_data.h"
+#include "engine/random.h"
 #include "battle/in_game_weapon_model.h"
 #include "battle/in_game_shop_model.h"
 #include "battle/in_game_static.h"
@@ -55,6 +62,7 @@ void FightFlowWaveControl::ChangeNextWave() {
   battle::InGame* inGame = flow.InGame;
   if (inGame) {
     inGame->Player->OnWaveEnd();
+    if (auto* ads = flow.GetController<FightFlowADPropsActionHandler>()) ads->OnWaveEnd();
     inGame->Allies->CageOnWaveEnd();
   }
   flow.Model->ChangeNextWave();
@@ -114,15 +122,67 @@ void FightFlowEventControl::HandleMainlineTask(const Monster* monster) {
 void FightFlowADBoxControl::HandleOpenADBox(std::function<void()> onCompleted) {
   _onCompleted = std::move(onCompleted);
   battle::InGame* inGame = Context->InGame;
-  if (!inGame) {
-    ShowADBoxRewardCompleted(false);
+  InGameShopItem* item = inGame ? ChooseReward() : nullptr;
+  if (!item) {
+    ShowADBoxRewardCompleted(false, nullptr);
     return;
   }
-  inGame->Screens->ShowOpenADBox([this](bool claimed) { ShowADBoxRewardCompleted(claimed); });
+  inGame->Screens->ShowOpenADBox(item, [this](bool claimed, InGameShopItem* got) { ShowADBoxRewardCompleted(claimed, got); });
 }
 
-void FightFlowADBoxControl::ShowADBoxRewardCompleted(bool) {
-  // The reward itself is chosen and granted with the wave shop's offers.
+InGameShopItem* FightFlowADBoxControl::ChooseReward() {
+  battle::InGame* inGame = Context->InGame;
+  const InGameWeaponModel* weapons = inGame ? inGame->WeaponModel.get() : nullptr;
+  FightFlowADModel* ads = Context->ADModel;
+  if (!weapons || !ads) return nullptr;
+  bool weapon = false;
+  if (weapons->RemainWeaponSlotNum() > 2) {
+    weapon = true;
+  } else if (weapons->IsWeaponFull() && weapons->IsAllWeaponIsMaxQuality()) {
+    weapon = false;
+  } else {
+    weapon = engine::Random::Value() < 0.5f;
+  }
+  InGameShopItem* item = weapon ? ChooseWeapon() : ads->GetRandom();
+  if (!item) item = weapon ? ads->GetRandom() : ChooseWeapon();
+  return item;
+}
+
+InGameShopItem* FightFlowADBoxControl::ChooseWeapon() {
+  const InGameWeaponModel& weapons = *Context->InGame->WeaponModel;
+  const WeaponData* row = nullptr;
+  if (weapons.RemainWeaponSlotNum() <= 0) {
+    row = weapons.GetLowestQualityWeapon();
+  } else if (const WeaponData* most = weapons.GetMaxNumOfWeapon()) {
+    row = WeaponDataConfig::Instance().GetTargetQualityWeaponBy(most->IntID, 2);
+  }
+  return row ? Context->ADModel->WrapWeapon(*row) : nullptr;
+}
+
+void FightFlowADBoxControl::Grant(InGameShopItem& item) {
+  battle::InGame& game = *Context->InGame;
+  if (item.IsWeapon) {
+    const WeaponData& row = *item.WeaponData;
+    if (!game.WeaponModel->IsWeaponFull()) {
+      game.AddNewWeapon(row, -1);
+      return;
+    }
+    InGameWeaponControl* control = game.GetController<InGameWeaponControl>();
+    int index = -1;
+    if (control && control->CanMergeInOwn(row, index)) control->UseNewWeaponMerge(row);
+    return;
+  }
+  item.Buy();
+  FightFlowADPropsActionHandler* ads = Context->GetController<FightFlowADPropsActionHandler>();
+  if (ads && ads->IsSpecialADProps(item.PropsData->IntID)) {
+    ads->DoEffect(item);
+  } else {
+    game.RewardProps(*item.PropsData);
+  }
+}
+
+void FightFlowADBoxControl::ShowADBoxRewardCompleted(bool claimSuccess, InGameShopItem* item) {
+  if (claimSuccess && item && Context->InGame) Grant(*item);
   auto done = std::move(_onCompleted);
   _onCompleted = nullptr;
   if (done) done();

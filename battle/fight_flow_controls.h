@@ -3,7 +3,7 @@
 //   FightFlowTimeControl             frame time into whole wave seconds, at most one a frame
 //   FightFlowWaveControl             the first wave and the change to the next wave
 //   FightFlowEventControl            each placed monster's death to the bookkeeping and the tasks
-//   FightFlowADBoxControl            an opened ad box in the take phase
+//   FightFlowADBoxControl            an opened ad box in the take phase: its reward chosen and granted
 //   FightFlowPlayerIntensifyControl  registered, without behaviour
 #include <functional>
 
@@ -11,6 +11,8 @@
 #include "framework/element_components.h"
 
 namespace battle {
+
+class InGameShopItem;
 
 class FightFlowTimeControl : public framework::ElementBehavior<FightFlow> {
  public:
@@ -41,11 +43,20 @@ class FightFlowEventControl : public framework::ElementBehavior<FightFlow> {
 
 class FightFlowADBoxControl : public framework::ElementBehavior<FightFlow> {
  public:
-  // Shows the ad-box screen; when it reports, grants a claimed reward and calls onCompleted.
+  // Chooses the reward and shows the ad-box screen with it; when the screen reports, grants a
+  // claimed reward and calls onCompleted. A box with nothing left to offer opens empty.
   void HandleOpenADBox(std::function<void()> onCompleted);
+  // The reward: a weapon while more than two slots are free; a prop while every slot holds a weapon
+  // of quality 3 or more; otherwise either, evenly. A weapon is the lowest-quality equipped one when
+  // no slot is free, else the quality-2 version of the weapon held most often. When the chosen kind
+  // has nothing to give the other kind is tried; null when neither has.
+  InGameShopItem* ChooseReward();
+  // The screen's report: a claimed reward is granted; the take phase then goes on.
+  void ShowADBoxRewardCompleted(bool claimSuccess, InGameShopItem* item);
 
  private:
-  void ShowADBoxRewardCompleted(bool claimSuccess);
+  InGameShopItem* ChooseWeapon();
+  void Grant(InGameShopItem& item);
 
   std::function<void()> _onCompleted;
 };

@@ -179,67 +179,16 @@ void InGameScreens::HideChooseBox() {
   if (auto* view = FindView<InGameChooseBoxUI>(_game)) view->Deactivate();
 }
 
-battle::InGameShopItem* InGameScreens::DrawADBoxReward() {
-  if (!_game || !_game->ShopModel) return nullptr;
-  const auto& items = _game->ShopModel->AllItems();
-  auto itemOf = [&](const battle::WeaponData* row) -> battle::InGameShopItem* {
-    for (const auto& item : items)
-      if (item->IsWeapon && item->WeaponData == row) return item.get();
-    return nullptr;
-  };
-  std::vector<battle::InGameShopItem*> weapons;
-  if (IsWeaponFull(*_game)) {
-    // With every slot taken a weapon reward is one that merges into an equipped weapon.
-    for (const battle::WeaponData* row : EquippedWeapons(*_game))
-      if (battle::WeaponDataConfig::Instance().GetHighQualityWeapon(*row))
-        if (battle::InGameShopItem* item = itemOf(row)) weapons.push_back(item);
-  } else {
-    for (const auto& item : items)
-      if (item->IsWeapon && item->Quality == 1) weapons.push_back(item.get());
-  }
-  std::vector<battle::InGameShopItem*> props;
-  for (const auto& item : items) {
-    if (item->IsWeapon || !item->PropsData || !item->PropsData->IsAdGet) continue;
-    const int limit = item->PropsData->LimitGet;
-    if (limit < 0 || item->PurchaseTime < limit) props.push_back(item.get());
-  }
-  std::vector<battle::InGameShopItem*>& pool = !props.empty() && (weapons.empty() || engine::Random::Value() < 0.5f)
-                                                   ? props
-                                                   : weapons;
-  if (pool.empty()) return nullptr;
-  return pool[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(pool.size())))];
-}
-
-void InGameScreens::GrantADBoxReward(battle::InGameShopItem* item) {
-  if (!item || !_game) return;
-  if (item->IsWeapon && item->WeaponData) {
-    int index = -1;
-    if (!IsWeaponFull(*_game))
-      _game->AddNewWeapon(*item->WeaponData, -1);
-    else if (CanMergeInOwn(*_game, *item->WeaponData, index))
-      UseNewWeaponMerge(*_game, *item->WeaponData);
-    return;
-  }
-  if (item->PropsData) {
-    RewardProps(*_game, *item->PropsData);
-    item->Buy();
-  }
-}
-
-void InGameScreens::ShowOpenADBox(std::function<void(bool claimed)> onCompleted) {
+void InGameScreens::ShowOpenADBox(battle::InGameShopItem* item,
+                                  std::function<void(bool claimed, battle::InGameShopItem* item)> onCompleted) {
   EnsureBound();
   auto* view = FindView<InGameOpenADBoxUI>(_game);
-  battle::InGameShopItem* item = DrawADBoxReward();
   if (!view || !item) {
-    // Nothing the ad box could give: it opens empty and the take phase goes on.
-    if (onCompleted) onCompleted(false);
+    if (onCompleted) onCompleted(false, nullptr);
     return;
   }
   view->Activate();
-  view->ShowSelected(item, [this, onCompleted = std::move(onCompleted)](bool success, battle::InGameShopItem* got) {
-    if (success) GrantADBoxReward(got);
-    if (onCompleted) onCompleted(success);
-  });
+  view->ShowSelected(item, std::move(onCompleted));
 }
 
 void InGameScreens::ShowIntensify(std::function<void(const framework::AttEffectData&)> onCompleted) {

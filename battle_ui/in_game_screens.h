@@ -49,7 +49,8 @@ class InGameScreens : public engine::Component, public battle::BattleScreens {
   void PlayBoxFly(Callback onCompleted) override;
   void ShowSelectedBox(Callback closed) override;
   void HideChooseBox() override;
-  void ShowOpenADBox(std::function<void(bool claimed)> onCompleted) override;
+  void ShowOpenADBox(battle::InGameShopItem* item,
+                     std::function<void(bool claimed, battle::InGameShopItem* item)> onCompleted) override;
   void ShowIntensify(std::function<void(const framework::AttEffectData&)> onCompleted) override;
   void ShowCallCharacterHelp(const battle::AuxiliaryCombatData* data, std::function<void(bool)> onCompleted) override;
   void SetPauseVisible(bool visible) override;
@@ -72,8 +73,6 @@ class InGameScreens : public engine::Component, public battle::BattleScreens {
 
  private:
   // The ad box's reward: a weapon or a prop the ad box may give; null when nothing is left.
-  battle::InGameShopItem* DrawADBoxReward();
-  void GrantADBoxReward(battle::InGameShopItem* item);
 
   battle::InGame* _game = nullptr;
   engine::Ref<engine::GameObject> _canvas;

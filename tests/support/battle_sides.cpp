@@ -87,8 +87,11 @@ void ScriptedScreens::ShowSelectedBox(Callback closed) {
   if (Autoplay) Complete();
 }
 
-void ScriptedScreens::ShowOpenADBox(std::function<void(bool)> onCompleted) {
+void ScriptedScreens::ShowOpenADBox(battle::InGameShopItem* item,
+                                    std::function<void(bool, battle::InGameShopItem*)> onCompleted) {
   Shown.push_back("ADBox");
+  ADBoxOffers.push_back(item);
+  _adBoxItem = item;
   _adBox = std::move(onCompleted);
   if (Autoplay) AnswerADBox(false);
 }
@@ -151,7 +154,7 @@ bool ScriptedScreens::AnswerADBox(bool claimed) {
   if (!_adBox) return false;
   auto done = std::move(_adBox);
   _adBox = nullptr;
-  done(claimed);
+  done(claimed, claimed ? _adBoxItem : nullptr);
   return true;
 }
 

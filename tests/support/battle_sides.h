@@ -118,7 +118,7 @@ class ScriptedScreens : public engine::Component, public battle::BattleScreens {
   void HideChooseBox() override { _boxOpen = false; }
   void PlayBoxFly(Callback onCompleted) override;
   void ShowSelectedBox(Callback closed) override;
-  void ShowOpenADBox(std::function<void(bool)> onCompleted) override;
+  void ShowOpenADBox(battle::InGameShopItem* item, std::function<void(bool, battle::InGameShopItem*)> onCompleted) override;
   void ShowIntensify(std::function<void(const framework::AttEffectData&)> onCompleted) override;
   void ShowCallCharacterHelp(const battle::AuxiliaryCombatData* data, std::function<void(bool)> onCompleted) override;
   void SetPauseVisible(bool visible) override;
@@ -133,7 +133,9 @@ class ScriptedScreens : public engine::Component, public battle::BattleScreens {
   // The open screen's answers. Each returns false when that screen is not waiting.
   bool Complete();  // the shop, the box, the trial entry, the collection
   bool PickUpgrade(const framework::AttEffectData& option);
+  // The ad box: claim (its offer is granted) or give up. The offers shown, in order.
   bool AnswerADBox(bool claimed);
+  std::vector<battle::InGameShopItem*> ADBoxOffers;
   bool AnswerCompanion(bool taken);
   // The revive offer: revive (once per run) or give up.
   bool Revive();
@@ -155,7 +157,8 @@ class ScriptedScreens : public engine::Component, public battle::BattleScreens {
  private:
   Callback _pending;
   std::function<void(const framework::AttEffectData&)> _upgrade;
-  std::function<void(bool)> _adBox;
+  std::function<void(bool, battle::InGameShopItem*)> _adBox;
+  battle::InGameShopItem* _adBoxItem = nullptr;
   std::function<void(bool)> _companion;
   Callback _revive;
   bool _boxOpen = false;
