@@ -31,7 +31,7 @@ constexpr const char* kFirstScene = "FirstScene";
 void RegisterScenes(engine::Engine& engine) {
   engine.RegisterScene(kFirstScene, &framework::BootScenes::BuildFirstScene);
   engine.RegisterScene("Loading", &framework::LoadingScene::Build);
-  engine.RegisterScene("Home", [] { framework::BootScenes::AddBasicCheck(); });
+  engine.RegisterScene("Home", &tools::BuildHomeScene);
   engine.RegisterScene("InGame", &tools::BuildInGameScene);
 }
 

@@ -38,6 +38,7 @@
 #include "home/task_system.h"
 #include "home/user_purchase_habit_system.h"
 #include "home_pages/rating_system.h"
+#include "home_ui/home_scene.h"
 #include "services/ad_mudule.h"
 #include "services/ad_strategy_system.h"
 #include "services/local_user_data.h"
@@ -328,6 +329,11 @@ void InstallGame(std::optional<uint32_t> seed, bool autoplay) {
 void BuildInGameScene() {
   framework::BootScenes::AddBasicCheck();
   battle::BuildBattleScene([](battle::BattleSceneParts& parts) { battle_ui::AddBattleScreens(parts); });
+}
+
+void BuildHomeScene() {
+  framework::BootScenes::AddBasicCheck();
+  home_ui::BuildHomeScene();
 }
 
 }  // namespace tools

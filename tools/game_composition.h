@@ -21,5 +21,7 @@ void InstallGame(std::optional<uint32_t> seed = std::nullopt, bool autoplay = fa
 
 // The battle scene "InGame" with the parts of every layer (the scene's builder).
 void BuildInGameScene();
+// The home scene "Home": the walkable map with its HUD (the scene's builder).
+void BuildHomeScene();
 
 }  // namespace tools

@@ -1,0 +1,29 @@
+#include "home_ui/currency_text_helper.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace home_ui {
+
+namespace {
+
+// One decimal, dropped when it is zero ("10", "15.5"); truncated, so 9999999 never shows as 10000K.
+std::string OneDecimal(double value) {
+  const double tenths = std::floor(value * 10.0 + 1e-9);
+  char buffer[32];
+  if (std::fmod(tenths, 10.0) == 0)
+    std::snprintf(buffer, sizeof buffer, "%.0f", tenths / 10.0);
+  else
+    std::snprintf(buffer, sizeof buffer, "%.1f", tenths / 10.0);
+  return buffer;
+}
+
+}  // namespace
+
+std::string CurrencyTextHelper::HandleCurrency(int value) {
+  if (value < 10000) return std::to_string(value);
+  if (value < 1000000) return OneDecimal(value / 1000.0) + "K";
+  return OneDecimal(value / 1000000.0) + "M";
+}
+
+}  // namespace home_ui

@@ -1,0 +1,154 @@
+#include "home_ui/home.h"
+
+#include "engine/console.h"
+#include "engine/routine.h"
+#include "framework/analytics_outlet.h"
+#include "framework/app.h"
+#include "framework/ui_manager.h"
+#include "home/chapter_system.h"
+#include "home/character_item.h"
+#include "home/character_system.h"
+#include "home/equip_system.h"
+#include "home/function_open_system.h"
+#include "home/got_equip_controller.h"
+#include "home/player_system.h"
+#include "home_ui/home_hall_ui.h"
+#include "home_ui/input_controller.h"
+#include "home_ui/map_controller.h"
+#include "home_ui/player_controller.h"
+
+namespace home_ui {
+
+using framework::App;
+using framework::UIManager;
+using framework::UIName;
+
+std::string ToString(HomeState state) {
+  switch (state) {
+    case HomeState::Null: return "Null";
+    case HomeState::Standby: return "Standby";
+  }
+  return std::to_string(static_cast<int>(state));
+}
+
+// ---- HomeModel ----
+
+HomeModel::HomeModel() : IsFirstBackHome("HomeGuide_IsFirstBackHome", true) {
+  OnSwitchCharacter.Add([](framework::CharacterName) {});  // never an empty list
+}
+
+void HomeModel::TempSelectCharacter(framework::CharacterName value) {
+  if (value == _tempSelectCharacter) return;
+  _tempSelectCharacter = value;
+  OnSwitchCharacter.Invoke(value);
+}
+
+// ---- Home ----
+
+namespace {
+
+// The controller of class C among the element's children (inactive ones included); reported and
+// left out when the scene has none.
+template <class C>
+void AddController(Home& home) {
+  C* controller = home.gameObject()->GetComponentInChildren<C>(true);
+  if (!controller) {
+    engine::Console::Error("Home: no " + framework::ShortClassName(typeid(C)) + " among the element's children");
+    return;
+  }
+  home.Controllers().Add(controller);
+}
+
+}  // namespace
+
+Home::Home() = default;
+Home::~Home() = default;
+
+void Home::OnInit(const std::any&) {
+  _model = Models().AddNew<HomeModel>();
+  AddController<InputController>(*this);
+  AddController<PlayerController>(*this);
+  AddController<MapController>(*this);
+  AddState(std::make_unique<HomeStandby>(), HomeState::Standby);
+  framework::AnalyticsOutlet::Send("GameFlow_EnterHome");
+}
+
+void Home::OnEnable() {
+  if (!IsElementInited()) return;  // the element list initialises the element before enabling it
+  StateModel().SetCurrentState(HomeState::Standby);
+}
+
+void Home::OnDisable() {
+  if (UIManager* pages = UIManager::Instance()) pages->FreeCollect();
+}
+
+// ---- HomeStandby ----
+
+namespace {
+
+// The first visit's guided opening: the hero at its start point under the cloud layer for 5 s, the
+// screen blocked until it has ended.
+engine::Routine FirstVisitOpening(Home* home) {
+  HomeHallUI* hall = UIManager::Instance() ? dynamic_cast<HomeHallUI*>(UIManager::Instance()->GetOpened(UIName::HomeHallUI))
+                                           : nullptr;
+  if (hall && hall->GlobeMask) hall->GlobeMask->SetActive(true);
+  MapController* map = home->Controllers().Contains<MapController>() ? home->GetController<MapController>() : nullptr;
+  if (home->Controllers().Contains<PlayerController>())
+    home->GetController<PlayerController>()->transform()->setPosition({4.5f, 3.4f});
+  if (map && map->CloudNode) map->CloudNode->SetActive(true);
+  co_await engine::WaitForSeconds(5.0f);
+  if (map && map->CloudNode) map->CloudNode->SetActive(false);
+  co_await engine::WaitForSeconds(2.5f);  // the look at the next building and back to the hero
+  hall = UIManager::Instance() ? dynamic_cast<HomeHallUI*>(UIManager::Instance()->GetOpened(UIName::HomeHallUI)) : nullptr;
+  if (hall && hall->GlobeMask) hall->GlobeMask->SetActive(false);
+}
+
+}  // namespace
+
+void HomeStandby::begin() {
+  SKState<Home>::begin();
+  App& app = App::Instance();
+  app.GetSystem<home::ChapterSystem>().SetRedPoint();
+  app.GetSystem<home::EquipSystem>().SetRedPoint();
+  app.GetSystem<home::CharacterSystem>().SetRedPoint();
+  app.GetSystem<home::EquipSystem>().GotEquip().CreateMergeableGroup();
+  UIManager* pages = UIManager::Instance();
+  if (pages) pages->Show(UIName::HomeHallUI);
+  InitFunctionUnlock();
+  if (pages) {
+    pages->Show(UIName::HomeMainUI, {_context});
+    pages->Show(UIName::HomeInfoNodeTip, {_context});
+  }
+  if (_context->Controllers().Contains<PlayerController>()) {
+    auto& heroes = app.GetSystem<home::CharacterSystem>();
+    const framework::CharacterName hero =
+        heroes.SelectCharacterItem ? heroes.SelectCharacterItem->CharacterName : framework::CharacterName::Normal;
+    _context->GetController<PlayerController>()->Init(hero);
+  }
+}
+
+void HomeStandby::InitFunctionUnlock() {
+  App& app = App::Instance();
+  auto& player = app.GetSystem<home::PlayerSystem>();
+  player.Upgrade();
+  const int level = player.PlayerLevel->Value();
+  const int chapters = app.GetSystem<home::ChapterSystem>().UnlockChapterNumber->Value();
+  UIManager* pages = UIManager::Instance();
+  for (const home::FunctionOpenData* row : home::FunctionOpenSystem::DetectUnlockFunctions(level, chapters))
+    if (pages) pages->EnterWaitPopQueue(UIName::HomeUnlockTipPage, {row});
+  PopTopPage();
+  if (pages) pages->PopUpDeQueueUI();
+}
+
+void HomeStandby::PopTopPage() {
+  HomeModel* model = _context->Model();
+  if (model->IsFirstBackHome.Value()) {
+    model->IsFirstBackHome.Value(false);  // before any wait: the opening never repeats
+    _context->StartRoutine(FirstVisitOpening(_context));
+    return;
+  }
+  // The trial-offer, sign-in and rotation pop-ups open pages of the home's page set; they follow
+  // once those pages exist.
+}
+
+}  // namespace home_ui

@@ -1,0 +1,58 @@
+#include "home_ui/home_scene.h"
+
+#include <vector>
+
+#include "engine/console.h"
+#include "engine/render/camera.h"
+#include "engine/templates.h"
+#include "framework/scene_element_manager.h"
+#include "framework/ui_components.h"
+#include "framework/ui_manager.h"
+#include "home_ui/home.h"
+#include "home_ui/home_hall_ui.h"
+#include "home_ui/home_joystick_ui.h"
+#include "home_ui/home_main_ui.h"
+#include "home_ui/home_ui_nodes.h"
+#include "home_ui/input_controller.h"
+#include "home_ui/map_controller.h"
+#include "home_ui/player_controller.h"
+#include "home_ui/tip_trigger.h"
+
+namespace home_ui {
+
+void RegisterHomeComponents() {
+  framework::RegisterFrameworkUIComponents();
+  engine::ComponentRegistry::Register<InputController>("InputController");
+  engine::ComponentRegistry::Register<PlayerController>("PlayerController");
+  engine::ComponentRegistry::Register<MapController>("MapController");
+  engine::ComponentRegistry::Register<MapBuild>("MapBuild");
+  engine::ComponentRegistry::Register<CharacterDetect>("CharacterDetect");
+  engine::ComponentRegistry::Register<TipTrigger>("TipTrigger");
+  engine::ComponentRegistry::Register<HomeJoystickUI>("HomeJoystickUI");
+  engine::ComponentRegistry::Register<HomeHallUI>("HomeHallUI");
+  engine::ComponentRegistry::Register<HomeMainUI>("HomeMainUI");
+}
+
+Home* BuildHomeScene() {
+  RegisterHomeComponents();
+  engine::GameObject::Create("UIManager")->AddComponent<framework::UIManager>();
+  engine::GameObject* homeObject = engine::GameObject::Create("Home");
+  homeObject->SetActive(false);  // enabled once the element list has initialised it
+  Home* home = homeObject->AddComponent<Home>();
+  home->ID = "Home";
+  engine::GameObject* map = engine::Templates::Instantiate(std::string("Home/HomeMap"), homeObject->transform());
+  if (!map) engine::Console::Error("Home: the map template Home/HomeMap is missing");
+  if (engine::GameObject* cameraObject = FindNode(homeObject, "PlayerCamera")) {
+    if (auto* camera = cameraObject->GetComponent<engine::Camera>()) {
+      home->PlayerCamera = camera;
+      camera->SetFollowTarget(FindNode(homeObject, "Player"));
+      camera->SnapToTarget();
+    }
+  }
+  engine::GameObject* elements = engine::GameObject::Create("SceneElements");
+  elements->AddComponent<framework::SceneElementConfig>(std::vector<framework::SceneElement*>{home});
+  homeObject->SetActive(true);
+  return home;
+}
+
+}  // namespace home_ui

@@ -1,0 +1,71 @@
+#include "home_ui/input_controller.h"
+
+#include <array>
+#include <span>
+
+#include "engine/input.h"
+#include "engine/physics/collider2d.h"
+#include "engine/physics/physics2d.h"
+#include "engine/render/camera.h"
+#include "framework/ui_manager.h"
+#include "home_ui/home.h"
+#include "home_ui/home_joystick_ui.h"
+#include "home_ui/home_main_ui.h"
+#include "home_ui/tip_trigger.h"
+
+namespace home_ui {
+
+namespace {
+
+engine::Vec2 ClampToUnit(engine::Vec2 d) { return d.SqrLength() > 1.0f ? d.Normalized() : d; }
+
+}  // namespace
+
+void PhoneInput::Update() {
+  engine::Vec2 d;
+  framework::UIManager* pages = framework::UIManager::Instance();
+  if (auto* hud = pages ? dynamic_cast<HomeMainUI*>(pages->GetOpened(framework::UIName::HomeMainUI)) : nullptr) {
+    if (HomeJoystickUI* joystick = hud->Joystick.Get()) d = joystick->JoystickDir;
+  }
+  Direction = ClampToUnit(d);
+}
+
+void WindowsInput::Update() {
+  Direction = ClampToUnit({engine::Input::GetAxisRaw("Horizontal"), engine::Input::GetAxisRaw("Vertical")});
+}
+
+bool ClickMarkerAt(engine::Camera* camera, engine::Vec2 screenPoint) {
+  engine::Physics2D* physics = engine::Physics2D::Current();
+  if (!camera || !physics) return false;
+  const engine::Vec2 world = camera->ScreenToWorldPoint(screenPoint);
+  std::array<engine::Collider2D*, 16> hits{};
+  const int n = physics->OverlapPoint(world, engine::kAllLayers, std::span<engine::Collider2D*>(hits));
+  for (int i = 0; i < n; ++i) {
+    if (TipTrigger* marker = hits[i]->gameObject()->GetComponent<TipTrigger>()) {
+      marker->RayClick();
+      return true;
+    }
+  }
+  return false;
+}
+
+void InputController::OnEnable() {
+  Input = std::make_unique<PhoneInput>(Context ? Context->PlayerCamera.Get() : nullptr);
+  _started = false;
+}
+
+void InputController::Update() {
+  if (!Input) return;
+  if (!_started) {
+    _started = true;
+    Input->Start();
+  }
+  Input->Update();
+  // Taps go to the building markers; only the marker's own page test decides whether they act.
+  for (const engine::InputEvent& e : engine::Input::frameEvents()) {
+    if (e.type != engine::InputEvent::Type::PointerDown || e.pointerId > 1) continue;
+    ClickMarkerAt(Context ? Context->PlayerCamera.Get() : nullptr, e.position);
+  }
+}
+
+}  // namespace home_ui

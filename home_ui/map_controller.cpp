@@ -1,0 +1,162 @@
+#include "home_ui/map_controller.h"
+
+#include <algorithm>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/physics/collider2d.h"
+#include "engine/routine.h"
+#include "framework/app.h"
+#include "framework/ui_manager.h"
+#include "home/function_open_system.h"
+#include "home/map_system.h"
+#include "home/system_name.h"
+#include "home_ui/home.h"
+#include "home_ui/home_hall_ui.h"
+#include "home_ui/home_main_ui.h"
+#include "home_ui/home_pages_state.h"
+#include "home_ui/home_ui_nodes.h"
+#include "home_ui/player_controller.h"
+#include "home_ui/tip_trigger.h"
+
+namespace home_ui {
+
+using framework::UIName;
+
+// ---- MapBuild ----
+
+void MapBuild::Deserialize(const nlohmann::json& data) {
+  BuildId = data.value("buildId", BuildId);
+  _systemName = data.value("systemName", _systemName);
+  _tipPath = data.value("tip", std::string());
+}
+
+void MapBuild::Awake() {
+  if (!_tipPath.empty())
+    if (engine::GameObject* tip = FindNode(gameObject(), _tipPath)) _tip = tip->GetComponent<TipTrigger>();
+}
+
+void MapBuild::OnEnable() {
+  // A building that stands unlocks its feature (one already unlocked is left alone).
+  if (_systemName > 0) home::FunctionOpenSystem::UnlockFunctionSystem(static_cast<home::SystemName>(_systemName));
+}
+
+void MapBuild::Update() {
+  TipTrigger* tip = _tip.Get();
+  PlayerController* hero = _character.Get();
+  if (!IsCanDetetect || !tip || !hero) return;
+  const float distance = engine::Vec2::Distance(transform()->position(), hero->transform()->position());
+  if (!tip->gameObject()->activeSelf() && distance < 5.0f) tip->ShowAnim();
+  if (tip->gameObject()->activeSelf() && distance > 5.0f) tip->gameObject()->SetActive(false);
+}
+
+// ---- MapController ----
+
+void MapController::OnInit() {
+  engine::GameObject* root = Context ? Context->gameObject() : gameObject();
+  _mapBuilds = root->GetComponentsInChildren<MapBuild>(true);
+  std::stable_sort(_mapBuilds.begin(), _mapBuilds.end(),
+                   [](const MapBuild* a, const MapBuild* b) { return a->BuildId < b->BuildId; });
+  TransportNode = FindNode(root, "TransportNode");
+  CloudNode = FindNode(root, "CloudNode");
+  if (CloudNode) CloudNode->SetActive(false);
+  PlayerController* hero =
+      Context && Context->Controllers().Contains<PlayerController>() ? Context->GetController<PlayerController>() : nullptr;
+  for (MapBuild* build : _mapBuilds) build->_character = hero;
+}
+
+TipTrigger* MapController::Marker(const char* name) const {
+  engine::GameObject* root = Context ? Context->gameObject() : gameObject();
+  engine::GameObject* node = FindNode(root, name);
+  return node ? node->GetComponent<TipTrigger>() : nullptr;
+}
+
+void MapController::OnEnable() {
+  const std::pair<const char*, void (MapController::*)()> bindings[] = {
+      {"_shopButton", &MapController::OpenShopUI},
+      {"_lotteryButton", &MapController::OpenLotteryUI},
+      {"_dailyTaskButton", &MapController::OpenDailyTaskUI},
+      {"_dailyChallengeButton", &MapController::OpenDailyChallengeUI},
+      {"_drunkeryButton", &MapController::OpenDrunkeryUI},
+      {"_patrolButton", &MapController::OpenPatrol},
+      {"_equipButton", &MapController::OpenEquip},
+      {"_playButton", &MapController::OpenChapterCheck},
+  };
+  for (const auto& [name, handler] : bindings)
+    if (TipTrigger* marker = Marker(name)) marker->Click = [this, h = handler] { (this->*h)(); };
+}
+
+void MapController::OnDisable() {
+  for (const char* name : {"_shopButton", "_lotteryButton", "_dailyTaskButton", "_dailyChallengeButton",
+                           "_drunkeryButton", "_patrolButton", "_equipButton", "_playButton"})
+    if (TipTrigger* marker = Marker(name)) marker->Click = nullptr;
+  _transporting = false;
+}
+
+void MapController::Start() { SetAllBuildState(); }
+
+void MapController::SetAllBuildState() {
+  const int built = framework::App::Instance().GetSystem<home::MapSystem>().BuildUnlockLabel->Value();
+  for (size_t i = 0; i < _mapBuilds.size(); ++i) _mapBuilds[i]->gameObject()->SetActive(static_cast<int>(i) < built);
+}
+
+MapBuild* MapController::GetMapBuildByID(int id) const {
+  if (id < 1 || id > static_cast<int>(_mapBuilds.size())) return nullptr;
+  return _mapBuilds[id - 1];
+}
+
+void MapController::OpenShopUI() { ShowPage(UIName::HomeShopUI, {StoreState::Diamond}); }
+void MapController::OpenLotteryUI() { ShowPage(UIName::HomeShopUI, {StoreState::Bag}); }
+void MapController::OpenDailyTaskUI() { ShowPage(UIName::HomeDailyTaskPage, {Context}); }
+void MapController::OpenDailyChallengeUI() { ShowPage(UIName::HomeDailyChallengeUI); }
+void MapController::OpenDrunkeryUI() { ShowPage(UIName::HomeCharacterUI, {Context}); }
+void MapController::OpenPatrol() { ShowPage(UIName::HomePatrolPage); }
+void MapController::OpenEquip() { ShowPage(UIName::HomeEquipUI, {Context}); }
+
+void MapController::OpenChapterCheck() {
+  if (PageExists(UIName::HomeChapterCheckPage)) {
+    ShowPage(UIName::HomeChapterCheckPage, {Context});
+    return;
+  }
+  // Without the chapter list the marker sends the hero off to the selected chapter at once.
+  StartTransportPlayer();
+}
+
+void MapController::StartTransportPlayer() {
+  if (_transporting) return;  // one hand-over at a time
+  if (!HomeMainUI::HasEnergyForPlay()) {
+    HomeMainUI::ReportLackOfPower();
+    return;
+  }
+  _transporting = true;
+  if (Context && Context->Controllers().Contains<PlayerController>()) {
+    if (engine::Collider2D* body = Context->GetController<PlayerController>()->CharacterCollider2D.Get())
+      body->setEnabled(false);  // no zone reacts during the hand-over
+  }
+  StartRoutine(TransportPlayer());
+}
+
+engine::Routine MapController::TransportPlayer() {
+  if (TransportNode && Context && Context->Controllers().Contains<PlayerController>())
+    Context->GetController<PlayerController>()->transform()->setPosition(TransportNode->transform()->position());
+  framework::UIManager* pages = framework::UIManager::Instance();
+  if (auto* hall = pages ? dynamic_cast<HomeHallUI*>(pages->GetOpened(UIName::HomeHallUI)) : nullptr)
+    if (hall->GlobeMask) hall->GlobeMask->SetActive(true);
+  if (!_mapBuilds.empty()) _mapBuilds[0]->IsCanDetetect = false;
+  if (TipTrigger* play = Marker("_playButton")) play->gameObject()->SetActive(false);
+  co_await engine::WaitForSeconds(2.0f);
+  if (HomeMainUI::SpendAndEnterGame()) co_return;
+  // The energy went meanwhile: the hero stays home and the map is handed back.
+  pages = framework::UIManager::Instance();
+  if (auto* hall = pages ? dynamic_cast<HomeHallUI*>(pages->GetOpened(UIName::HomeHallUI)) : nullptr)
+    if (hall->GlobeMask) hall->GlobeMask->SetActive(false);
+  if (!_mapBuilds.empty()) _mapBuilds[0]->IsCanDetetect = true;
+  if (TipTrigger* play = Marker("_playButton")) play->gameObject()->SetActive(true);
+  if (Context && Context->Controllers().Contains<PlayerController>())
+    if (engine::Collider2D* body = Context->GetController<PlayerController>()->CharacterCollider2D.Get())
+      body->setEnabled(true);
+  _transporting = false;
+}
+
+}  // namespace home_ui

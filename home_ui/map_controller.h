@@ -1,0 +1,82 @@
+#pragma once
+// The home map's buildings: MapController (a controller of the home element) binds the buildings'
+// markers to the pages they open, shows the buildings that stand, and hands the hero over to a
+// battle; MapBuild is one building, whose marker pops up when the hero comes within 5 units.
+//
+// Scene layout (the map template): MapBuild components anywhere under the map, ordered by their
+// "buildId" (1 first); markers named after the controller's fields ("_shopButton", "_playButton",
+// ...), found under the map by name; "TransportNode" and "CloudNode" objects.
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/math.h"
+#include "engine/object.h"
+#include "engine/routine.h"
+#include "framework/element_components.h"
+#include "framework/ui_name.h"
+
+namespace home_ui {
+
+class Home;
+class PlayerController;
+class TipTrigger;
+
+class MapBuild : public engine::Component {
+ public:
+  int BuildId = 0;              // 1-based place in the map's building list
+  bool IsCanDetetect = true;    // whether the proximity marker logic runs
+  int _systemName = 0;          // the feature that exists once the building stands (0: none)
+  engine::Ref<TipTrigger> _tip;
+  engine::Ref<PlayerController> _character;
+
+  // Template fields: "buildId", "systemName", "tip" (path of the marker below the building).
+  void Deserialize(const nlohmann::json& data) override;
+
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+  void Update() override;
+
+ private:
+  std::string _tipPath;
+};
+
+class MapController : public framework::ElementBehavior<Home> {
+ public:
+  engine::Ref<engine::GameObject> TransportNode;
+  engine::Ref<engine::GameObject> CloudNode;
+  std::vector<MapBuild*> _mapBuilds;  // in building-id order: entry i is building id i + 1
+
+  // Shows building i exactly when it has been built (the first MapSystem.BuildUnlockLabel ids).
+  void SetAllBuildState();
+  MapBuild* GetMapBuildByID(int id) const;
+  // The hand-over to a battle: with enough energy the hero goes to the transport node, the screen is
+  // masked, and after 2 s the energy is spent and the battle starts; without, the energy page.
+  void StartTransportPlayer();
+  bool IsTransporting() const { return _transporting; }
+
+  // The marker actions, each opening its page.
+  void OpenShopUI();
+  void OpenLotteryUI();
+  void OpenDailyTaskUI();
+  void OpenDailyChallengeUI();
+  void OpenDrunkeryUI();
+  void OpenPatrol();
+  void OpenEquip();
+  void OpenChapterCheck();
+
+ protected:
+  void OnInit() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void Start() override;
+
+ private:
+  engine::Routine TransportPlayer();
+  TipTrigger* Marker(const char* name) const;
+  bool _transporting = false;
+};
+
+}  // namespace home_ui

@@ -1,0 +1,230 @@
+#!/usr/bin/env python3
+"""Writes the home scene's templates from the layout below: the walkable map (assets/Home/HomeMap.json)
+and the two HUD pages (assets/ui/HomeHallUI.json, assets/ui/HomeMainUI.json).
+
+The map is in world units, about 16 wide and 26 tall, walled in; the camera shows about 10 x 18 of it
+and follows the hero. Buildings stand in building-id order; each has a marker (a tappable circle that
+pops up when the hero is near) and a zone in front of it that opens its page when the hero stands
+still there for a second. Pages are laid out on the 1080 x 1920 portrait reference canvas; nodes
+are named after the fields that point at them.
+
+Run from the repository root:  python3 scripts/ui/gen_home_scene.py
+"""
+import json
+import os
+
+ASSETS = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets"))
+
+GRASS = "#5FA85A"
+PATH = "#D9C48F"
+WALL = "#4A3B2A"
+HERO = "#3D7BFF"
+MARKER = "#FFC83D"
+ZONE = "#FFFFFF33"
+
+MAP_W, MAP_H = 16.0, 26.0
+
+# (id, name, marker field, page of the zone, store state, feature id, colour, position)
+BUILDINGS = [
+    (1, "ShopBuild", "_shopButton", "HomeShopUI", 2, 8, "#E5484D", (-4.5, 7.0)),
+    (2, "DrunkeryBuild", "_drunkeryButton", "HomeCharacterUI", 0, 0, "#8E5BFF", (4.5, 7.0)),
+    (3, "EquipBuild", "_equipButton", "HomeEquipUI", 0, 7, "#3DA5FF", (-4.5, 1.5)),
+    (4, "DailyTaskBuild", "_dailyTaskButton", "HomeDailyTaskPage", 0, 9, "#35C46A", (4.5, 1.5)),
+    (5, "PatrolBuild", "_patrolButton", "HomePatrolPage", 0, 6, "#C07A3A", (-4.5, -4.0)),
+    (6, "LotteryBuild", "_lotteryButton", "HomeShopUI", 1, 0, "#FF8FC8", (4.5, -4.0)),
+    (7, "DailyChallengeBuild", "_dailyChallengeButton", "HomeDailyChallengeUI", 0, 5, "#5BE0FF", (-4.5, -9.0)),
+]
+
+
+def sprite(shape, color, size, **extra):
+    s = {"shape": shape, "size": list(size), "color": "#FFFFFF"}
+    s.update(extra)
+    return {"type": "SpriteRenderer", "color": color, "sprite": s}
+
+
+def obj(name, pos=(0, 0), comps=(), children=(), active=True, tag=None, scale=None):
+    o = {"name": name, "position": list(pos), "components": list(comps), "children": list(children)}
+    if not active:
+        o["active"] = False
+    if tag:
+        o["tag"] = tag
+    if scale:
+        o["scale"] = list(scale)
+    return o
+
+
+def with_order(comp, order):
+    comp = dict(comp)
+    comp["sortingOrder"] = order
+    return comp
+
+
+def marker(field, pos=(0, 2.2)):
+    return obj(field, pos, [with_order(sprite("circle", MARKER, (1.1, 1.1)), 20),
+                            {"type": "CircleCollider2D", "radius": 0.55, "isTrigger": True},
+                            {"type": "TipTrigger"}], active=False)
+
+
+def building(bid, name, field, page, store, feature, color, pos):
+    body = obj("Body", (0, 0.6), [with_order(sprite("box", color, (3.2, 2.4), cornerRadius=0.15), 5),
+                                  {"type": "BoxCollider2D", "size": [3.2, 2.4]}])
+    roof = obj("Roof", (0, 2.0), [with_order(sprite("polygon", "#00000055", (3.6, 1.0),
+                                                    points=[[-0.5, -0.5], [0.5, -0.5], [0, 0.5]]), 6)])
+    zone = obj("Zone", (0, -1.4), [with_order(sprite("box", ZONE, (2.4, 1.2), cornerRadius=0.3), 1),
+                                   {"type": "BoxCollider2D", "size": [2.4, 1.2], "isTrigger": True},
+                                   {"type": "CharacterDetect", "uiName": page, "storeState": store}])
+    return obj(name, pos, [{"type": "MapBuild", "buildId": bid, "systemName": feature, "tip": field}],
+               [body, roof, zone, marker(field, (0, 3.2))])
+
+
+def play_building():
+    body = obj("Body", (0, 0.8), [with_order(sprite("box", "#FFB020", (4.4, 3.0), cornerRadius=0.2), 5),
+                                  {"type": "BoxCollider2D", "size": [4.4, 3.0]}])
+    gate = obj("Gate", (0, 0.2), [with_order(sprite("circle", "#7A2E00", (1.6, 1.6)), 6)])
+    mark = marker("_playButton", (0, 3.4))
+    mark["active"] = True
+    return obj("PlayBuild", (0, 11.0), [], [body, gate, mark, obj("TransportNode", (0, -1.6))])
+
+
+def walls():
+    t = 1.0
+    out = []
+    for name, pos, size in [("WallTop", (0, MAP_H / 2 + t / 2), (MAP_W + 2 * t, t)),
+                            ("WallBottom", (0, -MAP_H / 2 - t / 2), (MAP_W + 2 * t, t)),
+                            ("WallLeft", (-MAP_W / 2 - t / 2, 0), (t, MAP_H)),
+                            ("WallRight", (MAP_W / 2 + t / 2, 0), (t, MAP_H))]:
+        out.append(obj(name, pos, [with_order(sprite("box", WALL, size), 2),
+                                   {"type": "BoxCollider2D", "size": list(size)}]))
+    return out
+
+
+def hero():
+    body = obj("Character", (0, 0), [with_order(sprite("circle", HERO, (0.9, 0.9), outline=0.08,
+                                                       outlineColor="#FFFFFF"), 10)])
+    nose = obj("Facing", (0.35, 0.1), [with_order(sprite("circle", "#FFFFFF", (0.25, 0.25)), 11)])
+    slider = obj("Slider", (0, 0.9), [with_order(sprite("box", "#00000099", (1.2, 0.2)), 30)],
+                 [obj("Fill", (-0.6, 0), [with_order(sprite("box", "#FFC83D", (1.2, 0.2), pivot=[0, 0.5]), 31)],
+                      scale=(0, 1))], active=False)
+    return obj("Player", (0, -11.0), [
+        {"type": "Rigidbody2D", "bodyType": "Dynamic", "freezeRotation": True},
+        {"type": "CircleCollider2D", "radius": 0.4},
+        {"type": "PlayerController", "maxSpeed": 5.0, "maxAcceleration": 40.0},
+    ], [body, nose, slider], tag="Player")
+
+
+def home_map():
+    ground = obj("Ground", (0, 0), [with_order(sprite("box", GRASS, (MAP_W, MAP_H)), -10)])
+    road = obj("Road", (0, 0), [with_order(sprite("box", PATH, (2.4, MAP_H - 2)), -9)])
+    plaza = obj("Plaza", (0, 9.0), [with_order(sprite("circle", PATH, (6.0, 6.0)), -9)])
+    trees = [obj("Tree%d" % i, p, [with_order(sprite("circle", "#2F7A3A", (1.4, 1.4)), 3)])
+             for i, p in enumerate([(-7, 12), (7, 12), (-7, -12), (7, -12), (-1.8, -6.5), (1.8, 4.3)])]
+    clouds = obj("CloudNode", (0, 0), [with_order(sprite("box", "#FFFFFFCC", (MAP_W + 4, MAP_H + 4)), 50)],
+                 active=False)
+    camera = obj("PlayerCamera", (0, -11.0), [{"type": "Camera", "orthographicSize": 9.0,
+                                              "backgroundColor": "#2B3A2A", "followSpeed": 0}])
+    builds = [building(*b) for b in BUILDINGS]
+    return obj("HomeMap", (0, 0), [{"type": "InputController"}, {"type": "MapController"}],
+               [ground, road, plaza] + walls() + trees + [play_building()] + builds + [hero(), clouds, camera])
+
+
+# ---- pages --------------------------------------------------------------------------------------
+def rect(anchor=(0.5, 0.5), pos=(0, 0), size=(100, 100), pivot=(0.5, 0.5)):
+    return {"type": "RectTransform", "anchorMin": list(anchor), "anchorMax": list(anchor),
+            "anchoredPosition": list(pos), "sizeDelta": list(size), "pivot": list(pivot)}
+
+
+def stretch():
+    return {"type": "RectTransform", "stretch": True, "offsetMin": [0, 0], "offsetMax": [0, 0]}
+
+
+def image(color, shape="box", raycast=False, **extra):
+    s = {"shape": shape}
+    s.update(extra)
+    return {"type": "Image", "color": color, "raycastTarget": raycast, "sprite": s}
+
+
+def node(name, rt, comps=(), children=(), active=True):
+    n = {"name": name, "components": [rt] + list(comps), "children": list(children)}
+    if not active:
+        n["active"] = False
+    return n
+
+
+def text(value="", size=44, color="#FFFFFF", tag=None, align="MiddleCenter"):
+    c = [{"type": "Text", "text": value, "fontSize": size, "color": color, "alignment": align, "bold": True,
+          "raycastTarget": False}]
+    if tag:
+        c.append({"type": "LocalizedText", "tag": tag})
+    return c
+
+
+def counter(name, button, text_name, pos, color, icon_shape):
+    icon = node("Icon", rect((0, 0.5), (45, 0), (70, 70)), [image(color, icon_shape)])
+    label = node(text_name, rect((0, 0.5), (190, 0), (200, 70)), text("0", 44))
+    return node(button, rect((0, 1), pos, (290, 90), (0, 1)),
+                [image("#1B2233D0", "box", True, cornerRadius=0.45), {"type": "Button"}], [icon, label])
+
+
+def hall_ui():
+    fill = {"type": "Image", "color": "#35C46A", "raycastTarget": False, "sprite": {"shape": "box"},
+            "imageType": "Filled", "fillMethod": "Horizontal", "fillAmount": 0}
+    level = node("Level", rect((0, 1), (30, -60), (300, 90), (0, 1)), [image("#1B2233D0", "box", cornerRadius=0.45)], [
+        node("_levelText", rect((0, 0.5), (50, 0), (80, 80)), text("1", 44, "#FFC83D")),
+        node("Bar", rect((0, 0.5), (195, 0), (180, 24)), [image("#0B0F18", "box", cornerRadius=0.5)],
+             [node("_levelSlider", stretch(), [fill])])])
+    power = counter("Power", "_powerButton", "_leafText", (350, -60), "#35C46A", "circle")
+    power["children"].append(node("_leafTimeText", rect((0.5, 0), (0, -24), (280, 40)), text("", 30, "#B8C2D6")))
+    coin = counter("Coin", "_coinButton", "_coinText", (660, -60), "#FFD257", "circle")
+    diamond = counter("Diamond", "_diamondButton", "_diamondText", (660, -165), "#5BE0FF", "polygon")
+    diamond["children"][0]["components"][1]["sprite"]["points"] = [[0, 0.5], [0.5, 0], [0, -0.5], [-0.5, 0]]
+    setting = node("_settingButon", rect((1, 1), (-30, -60), (90, 90), (1, 1)),
+                   [image("#1B2233D0", "circle", True), {"type": "Button"}],
+                   [node("Gear", rect((0.5, 0.5), (0, 0), (50, 50)), [image("#B8C2D6", "ring", thickness=0.3)])])
+    mask = node("GlobeMask", stretch(), [image("#05070C80", "box", True)], active=False)
+    safe = node("Safe", stretch(), [{"type": "SafeAreaFitSize"}], [level, power, coin, diamond, setting])
+    return {"name": "HomeHallUI", "active": False,
+            "components": [stretch(), {"type": "HomeHallUI", "group": "Base"}],
+            "children": [safe, mask]}
+
+
+def side_button(name, pos, color, tag):
+    return node(name, rect((0, 0), pos, (170, 170), (0, 0)),
+                [image(color, "box", True, cornerRadius=0.3), {"type": "Button"}],
+                [node("Caption", rect((0.5, 0), (0, 28), (170, 50)), text("", 34, tag=tag))])
+
+
+def main_ui():
+    knob = node("Knob", rect((0.5, 0.5), (0, 0), (120, 120)), [image("#FFFFFF00", "circle")])
+    base = node("Base", rect((0.5, 0.5), (0, 0), (260, 260)), [image("#FFFFFF00", "ring", thickness=0.12)], [knob])
+    area = {"type": "RectTransform", "anchorMin": [0, 0.12], "anchorMax": [1, 0.6], "anchoredPosition": [0, 0],
+            "sizeDelta": [0, 0], "pivot": [0.5, 0.5]}
+    joystick = node("HomeJoystickUI", area,
+                    [image("#00000000", "box", True), {"type": "HomeJoystickUI", "base": "Base", "knob": "Base/Knob"}],
+                    [base])
+    play = node("_palyGameButton", rect((0.5, 0), (0, 60), (420, 150), (0.5, 0)),
+                [image("#FFB020", "box", True, cornerRadius=0.4), {"type": "Button"}],
+                [node("Caption", rect((0.5, 0.5), (0, 10), (400, 80)), text("", 60, tag="home_play")),
+                 node("Cost", rect((0.5, 0), (0, 18), (400, 40)), text("-5", 32, "#35C46A"))])
+    buttons = [side_button("_homeHeroButton", (30, 60), "#8E5BFF", "home_hero"),
+               side_button("_equipButton", (220, 60), "#3DA5FF", "home_equip"),
+               side_button("_storeButton", (690, 60), "#E5484D", "home_store"),
+               side_button("_dailyTaskButton", (880, 60), "#35C46A", "home_task")]
+    bottom = node("Bottom", stretch(), [], [play] + buttons)
+    safe = node("Safe", stretch(), [{"type": "SafeAreaFitSize"}], [bottom])
+    return {"name": "HomeMainUI", "active": False,
+            "components": [stretch(), {"type": "HomeMainUI", "group": "Base"}],
+            "children": [joystick, safe]}
+
+
+def write(path, doc):
+    full = os.path.join(ASSETS, path)
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, "w") as f:
+        json.dump(doc, f, indent=1)
+        f.write("\n")
+
+
+if __name__ == "__main__":
+    write("Home/HomeMap.json", home_map())
+    write("ui/HomeHallUI.json", hall_ui())
+    write("ui/HomeMainUI.json", main_ui())

@@ -1,0 +1,241 @@
+// The home scene as the player meets it: the element in Standby with its HUD, walking by the
+// joystick inside the walled map, standing in a building's zone, and the play button that spends
+// energy and hands the hero over to a battle.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/render/graphics.h"
+#include "engine/render/screen.h"
+#include "engine/ui/button.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/text.h"
+#include "framework/analytics_outlet.h"
+#include "framework/app.h"
+#include "framework/scene_element_manager.h"
+#include "framework/screen_size_fitter.h"
+#include "framework/ui_manager.h"
+#include "home/leaf_system.h"
+#include "home/map_system.h"
+#include "home_ui/currency_text_helper.h"
+#include "home_ui/home.h"
+#include "home_ui/home_hall_ui.h"
+#include "home_ui/home_joystick_ui.h"
+#include "home_ui/home_main_ui.h"
+#include "home_ui/home_ui_nodes.h"
+#include "home_ui/map_controller.h"
+#include "home_ui/player_controller.h"
+#include "support/engine_fixture.h"
+#include "tools/game_composition.h"
+
+namespace {
+
+using framework::App;
+using framework::UIManager;
+using framework::UIName;
+using home_ui::Home;
+
+class HomeScene : public test_support::EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    engine().RegisterScene("Home", &tools::BuildHomeScene);
+    engine().RegisterScene("InGame", [] {});
+    tools::InstallGame(7u);
+    App::Instance();
+    previousSink = framework::AnalyticsOutlet::SetSink([this](std::string_view e) { events.emplace_back(e); });
+  }
+  void TearDown() override {
+    framework::AnalyticsOutlet::SetSink(previousSink);
+    graphics.reset();
+    engine().LoadSceneImmediate("InGame");  // the home's pages let go of the systems while they exist
+    if (App::HasInstance()) App::Instance().Dispose();
+    App::Configure({});
+    EngineFixture::TearDown();
+    engine::Screen::Reset();
+    framework::ScreenSizeFitter::Reset();
+  }
+
+  // Loads the home and lets its first frames run.
+  void EnterHome(int buildings = 0) {
+    App::Instance().GetSystem<home::MapSystem>().BuildUnlockLabel->Value(buildings);
+    ASSERT_TRUE(engine().LoadSceneImmediate("Home"));
+    StepFrames(3);
+    home = framework::SceneElementManager::Instance().Resolve<Home>();
+    ASSERT_NE(home, nullptr);
+  }
+  home_ui::PlayerController* Hero() { return home->GetController<home_ui::PlayerController>(); }
+  home_ui::HomeMainUI* Hud() { return dynamic_cast<home_ui::HomeMainUI*>(UIManager::Instance()->GetOpened(UIName::HomeMainUI)); }
+  home_ui::HomeHallUI* Hall() { return dynamic_cast<home_ui::HomeHallUI*>(UIManager::Instance()->GetOpened(UIName::HomeHallUI)); }
+  home::LeafSystem& Leaf() { return App::Instance().GetSystem<home::LeafSystem>(); }
+  int Count(const std::string& event) const {
+    int n = 0;
+    for (const auto& e : events) n += e == event;
+    return n;
+  }
+
+  Home* home = nullptr;
+  std::vector<std::string> events;
+  framework::AnalyticsOutlet::Sink previousSink;
+  std::unique_ptr<engine::Graphics> graphics;
+};
+
+TEST_F(HomeScene, EnteringTheHomeStandsByWithTheHeaderAndTheMainHud) {
+  EnterHome();
+  EXPECT_EQ(home->StateModel().CurrentState(), home_ui::HomeState::Standby);
+  ASSERT_NE(Hall(), nullptr);
+  ASSERT_NE(Hud(), nullptr);
+  EXPECT_EQ(Hud()->_context, home);
+  EXPECT_NE(Hud()->Joystick.Get(), nullptr);
+  EXPECT_EQ(Hall()->LeafText()->text(), std::to_string(Leaf().LeafValue()) + "/" +
+                                             std::to_string(Leaf().MaxLeafValue->Value()));
+  EXPECT_EQ(Count("GameFlow_EnterHome"), 1);
+  // The first visit's guided opening: the hero at its start, the flag spent before any wait, the
+  // screen blocked until the opening has run.
+  EXPECT_FALSE(home->Model()->IsFirstBackHome.Value());
+  EXPECT_NEAR(Hero()->transform()->position().x, 4.5f, 0.2f);
+  EXPECT_TRUE(Hall()->GlobeMask->activeSelf());
+  StepSeconds(8.0f);
+  EXPECT_FALSE(Hall()->GlobeMask->activeSelf());
+
+  // Coins follow the currency live, shortened past 9999.
+  App::Instance().CurrencyModel().AddCoin(15500, "test");
+  EXPECT_EQ(Hall()->CoinText()->text(), home_ui::CurrencyTextHelper::HandleCurrency(App::Instance().CurrencyModel().CoinNum()));
+}
+
+TEST_F(HomeScene, ASecondLoadGivesAFreshModelAndKeepsTheFirstVisitFlag) {
+  EnterHome();
+  home->Model()->TempSelectCharacter(framework::CharacterName::Ranger);
+  ASSERT_TRUE(engine().LoadSceneImmediate("Home"));
+  StepFrames(3);
+  home = framework::SceneElementManager::Instance().Resolve<Home>();
+  ASSERT_NE(home, nullptr);
+  EXPECT_EQ(static_cast<int>(home->Model()->TempSelectCharacter()), 0);
+  EXPECT_FALSE(home->Model()->IsFirstBackHome.Value());
+  EXPECT_EQ(UIManager::Instance()->ActiveCount(), 2);  // header and HUD; nothing carried over
+}
+
+TEST_F(HomeScene, CurrencyTextsShortenLargeAmounts) {
+  const std::pair<int, const char*> cases[] = {
+      {0, "0"}, {9999, "9999"}, {10000, "10K"}, {15500, "15.5K"}, {999999, "999.9K"}, {2500000, "2.5M"}};
+  for (const auto& [value, text] : cases) EXPECT_EQ(home_ui::CurrencyTextHelper::HandleCurrency(value), text) << value;
+}
+
+TEST_F(HomeScene, TheJoystickWalksTheHeroWhoStaysInsideTheWalls) {
+  EnterHome();
+  StepSeconds(8.0f);  // past the first visit's opening
+  home_ui::HomeJoystickUI* joystick = Hud()->Joystick.Get();
+  ASSERT_NE(joystick, nullptr);
+
+  joystick->SetKnob({400, 0});  // beyond the rim: the knob stops there, the direction is a unit
+  EXPECT_NEAR(joystick->JoystickDir.Length(), 1.0f, 1e-4f);
+  const engine::Vec2 start = Hero()->transform()->position();
+  StepSeconds(0.5f);
+  EXPECT_GT(Hero()->transform()->position().x, start.x + 0.5f);
+  EXPECT_GT(Hero()->transform()->localScale.x, 0);  // facing right
+
+  joystick->SetKnob({-100, -60});
+  StepSeconds(12.0f);  // long enough to cross the whole map
+  const engine::Vec2 end = Hero()->transform()->position();
+  EXPECT_GT(end.x, -8.0f);
+  EXPECT_GT(end.y, -13.0f);
+  EXPECT_LT(Hero()->transform()->localScale.x, 0);  // facing left
+
+  // Releasing stops the hero; the facing stays.
+  engine::ui::PointerEventData e;
+  joystick->OnEndDrag(e);
+  StepSeconds(0.5f);
+  const engine::Vec2 still = Hero()->transform()->position();
+  StepSeconds(0.5f);
+  EXPECT_NEAR(engine::Vec2::Distance(still, Hero()->transform()->position()), 0.0f, 1e-3f);
+  EXPECT_LT(Hero()->transform()->localScale.x, 0);
+}
+
+TEST_F(HomeScene, StandingStillInABuildingZoneOpensItsPageAfterASecond) {
+  EnterHome(7);
+  StepSeconds(8.0f);
+  std::vector<UIName> opened;
+  Hero()->OnStandOpen.Add([&](UIName name) { opened.push_back(name); });
+  engine::GameObject* shop = home_ui::FindNode(home->gameObject(), "ShopBuild");
+  ASSERT_NE(shop, nullptr);
+  ASSERT_TRUE(shop->activeInHierarchy());
+  engine::GameObject* zone = home_ui::FindNode(shop, "Zone");
+  Hero()->GetComponent<engine::Rigidbody2D>()->setPosition(zone->transform()->position());
+
+  StepSeconds(0.5f);
+  EXPECT_TRUE(Hero()->SliderRunning());
+  EXPECT_TRUE(opened.empty());
+  StepSeconds(0.7f);
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0], UIName::HomeShopUI);
+  EXPECT_EQ(Count("HomeUI_Stand"), 1);
+
+  // Moving cancels and resets the timer.
+  Hud()->Joystick->SetKnob({0, -100});
+  StepFrames(3);
+  EXPECT_FALSE(Hero()->SliderRunning());
+  EXPECT_EQ(Hero()->SliderTime(), 0.0f);
+}
+
+TEST_F(HomeScene, WithoutBuildsNoBuildingStandsButThePlayBuildingDoes) {
+  EnterHome(0);
+  for (home_ui::MapBuild* build : home->GetController<home_ui::MapController>()->_mapBuilds)
+    EXPECT_FALSE(build->gameObject()->activeSelf()) << build->gameObject()->name();
+  EXPECT_TRUE(home_ui::FindNode(home->gameObject(), "PlayBuild")->activeInHierarchy());
+}
+
+TEST_F(HomeScene, ThePlayButtonSpendsFiveEnergyAndEntersTheBattle) {
+  EnterHome();
+  StepSeconds(8.0f);
+  Leaf().ConsumeLeaf(Leaf().LeafValue() - 5);  // exactly 5 left
+  ASSERT_EQ(Leaf().LeafValue(), 5);
+  Hud()->PlayButton()->onClick.Invoke();
+  Hud()->PlayButton()->onClick.Invoke();  // a second tap during the hand-over changes nothing
+  EXPECT_TRUE(Hall()->GlobeMask->activeSelf());
+  StepSeconds(1.5f);
+  EXPECT_EQ(Leaf().LeafValue(), 5);  // spent when the hand-over ends
+  EXPECT_EQ(engine().ActiveSceneName(), "Home");
+  StepSeconds(2.0f);
+  EXPECT_EQ(Leaf().LeafValue(), 0);
+  StepSeconds(1.0f);
+  EXPECT_EQ(engine().ActiveSceneName(), "InGame");
+}
+
+TEST_F(HomeScene, WithFourEnergyThePlayButtonOnlyTellsThePlayer) {
+  EnterHome();
+  StepSeconds(8.0f);
+  Leaf().ConsumeLeaf(Leaf().LeafValue() - 4);
+  Hud()->PlayButton()->onClick.Invoke();
+  EXPECT_FALSE(Hall()->GlobeMask->activeSelf());
+  StepSeconds(3.0f);
+  EXPECT_EQ(Leaf().LeafValue(), 4);
+  EXPECT_EQ(engine().ActiveSceneName(), "Home");
+  EXPECT_TRUE(Hero()->CharacterCollider2D->enabled());
+}
+
+TEST_F(HomeScene, AnOffscreenPictureOfTheHomeIsNotBlank) {
+  engine::GraphicsOptions options;
+  options.backend = engine::RenderBackend::Offscreen;
+  options.profile = engine::DeviceProfile::Phone();
+  graphics = std::make_unique<engine::Graphics>(options);
+  if (graphics->backend() != engine::RenderBackend::Offscreen) GTEST_SKIP() << "no offscreen renderer here";
+  EnterHome(7);
+  StepSeconds(8.0f);
+  graphics->RenderFrame();
+  const std::string file = (std::filesystem::path(dataDir().str()) / "home.png").string();
+  ASSERT_TRUE(graphics->Screenshot(file));
+  std::set<uint32_t> colours;
+  const int w = engine::Screen::width(), h = engine::Screen::height();
+  for (int y = 0; y < h; y += 16)
+    for (int x = 0; x < w; x += 16) {
+      const engine::Color c = graphics->renderer().ReadPixel(x, y);
+      colours.insert((uint32_t(c.r * 31) << 10) | (uint32_t(c.g * 31) << 5) | uint32_t(c.b * 31));
+    }
+  EXPECT_GT(colours.size(), 6u);
+}
+
+}  // namespace
