@@ -16,6 +16,7 @@
 #include "engine/ui/text.h"
 #include "framework/analytics_outlet.h"
 #include "framework/app.h"
+#include "framework/persistence_data.h"
 #include "framework/scene_element_manager.h"
 #include "framework/screen_size_fitter.h"
 #include "framework/ui_manager.h"
@@ -61,8 +62,9 @@ class HomeScene : public test_support::EngineFixture {
   }
 
   // Loads the home and lets its first frames run.
-  void EnterHome(int buildings = 0) {
+  void EnterHome(int buildings = 0, bool firstVisit = false) {
     App::Instance().GetSystem<home::MapSystem>().BuildUnlockLabel->Value(buildings);
+    framework::PersistenceData<bool>("HomeGuide_IsFirstBackHome", true).Value(firstVisit);
     ASSERT_TRUE(engine().LoadSceneImmediate("Home"));
     StepFrames(3);
     home = framework::SceneElementManager::Instance().Resolve<Home>();
@@ -85,7 +87,7 @@ class HomeScene : public test_support::EngineFixture {
 };
 
 TEST_F(HomeScene, EnteringTheHomeStandsByWithTheHeaderAndTheMainHud) {
-  EnterHome();
+  EnterHome(0, true);
   EXPECT_EQ(home->StateModel().CurrentState(), home_ui::HomeState::Standby);
   ASSERT_NE(Hall(), nullptr);
   ASSERT_NE(Hud(), nullptr);
@@ -108,7 +110,7 @@ TEST_F(HomeScene, EnteringTheHomeStandsByWithTheHeaderAndTheMainHud) {
 }
 
 TEST_F(HomeScene, ASecondLoadGivesAFreshModelAndKeepsTheFirstVisitFlag) {
-  EnterHome();
+  EnterHome(0, true);
   home->Model()->TempSelectCharacter(framework::CharacterName::Ranger);
   ASSERT_TRUE(engine().LoadSceneImmediate("Home"));
   StepFrames(3);
@@ -127,7 +129,6 @@ TEST_F(HomeScene, CurrencyTextsShortenLargeAmounts) {
 
 TEST_F(HomeScene, TheJoystickWalksTheHeroWhoStaysInsideTheWalls) {
   EnterHome();
-  StepSeconds(8.0f);  // past the first visit's opening
   home_ui::HomeJoystickUI* joystick = Hud()->Joystick.Get();
   ASSERT_NE(joystick, nullptr);
 
@@ -157,7 +158,6 @@ TEST_F(HomeScene, TheJoystickWalksTheHeroWhoStaysInsideTheWalls) {
 
 TEST_F(HomeScene, StandingStillInABuildingZoneOpensItsPageAfterASecond) {
   EnterHome(7);
-  StepSeconds(8.0f);
   std::vector<UIName> opened;
   Hero()->OnStandOpen.Add([&](UIName name) { opened.push_back(name); });
   engine::GameObject* shop = home_ui::FindNode(home->gameObject(), "ShopBuild");
@@ -190,7 +190,6 @@ TEST_F(HomeScene, WithoutBuildsNoBuildingStandsButThePlayBuildingDoes) {
 
 TEST_F(HomeScene, ThePlayButtonSpendsFiveEnergyAndEntersTheBattle) {
   EnterHome();
-  StepSeconds(8.0f);
   Leaf().ConsumeLeaf(Leaf().LeafValue() - 5);  // exactly 5 left
   ASSERT_EQ(Leaf().LeafValue(), 5);
   Hud()->PlayButton()->onClick.Invoke();
@@ -207,7 +206,6 @@ TEST_F(HomeScene, ThePlayButtonSpendsFiveEnergyAndEntersTheBattle) {
 
 TEST_F(HomeScene, WithFourEnergyThePlayButtonOnlyTellsThePlayer) {
   EnterHome();
-  StepSeconds(8.0f);
   Leaf().ConsumeLeaf(Leaf().LeafValue() - 4);
   Hud()->PlayButton()->onClick.Invoke();
   EXPECT_FALSE(Hall()->GlobeMask->activeSelf());
@@ -224,7 +222,7 @@ TEST_F(HomeScene, AnOffscreenPictureOfTheHomeIsNotBlank) {
   graphics = std::make_unique<engine::Graphics>(options);
   if (graphics->backend() != engine::RenderBackend::Offscreen) GTEST_SKIP() << "no offscreen renderer here";
   EnterHome(7);
-  StepSeconds(8.0f);
+  StepSeconds(0.5f);
   graphics->RenderFrame();
   const std::string file = (std::filesystem::path(dataDir().str()) / "home.png").string();
   ASSERT_TRUE(graphics->Screenshot(file));
