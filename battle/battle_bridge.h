@@ -137,6 +137,8 @@ class BattleBridge {
   virtual void ResetDamageMeter() {}
   // DebugDPS.DoHeart: one monster hit's damage for the damage meter.
   virtual void DamageMeterHit(int damage) { (void)damage; }
+  // DebugDPS.StopOneAtt: a melee weapon's attack effect has ended (its swing is over).
+  virtual void DamageMeterStopOneAtt() {}
 };
 
 }  // namespace battle

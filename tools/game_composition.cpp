@@ -46,7 +46,9 @@
 #include "services/sdk_manager.h"
 #include "services/static_module.h"
 #if GAME_DEV_TOOLS
+#include "tools/debug_dps.h"
 #include "tools/dev_tools.h"
+#include "tools/in_game_debug_ui.h"
 #endif
 
 namespace tools {
@@ -151,6 +153,12 @@ class BattleBridgeImpl : public battle::BattleBridge {
   void ShowInterstitialAds(std::string_view placement, std::function<void(bool)> onCompleted) override {
     services::ADMudule::ShowInterstitialAds(placement, std::move(onCompleted));
   }
+
+#if GAME_DEV_TOOLS
+  void ResetDamageMeter() override { tools::DebugDPS::Instance().Reset(); }
+  void DamageMeterHit(int damage) override { tools::DebugDPS::Instance().DoHeart(damage); }
+  void DamageMeterStopOneAtt() override { tools::DebugDPS::Instance().StopOneAtt(); }
+#endif
 };
 
 // What the battle screens ask of the home systems and the services.
@@ -328,7 +336,12 @@ void InstallGame(std::optional<uint32_t> seed, bool autoplay) {
 
 void BuildInGameScene() {
   framework::BootScenes::AddBasicCheck();
-  battle::BuildBattleScene([](battle::BattleSceneParts& parts) { battle_ui::AddBattleScreens(parts); });
+  battle::BuildBattleScene([](battle::BattleSceneParts& parts) {
+    battle_ui::AddBattleScreens(parts);
+#if GAME_DEV_TOOLS
+    AddInGameDebugUI(parts);
+#endif
+  });
 }
 
 void BuildHomeScene() {
