@@ -13,6 +13,7 @@
 #include "home/got_equip_controller.h"
 #include "home/player_system.h"
 #include "home_ui/home_hall_ui.h"
+#include "home_ui/home_pages_state.h"
 #include "home_ui/input_controller.h"
 #include "home_ui/map_controller.h"
 #include "home_ui/player_controller.h"
@@ -117,7 +118,7 @@ void HomeStandby::begin() {
   InitFunctionUnlock();
   if (pages) {
     pages->Show(UIName::HomeMainUI, {_context});
-    pages->Show(UIName::HomeInfoNodeTip, {_context});
+    ShowPage(UIName::HomeInfoNodeTip, {_context});  // the item tip comes with the home's page set
   }
   if (_context->Controllers().Contains<PlayerController>()) {
     auto& heroes = app.GetSystem<home::CharacterSystem>();

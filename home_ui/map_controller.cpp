@@ -7,6 +7,7 @@
 
 #include "engine/physics/collider2d.h"
 #include "engine/routine.h"
+#include "framework/analytics_outlet.h"
 #include "framework/app.h"
 #include "framework/ui_manager.h"
 #include "home/function_open_system.h"
@@ -51,6 +52,29 @@ void MapBuild::Update() {
   if (tip->gameObject()->activeSelf() && distance > 5.0f) tip->gameObject()->SetActive(false);
 }
 
+// ---- WaitBiuding ----
+
+void WaitBiuding::Awake() {
+  _buildingAnim = FindNode(gameObject(), "BuildingAnim");
+  if (_buildingAnim) _buildingAnim->SetActive(false);
+}
+
+void WaitBiuding::SetWaitBuild(const std::vector<MapBuild*>& builds, int built) {
+  if (_buildingAnim) _buildingAnim->SetActive(false);
+  if (built < 0 || built >= static_cast<int>(builds.size())) {
+    gameObject()->SetActive(false);
+    return;
+  }
+  transform()->setPosition(builds[built]->transform()->position());
+  gameObject()->SetActive(true);
+}
+
+void WaitBiuding::BuildAnim() {
+  if (_buildingAnim) _buildingAnim->SetActive(true);
+}
+
+void WaitBiuding::BuildOver() { gameObject()->SetActive(false); }
+
 // ---- MapController ----
 
 void MapController::OnInit() {
@@ -64,6 +88,7 @@ void MapController::OnInit() {
   PlayerController* hero =
       Context && Context->Controllers().Contains<PlayerController>() ? Context->GetController<PlayerController>() : nullptr;
   for (MapBuild* build : _mapBuilds) build->_character = hero;
+  _waitUnlcokBuild = root->GetComponentInChildren<WaitBiuding>(true);
 }
 
 TipTrigger* MapController::Marker(const char* name) const {
@@ -82,6 +107,7 @@ void MapController::OnEnable() {
       {"_patrolButton", &MapController::OpenPatrol},
       {"_equipButton", &MapController::OpenEquip},
       {"_playButton", &MapController::OpenChapterCheck},
+      {"_waitUnlockButton", &MapController::UnlockBuild},
   };
   for (const auto& [name, handler] : bindings)
     if (TipTrigger* marker = Marker(name)) marker->Click = [this, h = handler] { (this->*h)(); };
@@ -89,9 +115,10 @@ void MapController::OnEnable() {
 
 void MapController::OnDisable() {
   for (const char* name : {"_shopButton", "_lotteryButton", "_dailyTaskButton", "_dailyChallengeButton",
-                           "_drunkeryButton", "_patrolButton", "_equipButton", "_playButton"})
+                           "_drunkeryButton", "_patrolButton", "_equipButton", "_playButton", "_waitUnlockButton"})
     if (TipTrigger* marker = Marker(name)) marker->Click = nullptr;
   _transporting = false;
+  _building = false;
 }
 
 void MapController::Start() { SetAllBuildState(); }
@@ -99,6 +126,26 @@ void MapController::Start() { SetAllBuildState(); }
 void MapController::SetAllBuildState() {
   const int built = framework::App::Instance().GetSystem<home::MapSystem>().BuildUnlockLabel->Value();
   for (size_t i = 0; i < _mapBuilds.size(); ++i) _mapBuilds[i]->gameObject()->SetActive(static_cast<int>(i) < built);
+  if (_waitUnlcokBuild) _waitUnlcokBuild->SetWaitBuild(_mapBuilds, built);
+}
+
+void MapController::UnlockBuild() {
+  if (_building) return;  // a second tap while building is ignored
+  _building = true;
+  StartRoutine(BuildRoutine());
+}
+
+engine::Routine MapController::BuildRoutine() {
+  if (_waitUnlcokBuild) _waitUnlcokBuild->BuildAnim();
+  co_await engine::WaitForSeconds(2.0f);
+  auto& label = *framework::App::Instance().GetSystem<home::MapSystem>().BuildUnlockLabel;
+  label.Value(label.Value() + 1);
+  framework::AnalyticsOutlet::Send("UnlockBuild");
+  if (_waitUnlcokBuild) _waitUnlcokBuild->BuildOver();
+  // The site moves on to the next building at once: the main-line chain that would place it
+  // after a task reward is not kept yet.
+  SetAllBuildState();
+  _building = false;
 }
 
 MapBuild* MapController::GetMapBuildByID(int id) const {

@@ -43,6 +43,24 @@ class MapBuild : public engine::Component {
   std::string _tipPath;
 };
 
+// The construction site: it stands where the next building will rise (hidden once every building
+// stands); tapping its marker builds that building. Children: "_waitUnlockButton" (its marker) and
+// "BuildingAnim" (shown while building).
+class WaitBiuding : public engine::Component {
+ public:
+  // Moves the site to the next unbuilt building and shows it; hidden when all stand.
+  void SetWaitBuild(const std::vector<MapBuild*>& builds, int built);
+  // Shows the building animation; the build takes 2 s.
+  void BuildAnim();
+  void BuildOver();
+
+ protected:
+  void Awake() override;
+
+ private:
+  engine::Ref<engine::GameObject> _buildingAnim;
+};
+
 class MapController : public framework::ElementBehavior<Home> {
  public:
   engine::Ref<engine::GameObject> TransportNode;
@@ -56,6 +74,10 @@ class MapController : public framework::ElementBehavior<Home> {
   // masked, and after 2 s the energy is spent and the battle starts; without, the energy page.
   void StartTransportPlayer();
   bool IsTransporting() const { return _transporting; }
+  // The build action of the construction site: after 2 s the next building stands. One at a time.
+  void UnlockBuild();
+  bool IsBuilding() const { return _building; }
+  WaitBiuding* _waitUnlcokBuild = nullptr;
 
   // The marker actions, each opening its page.
   void OpenShopUI();
@@ -75,6 +97,8 @@ class MapController : public framework::ElementBehavior<Home> {
 
  private:
   engine::Routine TransportPlayer();
+  engine::Routine BuildRoutine();
+  bool _building = false;
   TipTrigger* Marker(const char* name) const;
   bool _transporting = false;
 };

@@ -86,6 +86,15 @@ def play_building():
     return obj("PlayBuild", (0, 11.0), [], [body, gate, mark, obj("TransportNode", (0, -1.6))])
 
 
+def construction_site():
+    frame = obj("Frame", (0, 0.6), [with_order(sprite("box", "#00000000", (3.2, 2.4), outline=0.1,
+                                                      outlineColor="#FFC83D"), 4)])
+    anim = obj("BuildingAnim", (0, 0.6), [with_order(sprite("box", "#FFC83D66", (3.2, 2.4)), 7)], active=False)
+    mark = marker("_waitUnlockButton", (0, 0.6))
+    mark["active"] = True
+    return obj("ConstructionSite", (0, 0), [{"type": "WaitBiuding"}], [frame, anim, mark], active=False)
+
+
 def walls():
     t = 1.0
     out = []
@@ -124,7 +133,8 @@ def home_map():
                                               "backgroundColor": "#2B3A2A", "followSpeed": 0}])
     builds = [building(*b) for b in BUILDINGS]
     return obj("HomeMap", (0, 0), [{"type": "InputController"}, {"type": "MapController"}],
-               [ground, road, plaza] + walls() + trees + [play_building()] + builds + [hero(), clouds, camera])
+               [ground, road, plaza] + walls() + trees + [play_building()] + builds +
+               [construction_site(), hero(), clouds, camera])
 
 
 # ---- pages --------------------------------------------------------------------------------------

@@ -28,6 +28,7 @@
 #include "home_ui/home_joystick_ui.h"
 #include "home_ui/home_main_ui.h"
 #include "home_ui/home_ui_nodes.h"
+#include "home_ui/input_controller.h"
 #include "home_ui/map_controller.h"
 #include "home_ui/player_controller.h"
 #include "support/engine_fixture.h"
@@ -186,6 +187,35 @@ TEST_F(HomeScene, WithoutBuildsNoBuildingStandsButThePlayBuildingDoes) {
   for (home_ui::MapBuild* build : home->GetController<home_ui::MapController>()->_mapBuilds)
     EXPECT_FALSE(build->gameObject()->activeSelf()) << build->gameObject()->name();
   EXPECT_TRUE(home_ui::FindNode(home->gameObject(), "PlayBuild")->activeInHierarchy());
+}
+
+TEST_F(HomeScene, TappingTheConstructionSiteRaisesTheNextBuilding) {
+  EnterHome(1);
+  auto* map = home->GetController<home_ui::MapController>();
+  ASSERT_NE(map->_waitUnlcokBuild, nullptr);
+  engine::GameObject* site = map->_waitUnlcokBuild->gameObject();
+  ASSERT_TRUE(site->activeSelf());
+  EXPECT_NEAR(engine::Vec2::Distance(site->transform()->position(), map->_mapBuilds[1]->transform()->position()), 0, 1e-3f);
+
+  // A tap on the site's marker, through the home's camera.
+  engine::GameObject* marker = home_ui::FindNode(site, "_waitUnlockButton");
+  engine::Camera* camera = home->PlayerCamera.Get();
+  ASSERT_NE(camera, nullptr);
+  const engine::Vec2 screen = camera->WorldToScreenPoint(marker->transform()->position());
+  ASSERT_TRUE(home_ui::ClickMarkerAt(camera, screen));
+  EXPECT_TRUE(home_ui::ClickMarkerAt(camera, screen));  // a second tap while building is ignored
+  StepSeconds(1.0f);
+  EXPECT_FALSE(map->_mapBuilds[1]->gameObject()->activeSelf());
+  StepSeconds(1.2f);
+  EXPECT_EQ(App::Instance().GetSystem<home::MapSystem>().BuildUnlockLabel->Value(), 2);
+  EXPECT_TRUE(map->_mapBuilds[1]->gameObject()->activeSelf());
+  EXPECT_EQ(Count("UnlockBuild"), 1);
+  EXPECT_NEAR(engine::Vec2::Distance(site->transform()->position(), map->_mapBuilds[2]->transform()->position()), 0, 1e-3f);
+}
+
+TEST_F(HomeScene, WithEveryBuildingStandingTheSiteIsGone) {
+  EnterHome(7);
+  EXPECT_FALSE(home->GetController<home_ui::MapController>()->_waitUnlcokBuild->gameObject()->activeSelf());
 }
 
 TEST_F(HomeScene, ThePlayButtonSpendsFiveEnergyAndEntersTheBattle) {
