@@ -28,11 +28,11 @@ MAP_W, MAP_H = 16.0, 26.0
 BUILDINGS = [
     (1, "ShopBuild", "_shopButton", "HomeShopUI", 2, 8, "#E5484D", (-4.5, 7.0)),
     (2, "DrunkeryBuild", "_drunkeryButton", "HomeCharacterUI", 0, 0, "#8E5BFF", (4.5, 7.0)),
-    (3, "EquipBuild", "_equipButton", "HomeEquipUI", 0, 7, "#3DA5FF", (-4.5, 1.5)),
-    (4, "DailyTaskBuild", "_dailyTaskButton", "HomeDailyTaskPage", 0, 9, "#35C46A", (4.5, 1.5)),
-    (5, "PatrolBuild", "_patrolButton", "HomePatrolPage", 0, 6, "#C07A3A", (-4.5, -4.0)),
-    (6, "LotteryBuild", "_lotteryButton", "HomeShopUI", 1, 0, "#FF8FC8", (4.5, -4.0)),
-    (7, "DailyChallengeBuild", "_dailyChallengeButton", "HomeDailyChallengeUI", 0, 5, "#5BE0FF", (-4.5, -9.0)),
+    (3, "EquipBuild", "_equipButton", "HomeEquipUI", 0, 7, "#3DA5FF", (-4.5, 0.5)),
+    (4, "DailyTaskBuild", "_dailyTaskButton", "HomeDailyTaskPage", 0, 9, "#35C46A", (4.5, 0.5)),
+    (5, "PatrolBuild", "_patrolButton", "HomePatrolPage", 0, 6, "#C07A3A", (-4.5, -5.0)),
+    (6, "LotteryBuild", "_lotteryButton", "HomeShopUI", 1, 0, "#FF8FC8", (4.5, -5.0)),
+    (7, "DailyChallengeBuild", "_dailyChallengeButton", "HomeDailyChallengeUI", 0, 5, "#5BE0FF", (-4.5, -10.0)),
 ]
 
 
