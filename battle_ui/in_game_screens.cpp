@@ -19,6 +19,7 @@
 #include "battle_ui/in_game_pause_ui.h"
 #include "battle_ui/in_game_player_revive_ui.h"
 #include "battle_ui/in_game_playing_ui.h"
+#include "battle_ui/in_game_pos_tips_ui.h"
 #include "battle_ui/in_game_props_package.h"
 #include "battle_ui/in_game_result_ui.h"
 #include "battle_ui/in_game_shop_ui.h"
@@ -57,7 +58,7 @@ const std::vector<std::string>& InGameScreens::ScreenTemplates() {
   // Bottom to top: the HUD, the pick and the take-phase screens, the result screens, the panels
   // opened over them, the chest over the results, the pause, the tutorial above everything.
   static const std::vector<std::string> names = {
-      "InGamePlayingUI",      "InGameTopDisplayUI",   "InGameDailyChallengeUI", "InGameWeaponSelectedUI",
+      "InGamePlayingUI",      "InGameTopDisplayUI",   "InGamePosTipsUI",   "InGameDailyChallengeUI", "InGameWeaponSelectedUI",
       "InGameShopUI",         "InGameUpgradeIntensifyUI", "InGameChooseBoxUI", "InGameOpenADBoxUI",
       "InGameCallCharacterHelpUI", "InGamePlayerReviveUI", "InGameWinUI",      "InGameFailedUI",
       "InGameEndADChestUI",   "InGamePauseUI",        "InGameSettingUI",        "InGameAttViewUI",
@@ -101,6 +102,7 @@ bool InGameScreens::EnsureBound() {
   Register<InGameTopDisplayUI>(game, canvas);
   Register<InGamePlayerReviveUI>(game, canvas);
   Register<InGameDailyChallengeUI>(game, canvas);
+  Register<InGamePosTipsUI>(game, canvas);
   Register<InGameTutorialUI>(game, canvas);
   Register<InGameOpenADBoxUI>(game, canvas);
   Register<InGameEndADChestUI>(game, canvas);
@@ -116,6 +118,7 @@ bool InGameScreens::EnsureBound() {
   // The HUD is on screen for the whole battle.
   if (auto* playing = FindView<InGamePlayingUI>(_game)) playing->Activate();
   if (auto* top = FindView<InGameTopDisplayUI>(_game)) top->Activate();
+  if (auto* pointers = FindView<InGamePosTipsUI>(_game)) pointers->Activate();
   return true;
 }
 
@@ -338,6 +341,8 @@ void RegisterBattleUIComponents() {
   ComponentRegistry::Register<InGameDailyChallengeUI>("InGameDailyChallengeUI");
   ComponentRegistry::Register<RewardSimpleStrip>("RewardSimpleStrip");
   ComponentRegistry::Register<InGameCallCharacterHelpUI>("InGameCallCharacterHelpUI");
+  ComponentRegistry::Register<InGamePosTipsUI>("InGamePosTipsUI");
+  ComponentRegistry::Register<ScreenTipsStrip>("ScreenTipsStrip");
 }
 
 InGameScreens* AddBattleScreens(battle::BattleSceneParts& parts) {

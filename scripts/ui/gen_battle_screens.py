@@ -207,6 +207,24 @@ def daily_challenge_ui():
     return screen("InGameDailyChallengeUI", {}, [safe(content)])
 
 
+def pos_tips_ui():
+    content = [node("parent", stretch((40, 40), (-40, -40)), [], [node("originPoint", rect((0.5, 0.5), (0, 0), (10, 10)), [])])]
+    return screen("InGamePosTipsUI", {}, [safe(content)])
+
+
+def screen_tips_strip():
+    arrow = {"shape": "polygon", "points": [[-0.5, 0], [0.4, 0.45], [0.2, 0], [0.4, -0.45]]}
+    icon_kinds = [("bossIcon", RED, "!"), ("towerIcon", BLUE, "T"), ("shopIcon", GOLD, "$"), ("adBuildIcon", PURPLE, "AD")]
+    icons = [node(name, stretch(), [image(color, CIRCLE)], [label("Mark", stretch(), mark, 30, "#0E1320", bold=True)])
+             for name, color, mark in icon_kinds]
+    return {"name": "ScreenTipsStrip", "components": [rect((0.5, 0.5), (0, 0), (90, 90)), {"type": "ScreenTipsStrip"}],
+            "children": [node("contentObj", stretch(), [], [
+                node("rectArrow", rect((0.5, 0.5), (0, 0), (60, 60)), [image(TEXT, arrow)]),
+                node("rectIcon", rect((0.5, 0.5), (0, 0), (70, 70)), [], icons),
+                node("rectDistanceArea", rect((0.5, 0.5), (0, 0), (140, 44)), [image("#0E1320C0", ROUND)],
+                     [label("textDistance", stretch(), "0m", 28, TEXT, bold=True)])])]}
+
+
 # ---- the starting weapon pick ------------------------------------------------------------------
 def weapon_selected_ui():
     strips = []
@@ -692,7 +710,7 @@ def tutorial_ui():
 def main():
     with open(os.path.join(ASSETS, "config", "AttDataConfig.json")) as f:
         att_tags = {row["IntID"]: row["NameTag"] for row in json.load(f)}
-    for doc in [playing_ui(), top_display_ui(), daily_challenge_ui(), weapon_selected_ui(), shop_ui(),
+    for doc in [playing_ui(), top_display_ui(), pos_tips_ui(), screen_tips_strip(), daily_challenge_ui(), weapon_selected_ui(), shop_ui(),
                 upgrade_intensify_ui(), choose_box_ui(), open_ad_box_ui(), call_character_help_ui(), revive_ui(),
                 result_ui(True), result_ui(False), end_chest_ui(), pause_ui(), setting_ui(), att_view_ui(att_tags),
                 props_package_ui(), props_strip(), tutorial_ui()]:

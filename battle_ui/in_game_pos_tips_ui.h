@@ -1,0 +1,117 @@
+#pragma once
+// Off-screen pointers: while a boss, the wave-shop keeper or an ad building is outside the battle
+// camera's view, a pointer at the edge of the screen shows its kind, an arrow toward it and, for
+// the keeper and the ad buildings, its distance from the hero.
+//   InGamePosTipsUI  the view: one pointer per such object, made as the object is created;
+//   ScreenTipsStrip  one pointer, placing itself every frame.
+//
+// Pointers sit on the border of the pointer layer (the layer's own rectangle, so they stay on screen
+// on every screen shape), where the ray from the layer's centre toward the target leaves it.
+//
+// Template nodes: the view "originPoint", "parent" (the pointer layer) and "stripPrefab" (resource
+// path of the pointer template, default "ui/battle/ScreenTipsStrip"); a pointer "textDistance",
+// "rectArrow", "rectIcon", "rectDistanceArea", "bossIcon", "towerIcon", "shopIcon", "adBuildIcon",
+// "contentObj", and the numbers "iconMove", "arrowMove", "distanceTextOffsetX", "posTopOffset".
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "battle/in_game.h"
+#include "battle_ui/template_refs.h"
+#include "engine/math.h"
+#include "framework/element_ui.h"
+#include "framework/event.h"
+
+namespace engine {
+class SpriteRenderer;
+namespace ui {
+class RectTransform;
+class Text;
+}  // namespace ui
+}  // namespace engine
+namespace battle {
+class GameADBuild;
+class Monster;
+class ShopNPC;
+}  // namespace battle
+
+namespace battle_ui {
+
+class ScreenTipsStrip : public engine::Component {
+ public:
+  enum class PosType { Boss = 0, Tower = 1, Shop = 2, ADBuild = 3 };
+
+  float _iconMove = 70;             // canvas units from the pointer's centre along the arrow
+  float _arrowMove = 70;
+  float _distanceTextOffsetX = 100;
+  float _posTopOffset = -66;
+
+  void Init(battle::InGame* context, engine::Transform* target, engine::ui::RectTransform* originPoint, PosType type);
+  // The per-frame step, callable directly.
+  void Step();
+  void UpdateDistance();
+  void UpdatePosition();
+  void UpdateArrow();
+  // Whether the target is drawn by the battle camera (its sprite's bounds, else its position).
+  bool IsTargetVisible() const;
+
+  PosType Type() const { return _type; }
+  engine::GameObject* Content() const { return _contentObj; }
+  engine::ui::Text* DistanceText() const { return _textDistance; }
+
+  void Deserialize(const nlohmann::json& data) override;
+
+ protected:
+  void Update() override { Step(); }
+
+ private:
+  void Bind();
+  TemplateRefs _refs;
+  bool _bound = false;
+  engine::ui::RectTransform* _rectTransform = nullptr;
+  engine::ui::Text* _textDistance = nullptr;
+  engine::ui::RectTransform* _rectArrow = nullptr;
+  engine::ui::RectTransform* _rectIcon = nullptr;
+  engine::ui::RectTransform* _rectDistanceArea = nullptr;
+  engine::GameObject* _icons[4] = {};
+  engine::GameObject* _contentObj = nullptr;
+  engine::ui::RectTransform* _originPoint = nullptr;
+  engine::Ref<engine::GameObject> _target;
+  engine::Ref<engine::SpriteRenderer> _targetRenderer;
+  engine::ui::RectTransform* _parent = nullptr;
+  engine::Ref<engine::Component> _context;
+  battle::InGame* _game = nullptr;
+  PosType _type = PosType::Boss;
+};
+
+class InGamePosTipsUI : public framework::ElementUI<battle::InGame> {
+ public:
+  void OnMonsterSpawn(battle::Monster* monster);
+  void OnShopNPCCreate(battle::ShopNPC* npc);
+  void OnAdBuildCreate(battle::GameADBuild* build);
+  ScreenTipsStrip* CreateStrip(engine::Transform* target, ScreenTipsStrip::PosType type);
+  void ClearAllStrip();
+  const std::vector<ScreenTipsStrip*>& Strips() const { return _stripList; }
+
+  void Deserialize(const nlohmann::json& data) override;
+
+ protected:
+  void OnInit() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  void Bind();
+  TemplateRefs _refs;
+  bool _bound = false;
+  engine::ui::RectTransform* _originPoint = nullptr;
+  engine::ui::RectTransform* _parent = nullptr;
+  std::string _stripPrefab = "ui/battle/ScreenTipsStrip";
+  std::vector<ScreenTipsStrip*> _stripList;
+  framework::Event<battle::Monster*>::Token _spawnToken = 0;
+  framework::Event<battle::ShopNPC*>::Token _shopToken = 0;
+  framework::Event<battle::GameADBuild*>::Token _adToken = 0;
+};
+
+}  // namespace battle_ui
