@@ -27,6 +27,7 @@ class ScreensBridge;
 }
 namespace services {
 class LocalUserData;
+class ServicesBridge;
 }
 
 namespace framework {
@@ -68,6 +69,9 @@ class GameBridge {
   // What the battle asks of the home systems, the online services and the tools
   // (battle/battle_bridge.h); null: a battle without them.
   virtual battle::BattleBridge* Battle() { return nullptr; }
+  // What the online services ask of the home systems and the pages (services/services_bridge.h);
+  // null: services without them.
+  virtual services::ServicesBridge* Services() { return nullptr; }
   // App.BackHome's ad pacing: ADStrategySystem.PlusBackHomeTime, the "BackHome" interstitial when
   // NeedBackHomeShowIntersistal says so (its completion resets the count), ADMudule.HideBanner.
   virtual void OnBackHome() {}

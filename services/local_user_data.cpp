@@ -1,7 +1,11 @@
 #include "services/local_user_data.h"
 
+#include <nlohmann/json.hpp>
+
+#include "framework/app.h"
 #include "framework/ldebug.h"
 #include "framework/storage.h"
+#include "services/quil_profile.h"
 
 namespace services {
 
@@ -10,8 +14,19 @@ LocalUserData::LocalUserData() : Token(framework::Storage::Instance().GetString(
 void LocalUserData::SetUser(const services::User& user) {
   framework::LDebug::Log("Receive local user data");
   User = user;
-  // The local stand-in user leaves the stored token alone.
-  if (user.IsFetchFormService) SetToken(user.token);
+  if (!user.IsFetchFormService) return;  // the local stand-in brings no token and no profile
+  SetToken(user.token);
+  if (QuilProfile::IsInit()) return;
+  const std::string& profile = User->profile;  // an absent profile reads as the empty text
+  if (!profile.empty() && !nlohmann::json::parse(profile, nullptr, false).is_object()) {
+    framework::LDebug::LogError("QuilProfile", "the service's profile is not a JSON object; the local profile is kept");
+    return;
+  }
+  framework::LDebug::Log("QuilProfile", "QuilProfile is not init, so use remote . " + profile);
+  QuilProfile::UpdateLocalJsonData(profile);
+  if (framework::App::HasInstance()) {
+    framework::App::Instance().Model().IsAdRemoved.Value(QuilProfile::Get<bool>("ADRemoved", false));
+  }
 }
 
 void LocalUserData::SetNetGameConfig(const GameConfigs& config) {
@@ -33,5 +48,9 @@ void LocalUserData::SetToken(const std::string& token) {
   Token = token;
   framework::Storage::Instance().SetString(TokenKey, token);
 }
+
+void LocalUserData::SetIsOrganic(bool isOrganic) { framework::Storage::Instance().SetInt(OrganicInstallKey, isOrganic ? 1 : 0); }
+
+bool LocalUserData::GetIsOrganic() const { return framework::Storage::Instance().GetInt(OrganicInstallKey, 1) == 1; }
 
 }  // namespace services

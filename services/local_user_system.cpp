@@ -1,98 +1,133 @@
 #include "services/local_user_system.h"
 
-#include <netdb.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
-#include <arpa/inet.h>
-#include <fstream>
-#include <string>
+#include <nlohmann/json.hpp>
 
 #include "framework/app.h"
-#include "framework/player_data_storage.h"
+#include "framework/ldebug.h"
+#include "services/local_user_data.h"
+#include "services/network_setting.h"
+#include "services/runa_network_manager.h"
 #include "services/static_module.h"
 
 namespace services {
-
 namespace {
 
-// The machine's id where the system keeps one, else its host name.
-std::string DeviceUniqueIdentifier() {
-  std::ifstream file("/etc/machine-id");
-  std::string id;
-  if (file && std::getline(file, id) && !id.empty()) return id;
-  char host[256] = {};
-  return gethostname(host, sizeof host - 1) == 0 ? std::string(host) : std::string();
+LocalUserData* LocalUser() {
+  return framework::App::HasInstance() ? framework::App::Instance().LocalUser() : nullptr;
 }
 
 }  // namespace
 
-User LocalUserSystem::MockupUser() {
-  User user;
-  user.IsFetchFormService = false;
-  user.device_id = DeviceUniqueIdentifier();
-  user.Type = static_cast<int>(framework::PlayerDataStorage::GetUserType());
-  user.username = "MockupLoginName";
-  return user;
-}
-
-IPInfo LocalUserSystem::MockupIpInfo() {
-  IPInfo info;
-  char host[256] = {};
-  if (gethostname(host, sizeof host - 1) != 0) return info;
-  addrinfo hints{};
-  hints.ai_family = AF_UNSPEC;
-  hints.ai_socktype = SOCK_STREAM;
-  addrinfo* found = nullptr;
-  if (getaddrinfo(host, nullptr, &hints, &found) != 0) return info;
-  // Every address of the host, the last one wins.
-  for (addrinfo* a = found; a; a = a->ai_next) {
-    char text[INET6_ADDRSTRLEN] = {};
-    const void* raw = a->ai_family == AF_INET ? static_cast<const void*>(&reinterpret_cast<sockaddr_in*>(a->ai_addr)->sin_addr)
-                                              : static_cast<const void*>(&reinterpret_cast<sockaddr_in6*>(a->ai_addr)->sin6_addr);
-    if (inet_ntop(a->ai_family, raw, text, sizeof text)) info.ip = text;
+AbstractUserService& LocalUserSystem::Service() {
+  if (!_service) {
+    if (NetworkSetting::Instance().OpenUserServiceStub) {
+      _service = std::make_unique<UserServiceStub>();
+    } else {
+      _service = std::make_unique<UserServiceMockup>();
+    }
   }
-  freeaddrinfo(found);
-  return info;
+  return *_service;
 }
 
 void LocalUserSystem::GuestLogin(Callback onLoginCompleted) {
   _onGuestLoginCompleted = std::move(onLoginCompleted);
-  OnGuestLogin(MockupUser(), true);
+  std::weak_ptr<int> alive = _alive;
+  Service().GuestLogin([this, alive](std::optional<User> user, bool success) {
+    if (!alive.expired()) OnGuestLogin(user, success);
+  });
 }
 
-void LocalUserSystem::OnGuestLogin(const User& user, bool success) {
-  const int day = framework::App::Instance().Model().GetCurrentDay();
-  if (day >= 8) {
-    StaticModule::LoginSevenDay();
-  } else if (day >= 4) {
-    StaticModule::LoginThirdDay();
-  } else if (day >= 3) {
-    StaticModule::LoginSecondDay();
+void LocalUserSystem::OnGuestLogin(const std::optional<User>& user, bool success) {
+  if (framework::App::HasInstance()) {
+    const int day = framework::App::Instance().Model().GetCurrentDay();
+    if (day >= 8) {
+      StaticModule::LoginSevenDay();
+    } else if (day >= 4) {
+      StaticModule::LoginThirdDay();
+    } else if (day >= 3) {
+      StaticModule::LoginSecondDay();
+    }
   }
-  if (!success) {
-    OnGuestLogin(MockupUser(), true);
+  if (!success || !user) {
+    // The local service answers this one call; the service in use stays as it is.
+    UserServiceMockup fallback;
+    std::weak_ptr<int> alive = _alive;
+    fallback.GuestLogin([this, alive](std::optional<User> local, bool ok) {
+      if (!alive.expired()) OnGuestLogin(local, ok);
+    });
     return;
   }
-  if (LocalUserData* data = framework::App::Instance().LocalUser()) data->SetUser(user);
+  if (LocalUserData* data = LocalUser()) data->SetUser(*user);
+  if (user->IsFetchFormService) {
+    if (RunaNetworkManager* client = RunaNetworkManager::Instance()) client->user_token = user->token;
+  }
   if (_onGuestLoginCompleted) _onGuestLoginCompleted();
-  StaticModule::SetAccount(std::to_string(user.user_id));
+  StaticModule::SetAccount(std::to_string(user->user_id));
 }
 
 void LocalUserSystem::FetchIpInfo(Callback onFetchIpCompleted) {
   _onFetchIpCompleted = std::move(onFetchIpCompleted);
-  const IPInfo info = MockupIpInfo();
-  LocalUserData* data = framework::App::Instance().LocalUser();
-  if (data) data->SetIpInfo1(info);
-  if (_onFetchIpCompleted) _onFetchIpCompleted();
-  if (data) data->SetIpInfo2(info);
-  if (_onFetchIpCompleted) _onFetchIpCompleted();
+  std::weak_ptr<int> alive = _alive;
+  Service().FetchIPInfo1([this, alive](std::optional<IPInfo> info, bool success) {
+    if (alive.expired()) return;
+    if (success && info) {
+      if (LocalUserData* data = LocalUser()) data->SetIpInfo1(*info);
+    }
+    if (_onFetchIpCompleted) _onFetchIpCompleted();
+  });
+  Service().FetchIPInfo2([this, alive](std::optional<IPInfo> info, bool success) {
+    if (alive.expired()) return;
+    if (success && info) {
+      if (LocalUserData* data = LocalUser()) data->SetIpInfo2(*info);
+    }
+    if (_onFetchIpCompleted) _onFetchIpCompleted();
+  });
 }
 
 void LocalUserSystem::FetchGameConfig(Callback onFetchGameConfigCompleted) {
   _onFetchGameConfigCompleted = std::move(onFetchGameConfigCompleted);
-  if (LocalUserData* data = framework::App::Instance().LocalUser()) data->SetNetGameConfig(GameConfigs{});
-  if (_onFetchGameConfigCompleted) _onFetchGameConfigCompleted();
+  std::weak_ptr<int> alive = _alive;
+  Service().FetchGameConfig([this, alive](std::optional<GameConfigs> config, bool success) {
+    if (alive.expired()) return;
+    if (success && config) {
+      if (LocalUserData* data = LocalUser()) data->SetNetGameConfig(*config);
+    }
+    if (_onFetchGameConfigCompleted) _onFetchGameConfigCompleted();
+  });
+}
+
+void LocalUserSystem::UpdateProfile(const std::string& profileJson) { Service().UpdateUserProfile(profileJson); }
+
+void LocalUserSystem::SetReferUser(const std::string& referUser) {
+  nlohmann::ordered_json body;
+  body["refer_user"] = referUser;
+  if (RunaNetworkManager* client = RunaNetworkManager::Instance()) {
+    client->Post(ReferPath, body.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace), nullptr);
+  }
+}
+
+void LocalUserSystem::SetUpdateHeadIcon(int index) {
+  framework::LDebug::Log("update head icon :" + std::to_string(index));
+  LocalUserData* data = LocalUser();
+  if (!data || !data->User) {
+    framework::LDebug::LogError("LocalUserSystem", "no signed-in user: the picture is not changed");
+    return;
+  }
+  data->User->avatar_url = std::to_string(index);
+  Service().UpdateUserInfo([](bool) {}, data->User->username, data->User->avatar_url);
+  OnUserHeadIconChange.Invoke();
+}
+
+void LocalUserSystem::SetUpdateUserName(const std::string& userName) {
+  framework::LDebug::Log("update user name :" + userName);
+  LocalUserData* data = LocalUser();
+  if (!data || !data->User) {
+    framework::LDebug::LogError("LocalUserSystem", "no signed-in user: the name is not changed");
+    return;
+  }
+  data->User->username = userName;
+  Service().UpdateUserInfo([](bool) {}, userName, data->User->avatar_url);
+  OnUserNameChange.Invoke();
 }
 
 }  // namespace services

@@ -1,7 +1,9 @@
 // The whole game's start-up: the 22 systems of the composition, in their fixed order.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "framework/app.h"
@@ -96,6 +98,12 @@ TEST_F(GameSystems, GuestSignInTakesTheLocalUserWhenNoWebServiceIsReachable) {
   App& app = App::Instance();
   int completions = 0;
   app.GetSystem<services::LocalUserSystem>().GuestLogin([&] { ++completions; });
+  // No service address is set: the web request fails in the next frame and the local user answers.
+  for (int i = 0; i < 3000 && completions == 0; ++i) {
+    StepFrames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  StepFrames(2);
   EXPECT_EQ(completions, 1);
   ASSERT_TRUE(app.LocalUser()->User.has_value());
   EXPECT_EQ(app.LocalUser()->User->username, "MockupLoginName");
@@ -103,6 +111,11 @@ TEST_F(GameSystems, GuestSignInTakesTheLocalUserWhenNoWebServiceIsReachable) {
 
   int lookups = 0;
   app.GetSystem<services::LocalUserSystem>().FetchIpInfo([&] { ++lookups; });
+  for (int i = 0; i < 3000 && lookups < 2; ++i) {
+    StepFrames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  StepFrames(2);
   EXPECT_EQ(lookups, 2) << "once per IP service";
 }
 
