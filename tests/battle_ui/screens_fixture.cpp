@@ -52,6 +52,7 @@ void ScreensFixture::SetUp() {
   std::shared_ptr<test_support::TestBattleBridge> battle(&bridge(), [](test_support::TestBattleBridge*) {});
   auto gameBridge = std::make_shared<ScreensGameBridge>(battle);
   _screensBridge = gameBridge->ScreensSide;
+  _gameBridge = gameBridge;
   _screensBridge->Hero.Name = "Hero";
   _screensBridge->Hero.TalentDes = "+5 Max HP;+2 Armor";
   _screensBridge->Hero.OpenWeapon = {1, 5};

@@ -75,6 +75,11 @@ class ScreensFixture : public test_support::BattleRunFixture {
   void Drag(engine::GameObject* from, engine::GameObject* to);
   // Every tutorial position marked as played, so no hint covers the screens.
   void SkipTutorials();
+  // Enters a daily challenge run of that entry id (through this fixture's game bridge).
+  void EnterDailyRun(int id) {
+    _gameBridge->DailyEnterId = id;
+    EnterDaily(id);
+  }
   // Enters a normal run and picks the first offered weapon through the pick screen.
   void EnterAndPick();
   // The text of the last toast shown (empty when none was).
@@ -84,6 +89,7 @@ class ScreensFixture : public test_support::BattleRunFixture {
 private:
   battle_ui::InGameScreens* _ui = nullptr;
   std::shared_ptr<TestScreensBridge> _screensBridge;
+  std::shared_ptr<ScreensGameBridge> _gameBridge;
 };
 
 }  // namespace screens_test
