@@ -17,6 +17,7 @@
 #include "engine/render/graphics.h"
 #include "engine/templates.h"
 #include "framework/circle_path.h"
+#include "framework/layers.h"
 
 namespace battle {
 
@@ -57,6 +58,29 @@ void RegisterBattleComponents() {
   ComponentRegistry::Register<GameADBuild>("GameADBuild");
   if (!ComponentRegistry::Has("ScaleRangeSetter"))
     ComponentRegistry::Register<framework::ScaleRangeSetter>("ScaleRangeSetter");
+}
+
+void ConfigureBattleLayers() {
+  using L = framework::Layers;
+  engine::Physics2D& world = engine::Physics2D::Get();
+  auto bits = [](std::initializer_list<int> layers) {
+    engine::LayerMask m = 0;
+    for (int l : layers) m |= 1u << static_cast<unsigned>(l);
+    return m;
+  };
+  world.SetLayerCollisionMask(L::DEFAULT, bits({L::PLAYER, L::MONSTER}));
+  world.SetLayerCollisionMask(L::PLAYER_WEAPON, bits({L::MONSTER, L::FIXED_MONSTER, L::STAGE_COMMON}));
+  world.SetLayerCollisionMask(L::PLAYER, bits({L::DEFAULT, L::MONSTER, L::FIXED_MONSTER, L::MONSTER_WEAPON}));
+  world.SetLayerCollisionMask(L::MONSTER, bits({L::DEFAULT, L::PLAYER_WEAPON, L::PLAYER, L::MONSTER, L::FIXED_MONSTER}));
+  world.SetLayerCollisionMask(L::XP_STONE, bits({L::XP_STONE_TRIGGER}));
+  world.SetLayerCollisionMask(L::XP_STONE_TRIGGER, bits({L::XP_STONE, L::STAGE_COMMON}));
+  world.SetLayerCollisionMask(L::STAGE_COMMON, bits({L::PLAYER_WEAPON, L::XP_STONE_TRIGGER}));
+  world.SetLayerCollisionMask(L::SPAWN_AREA, 0);
+  world.SetLayerCollisionMask(L::SUPPLY_STONE, bits({L::SUPPLY_STONE_TRIGGER}));
+  world.SetLayerCollisionMask(L::SUPPLY_STONE_TRIGGER, bits({L::SUPPLY_STONE}));
+  world.SetLayerCollisionMask(L::MONSTER_WEAPON, bits({L::PLAYER}));
+  world.SetLayerCollisionMask(L::TOWER, 0);
+  world.SetLayerCollisionMask(L::FIXED_MONSTER, bits({L::PLAYER_WEAPON, L::PLAYER, L::MONSTER}));
 }
 
 }  // namespace battle

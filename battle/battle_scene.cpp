@@ -37,7 +37,11 @@ BattleSceneParts BuildBattleScene(const std::function<void(BattleSceneParts&)>& 
   parts.Game->ID = "InGame";
   if (addSides) addSides(parts);
   engine::GameObject* elements = engine::GameObject::Create("SceneElements");
-  elements->AddComponent<framework::SceneElementConfig>(std::vector<framework::SceneElement*>{parts.Flow, parts.Camera, parts.Game});
+  std::vector<framework::SceneElement*> list{parts.Flow};
+  if (parts.Hero) list.push_back(parts.Hero);
+  list.push_back(parts.Camera);
+  list.push_back(parts.Game);
+  elements->AddComponent<framework::SceneElementConfig>(list);
   elements->AddComponent<InGameScene>();
   return parts;
 }

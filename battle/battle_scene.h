@@ -11,6 +11,10 @@
 
 #include "engine/object.h"
 
+namespace framework {
+class SceneElement;
+}
+
 namespace battle {
 
 class FightFlow;
@@ -20,6 +24,7 @@ class InGame;
 struct BattleSceneParts {
   engine::GameObject* Root = nullptr;  // holds the attribute group and the talent handler
   FightFlow* Flow = nullptr;
+  framework::SceneElement* Hero = nullptr;  // the hero element, when a side above adds one
   GameCamera* Camera = nullptr;
   InGame* Game = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "battle/game_map.h"
 
+#include "battle/battle_components.h"
+
 #include "engine/console.h"
 #include "engine/templates.h"
 #include "framework/transform_extension.h"
@@ -7,6 +9,7 @@
 namespace battle {
 
 void GameMap::HandleAwake() {
+  ConfigureBattleLayers();
   Transform = transform();
   Range = gameObject()->GetComponentInChildren<MapRange>(true);
   if (!Range) engine::Console::Error("GameMap: the map " + gameObject()->name() + " has no MapRange");

@@ -1,0 +1,240 @@
+#include "combat/base_bullet.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "battle/att_group.h"
+#include "battle/game_helper.h"
+#include "battle/in_game_effect.h"
+#include "battle/monster.h"
+#include "battle/monster_pool.h"
+#include "battle/template_fields.h"
+#include "battle/wooden_chest.h"
+#include "combat/explosion.h"
+#include "combat/main_player.h"
+#include "combat/player_health.h"
+#include "combat/weapon_special_action_control.h"
+#include "engine/physics/collider2d.h"
+#include "engine/physics/rigidbody2d.h"
+#include "engine/random.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
+#include "framework/job.h"
+
+namespace combat {
+namespace {
+
+engine::Vec2 UnitOrZero(engine::Vec2 v) {
+  const float l = v.Length();
+  return l > 1e-5f ? v / l : engine::Vec2{};
+}
+
+float RightRotation(engine::Vec2 dir) { return std::atan2(dir.y, dir.x) * 57.29577951308232f; }
+
+battle::Monster* MonsterOf(engine::Collider2D* c) {
+  engine::GameObject* o = c->gameObject();
+  if (auto* m = o->GetComponent<battle::Monster>()) return m;
+  return o->GetComponentInParent<battle::Monster>();
+}
+
+}  // namespace
+
+// ---- BaseBullet ----
+
+BaseBullet* BaseBullet::Create(const std::string& id) {
+  battle::InGamePoolManager* pools = battle::InGamePoolManager::Instance();
+  engine::GameObject* object = pools ? pools->CreateObject(id) : nullptr;
+  BaseBullet* bullet = object ? object->GetComponent<BaseBullet>() : nullptr;
+  if (!bullet) return nullptr;
+  bullet->_templateID = id;
+  bullet->_live = true;
+  if (auto* container = InGameBulletContainer::Instance()) container->AddBullet(bullet);
+  return bullet;
+}
+
+void BaseBullet::Aim(engine::Vec2 direction) {
+  _flyOriginDirection = direction;
+  transform()->setRotation(RightRotation(direction));
+  if (auto* body = GetComponent<engine::Rigidbody2D>()) body->setVelocity(direction * _moveSpeed);
+}
+
+void BaseBullet::SetData(engine::Vec2 targetPoint, int penetrate, int catapult, float speed,
+                         std::shared_ptr<engine::Sprite> sprite) {
+  if (sprite)
+    if (auto* r = gameObject()->GetComponentInChildren<engine::SpriteRenderer>(true)) r->setSprite(std::move(sprite));
+  _targetPos = targetPoint;
+  _penetrate = penetrate;
+  _catapult = catapult;
+  _moveSpeed = speed;
+  Aim(UnitOrZero(targetPoint - transform()->position()));
+}
+
+void BaseBullet::EnableUpdate() {
+  if (!enabled() || !_live) return;
+  const engine::Vec2 to = _targetPos - transform()->position();
+  const engine::Vec2 u = UnitOrZero(to);
+  if (engine::Vec2::Dot(u, _flyOriginDirection) <= 0 || to.SqrLength() <= 0.01f) Free();
+}
+
+void BaseBullet::Free() {
+  if (!_live) return;
+  _live = false;
+  if (InGameBulletContainer::IsInited()) InGameBulletContainer::Instance()->RemoveBullet(this);
+  if (auto* body = GetComponent<engine::Rigidbody2D>()) body->setVelocity({});
+  if (battle::InGamePoolManager::IsInited() && !battle::InGamePoolManager::IsQuiting())
+    battle::InGamePoolManager::Instance()->FreeObject(_templateID, gameObject());
+}
+
+void BaseBullet::OnTriggerEnter2D(engine::Collider2D* other) {
+  if (!_live || !other) return;
+  if (auto* chest = other->gameObject()->GetComponent<battle::WoodenChest>()) {
+    HitStage(chest->gameObject());
+    return;
+  }
+  battle::Monster* monster = MonsterOf(other);
+  if (!monster || !monster->Model.IsAlive()) return;
+  if (auto* direct = dynamic_cast<DirectBullet*>(this); direct && direct->_except.Get() == monster) return;
+  HitMonster(monster, other);
+  if (_live) LifeRule(monster);
+}
+
+void BaseBullet::LifeRule(battle::Monster* struck) {
+  if (_catapult > 0) {
+    --_catapult;
+    BounceOff(struck);
+  } else if (_penetrate <= 0) {
+    Free();
+  } else {
+    --_penetrate;
+  }
+}
+
+void BaseBullet::BounceOff(battle::Monster* struck) {
+  std::vector<battle::Monster*> alive;
+  if (battle::MonsterPool::IsInited())
+    for (battle::Monster* m : battle::MonsterPool::Instance()->AliveMonsters())
+      if (m && m->Model.IsAlive()) alive.push_back(m);
+  battle::Monster* next = battle::GameHelper::GetClosestTarget(struck, alive, true);
+  engine::Vec2 direction;
+  if (next) {
+    direction = UnitOrZero(next->transform()->position() - transform()->position());
+  } else {
+    direction = _flyOriginDirection.Rotated(engine::Random::Range(110.0f, 170.0f));
+  }
+  _targetPos = transform()->position() + direction * 10.0f;
+  Aim(direction);
+}
+
+// ---- DirectBullet ----
+
+void DirectBullet::SetDirectData(const battle::AttOnce& hit, battle::Monster* except, const battle::WeaponData* row,
+                                 bool isMeleeShoot) {
+  _attOnce = std::make_unique<battle::AttOnce>(hit);
+  _except = except;
+  _weaponData = row;
+  _isMeleeShoot = isMeleeShoot;
+}
+
+void DirectBullet::HitMonster(battle::Monster* monster, engine::Collider2D* collider) {
+  if (!_attOnce) return;
+  monster->Heart(*_attOnce);
+  const engine::Vec2 p = collider->ClosestPoint(transform()->position());
+  if (!_isMeleeShoot && _weaponData) {
+    if (auto* actions = WeaponSpecialActionControl::Instance()) {
+      actions->TryDoHit(*_weaponData, monster, p);
+      actions->BulletHit(*_weaponData, monster, _targetPos);
+    }
+  }
+  if (auto* effects = battle::InGameEffect::Instance())
+    effects->PlayHitEffect(p, UnitOrZero(_targetPos - transform()->position()), true);
+}
+
+void BaseBullet::HitStage(engine::GameObject* target) {
+  if (auto* chest = target->GetComponent<battle::WoodenChest>()) {
+    const auto [damage, crit] = StageHit();
+    chest->Heart(damage, crit);
+  }
+}
+
+// ---- ExplodeBullet, FireBullet ----
+
+void ExplodeBullet::HitMonster(battle::Monster*, engine::Collider2D*) {
+  const battle::AttGroup* att = battle::AttGroup::Instance();
+  Explosion::TriggerExplodeMonster(_attOnce ? _attOnce->AttackValue : 0, transform()->position(),
+                                   att ? att->GetTrueExplodeRange() : 1.5f);
+}
+
+void FireBullet::HitMonster(battle::Monster* monster, engine::Collider2D*) { monster->DoBurnHeart(_time, _damage); }
+
+// ---- MonsterBullet ----
+
+MonsterBullet* MonsterBullet::Create(engine::Vec2 velocity, int damage, std::shared_ptr<engine::Sprite> sprite) {
+  battle::InGamePoolManager* pools = battle::InGamePoolManager::Instance();
+  engine::GameObject* object = pools ? pools->CreateObject(PoolID) : nullptr;
+  MonsterBullet* bullet = object ? object->GetComponent<MonsterBullet>() : nullptr;
+  if (!bullet) return nullptr;
+  if (sprite)
+    if (auto* r = object->GetComponentInChildren<engine::SpriteRenderer>(true)) r->setSprite(std::move(sprite));
+  bullet->Damage = damage;
+  bullet->transform()->setRotation(RightRotation(velocity));
+  if (auto* body = object->GetComponent<engine::Rigidbody2D>()) body->setVelocity(velocity * bullet->_moveSpeed);
+  // Bound to the bullet: a bullet given back meanwhile is not given back again later.
+  engine::Ref<MonsterBullet> self(bullet);
+  framework::Job::Make(
+      [](engine::Ref<MonsterBullet> b) -> engine::Routine {
+        co_await engine::WaitForSeconds(kLifetime);
+        if (MonsterBullet* m = b.Get()) m->Free();
+      }(self),
+      bullet);
+  return bullet;
+}
+
+void MonsterBullet::Free() {
+  if (auto* body = GetComponent<engine::Rigidbody2D>()) body->setVelocity({});
+  if (battle::InGamePoolManager::IsInited() && !battle::InGamePoolManager::IsQuiting())
+    battle::InGamePoolManager::Instance()->FreeObject(PoolID, gameObject());
+}
+
+void MonsterBullet::ClearAll() {
+  if (battle::InGamePoolManager::IsInited()) battle::InGamePoolManager::Instance()->FreeAllOfID(PoolID);
+}
+
+void MonsterBullet::OnTriggerEnter2D(engine::Collider2D* other) {
+  if (!other) return;
+  MainPlayer* hero = other->gameObject()->GetComponentInParent<MainPlayer>();
+  if (!hero || other->isTrigger()) return;
+  const int damage = Damage;
+  Free();
+  if (hero->Controllers().Contains<PlayerColliderControl>()) hero->GetController<PlayerColliderControl>()->DoMonsterHeart(damage);
+}
+
+void MonsterBullet::Deserialize(const nlohmann::json& data) {
+  battle::TemplateFields(data, "MonsterBullet").Read("_moveSpeed", _moveSpeed);
+}
+
+// ---- container and controller ----
+
+void InGameBulletContainer::RemoveBullet(BaseBullet* bullet) {
+  auto it = std::find(AllBullet.begin(), AllBullet.end(), bullet);
+  if (it != AllBullet.end()) AllBullet.erase(it);
+}
+
+void InGameBulletContainer::ClearAllBullet() {
+  const std::vector<BaseBullet*> all = AllBullet;
+  for (BaseBullet* b : all) b->Free();
+  AllBullet.clear();
+}
+
+void InGameBulletController::EnableUpdate() {
+  if (!enabled() || !InGameBulletContainer::IsInited()) return;
+  std::vector<BaseBullet*>& all = InGameBulletContainer::Instance()->AllBullet;
+  for (size_t i = 0; i < all.size();) {
+    BaseBullet* b = all[i];
+    b->EnableUpdate();
+    if (i < all.size() && all[i] == b) ++i;  // a freed bullet left the list: the next moved into its place
+  }
+}
+
+}  // namespace combat

@@ -1,0 +1,19 @@
+#pragma once
+// The bullet sprites of the weapon rows: "Bullets/" + BulletResources, a sprite description read
+// once and shared. A missing or empty name gives null (the bullet keeps the sprite it shows).
+#include <memory>
+
+#include "battle/weapon_data.h"
+
+namespace engine {
+class Sprite;
+}
+
+namespace combat {
+
+class BulletSprites {
+ public:
+  static std::shared_ptr<engine::Sprite> Load(const battle::WeaponData& row);
+};
+
+}  // namespace combat
