@@ -35,7 +35,7 @@ void InGameCrystalControl::OnInit() {
       break;
     }
   }
-  CharacterGrowDataConfig::Instance().TryGetConfigByID(quality, _growData);
+  framework::CharacterGrowDataConfig::Instance().TryGetConfigByID(quality, _growData);
   setEnabled(false);  // the first Playing state enables it
 }
 

@@ -3,7 +3,7 @@
 // run counters and take phases: crystals into the crystal counter, boxes and ad boxes into pending
 // boxes, coins into the coin counter, and every level gained into a pending level-up choice with the
 // hero's health growth. It listens while enabled (from the first Playing state on).
-#include "battle/character_grow_data.h"
+#include "framework/character_grow_data.h"
 #include "engine/math.h"
 #include "framework/element_components.h"
 #include "framework/event.h"
@@ -15,7 +15,7 @@ class InGame;
 class InGameCrystalControl : public framework::ElementBehavior<InGame> {
  public:
   // The growth row of the hero selected at home (also in trial play); null without one.
-  const CharacterGrowData* GrowData() const { return _growData; }
+  const framework::CharacterGrowData* GrowData() const { return _growData; }
 
   // Scatters the first run's starting crystals 1 to 4 units around the origin, value 1 each.
   void SetStartupCrystal(int num);
@@ -32,7 +32,7 @@ class InGameCrystalControl : public framework::ElementBehavior<InGame> {
   void Unsubscribe();
   engine::Vec2 HeroCenter() const;
 
-  const CharacterGrowData* _growData = nullptr;
+  const framework::CharacterGrowData* _growData = nullptr;
   framework::Event<int>::Token _crystalToken = 0;
   framework::Event<>::Token _boxToken = 0, _adBoxToken = 0;
   framework::Event<int>::Token _coinToken = 0;

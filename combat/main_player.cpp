@@ -16,6 +16,7 @@
 #include "engine/render/animator.h"
 #include "engine/render/sprite.h"
 #include "engine/templates.h"
+#include "engine/time.h"
 #include "framework/transform_extension.h"
 
 namespace combat {

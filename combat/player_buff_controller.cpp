@@ -6,7 +6,10 @@
 
 namespace combat {
 
-void PlayerBuffController::OnInit() { _buffModule = Context ? Context->BuffModule.get() : nullptr; }
+void PlayerBuffController::OnInit() {
+  _buffModule = Context ? Context->BuffModule.get() : nullptr;
+  if (isActiveAndEnabled()) OnEnable();
+}
 
 void PlayerBuffController::OnEnable() {
   if (!_buffModule) return;

@@ -15,7 +15,7 @@ class PlayerBuffController : public framework::ElementBehavior<MainPlayer> {
   void Step();
 
  protected:
-  void OnInit() override;
+  void OnInit() override;  // also takes the timers when the controller is already enabled
   void OnEnable() override;
   void OnDisable() override;
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "battle/att_group.h"
-#include "battle/character_grow_data.h"
+#include "framework/character_grow_data.h"
 #include "framework/persistence_data.h"
 #include "framework/storage.h"
 
@@ -42,7 +42,7 @@ void PlayerInputModel::SwitchMode() {
 }
 
 PlayerDataModel::PlayerDataModel() {
-  UpgradeXp = static_cast<float>(battle::CharacterUpgradeConfig::Instance().GetUpgradeNeedXp(1));
+  UpgradeXp = static_cast<float>(framework::CharacterUpgradeConfig::Instance().GetUpgradeNeedXp(1));
 }
 
 int PlayerDataModel::MaxHP() {
@@ -57,7 +57,7 @@ void PlayerDataModel::RecoverHP(int value) { CurrentHp.Value(std::min(MaxHP(), C
 void PlayerDataModel::LevelUP() {
   CollectionXP = std::max(0.0f, CollectionXP - UpgradeXp);
   Level.Value(Level.Value() + 1);
-  UpgradeXp = static_cast<float>(battle::CharacterUpgradeConfig::Instance().GetUpgradeNeedXp(Level.Value()));
+  UpgradeXp = static_cast<float>(framework::CharacterUpgradeConfig::Instance().GetUpgradeNeedXp(Level.Value()));
 }
 
 }  // namespace combat
