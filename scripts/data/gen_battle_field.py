@@ -269,11 +269,11 @@ def weapon(name, mode, color, shape):
     point_children = []
     point_components = [sprite(shape[0], shape[1], color, "Units", 20, outline=2, outlineColor="#16161C",
                                **shape[2])]
-    if mode in (1, 2, 4, 5):
-        point_children.append(obj("Hit", [{"type": "GameMeleeWeaponAttack"}, trigger_circle(0.3, (0, 0.35))],
-                                  layer=PLAYER_WEAPON))
+    hit = obj("Hit", [{"type": "GameMeleeWeaponAttack"}, trigger_circle(0.3, (0, 0.35))], layer=PLAYER_WEAPON)
+    if mode in (1, 2, 5, 6):
+        point_children.append(hit)
     root_components = [{"type": "GameWeapon"}, {"type": "GameWeaponAnim", "point": "Point"},
-                       {"type": "GameWeaponEffect", "stubEffect": "Point/StubEffect", "spinEffect": "SpinEffect",
+                       {"type": "GameWeaponEffect", "stubEffect": "Point/StubEffect", "spinEffect": "Point/SpinEffect",
                         "circleRoundEffect": "CircleRoundEffect", "dropAndExplodeEffect": "DropEffect"}]
     children = [obj("Point", point_components, point_children, layer=PLAYER_WEAPON)]
     if not point_children:
@@ -286,8 +286,11 @@ def weapon(name, mode, color, shape):
     if mode == 2:
         children[0]["children"].append(obj("StubEffect", [dict(burst("#FFFFFFFF", 6, (1, 2)), playOnAwake=False)]))
     if mode == 4:
-        children.append(obj("SpinEffect", [sprite("ring", (1.2, 1.2), color + "90", "Effects", 3, thickness=0.15)],
-                            active=False))
+        # The head swings round on the turning point: the spin object carries the striking circle.
+        hit["components"][1] = trigger_circle(0.45)
+        children[0]["children"].append(obj("SpinEffect", [sprite("circle", (0.7, 0.7), color + "C0", "Effects", 3,
+                                                                 outline=3, outlineColor="#16161C")], [hit],
+                                           active=False, layer=PLAYER_WEAPON))
     if mode == 5:
         children.append(obj("CircleRoundEffect", [sprite("ring", (0.9, 0.9), color + "70", "Effects", 3, thickness=0.1)],
                             active=False))

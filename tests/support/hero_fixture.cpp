@@ -11,6 +11,20 @@
 #include "framework/scene_element_manager.h"
 
 namespace test_support {
+namespace {
+
+// Steps the hero's bullets every frame, as the battle element does.
+class BulletStepper : public engine::Component {
+ public:
+  combat::MainPlayer* hero = nullptr;
+
+ protected:
+  void Update() override {
+    if (hero) hero->UpdateBullets();
+  }
+};
+
+}  // namespace
 
 void HeroFixture::SetUp() {
   BattleFixture::SetUp();
@@ -22,6 +36,8 @@ void HeroFixture::SetUp() {
   combat::AddHeroSide(parts);
   _hero = static_cast<combat::MainPlayer*>(parts.Hero);
   framework::SceneElementManager::Instance().RegisterElement(_hero);
+  _hero->SetBulletsEnabled(true);
+  engine::GameObject::Create("BulletStepper")->AddComponent<BulletStepper>()->hero = _hero;
   map_ = battle::InGameMapLoader::LoadMapUnit("GameMap0");
   _hero->StartSetDefaultMoveSpeed();
   _hero->ResetHPFull();
