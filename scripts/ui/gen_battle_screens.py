@@ -517,11 +517,11 @@ def reward_panel():
     slots = []
     for i in range(8):
         s = goods_slot("Slot%d" % i)
-        s["components"][0]["anchoredPosition"] = [-330 + (i % 4) * 220, -(i // 4) * 210]
+        s["components"][0]["anchoredPosition"] = [-330 + (i % 4) * 220, 105 - (i // 4) * 210]
         slots.append(s)
     return node("displayPanel", stretch(), [{"type": "InGameRewardDisplayPanel"}], [
         special_line("coinObject", -200), special_line("expObject", 200),
-        node("goodsStrip", rect((0.5, 1), (0, -330), (900, 420), (0.5, 1)), [], slots)])
+        node("goodsStrip", rect((0.5, 1), (0, -190), (900, 420), (0.5, 1)), [], slots)])
 
 
 def result_ui(win):
