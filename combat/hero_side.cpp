@@ -4,6 +4,7 @@
 
 #include "battle/battle_components.h"
 #include "battle/battle_scene.h"
+#include "battle/game_camera.h"
 #include "battle/in_game_effect.h"
 #include "battle/in_game_pool_manager.h"
 #include "battle/monster_pool.h"
@@ -21,6 +22,7 @@
 #include "combat/weapon_special_action_control.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/rigidbody2d.h"
+#include "engine/render/camera.h"
 #include "engine/templates.h"
 #include "framework/layers.h"
 
@@ -131,7 +133,18 @@ void AddHeroSide(battle::BattleSceneParts& parts, const std::string& poolList) {
   engine::GameObject::Create("WeaponSpecialActionControl")->AddComponent<WeaponSpecialActionControl>();
   engine::GameObject::Create("InGameEffect")->AddComponent<battle::InGameEffect>();
   engine::GameObject::Create("Joystick")->AddComponent<JoystickUI>();
-  parts.Hero = BuildHeroObject();
+  MainPlayer* hero = BuildHeroObject();
+  parts.Hero = hero;
+  // The battle camera draws the world and follows the hero inside the map.
+  if (parts.Camera) {
+    engine::GameObject* cameraObject = parts.Camera->gameObject();
+    if (!cameraObject->GetComponent<engine::Camera>()) {
+      auto* camera = cameraObject->AddComponent<engine::Camera>();
+      camera->orthographicSize = 6;
+      cameraObject->setTag("MainCamera");
+    }
+    if (auto* follow = cameraObject->GetComponent<battle::FixedCameraFollow>()) follow->SetTarget(hero->gameObject());
+  }
 }
 
 }  // namespace combat

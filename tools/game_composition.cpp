@@ -2,6 +2,8 @@
 
 #include "battle/battle_bridge.h"
 #include "battle/battle_scene.h"
+#include "combat/hero_side.h"
+#include "enemies/monster_components.h"
 #include "battle_ui/in_game_screens.h"
 #include "battle_ui/screens_bridge.h"
 #include "battle/game_mode_delegate.h"
@@ -337,6 +339,8 @@ void InstallGame(std::optional<uint32_t> seed, bool autoplay) {
 void BuildInGameScene() {
   framework::BootScenes::AddBasicCheck();
   battle::BuildBattleScene([](battle::BattleSceneParts& parts) {
+    enemies::RegisterMonsterComponents();
+    combat::AddHeroSide(parts);
     battle_ui::AddBattleScreens(parts);
 #if GAME_DEV_TOOLS
     AddInGameDebugUI(parts);
