@@ -47,7 +47,7 @@ void RegisterBattleComponents() {
   ComponentRegistry::Register<CommonRewardStone>("CommonRewardStone");
   ComponentRegistry::Register<MagnetStone>("MagnetStone");
   ComponentRegistry::Register<WorldText>("WorldText");
-  ComponentRegistry::Register<TipsText>("TipsText");
+  ComponentRegistry::Register<WorldTipsText>("WorldTipsText");
   ComponentRegistry::Register<CoinTipsText>("CoinTipsText");
   ComponentRegistry::Register<CrystalTipsText>("CrystalTipsText");
   ComponentRegistry::Register<AttTipsText>("AttTipsText");

@@ -13,6 +13,7 @@
 #include "battle/game_mode_delegate.h"
 #include "battle/game_props_data.h"
 #include "battle/in_game_controls.h"
+#include "battle/in_game_intensify_model.h"
 #include "battle/in_game_tip_text_ui.h"
 #include "battle/in_game_crystal_control.h"
 #include "battle/in_game_weapon_model.h"
@@ -102,6 +103,7 @@ void InGame::OnInit(const std::any&) {
   EquipWeaponProvider::Instance().Init(&WeaponModel->EquipWeapons);
   Model = std::make_unique<InGameModel>();
   PropsModel = std::make_unique<InGamePropsModel>();
+  IntensifyModel = std::make_unique<InGameIntensifyModel>();
   ShopModel = std::make_unique<InGameShopModel>();
   DailyChallengeModel = std::make_unique<InGameDailyChallengeModel>();
   if (_strategy->Mode() == framework::GameMode::DailyChallenge) {

@@ -27,6 +27,7 @@ class GameCamera;
 class GameModeDelegate;
 class InGameDailyChallengeModel;
 class InGameModel;
+class InGameIntensifyModel;
 class InGamePropsModel;
 class InGameResultModel;
 class InGameWeaponModel;
@@ -54,6 +55,8 @@ class InGame : public framework::GenericSceneElement<InGame, InGameState> {
   std::unique_ptr<InGameResultModel> ResultModel;
   std::unique_ptr<InGameDailyChallengeModel> DailyChallengeModel;
   std::unique_ptr<InGamePropsModel> PropsModel;
+  // The level-up option pools.
+  std::unique_ptr<InGameIntensifyModel> IntensifyModel;
   // The equipped weapons; the equipped-weapon provider shares its list while the element lives.
   std::unique_ptr<InGameWeaponModel> WeaponModel;
 

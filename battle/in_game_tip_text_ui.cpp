@@ -24,7 +24,7 @@ std::string Plus(int add) { return "+" + std::to_string(add); }
 
 // The up animation: a drift of up to 0.3 units over one step; meanwhile the tip grows to full size
 // in one step, waits 0.1 s, then shrinks back while it fades out in a last step.
-engine::Routine UpAnim(engine::Ref<engine::GameObject> owner, WorldText* group, engine::Vec2 from, engine::Vec2 drift) {
+engine::Routine UpAnim(engine::Ref<engine::GameObject> owner, UIUpAnimTips* tip, engine::Vec2 from, engine::Vec2 drift) {
   const float step = InGameTipTextUI::ScaleBigDuration;
   const float total = step * 2 + kWait;
   float elapsed = 0;
@@ -39,7 +39,7 @@ engine::Routine UpAnim(engine::Ref<engine::GameObject> owner, WorldText* group, 
     } else if (t > step + kWait) {
       const float share = Motion::Evaluate(Motion::DefaultEase, (t - step - kWait) / step);
       scale = 1 + (kStartScale - 1) * share;
-      if (group) group->Alpha = 1 - share;
+      tip->SetGroupAlpha(1 - share);
     }
     o->transform()->localScale = {scale, scale};
     if (elapsed >= total) co_return;
@@ -85,6 +85,20 @@ WorldText* TipsTextBase::Group() {
   return _text;
 }
 
+float TipsTextBase::GroupAlpha() {
+  WorldText* text = Group();
+  return text ? text->Alpha : 0.0f;
+}
+
+void TipsTextBase::SetGroupAlpha(float alpha) {
+  if (WorldText* text = Group()) text->Alpha = alpha;
+}
+
+engine::Color TipsTextBase::ShownColor() {
+  WorldText* text = Group();
+  return text ? text->Color : engine::Color::Clear();
+}
+
 std::string TipsTextBase::ShownText() {
   WorldText* text = Group();
   return text ? text->Text : std::string();
@@ -94,7 +108,7 @@ void TipsTextBase::SetShownText(std::string text) {
   if (WorldText* t = Group()) t->Text = std::move(text);
 }
 
-void TipsText::SetData(const std::string& value, engine::Color color) {
+void WorldTipsText::SetData(const std::string& value, engine::Color color) {
   if (WorldText* t = Group()) t->Color = color;
   SetShownText(value);
 }
@@ -111,44 +125,44 @@ void AttTipsText::SetData(int add, const std::string& icon) {
 // ---- InGameTipTextUI ----
 
 void InGameTipTextUI::PlayUpAnim(UIUpAnimTips& tip, engine::Component& host, engine::Vec2 position) {
-  WorldText* group = tip.Group();
-  if (group) group->Alpha = 1;
+  tip.SetGroupAlpha(1);
   engine::Transform* t = tip.TipTransform();
   t->setPosition(position);
   t->localScale = {kStartScale, kStartScale};
   const float dx = engine::Random::Range(-0.3f, 0.3f);
   const float dy = engine::Random::Range(-0.3f, 0.3f);
-  host.StartRoutine(UpAnim(t->gameObject(), group, position, {dx, dy}));
+  host.StartRoutine(UpAnim(t->gameObject(), &tip, position, {dx, dy}));
 }
 
 void InGameTipTextUI::PlayRightAnim(UIUpAnimTips& tip, engine::Component& host) {
-  if (WorldText* group = tip.Group()) group->Alpha = 1;
+  tip.SetGroupAlpha(1);
   engine::Transform* t = tip.TipTransform();
   t->localPosition = {0, 0};
   host.StartRoutine(Motion::MoveLocalTo(t, {1, 0}, ScaleBigDuration, Motion::DefaultEase));
 }
 
-TipsText* InGameTipTextUI::TakeText(const char* pool, engine::Vec2 position, const std::string& value,
-                                    engine::Color color) {
+IFloatingText* InGameTipTextUI::TakeText(const char* pool, engine::Vec2 position, const std::string& value,
+                                         engine::Color color) {
   InGamePoolManager* pools = InGamePoolManager::Instance();
   engine::GameObject* object = pools ? pools->CreateObject(pool, TextLifetime) : nullptr;
-  TipsText* tip = object ? object->GetComponent<TipsText>() : nullptr;
-  if (!tip) return nullptr;
-  tip->transform()->localScale = {kStartScale, kStartScale};
+  IFloatingText* tip = object ? object->GetComponent<IFloatingText>() : nullptr;
+  engine::Component* host = dynamic_cast<engine::Component*>(tip);
+  if (!tip || !host) return nullptr;
+  tip->TipTransform()->localScale = {kStartScale, kStartScale};
   tip->SetData(value, color);
-  PlayUpAnim(*tip, *tip, position);
+  PlayUpAnim(*tip, *host, position);
   return tip;
 }
 
-TipsText* InGameTipTextUI::DamageMonsterText(engine::Vec2 position, int value, bool isCrit) {
+IFloatingText* InGameTipTextUI::DamageMonsterText(engine::Vec2 position, int value, bool isCrit) {
   return ShowNumberText(position, std::to_string(value), isCrit ? CritColor : engine::Color::White());
 }
 
-TipsText* InGameTipTextUI::ShowNumberText(engine::Vec2 position, const std::string& value, engine::Color color) {
+IFloatingText* InGameTipTextUI::ShowNumberText(engine::Vec2 position, const std::string& value, engine::Color color) {
   return TakeText(HeartTextPool, position, value, color);
 }
 
-TipsText* InGameTipTextUI::ShowInfoText(engine::Vec2 position, const std::string& value, engine::Color color) {
+IFloatingText* InGameTipTextUI::ShowInfoText(engine::Vec2 position, const std::string& value, engine::Color color) {
   return TakeText(InfoTextPool, position, value, color);
 }
 

@@ -2,12 +2,13 @@
 // The battle's floating texts: numbers and words rising from a hit monster, a chest or the hero,
 // and the gain tips of coins, crystals and attributes. They hold no rules; the run's logic calls
 // InGameTipTextUI, which takes its texts from the battle pools:
-//   "HeartText"        number texts (TipsText)            lifetime 1.2 s
-//   "InfoText"         word texts (TipsText)              lifetime 1.2 s
+//   "HeartText"        number texts (any IFloatingText)   lifetime 1.2 s
+//   "InfoText"         word texts (any IFloatingText)     lifetime 1.2 s
 //   "CoinTipsText", "CrystalTipsText", "AttTipsText"      the gain tips, pooled by class name
 //
-// Template form of a text: { "type": "WorldText", "size": 0.4 } beside { "type": "TipsText" } (or a
-// gain tip's class); the tip finds the WorldText on its own object.
+// A pool's text row is any component implementing IFloatingText: the battle screens' TipsText, or
+// WorldTipsText, drawn in the world without a canvas. Template form of a world text:
+// { "type": "WorldText", "size": 0.4 } beside { "type": "WorldTipsText" } (or a gain tip's class).
 #include <string>
 
 #include <nlohmann/json_fwd.hpp>
@@ -36,21 +37,34 @@ class WorldText : public engine::Drawable {
   void Deserialize(const nlohmann::json& data) override;
 };
 
-// An animated tip: its transform and the group whose alpha fades it.
+// An animated tip: its transform and the group alpha that fades it.
 class UIUpAnimTips {
  public:
   virtual ~UIUpAnimTips() = default;
   virtual engine::Transform* TipTransform() = 0;
-  virtual WorldText* Group() = 0;
+  virtual float GroupAlpha() = 0;
+  virtual void SetGroupAlpha(float alpha) = 0;
 };
 
-// Base of the pooled texts: the WorldText found on the object.
-class TipsTextBase : public InGamePoolAbstractObject, public UIUpAnimTips {
+// The floating number or word row of the pools "HeartText" and "InfoText".
+class IFloatingText : public virtual UIUpAnimTips {
+ public:
+  // The colour, then the text.
+  virtual void SetData(const std::string& value, engine::Color color) = 0;
+  virtual std::string ShownText() = 0;
+  virtual engine::Color ShownColor() = 0;
+};
+
+// Base of the world-drawn tips: the WorldText found on the object.
+class TipsTextBase : public InGamePoolAbstractObject, public virtual UIUpAnimTips {
  public:
   engine::Transform* TipTransform() override { return transform(); }
-  WorldText* Group() override;
+  WorldText* Group();
+  float GroupAlpha() override;
+  void SetGroupAlpha(float alpha) override;
   // The text shown ("" without a WorldText).
   std::string ShownText();
+  engine::Color ShownColor();
 
  protected:
   void SetShownText(std::string text);
@@ -59,11 +73,12 @@ class TipsTextBase : public InGamePoolAbstractObject, public UIUpAnimTips {
   WorldText* _text = nullptr;
 };
 
-// The floating number or word of the pools "HeartText" and "InfoText".
-class TipsText : public TipsTextBase {
+// A floating number or word drawn in the world.
+class WorldTipsText : public TipsTextBase, public IFloatingText {
  public:
-  // The colour, then the text.
-  void SetData(const std::string& value, engine::Color color);
+  void SetData(const std::string& value, engine::Color color) override;
+  std::string ShownText() override { return TipsTextBase::ShownText(); }
+  engine::Color ShownColor() override { return TipsTextBase::ShownColor(); }
 };
 
 class CoinTipsText : public TipsTextBase {
@@ -98,10 +113,10 @@ class InGameTipTextUI : public framework::MonoSingleton<InGameTipTextUI> {
   void SetPlayer(engine::Transform* center, framework::WrapperData<int>* currentHp, framework::Event<>* onDodge);
 
   // A monster's, cage's or chest's hit: white, or yellow for a critical hit.
-  TipsText* DamageMonsterText(engine::Vec2 position, int value, bool isCrit);
+  IFloatingText* DamageMonsterText(engine::Vec2 position, int value, bool isCrit);
   // A number (or word) text of any colour rising from a point.
-  TipsText* ShowNumberText(engine::Vec2 position, const std::string& value, engine::Color color);
-  TipsText* ShowInfoText(engine::Vec2 position, const std::string& value, engine::Color color);
+  IFloatingText* ShowNumberText(engine::Vec2 position, const std::string& value, engine::Color color);
+  IFloatingText* ShowInfoText(engine::Vec2 position, const std::string& value, engine::Color color);
   CoinTipsText* ShowAddCoinTips(engine::Vec2 position, int addValue);
   CrystalTipsText* ShowAddCrystalTips(engine::Vec2 position, int addValue);
   // An attribute gain beside the hero: the number and the attribute row's icon, sliding right.
@@ -116,7 +131,7 @@ class InGameTipTextUI : public framework::MonoSingleton<InGameTipTextUI> {
   void OnDisable() override;
 
  private:
-  TipsText* TakeText(const char* pool, engine::Vec2 position, const std::string& value, engine::Color color);
+  IFloatingText* TakeText(const char* pool, engine::Vec2 position, const std::string& value, engine::Color color);
   void Subscribe();
   void Unsubscribe();
   void OnCurrentHpChange(int oldValue, int newValue);

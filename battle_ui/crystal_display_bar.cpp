@@ -51,6 +51,25 @@ engine::ui::CanvasGroup* TipsText::Group() {
   return CanvasGroup;
 }
 
+float TipsText::GroupAlpha() {
+  engine::ui::CanvasGroup* group = Group();
+  return group ? group->alpha : 1.0f;
+}
+
+void TipsText::SetGroupAlpha(float alpha) {
+  if (engine::ui::CanvasGroup* group = Group()) group->alpha = alpha;
+}
+
+std::string TipsText::ShownText() {
+  Bind();
+  return _text ? _text->text() : std::string();
+}
+
+engine::Color TipsText::ShownColor() {
+  Bind();
+  return _text ? _text->color() : engine::Color::Clear();
+}
+
 void TipsText::SetData(const std::string& value, engine::Color color) {
   Bind();
   if (!_text) return;

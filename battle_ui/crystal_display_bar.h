@@ -12,6 +12,7 @@
 #include "battle_ui/template_refs.h"
 #include "engine/math.h"
 #include "battle/in_game.h"
+#include "battle/in_game_tip_text_ui.h"
 #include "framework/element_ui.h"
 #include "framework/event.h"
 
@@ -53,20 +54,18 @@ class CrystalColorText : public framework::ElementSubUI<battle::InGame> {
   TemplateRefs _refs;
 };
 
-// The floating tip the battle's floating-text service animates (UIUpAnimTips).
-class UIUpAnimTips {
+// The floating-text row of the pools "HeartText" and "InfoText" drawn on a canvas; the battle's
+// floating-text service (battle::InGameTipTextUI) animates it through battle::IFloatingText.
+class TipsText : public engine::Component, public battle::IFloatingText {
  public:
-  virtual ~UIUpAnimTips() = default;
-  virtual engine::Transform* Transform() = 0;
-  virtual engine::ui::CanvasGroup* Group() = 0;
-};
-
-class TipsText : public engine::Component, public UIUpAnimTips {
- public:
-  engine::Transform* Transform() override { return transform(); }
-  engine::ui::CanvasGroup* Group() override;
+  engine::Transform* TipTransform() override { return transform(); }
+  engine::ui::CanvasGroup* Group();
+  float GroupAlpha() override;
+  void SetGroupAlpha(float alpha) override;
   // The colour first, then the text.
-  void SetData(const std::string& value, engine::Color color);
+  void SetData(const std::string& value, engine::Color color) override;
+  std::string ShownText() override;
+  engine::Color ShownColor() override;
 
   void Deserialize(const nlohmann::json& data) override;
 

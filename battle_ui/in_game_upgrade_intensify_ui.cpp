@@ -247,6 +247,7 @@ void InGameUpgradeIntensifyUI::Bind() {
 }
 
 battle::InGameIntensifyModel& InGameUpgradeIntensifyUI::IntensifyModel() {
+  if (Context && Context->IntensifyModel) return *Context->IntensifyModel;
   if (!_ownModel) _ownModel = std::make_unique<battle::InGameIntensifyModel>();
   return *_ownModel;
 }

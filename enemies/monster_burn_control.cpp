@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/att_group.h"
+#include "battle/props_special_action_handler.h"
 #include "engine/time.h"
 #include "enemies/monster.h"
 
@@ -53,7 +54,9 @@ float MonsterBurnControl::CurrentGap() const {
 }
 
 void MonsterBurnControl::Spread(int time, int damage) {
-  (void)time, (void)damage;
+  if (battle::PropsSpecialActionHandler::IsInited()) {
+    battle::PropsSpecialActionHandler::Instance()->HandleType108(Owner(), time, damage);
+  }
 }
 
 float MonsterPoisonousControl::CurrentGap() const {
@@ -63,7 +66,9 @@ float MonsterPoisonousControl::CurrentGap() const {
 }
 
 void MonsterPoisonousControl::Spread(int time, int damage) {
-  (void)time, (void)damage;
+  if (battle::PropsSpecialActionHandler::IsInited()) {
+    battle::PropsSpecialActionHandler::Instance()->HandleType137Infect(Owner(), time, damage);
+  }
 }
 
 }  // namespace enemies

@@ -4,6 +4,7 @@
 #include "battle/game_helper.h"
 #include "battle/monster_data.h"
 #include "battle/pickups.h"
+#include "battle/props_special_action_handler.h"
 #include "engine/random.h"
 #include "enemies/monster.h"
 
@@ -83,6 +84,7 @@ void Monster::DropBox(engine::Vec2 at) {
 }
 
 void Monster::OnKilledHooks() {
+  if (battle::PropsSpecialActionHandler::IsInited()) battle::PropsSpecialActionHandler::Instance()->HandleMonsterDeath(this);
   if (Data && Data->IsTree()) battle::BattleBridge::Current().ExecuteDailyAchievement(kInGameKillTree, 1, false);
 }
 

@@ -12,7 +12,7 @@
 namespace {
 
 using battle::InGameTipTextUI;
-using battle::TipsText;
+using battle::IFloatingText;
 using engine::Color;
 using engine::Vec2;
 using nlohmann::json;
@@ -25,8 +25,8 @@ class FloatingTextTest : public test_support::BattleFixture {
  protected:
   void SetUp() override {
     BattleFixture::SetUp();
-    MakePools({{"HeartText", Tip("TipsText"), 4},
-               {"InfoText", Tip("TipsText"), 2},
+    MakePools({{"HeartText", Tip("WorldTipsText"), 4},
+               {"InfoText", Tip("WorldTipsText"), 2},
                {"CoinTipsText", Tip("CoinTipsText"), 2},
                {"CrystalTipsText", Tip("CrystalTipsText"), 2},
                {"AttTipsText", Tip("AttTipsText"), 2}});
@@ -37,11 +37,11 @@ class FloatingTextTest : public test_support::BattleFixture {
   }
 
   // The texts of a pool now on show, in the order they were taken.
-  std::vector<TipsText*> Shown(const char* pool) {
-    std::vector<TipsText*> result;
+  std::vector<IFloatingText*> Shown(const char* pool) {
+    std::vector<IFloatingText*> result;
     engine::Transform* root = battle::InGamePoolManager::Instance()->GetRootTransform(pool);
     for (engine::Transform* child : root->children()) {
-      if (child->gameObject()->activeSelf()) result.push_back(child->gameObject()->GetComponent<TipsText>());
+      if (child->gameObject()->activeSelf()) result.push_back(child->gameObject()->GetComponent<IFloatingText>());
     }
     return result;
   }
@@ -53,12 +53,12 @@ class FloatingTextTest : public test_support::BattleFixture {
 };
 
 TEST_F(FloatingTextTest, DamageNumbersAreWhiteOrYellowForACriticalHit) {
-  TipsText* crit = ui_->DamageMonsterText({1, 1}, 250, true);
+  IFloatingText* crit = ui_->DamageMonsterText({1, 1}, 250, true);
   ASSERT_NE(crit, nullptr);
   EXPECT_EQ(crit->ShownText(), "250");
-  EXPECT_EQ(crit->Group()->Color, (Color{1, 0.92156863f, 0.015686275f, 1}));
-  TipsText* normal = ui_->DamageMonsterText({1, 1}, 250, false);
-  EXPECT_EQ(normal->Group()->Color, Color::White());
+  EXPECT_EQ(crit->ShownColor(), (Color{1, 0.92156863f, 0.015686275f, 1}));
+  IFloatingText* normal = ui_->DamageMonsterText({1, 1}, 250, false);
+  EXPECT_EQ(normal->ShownColor(), Color::White());
 }
 
 TEST_F(FloatingTextTest, TheHerosHealthChangesAndDodgesFloat) {
@@ -66,19 +66,19 @@ TEST_F(FloatingTextTest, TheHerosHealthChangesAndDodgesFloat) {
   auto shown = Shown("HeartText");
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0]->ShownText(), "5");
-  EXPECT_EQ(shown[0]->Group()->Color, (Color{1, 0, 0, 1}));
+  EXPECT_EQ(shown[0]->ShownColor(), (Color{1, 0, 0, 1}));
   hp_.Value(45);  // a heal of 5
   shown = Shown("HeartText");
   ASSERT_EQ(shown.size(), 2u);
   EXPECT_EQ(shown[1]->ShownText(), "5");
-  EXPECT_EQ(shown[1]->Group()->Color, (Color{0, 1, 0, 1}));
+  EXPECT_EQ(shown[1]->ShownColor(), (Color{0, 1, 0, 1}));
   hp_.Value(45);  // no change: nothing
   EXPECT_EQ(Shown("HeartText").size(), 2u);
   dodge_.Invoke();
   shown = Shown("InfoText");
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0]->ShownText(), "Dodge");
-  EXPECT_EQ(shown[0]->Group()->Color, Color::White());
+  EXPECT_EQ(shown[0]->ShownColor(), Color::White());
   // A disabled tip layer listens to nothing.
   ui_->setEnabled(false);
   hp_.Value(10);
@@ -86,21 +86,21 @@ TEST_F(FloatingTextTest, TheHerosHealthChangesAndDodgesFloat) {
 }
 
 TEST_F(FloatingTextTest, ATextRisesFadesAndGoesBackAfterItsLifetime) {
-  TipsText* tip = ui_->DamageMonsterText({1, 1}, 12, false);
+  IFloatingText* tip = ui_->DamageMonsterText({1, 1}, 12, false);
   ASSERT_NE(tip, nullptr);
-  EXPECT_FLOAT_EQ(tip->transform()->localScale.x, 0.8f);
+  EXPECT_FLOAT_EQ(tip->TipTransform()->localScale.x, 0.8f);
   StepSeconds(0.3f);
-  const Vec2 drift = tip->transform()->position() - Vec2{1, 1};
+  const Vec2 drift = tip->TipTransform()->position() - Vec2{1, 1};
   EXPECT_LE(std::fabs(drift.x), 0.3f + 1e-4f);
   EXPECT_LE(std::fabs(drift.y), 0.3f + 1e-4f);
-  EXPECT_NEAR(tip->transform()->localScale.x, 1.0f, 0.02f);
-  EXPECT_FLOAT_EQ(tip->Group()->Alpha, 1.0f);
+  EXPECT_NEAR(tip->TipTransform()->localScale.x, 1.0f, 0.02f);
+  EXPECT_FLOAT_EQ(tip->GroupAlpha(), 1.0f);
   StepSeconds(0.45f);
-  EXPECT_NEAR(tip->transform()->localScale.x, 0.8f, 0.01f);
-  EXPECT_FLOAT_EQ(tip->Group()->Alpha, 0.0f);
-  EXPECT_TRUE(tip->gameObject()->activeSelf());
+  EXPECT_NEAR(tip->TipTransform()->localScale.x, 0.8f, 0.01f);
+  EXPECT_FLOAT_EQ(tip->GroupAlpha(), 0.0f);
+  EXPECT_TRUE(tip->TipTransform()->gameObject()->activeSelf());
   StepSeconds(0.5f);
-  EXPECT_FALSE(tip->gameObject()->activeSelf());  // back in "HeartText" after 1.2 s
+  EXPECT_FALSE(tip->TipTransform()->gameObject()->activeSelf());  // back in "HeartText" after 1.2 s
 }
 
 TEST_F(FloatingTextTest, GainTipsShowTheirAmountAndTheAttributeTipFollowsTheHero) {

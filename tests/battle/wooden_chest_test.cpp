@@ -23,7 +23,7 @@ class WoodenChestTest : public test_support::BattleFixture {
  protected:
   void SetUp() override {
     BattleFixture::SetUp();
-    json tip = {{"name", "Tip"}, {"components", {{{"type", "WorldText"}}, {{"type", "TipsText"}}}}};
+    json tip = {{"name", "Tip"}, {"components", {{{"type", "WorldText"}}, {{"type", "WorldTipsText"}}}}};
     MakePools({{"WoodenChest", Object("WoodenChest"), 2},
                {"HeartText", tip, 4},
                {"SupplyStone", Object("SupplyStone"), 2},

@@ -65,7 +65,7 @@ void MonsterFixture::MakeDropPools() {
                       {"BoxStone", pickup("BoxStone")},
                       {"ExecuteKillEX", nlohmann::json{{"name", "ExecuteKillEX"}}},
                       {"HeartText", nlohmann::json{{"name", "HeartText"},
-                                                   {"components", {{{"type", "WorldText"}}, {{"type", "TipsText"}}}}}}});
+                                                   {"components", {{{"type", "WorldText"}}, {{"type", "WorldTipsText"}}}}}}});
 }
 
 int MonsterFixture::LiveCount(const std::string& poolId) {
@@ -136,7 +136,7 @@ std::vector<std::string> MonsterFixture::FloatingNumbers() {
   if (!recycler) return out;
   for (const auto& ref : recycler->GetObjectList()) {
     if (!ref.Get() || ref->IsAvailabe()) continue;
-    if (auto* text = ref->gameObject()->GetComponent<battle::TipsText>()) out.push_back(text->ShownText());
+    if (auto* text = ref->gameObject()->GetComponent<battle::IFloatingText>()) out.push_back(text->ShownText());
   }
   return out;
 }
