@@ -12,6 +12,7 @@
 #include "battle/game_map.h"
 #include "battle/game_mode_delegate.h"
 #include "battle/game_props_data.h"
+#include "battle/in_game_anim_view.h"
 #include "battle/in_game_controls.h"
 #include "battle/in_game_intensify_model.h"
 #include "battle/in_game_tip_text_ui.h"
@@ -118,6 +119,10 @@ void InGame::OnInit(const std::any&) {
   ShopModel->InitModel(WeaponDataConfig::Instance().GetDatasByChapterNum(unlocked),
                        GamePropsDataConfig::Instance().GetDatasByChapterNum(unlocked));
   ResultModel = std::make_unique<InGameResultModel>();
+
+  // The pickup animations on the element's own object (the screens register their views first, in
+  // the element's view order; this one is reached by its class).
+  if (!gameObject()->GetComponent<InGameAnimView>()) gameObject()->AddComponent<InGameAnimView>();
 
   AddController<InGameStateControl>(*this);
   AddController<InGameCrystalControl>(*this);

@@ -6,6 +6,10 @@
 #include "battle/battle_scene.h"
 #include "battle/game_props_data.h"
 #include "battle/in_game.h"
+#include "battle/in_game_anim_view.h"
+#include "battle/battle_hero.h"
+#include "battle/pickups.h"
+#include "battle/target_finder.h"
 #include "battle/in_game_shop_item.h"
 #include "battle/in_game_shop_model.h"
 #include "battle/upgrade_intensify_data.h"
@@ -288,8 +292,16 @@ void InGameScreens::TryShowTutorial(framework::InGameTutorialPos pos, Callback o
 }
 
 void InGameScreens::CollectAllStones(bool coins, Callback onCompleted) {
-  (void)coins;
-  if (onCompleted) onCompleted();
+  battle::BattleHero* hero = _game ? _game->Player : nullptr;
+  engine::Transform* center = hero ? hero->CenterTransform() : nullptr;
+  const engine::Vec2 to = center ? center->position() : (hero ? hero->Position() : engine::Vec2{});
+  if (coins) {
+    battle::InGameAnimView::PlayGetAllStoneAnim(to, battle::TargetFinder::FindAllStone<battle::CoinStone>(),
+                                                std::move(onCompleted));
+  } else {
+    battle::InGameAnimView::PlayGetAllStoneAnim(to, battle::TargetFinder::FindAllStone<battle::CommonRewardStone>(),
+                                                std::move(onCompleted));
+  }
 }
 
 void RegisterBattleUIComponents() {
