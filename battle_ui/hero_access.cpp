@@ -6,6 +6,8 @@
 #include "battle/in_game_weapon_model.h"
 #include "battle/props_special_action_handler.h"
 #include "battle/weapon_data.h"
+#include "combat/main_player.h"
+#include "combat/player_models.h"
 
 namespace battle_ui {
 
@@ -27,8 +29,8 @@ framework::WrapperData<int>* HeroLevelValue(battle::InGame& context) {
 }
 
 float HeroUpgradeProcess(const battle::InGame& context) {
-  (void)context;
-  return 0;
+  const auto* hero = dynamic_cast<const combat::MainPlayer*>(context.Player);
+  return hero && hero->DataModel ? hero->DataModel->UpgradeProcess() : 0;
 }
 
 int WeaponSlotCount() {
