@@ -8,6 +8,7 @@
 #include "battle/console_capture.h"
 #include "engine/render/animator.h"
 #include "engine/render/material.h"
+#include "engine/tween/tweens.h"
 #include "framework/job.h"
 #include "framework/yielders.h"
 #include "support/battle_fixture.h"
@@ -91,6 +92,7 @@ TEST_F(BattlePoolTest, ReturningToThePoolEndsJobsAndMotions) {
       coin);
   coin->transform()->setPosition({0, 0});
   coin->PlaySpawnAnim({3, 0});
+  engine::tween::Scale(coin->transform(), 5.0f, 0.5f);
   StepSeconds(0.1f);
   coin->Free();
   auto* again = InGamePoolAbstractObject::Create<battle::CoinStone>();
@@ -101,6 +103,8 @@ TEST_F(BattlePoolTest, ReturningToThePoolEndsJobsAndMotions) {
   EXPECT_TRUE(job->WasKilled());
   EXPECT_EQ(again->transform()->position(), (Vec2{-5, 0}));  // the old jump did not move it
   EXPECT_FALSE(again->IsColliderOn());                        // nor turned its collider on
+  EXPECT_EQ(again->transform()->localScale.x, again->transform()->localScale.y);
+  EXPECT_LT(again->transform()->localScale.x, 2.0f);  // the tween of its last use died with it
 }
 
 TEST_F(BattlePoolTest, PickupLooksAndLanding) {
