@@ -95,6 +95,7 @@ TEST_F(BattlePoolTest, ReturningToThePoolEndsJobsAndMotions) {
   engine::tween::Scale(coin->transform(), 5.0f, 0.5f);
   StepSeconds(0.1f);
   coin->Free();
+  const float scaleAtReturn = coin->transform()->localScale.x;
   auto* again = InGamePoolAbstractObject::Create<battle::CoinStone>();
   ASSERT_EQ(again, coin);  // the same copy, handed out again
   again->transform()->setPosition({-5, 0});
@@ -103,8 +104,7 @@ TEST_F(BattlePoolTest, ReturningToThePoolEndsJobsAndMotions) {
   EXPECT_TRUE(job->WasKilled());
   EXPECT_EQ(again->transform()->position(), (Vec2{-5, 0}));  // the old jump did not move it
   EXPECT_FALSE(again->IsColliderOn());                        // nor turned its collider on
-  EXPECT_EQ(again->transform()->localScale.x, again->transform()->localScale.y);
-  EXPECT_LT(again->transform()->localScale.x, 2.0f);  // the tween of its last use died with it
+  EXPECT_FLOAT_EQ(again->transform()->localScale.x, scaleAtReturn);  // the tween of its last use died with it
 }
 
 TEST_F(BattlePoolTest, PickupLooksAndLanding) {
