@@ -1,31 +1,38 @@
 #pragma once
-// ADStrategySystem: the pacing of interstitial ads, by runs started and trips home. In the present
-// rules no interstitial is ever due.
+// ADStrategySystem: decides when an interstitial ad is due. The battle start and the return home
+// count themselves here and ask before they request one; the ad facade resets the interstitial time
+// after every ad. In the present rules no interstitial is ever due, so the counters change nothing
+// the player sees. Nothing is stored.
 #include "framework/quil_system.h"
 
 namespace services {
 
 class ADStrategySystem : public framework::QuilSystem {
  public:
+  int AccIntersistalTime = 0;
+
   void Init() override {
-    _levelTime = 0;
-    _backHomeTime = 0;
+    _accPlayLevel = 0;
+    _accBackHome = 0;
   }
   void Destroy() override {}
 
-  void PlusLevelTime() { ++_levelTime; }
-  void ResetLevelTime() { _levelTime = 0; }
   bool NeedNextLevelShowIntersistal() const { return false; }
-  void PlusBackHomeTime() { ++_backHomeTime; }
-  void ResetBackHomeTime() { _backHomeTime = 0; }
   bool NeedBackHomeShowIntersistal() const { return false; }
+  bool NeedShowSubLevelIntersistal() const { return false; }
+  void PlusLevelTime() { ++_accPlayLevel; }
+  void ResetLevelTime() { _accPlayLevel = 0; }
+  void PlusBackHomeTime() { ++_accBackHome; }
+  void ResetBackHomeTime() { _accBackHome = 0; }
+  void PluseIntersistalTime(int value) { AccIntersistalTime += value; }
+  void ResetIntersistalTime() { AccIntersistalTime = 0; }
 
-  int LevelTime() const { return _levelTime; }
-  int BackHomeTime() const { return _backHomeTime; }
+  int LevelTime() const { return _accPlayLevel; }
+  int BackHomeTime() const { return _accBackHome; }
 
  private:
-  int _levelTime = 0;
-  int _backHomeTime = 0;
+  int _accPlayLevel = 0;
+  int _accBackHome = 0;
 };
 
 }  // namespace services

@@ -13,6 +13,7 @@
 #include "framework/app.h"
 #include "framework/boot.h"
 #include "framework/data_formater.h"
+#include "framework/floating_window.h"
 #include "home/achievement_system.h"
 #include "home/activity_system.h"
 #include "home/backpack_system.h"
@@ -23,6 +24,7 @@
 #include "home/daily_challenge_system.h"
 #include "home/equip_system.h"
 #include "home/function_open_system.h"
+#include "home/game_habit_time_helper.h"
 #include "home/grow_fund_system.h"
 #include "home/leaf_system.h"
 #include "home/limited_gift_system.h"
@@ -45,7 +47,12 @@
 #include "services/ad_strategy_system.h"
 #include "services/local_user_data.h"
 #include "services/local_user_system.h"
+#include "services/ad_button.h"
+#include "services/app_suite_manager.h"
+#include "services/attribution_manager.h"
+#include "services/quil_profile.h"
 #include "services/sdk_manager.h"
+#include "services/services_bridge.h"
 #include "services/static_module.h"
 #if GAME_DEV_TOOLS
 #include "tools/debug_dps.h"
@@ -155,6 +162,14 @@ class BattleBridgeImpl : public battle::BattleBridge {
   void ShowInterstitialAds(std::string_view placement, std::function<void(bool)> onCompleted) override {
     services::ADMudule::ShowInterstitialAds(placement, std::move(onCompleted));
   }
+  bool IsAutoShowShop() override { return services::AppRemoteConfig::Instance().IsAutoShowShop().Value(); }
+  void GameFlowEnterGame() override { services::StaticModule::GameFlow_EnterGame(); }
+  void BeginStage(int stage) override { services::StaticModule::BeginStage(stage); }
+  void CompletedStage(int stage) override { services::StaticModule::CompletedStage(stage); }
+  void FailedStage(int stage) override { services::StaticModule::FailedStage(stage); }
+  void LevelFailedState(int chapter, int wave, int reviveTime) override {
+    services::StaticModule::LevelFailedState(chapter, wave, reviveTime);
+  }
 
 #if GAME_DEV_TOOLS
   void ResetDamageMeter() override { tools::DebugDPS::Instance().Reset(); }
@@ -185,11 +200,35 @@ class ScreensBridgeImpl : public battle_ui::ScreensBridge {
     const home::CharacterData* row = home::CharacterDataConfig::Instance().GetCharacterData(hero, level);
     return row ? row->GetName() : ScreensBridge::HeroName(hero, level);
   }
-  void LevelRevive(int chapter, int reviveTime) override {
-    services::IStaticDelegate::LogEvent("LevelRevive_" + std::to_string(chapter), "reviveTime", reviveTime);
+  void LevelRevive(int chapter, int reviveTime) override { services::StaticModule::LevelRevive(chapter, reviveTime); }
+  void NewPlayerGuideStep(std::string_view step) override { services::StaticModule::NewPlayerGuideStep(step); }
+  bool IsRewardedAdReady() override { return services::ADMudule::IsRewardedAdReady(); }
+  void ShowRewardedAd(std::string_view placement, std::function<void(bool)> onCompleted) override {
+    services::ADMudule::ShowRewardedAd(placement, std::move(onCompleted));
   }
-  void NewPlayerGuideStep(std::string_view step) override {
-    services::IStaticDelegate::LogEvent("NewPlayerGuideStep_" + std::string(step));
+  bool VibrationIsOpen() override {
+    services::VibrationManager* vibration = services::VibrationManager::Instance();
+    return vibration ? vibration->IsOpen() : ScreensBridge::VibrationIsOpen();
+  }
+  void SetVibrationOpen(bool isOpen) override {
+    if (services::VibrationManager* vibration = services::VibrationManager::Instance()) vibration->SetIsOpen(isOpen);
+  }
+};
+
+// What the online services ask of the home systems and the interface.
+class ServicesBridgeImpl : public services::ServicesBridge {
+ public:
+  int GetBestActiveHour() override { return home::GameHabitTimeHelper::GetBestActiveHour(); }
+  void ShowToast(std::string_view text) override {
+    if (framework::FloatingWindow* toast = framework::FloatingWindow::Instance()) {
+      toast->Show(std::string(text));
+    } else {
+      ServicesBridge::ShowToast(text);
+    }
+  }
+  void CountInAppPurchase() override {
+    System<home::TaskSystem>().SetDailyTaskLabel(home::TaskName::PayForTasks);
+    System<home::AchievementSystem>().ExecuteAchievement(home::AchievementName::Recharge, 1, true);
   }
 };
 
@@ -199,6 +238,7 @@ class GameBridgeImpl : public framework::GameBridge {
 
   battle::BattleBridge* Battle() override { return &_battle; }
   battle_ui::ScreensBridge* Screens() override { return &_screens; }
+  services::ServicesBridge* Services() override { return &_services; }
   std::shared_ptr<battle::GameModeDelegate> CreateGameModeDelegate(framework::GameMode mode) override {
     return battle::GameModeDelegateFactory::Create(mode);
   }
@@ -256,7 +296,10 @@ class GameBridgeImpl : public framework::GameBridge {
     services::ADMudule::HideBanner();
   }
 
-  void OnAdRemoved() override { services::ADMudule::HideBanner(); }
+  void OnAdRemoved() override {
+    services::QuilProfile::Set<bool>("ADRemoved", true);
+    services::ADMudule::HideBanner();
+  }
   int GetAddUpRewardGetState(int index) override { return System<home::ActivitySystem>().GetAddUpRewardGetState(index); }
   void SetAddUpRewardGetState(int index, int state) override {
     System<home::ActivitySystem>().SetAddUpRewardGetState(index, state);
@@ -322,6 +365,7 @@ class GameBridgeImpl : public framework::GameBridge {
   BattleBridgeImpl _battle;
   bool _autoplay;
   ScreensBridgeImpl _screens;
+  ServicesBridgeImpl _services;
 };
 
 }  // namespace
@@ -334,6 +378,7 @@ void InstallGame(std::optional<uint32_t> seed, bool autoplay) {
   App::Configure({.bridge = MakeGameBridge(autoplay), .seed = seed});
   // The framework's own events reach the analytics fan-out.
   framework::AnalyticsOutlet::SetSink([](std::string_view name) { services::IStaticDelegate::LogEvent(name); });
+  services::RegisterServicesComponents();
 }
 
 void BuildInGameScene() {

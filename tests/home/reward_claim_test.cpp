@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/sdk/data_folder.h"
+#include "engine/sdk/progression_analytics.h"
 #include "framework/player_data_storage.h"
 #include "home/chapter_system.h"
 #include "home/character_system.h"
@@ -25,12 +29,23 @@ using home::RewardGetType;
 
 class RewardClaim : public home_test::HomeFixture {};
 
+// The currency gains the progression analytics recorded, as "currency amount itemType itemId".
+std::vector<std::string> SourcesRecorded() {
+  std::vector<std::string> out;
+  for (const std::string& line : engine::sdk::DataFolder::ReadLines(engine::sdk::ProgressionAnalytics::kFileName)) {
+    const nlohmann::json r = nlohmann::json::parse(line, nullptr, false);
+    if (!r.is_object() || r.value("kind", "") != "resource" || r.value("flow", "") != "source") continue;
+    out.push_back(r.value("currency", "") + " " + std::to_string(r.value("amount", 0.0)) + " " + r.value("itemType", "") + " " +
+                  r.value("itemId", ""));
+  }
+  return out;
+}
+
 TEST_F(RewardClaim, CoinsAreReportedToAnalyticsBeforeTheBalanceMoves) {
-  home_test::ConsoleLines console;
   std::vector<std::string> order;
   auto& currency = app().CurrencyModel();
   currency.RegisterCoinChangeAction([&](int, int) {
-    order.push_back(console.Has("Source Coin 500.000000 AD Patrol") ? "coins after analytics" : "coins first");
+    order.push_back(SourcesRecorded().empty() ? "coins first" : "coins after analytics");
   });
   const int before = currency.CoinNum();
   RewardClaimHandle::ClaimReward(RewardData(1, 500), RewardGetType::AD, "Patrol");
@@ -38,10 +53,10 @@ TEST_F(RewardClaim, CoinsAreReportedToAnalyticsBeforeTheBalanceMoves) {
   EXPECT_EQ(order, std::vector<std::string>{"coins after analytics"});
 
   RewardClaimHandle::ClaimReward(RewardData(1, 0), RewardGetType::System, "ShopFree");
-  EXPECT_TRUE(console.Has("Source Coin 0.000000 System ShopFree")) << "a zero reward is still reported";
   RewardClaimHandle::ClaimReward(RewardData(2, 30), RewardGetType::Buy, "Treasure");
-  EXPECT_TRUE(console.Has("Source Gem 30.000000 Buy Treasure"));
-  EXPECT_EQ(console.Count("Source", engine::LogLevel::Info), 3) << "only coins and diamonds are reported";
+  EXPECT_EQ(SourcesRecorded(), (std::vector<std::string>{"Coin 500.000000 AD Patrol", "Coin 0.000000 System ShopFree",
+                                                          "Gem 30.000000 Buy Treasure"}))
+      << "a zero reward is still reported; only coins and diamonds are";
 }
 
 TEST_F(RewardClaim, EveryGrantedKindReachesItsOwner) {

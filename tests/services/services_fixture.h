@@ -155,3 +155,22 @@ class ServicesFixture : public test_support::EngineFixture {
 };
 
 }  // namespace services_test
+
+namespace services_test {
+
+// The JSON lines a stand-in recorded in the data folder.
+inline std::vector<nlohmann::json> Records(const char* fileName) {
+  std::vector<nlohmann::json> out;
+  for (const std::string& line : engine::sdk::DataFolder::ReadLines(fileName)) out.push_back(nlohmann::json::parse(line, nullptr, false));
+  return out;
+}
+
+// The records whose member `key` equals `value`.
+inline std::vector<nlohmann::json> RecordsWith(const char* fileName, const char* key, const std::string& value) {
+  std::vector<nlohmann::json> out;
+  for (const nlohmann::json& r : Records(fileName))
+    if (r.is_object() && r.value(key, std::string()) == value) out.push_back(r);
+  return out;
+}
+
+}  // namespace services_test

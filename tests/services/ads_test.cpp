@@ -1,0 +1,219 @@
+// The ad facade over the simulated mediation SDK: completions with their success flag, the rules of
+// removed ads, the rewarded-to-interstitial fallback, the counting, the pacing, revenue batching and
+// load retries.
+#include <optional>
+#include <string>
+
+#include "engine/sdk/ad_mediation.h"
+#include "engine/sdk/progression_analytics.h"
+#include "framework/storage.h"
+#include "services/ad_mudule.h"
+#include "services/ad_strategy_system.h"
+#include "services/mediation_manager.h"
+#include "services/sdk_manager.h"
+#include "services/static_module.h"
+#include "services_fixture.h"
+
+namespace {
+
+using engine::sdk::AdMediation;
+using services::ADMudule;
+using services::MediationManager;
+using services_test::RecordsWith;
+
+constexpr const char* kProgression = engine::sdk::ProgressionAnalytics::kFileName;
+
+class Ads : public services_test::ServicesFixture {
+ protected:
+  void SetUp() override {
+    ServicesFixture::SetUp();
+    framework::App::Instance();
+    services::SDKManager::InitSDK();
+    AdMediation::Get().behaviour().closeSeconds = 0.2;
+    StepUntil([] { return ADMudule::IsRewardedAdReady() && ADMudule::IsInterstitialReady(); }, 3);
+  }
+  void TearDown() override {
+    services::IADDelegate::SetDelegate(nullptr);
+    ServicesFixture::TearDown();
+  }
+  // Shows and waits for the ad to close; the number of completions and the last flag.
+  struct Shown {
+    int calls = 0;
+    std::optional<bool> flag;
+  };
+  services::AdCallback Into(Shown& s) {
+    return [&s](bool flag) {
+      ++s.calls;
+      s.flag = flag;
+    };
+  }
+  void WaitForClose() { StepFrames(40); }
+  size_t Events(const std::string& id) { return RecordsWith(kProgression, "id", id).size(); }
+  int LifetimeAds() { return framework::App::Instance().GameStatic().SumWatchAD.Value(); }
+};
+
+TEST_F(Ads, ARewardedAdCompletesTrueWhenClosedAndIsCounted) {
+  ASSERT_TRUE(ADMudule::IsRewardedAdReady());
+  auto& pacing = framework::App::Instance().GetSystem<services::ADStrategySystem>();
+  pacing.PluseIntersistalTime(5);
+  Shown s;
+  ADMudule::ShowRewardedAd("Revive", Into(s));
+  EXPECT_EQ(s.calls, 0) << "the ad is on screen";
+  EXPECT_TRUE(AdMediation::Get().IsShowingFullScreenAd());
+  WaitForClose();
+  EXPECT_EQ(s.calls, 1);
+  EXPECT_EQ(s.flag, true);
+  EXPECT_EQ(LifetimeAds(), 1);
+  EXPECT_EQ(Events("WatchAd1"), 1u);
+  EXPECT_EQ(pacing.AccIntersistalTime, 0) << "a rewarded ad resets the interstitial time";
+  EXPECT_EQ(Events("Reward_Triger:pos:Revive"), 1u);
+  EXPECT_EQ(Events("AD_Reward_Watch:pos:Revive"), 1u);
+  EXPECT_EQ(Events("Reward_Completed"), 1u);
+  EXPECT_EQ(RecordsWith(kProgression, "action", "reward_received").size(), 1u);
+  StepUntil([] { return ADMudule::IsRewardedAdReady(); }, 3);
+  EXPECT_TRUE(ADMudule::IsRewardedAdReady()) << "the next one is loaded after the close";
+
+  AdMediation::Get().behaviour().earnReward = false;  // closed early: still true
+  Shown early;
+  ADMudule::ShowRewardedAd("Revive", Into(early));
+  WaitForClose();
+  EXPECT_EQ(early.flag, true);
+}
+
+TEST_F(Ads, WithOnlyAnInterstitialTheRewardedRequestFallsBackAndStillCountsAsRewarded) {
+  AdMediation::Get().behaviour().fill = false;
+  Shown first;
+  ADMudule::ShowRewardedAd("DailyShop", Into(first));  // uses the loaded rewarded ad; none follows
+  WaitForClose();
+  ASSERT_FALSE(ADMudule::IsRewardedAdReady());
+  ASSERT_TRUE(ADMudule::IsInterstitialReady());
+  const size_t watchesBefore = Events("AD_Insertitial_Watch:pos:Revive");
+  Shown s;
+  ADMudule::ShowRewardedAd("Revive", Into(s));
+  WaitForClose();
+  EXPECT_EQ(s.flag, true);
+  EXPECT_EQ(Events("AD_Insertitial_Watch:pos:Revive") - watchesBefore, 2u) << "sent by the fallback and by the request";
+  EXPECT_EQ(Events("AD_Insertitial_Triger:pos:Revive"), 1u);
+  EXPECT_EQ(Events("Reward_Completed"), 1u) << "only the first, real rewarded ad";
+  EXPECT_EQ(LifetimeAds(), 2);
+
+  // Nothing ready: the toast, no call, nothing counted.
+  Shown none;
+  ADMudule::ShowRewardedAd("Revive", Into(none));
+  WaitForClose();
+  EXPECT_EQ(none.calls, 0);
+  EXPECT_EQ(LifetimeAds(), 2);
+  size_t failedRewarded = 0;
+  for (const auto& r : RecordsWith(kProgression, "action", "failed_show")) failedRewarded += r["type"] == "rewarded_video" ? 1 : 0;
+  EXPECT_EQ(failedRewarded, 1u) << "the failed-show ad event of the request";
+
+  // A later request works once an ad is loaded again.
+  AdMediation::Get().behaviour().fill = true;
+  StepUntil([] { return ADMudule::IsRewardedAdReady(); }, 40);
+  Shown later;
+  ADMudule::ShowRewardedAd("Revive", Into(later));
+  WaitForClose();
+  EXPECT_EQ(later.flag, true);
+}
+
+TEST_F(Ads, RemovedAdsSkipInterstitialsAndTheBannerButNotRewardedAds) {
+  framework::App::Instance().Model().IsAdRemoved.Value(true);
+  Shown inter;
+  ADMudule::ShowInterstitialAds("BackHome", Into(inter));
+  EXPECT_EQ(inter.calls, 1) << "at once, before the call returns";
+  EXPECT_EQ(inter.flag, true);
+  EXPECT_FALSE(AdMediation::Get().IsShowingFullScreenAd());
+  EXPECT_EQ(LifetimeAds(), 0) << "nothing counted";
+  ADMudule::ShowBanner();
+  EXPECT_FALSE(ADMudule::IsBannerShowing());
+  Shown rewarded;
+  ADMudule::ShowRewardedAd("Patrol", Into(rewarded));
+  EXPECT_TRUE(AdMediation::Get().IsShowingFullScreenAd());
+  WaitForClose();
+  EXPECT_EQ(rewarded.flag, true);
+
+  framework::App::Instance().Model().IsAdRemoved.Value(false);
+  ADMudule::ShowBanner();
+  EXPECT_TRUE(ADMudule::IsBannerShowing()) << "the delegate follows the wanted state";
+  ADMudule::HideBanner();
+  EXPECT_FALSE(ADMudule::IsBannerShowing());
+}
+
+TEST_F(Ads, TheLifetimeCounterSendsItsMilestonesOnce) {
+  services::IADDelegate::SetDelegate(std::make_unique<services::NullableADDelegate>());
+  int grants = 0;
+  for (int i = 0; i < 6; ++i) ADMudule::ShowRewardedAd("test", [&](bool ok) { grants += ok ? 1 : 0; });
+  EXPECT_EQ(grants, 6) << "the do-nothing back-end completes every show at once";
+  EXPECT_EQ(Events("WatchAd1"), 1u);
+  EXPECT_EQ(Events("WatchAd5"), 1u);
+  EXPECT_EQ(LifetimeAds(), 6);
+}
+
+TEST_F(Ads, NoInterstitialIsEverDueAndThePacingCountsTrips) {
+  auto& pacing = framework::App::Instance().GetSystem<services::ADStrategySystem>();
+  for (int i = 0; i < 5; ++i) {
+    pacing.PlusLevelTime();
+    framework::App::Instance().BackHome();
+    EXPECT_FALSE(pacing.NeedNextLevelShowIntersistal());
+    EXPECT_FALSE(pacing.NeedBackHomeShowIntersistal());
+  }
+  EXPECT_EQ(pacing.LevelTime(), 5);
+  EXPECT_EQ(pacing.BackHomeTime(), 5);
+  EXPECT_FALSE(AdMediation::Get().IsShowingFullScreenAd());
+}
+
+TEST_F(Ads, RevenueIsBatchedPerCentAndTheCacheSurvivesARestart) {
+  MediationManager* m = MediationManager::Instance();
+  const float start = m->RevenueCache();
+  ASSERT_EQ(start, 0.0f) << "a hidden banner earns nothing";
+  AdMediation::Get().behaviour().revenue = 0.004;
+  services::IADDelegate::SetDelegate(nullptr);
+  for (int i = 0; i < 2; ++i) {
+    ADMudule::ShowInterstitialAds("test", nullptr);
+    WaitForClose();
+    StepUntil([] { return ADMudule::IsInterstitialReady(); }, 3);
+  }
+  const float afterTwo = m->RevenueCache();
+  EXPECT_NEAR(afterTwo, start + 0.008f, 1e-4f);
+  EXPECT_EQ(framework::Storage::Instance().GetFloat("PersistenceData_System.Single_MAXSDKManager_revenueTroasCache"), afterTwo);
+  AdMediation::Get().behaviour().revenue = 0.003;
+  ADMudule::ShowInterstitialAds("test", nullptr);
+  WaitForClose();
+  EXPECT_NEAR(m->RevenueCache(), 0.0f, 1e-6f);
+  const auto totals = RecordsWith("analytics-suite.jsonl", "event", "Total_Ads_Revenue_001");
+  ASSERT_EQ(totals.size(), 1u);
+  EXPECT_NEAR(totals[0]["parameters"]["value"].get<double>(), start + 0.011, 1e-4);
+  EXPECT_EQ(totals[0]["parameters"]["currency"], "USD");
+  EXPECT_GE(RecordsWith("analytics-suite.jsonl", "event", "Ad_Impression_Revenue").size(), 3u);
+}
+
+TEST(AdRetries, LoadFailuresWaitTwoFourEightSixteenThenThirtySeconds) {
+  const float expected[] = {2, 4, 8, 16, 30, 30};
+  for (int attempt = 1; attempt <= 6; ++attempt) EXPECT_EQ(MediationManager::RetryDelay(attempt), expected[attempt - 1]);
+}
+
+TEST_F(Ads, AFailedLoadIsRetriedAfterItsDelayAndASuccessResetsTheCount) {
+  ADMudule::ShowInterstitialAds("test", nullptr);  // uses the loaded one
+  AdMediation::Get().behaviour().fill = false;
+  WaitForClose();
+  MediationManager* m = MediationManager::Instance();
+  StepUntil([m] { return m->interstitialAdRetryAttempt == 1; }, 3);
+  EXPECT_EQ(m->interstitialAdRetryAttempt, 1);
+  StepFrames(60 * 3);  // 2 s wait and another load
+  EXPECT_EQ(m->interstitialAdRetryAttempt, 2);
+  AdMediation::Get().behaviour().fill = true;
+  StepFrames(60 * 5);
+  EXPECT_EQ(m->interstitialAdRetryAttempt, 0);
+  EXPECT_TRUE(ADMudule::IsInterstitialReady());
+}
+
+TEST_F(Ads, ABannerThatLoadsWhileHiddenIsHiddenAgainTheNextFrame) {
+  const size_t before = RecordsWith(kProgression, "action", "failed_show").size();
+  AdMediation::Get().CreateBanner(services::SDKConst::SDK_MEDIATION_AD_UNIT_ID_BANNER(), engine::sdk::AdPosition::BottomCenter);
+  StepFrames(60);
+  EXPECT_FALSE(MediationManager::Instance()->IsBannerOpen());
+  EXPECT_GT(RecordsWith(kProgression, "action", "failed_show").size(), before) << "hiding sends the failed-show event";
+  EXPECT_FALSE(ADMudule::IsBannerShowing());
+}
+
+}  // namespace
