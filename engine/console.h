@@ -1,6 +1,10 @@
 #pragma once
 // The platform console: every diagnostic line of the game ends here, at one of three levels.
 // Tests install a sink to read what was written.
+//
+// Listeners (the developer tools' log viewers) receive every line as well, whatever the sink, with
+// the call stack of warnings and errors as text. They run on the main thread: a line written on
+// another thread reaches them at the start of the next frame.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -12,6 +16,7 @@ enum class LogLevel { Info, Warning, Error };
 class Console {
  public:
   using Sink = std::function<void(LogLevel, std::string_view)>;
+  using Listener = std::function<void(LogLevel level, std::string_view text, std::string_view stackTrace)>;
 
   static void Write(LogLevel level, std::string_view text);
   static void Info(std::string_view text) { Write(LogLevel::Info, text); }
@@ -22,6 +27,13 @@ class Console {
   static Sink SetSink(Sink sink);
   // Mutes the default stderr output (headless runs keep their output to the summary line).
   static void SetQuiet(bool quiet);
+
+  // Adds a listener (called on the thread that adds it, the main thread); returns its id (never 0).
+  static int AddListener(Listener listener);
+  static void RemoveListener(int id);
+
+  // The current call stack as text, one frame per line, innermost first (this function left out).
+  static std::string CurrentStackTrace();
 };
 
 }  // namespace engine
