@@ -268,4 +268,24 @@ void MainPlayer::EquipHandleType119() {
   if (auto* c = Controller<PlayerStandControl>(*this)) c->EquipHandleType119();
 }
 
+engine::Vec2 MainPlayer::InputAxes() const {
+  return InputModel ? engine::Vec2{InputModel->XAxis, InputModel->YAxis} : engine::Vec2{};
+}
+
+void MainPlayer::SetInputAxes(engine::Vec2 axes) {
+  if (!InputModel) return;
+  InputModel->XAxis = axes.x;
+  InputModel->YAxis = axes.y;
+}
+
+void MainPlayer::SetTouchInputActive(bool active) {
+  auto* input = Controller<PlayerInputController>(*this);
+  if (!input || input->enabled() == active) return;
+  if (active) {
+    input->Activate();
+  } else {
+    input->Deactivate();
+  }
+}
+
 }  // namespace combat

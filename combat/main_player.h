@@ -84,6 +84,12 @@ class MainPlayer : public framework::GenericSceneElement<MainPlayer, PlayerState
   void OnRewardProps(const battle::GamePropsData& data) override;
   void EquipHandleType119() override;
 
+  // The play-tester's steering: the input model's axes, the touch input's controller, the state.
+  engine::Vec2 InputAxes() const override;
+  void SetInputAxes(engine::Vec2 axes) override;
+  void SetTouchInputActive(bool active) override;
+  bool IsMoving() const override { return IsElementInited() && CurrentState() == PlayerState::Moving; }
+
  protected:
   void OnInit(const std::any& data) override;
   // [SECTION] Frame

@@ -9,12 +9,22 @@ class BasicComponent;
 
 namespace tools {
 
+class DebugConsole;
+class FpsHud;
 class GameWorker;
+class Terminal;
 
 // Every tool under the base object's child "DevTools"; with `autoplay` the play-tester starts
 // working at once (the game's --autoplay) and the one-time battle hints count as seen. The debug
 // GUI is made visible.
 void InstallDevTools(framework::BasicComponent& base, bool autoplay);
+
+// The terminal (capturing the log, closed) with its two openers.
+Terminal* InstallTerminal(engine::Transform* parent);
+// The frame-rate display on a canvas of its own, switched off ("openfps").
+FpsHud* InstallFpsHud(engine::Transform* parent);
+// The debug console's control with its "debug" button and the console window (hidden).
+DebugConsole* InstallDebugConsole(engine::Transform* parent);
 
 // The play-tester under `parent` (the scene root when null): the object "GameWorker" with the tester
 // and its battle helper (disabled until the tester starts), and below it the inactive tree object

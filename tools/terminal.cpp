@@ -3,13 +3,11 @@
 
 #include <imgui.h>
 #include <malloc.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <ctime>
-#include <fstream>
 #include <regex>
 #include <stdexcept>
 
@@ -17,6 +15,7 @@
 #include "engine/render/debug_gui.h"
 #include "engine/render/screen.h"
 #include "engine/scene.h"
+#include "engine/sdk/device.h"
 #include "engine/system_info.h"
 #include "framework/class_name.h"
 
@@ -32,20 +31,6 @@ std::string HexByte(float channel) {
 }
 
 ImVec4 ToIm(engine::Color c) { return ImVec4(c.r, c.g, c.b, c.a); }
-
-// This machine's id and name, as the summary shows them.
-std::string DeviceUniqueIdentifier() {
-  std::ifstream file("/etc/machine-id");
-  std::string id;
-  if (file && std::getline(file, id) && !id.empty()) return id;
-  std::array<char, 256> host{};
-  return gethostname(host.data(), host.size() - 1) == 0 ? std::string(host.data()) : std::string("unknown");
-}
-
-std::string DeviceName() {
-  std::array<char, 256> host{};
-  return gethostname(host.data(), host.size() - 1) == 0 ? std::string(host.data()) : std::string("unknown");
-}
 
 std::string LocalTimeText(std::chrono::system_clock::time_point when) {
   const std::time_t t = std::chrono::system_clock::to_time_t(when);
@@ -224,8 +209,8 @@ std::string Terminal::SelectedRowLabel(const LogItem& item) {
 std::vector<std::string> Terminal::SystemSummary() {
   const engine::MemoryStats m = engine::SystemInfo::Memory();
   return {
-      "设备唯一识别号为:  " + DeviceUniqueIdentifier(),
-      "设备名称为:   " + DeviceName(),
+      "设备唯一识别号为:  " + engine::sdk::Device::UniqueIdentifier(),
+      "设备名称为:   " + engine::sdk::Device::Name(),
       "设备最大内存为:   " + std::to_string(m.SystemMemoryMB) + "MB",
       "程序向操作系统预申请内存为:    " + CommandHepler::GetByteLengthString(m.PeakReserved),
       "堆内已用内存为:    " + CommandHepler::GetByteLengthString(m.HeapUsed),
