@@ -22,6 +22,7 @@
 #include "enemies/monster_hp_view.h"
 #include "enemies/monster_move.h"
 #include "enemies/monster_renderer.h"
+#include "enemies/monster_shoot.h"
 #include "enemies/monster_slow_control.h"
 #include "framework/job_utils.h"
 
@@ -85,6 +86,7 @@ void Monster::CacheComponents() {
   _slowControl = GetBehaviour<MonsterSlowControl>();
   _accSlowControl = GetBehaviour<MonsterAccSlowControl>();
   _cureControl = GetBehaviour<MonsterCureControl>();
+  _shoot = GetBehaviour<MonsterShoot>();
 }
 
 // ---- set-up and step ----
@@ -129,6 +131,7 @@ void Monster::EnableUpdate() {
   if (_burnControl) _burnControl->EnableUpdate();
   if (_poisonousControl) _poisonousControl->EnableUpdate();
   if (_slowControl) _slowControl->EnableUpdate();
+  if (_shoot && Data && Data->AttackMode == battle::MonsterAttackType::Shoot) _shoot->EnableUpdate();
 }
 
 // ---- leaving play ----

@@ -13,7 +13,8 @@
 // jobs end when the object is deactivated, and every delayed call checks that its life is still
 // the current one.
 //
-// The step, in order: movement (skills, then the movement strategy), burn, poison, slow.
+// The step, in order: movement (skills, then the movement strategy), burn, poison, slow, and the
+// shot for monsters that attack by Shoot.
 //
 // Death with drops (EnterDeadState), in order: OnDead (the fight flow counts the kill), body stopped,
 // HP view hidden, collider off; the skills' death steps; a crystal (draw <= XpDropPrec and a value
@@ -46,6 +47,7 @@ class MonsterHPView;
 class MonsterMove;
 class MonsterPoisonousControl;
 class MonsterRenderer;
+class MonsterShoot;
 class MonsterSlowControl;
 
 class Monster : public battle::Monster {
@@ -110,6 +112,7 @@ class Monster : public battle::Monster {
   MonsterSlowControl* SlowControl() const { return _slowControl; }
   MonsterAccSlowControl* AccSlowControl() const { return _accSlowControl; }
   MonsterCureControl* CureControl() const { return _cureControl; }
+  MonsterShoot* Shoot() const { return _shoot; }
 
  protected:
   void Awake() override;
@@ -141,6 +144,7 @@ class Monster : public battle::Monster {
   MonsterSlowControl* _slowControl = nullptr;
   MonsterAccSlowControl* _accSlowControl = nullptr;
   MonsterCureControl* _cureControl = nullptr;
+  MonsterShoot* _shoot = nullptr;
 };
 
 }  // namespace enemies

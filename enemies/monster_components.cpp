@@ -1,6 +1,6 @@
 #include "enemies/monster_components.h"
 
-#include "battle/battle_components.h"
+#include "combat/hero_side.h"
 #include "engine/templates.h"
 #include "enemies/monster.h"
 #include "enemies/monster_animator_helper.h"
@@ -11,13 +11,14 @@
 #include "enemies/monster_hp_view.h"
 #include "enemies/monster_move.h"
 #include "enemies/monster_renderer.h"
+#include "enemies/monster_shoot.h"
 #include "enemies/monster_slow_control.h"
 
 namespace enemies {
 
 void RegisterMonsterComponents() {
   using engine::ComponentRegistry;
-  battle::RegisterBattleComponents();
+  combat::RegisterCombatComponents();
   if (ComponentRegistry::Has("MonsterMove")) return;
   ComponentRegistry::Register<Monster>("Monster");
   ComponentRegistry::Register<MonsterMove>("MonsterMove");
@@ -31,6 +32,7 @@ void RegisterMonsterComponents() {
   ComponentRegistry::Register<MonsterSlowControl>("MonsterSlowControl");
   ComponentRegistry::Register<MonsterAccSlowControl>("MonsterAccSlowControl");
   ComponentRegistry::Register<MonsterCureControl>("MonsterCureControl");
+  ComponentRegistry::Register<MonsterShoot>("MonsterShoot");
 }
 
 }  // namespace enemies

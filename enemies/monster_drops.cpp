@@ -33,18 +33,6 @@ engine::Vec2 InsideUnitCircle() {
   }
 }
 
-// Prop action 102: a draw below the summed chances of the active items collects the crystal at once.
-bool RollImmediateCrystal(const battle::AttGroup& att) {
-  const auto items = att.ActionGroup.GetActiveTypeItems(kImmediateCrystalAction);
-  if (items.empty()) return false;
-  float chance = 0;
-  for (const battle::SpecialActionItem* item : items) {
-    const float p0 = item->Data && !item->Data->Parameters.empty() ? item->Data->Parameters[0] : 0.0f;
-    chance += p0 * static_cast<float>(item->EffectNum);
-  }
-  return engine::Random::Value() < chance;
-}
-
 }  // namespace
 
 void Monster::DropCrystal(engine::Vec2 at) {
@@ -54,8 +42,14 @@ void Monster::DropCrystal(engine::Vec2 at) {
   if (!stone) return;
   stone->Transform()->setPosition(at);
   stone->Transform()->localRotation = static_cast<float>(engine::Random::Range(0, 360));
-  const battle::AttGroup* att = battle::AttGroup::Instance();
-  stone->SetData(Model.DropXPValue, att && RollImmediateCrystal(*att));
+  // Prop action 102 may make it a crystal the hero takes at once; asked only while one is active.
+  bool immediate = false;
+  if (const battle::AttGroup* att = battle::AttGroup::Instance()) {
+    const auto items = att->ActionGroup.GetActiveTypeItems(kImmediateCrystalAction);
+    if (!items.empty() && battle::PropsSpecialActionHandler::IsInited())
+      immediate = battle::PropsSpecialActionHandler::Instance()->HandleActionType102(items);
+  }
+  stone->SetData(Model.DropXPValue, immediate);
   stone->PlaySpawnAnim(at + InsideUnitSphereXY() * _dropOffset);
 }
 
@@ -84,6 +78,7 @@ void Monster::DropBox(engine::Vec2 at) {
 }
 
 void Monster::OnKilledHooks() {
+  // Props 105 (a hit on the nearest monster) for each active item, then 118 (bubbles) from here.
   if (battle::PropsSpecialActionHandler::IsInited()) battle::PropsSpecialActionHandler::Instance()->HandleMonsterDeath(this);
   if (Data && Data->IsTree()) battle::BattleBridge::Current().ExecuteDailyAchievement(kInGameKillTree, 1, false);
 }

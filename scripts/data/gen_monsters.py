@@ -295,6 +295,7 @@ def template(family, hue, kind_name, kind):
         {"type": "MonsterAccSlowControl", "effect": "AccSlow"},
         {"type": "MonsterCureControl", "beCuredEffect": "BeCured", "cureEffect": "Cure"},
         {"type": "MonsterAnimatorHelper", "shootReady": "ShootReady"},
+        {"type": "MonsterShoot"},
     ]
     body = child("Body", [dict(SWAY if tree else WALK)] + shape, children=parts)
     ring_size = 1.2 if not boss else 1.4

@@ -8,6 +8,7 @@
 #include "battle/att_group.h"
 #include "battle/in_game_tip_text_ui.h"
 #include "battle/monster_data.h"
+#include "engine/resources.h"
 #include "engine/templates.h"
 #include "framework/app.h"
 #include "enemies/monster_components.h"
@@ -64,6 +65,7 @@ void MonsterFixture::MakeDropPools() {
                       {"SupplyStone", pickup("SupplyStone")},
                       {"BoxStone", pickup("BoxStone")},
                       {"ExecuteKillEX", nlohmann::json{{"name", "ExecuteKillEX"}}},
+                      {"MonsterBullet", engine::Resources::LoadJson("BattlePool/MonsterBullet").value_or(nlohmann::json{})},
                       {"HeartText", nlohmann::json{{"name", "HeartText"},
                                                    {"components", {{{"type", "WorldText"}}, {{"type", "WorldTipsText"}}}}}}});
 }

@@ -40,7 +40,7 @@ class MonsterFixture : public test_support::BattleFixture {
   // The application object on a recording bridge (made on first use).
   RecordingBattleBridge& Bridge();
   // Battle pools of plain stand-ins for the pickups and effects a death leaves ("XpStone",
-  // "SupplyStone", "BoxStone", "ExecuteKillEX", "HeartText").
+  // "SupplyStone", "BoxStone", "ExecuteKillEX", "HeartText") and the game's monster bullet.
   void MakeDropPools();
   // Live copies of a battle pool now.
   int LiveCount(const std::string& poolId);

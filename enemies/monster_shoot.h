@@ -1,0 +1,39 @@
+#pragma once
+// MonsterShoot: the aimed shots of monsters whose row attacks by Shoot. The timer counts frame time
+// from the monster's reuse; every AttackCD seconds it restarts and a shot begins with the 1 s
+// wind-up (MonsterAnimatorHelper): 1.1 s later, if the monster still lives, one monster bullet flies
+// at the hero at BulletSpeed x 0.019 with the monster's shot damage and its row's bullet sprite.
+// The cooldown runs on during the wind-up, so shots start every AttackCD seconds.
+#include <memory>
+#include <string>
+
+#include "engine/math.h"
+#include "enemies/monster_behaviour.h"
+
+namespace engine {
+class Sprite;
+}
+
+namespace enemies {
+
+class MonsterShoot : public MonsterBehaviour {
+ public:
+  static constexpr float kWindUp = 1.0f;
+
+  void EnableUpdate();
+  float Timer() const { return _timer; }
+  // The bullet sprite of the monster's row ("MonsterBullets/" + BulletResources), read once per row.
+  std::shared_ptr<engine::Sprite> LoadBulletResource();
+
+ protected:
+  void OnEnable() override { _timer = 0; }
+
+ private:
+  void Fire(uint32_t life);
+
+  float _timer = 0;
+  std::string _spritePath;
+  std::shared_ptr<engine::Sprite> _sprite;
+};
+
+}  // namespace enemies
