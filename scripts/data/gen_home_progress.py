@@ -117,10 +117,25 @@ def hero_cost(hero_id, level):
     return cost
 
 
+# Every hero walks at 100 speed points plus its own bonus: a run takes the MoveSpeed base of the
+# hero's fixed attributes as the hero's default speed (the run's speed bonuses come on top).
+BASE_SPEED = 100
+
+
+def with_base_speed(fixed):
+    out = [dict(e) for e in fixed]
+    for e in out:
+        if e["AttID"] == SPEED:
+            e["Value"] += BASE_SPEED
+            return out
+    return [effect(SPEED, BASE_SPEED)] + out
+
+
 def hero_rows():
     bases, levels = [], []
     for (hid, name, quality_level, pieces, hp, hp_up, attack, attack_up10, fixed, default_weapons, open_weapons,
          signature, stat_talents) in HEROES:
+        fixed = with_base_speed(fixed)
         en, cn = HERO_TEXTS[name]
         bases.append({"HeroID": hid, "GoodsID": 1100 + hid, "Name": name, "FixedAtt": fixed,
                       "UnlcokChapter": 1 if hid == 1 else 0, "QualityLevel": quality_level,

@@ -67,41 +67,41 @@ SPRINT, SPLIT, TREASURE, CIRCLE, ACCELERATE, RAGE1, FAN, DRAGON, CHAIN, CALL, EX
 KINDS = {
     # sub: name, type, move, HP, HPWaveUp, Attack, AttackWaveUp, speed, resistance, XP, XPWaveUp,
     #      xp%, supply%, box%, attack mode, attack CD, shot x, contact x, body, unlock wave, bullet speed
-    1: dict(name="Normal", type=NORMAL_TYPE, move=FOLLOW, hp=14, hp_up=5, atk=2, atk_up=1, speed=95, res=0,
-            xp=1, xp_up=0.1, xp_p=1.0, sup=0.012, box=0.003, mode=SELF, cd=0, shot=0, contact=1.0, body=1.0),
-    2: dict(name="Fast", type=NORMAL_TYPE, move=FOLLOW, hp=8, hp_up=3, atk=2, atk_up=1, speed=160, res=0,
-            xp=1, xp_up=0.1, xp_p=1.0, sup=0.01, box=0.003, mode=SELF, cd=0, shot=0, contact=0.8, body=0.85),
-    3: dict(name="Tough", type=NORMAL_TYPE, move=FOLLOW, hp=42, hp_up=13, atk=3, atk_up=1, speed=62, res=8,
-            xp=3, xp_up=0.25, xp_p=1.0, sup=0.03, box=0.008, mode=SELF, cd=0, shot=0, contact=1.2, body=1.3),
-    4: dict(name="Shooter", type=NORMAL_TYPE, move=KEEP_DISTANCE, hp=12, hp_up=4, atk=3, atk_up=1, speed=80,
-            res=0, xp=2, xp_up=0.15, xp_p=1.0, sup=0.015, box=0.005, mode=SHOOT, cd=3.2, shot=1.0, contact=0.6,
-            body=1.0, bullet_speed=240, bullet="Orb"),
-    5: dict(name="Dasher", type=NORMAL_TYPE, move=FOLLOW, hp=20, hp_up=6, atk=3, atk_up=1, speed=88, res=2,
-            xp=2, xp_up=0.15, xp_p=1.0, sup=0.015, box=0.005, mode=SELF, cd=0, shot=0, contact=1.0, body=1.05,
+    1: dict(name="Normal", type=NORMAL_TYPE, move=FOLLOW, hp=10, hp_up=3, atk=2, atk_up=1, speed=70, res=0,
+            xp=1, xp_up=0.1, xp_p=1.0, sup=0.012, box=0.003, mode=SELF, cd=0, shot=0, contact=0.5, body=1.0),
+    2: dict(name="Fast", type=NORMAL_TYPE, move=FOLLOW, hp=6, hp_up=2, atk=2, atk_up=1, speed=115, res=0,
+            xp=1, xp_up=0.1, xp_p=1.0, sup=0.01, box=0.003, mode=SELF, cd=0, shot=0, contact=0.5, body=0.85),
+    3: dict(name="Tough", type=NORMAL_TYPE, move=FOLLOW, hp=30, hp_up=8, atk=3, atk_up=1, speed=50, res=8,
+            xp=3, xp_up=0.25, xp_p=1.0, sup=0.03, box=0.008, mode=SELF, cd=0, shot=0, contact=0.7, body=1.3),
+    4: dict(name="Shooter", type=NORMAL_TYPE, move=KEEP_DISTANCE, hp=10, hp_up=3, atk=3, atk_up=1, speed=60,
+            res=0, xp=2, xp_up=0.15, xp_p=1.0, sup=0.015, box=0.005, mode=SHOOT, cd=3.2, shot=1.0, contact=0.4,
+            body=1.0, bullet_speed=120, bullet="Orb"),
+    5: dict(name="Dasher", type=NORMAL_TYPE, move=FOLLOW, hp=16, hp_up=4, atk=3, atk_up=1, speed=70, res=2,
+            xp=2, xp_up=0.15, xp_p=1.0, sup=0.015, box=0.005, mode=SELF, cd=0, shot=0, contact=0.6, body=1.05,
             skills=[SPRINT]),
-    6: dict(name="Splitter", type=NORMAL_TYPE, move=FOLLOW, hp=28, hp_up=9, atk=3, atk_up=1, speed=75, res=3,
-            xp=2, xp_up=0.2, xp_p=1.0, sup=0.02, box=0.006, mode=SELF, cd=0, shot=0, contact=1.0, body=1.15,
+    6: dict(name="Splitter", type=NORMAL_TYPE, move=FOLLOW, hp=22, hp_up=6, atk=3, atk_up=1, speed=58, res=3,
+            xp=2, xp_up=0.2, xp_p=1.0, sup=0.02, box=0.006, mode=SELF, cd=0, shot=0, contact=0.6, body=1.15,
             skills=[SPLIT]),
     7: dict(name="Tree", type=TREE_TYPE, move=STAND, hp=60, hp_up=10, atk=0, atk_up=0, speed=0, res=999,
             xp=0, xp_up=0, xp_p=0.0, sup=0.6, box=0.25, mode=SELF, cd=0, shot=0, contact=0.0, body=1.0,
             skills=[TREASURE]),
-    8: dict(name="Elite", type=NORMAL_TYPE, move=FOLLOW, hp=110, hp_up=28, atk=5, atk_up=1, speed=82, res=15,
-            xp=8, xp_up=0.6, xp_p=1.0, sup=0.1, box=0.05, mode=SELF, cd=0, shot=0, contact=1.2, body=1.55,
+    8: dict(name="Elite", type=NORMAL_TYPE, move=FOLLOW, hp=70, hp_up=16, atk=5, atk_up=1, speed=62, res=15,
+            xp=8, xp_up=0.6, xp_p=1.0, sup=0.1, box=0.05, mode=SELF, cd=0, shot=0, contact=0.7, body=1.55,
             skills=[ACCELERATE]),
-    9: dict(name="MidBoss", type=BOSS_TYPE, move=FOLLOW, hp=650, hp_up=70, atk=6, atk_up=1, speed=78, res=100,
-            xp=25, xp_up=1.5, xp_p=1.0, sup=1.0, box=1.0, mode=SHOOT, cd=2.6, shot=1.0, contact=1.2, body=2.1,
-            bullet_speed=230, bullet="BossOrb", skills=[CIRCLE]),
-    10: dict(name="Boss", type=BOSS_TYPE, move=FOLLOW, hp=1900, hp_up=110, atk=8, atk_up=1, speed=80, res=100,
-             xp=60, xp_up=3, xp_p=1.0, sup=1.0, box=1.0, mode=SHOOT, cd=2.2, shot=1.0, contact=1.3, body=2.6,
-             bullet_speed=250, bullet="BossOrb", skills=[CIRCLE, SPRINT, RAGE1]),
+    9: dict(name="MidBoss", type=BOSS_TYPE, move=FOLLOW, hp=420, hp_up=40, atk=6, atk_up=1, speed=58, res=100,
+            xp=25, xp_up=1.5, xp_p=1.0, sup=1.0, box=1.0, mode=SHOOT, cd=3.0, shot=0.5, contact=0.6, body=2.1,
+            bullet_speed=110, bullet="BossOrb", skills=[CIRCLE]),
+    10: dict(name="Boss", type=BOSS_TYPE, move=FOLLOW, hp=1200, hp_up=80, atk=8, atk_up=1, speed=60, res=100,
+             xp=60, xp_up=3, xp_p=1.0, sup=1.0, box=1.0, mode=SHOOT, cd=2.8, shot=0.5, contact=0.8, body=2.6,
+             bullet_speed=125, bullet="BossOrb", skills=[CIRCLE, SPRINT, RAGE1]),
 }
 
 # HP step rates by wave number: the growth speeds up in the second half of a run.
-HP_STEPS = [{"x": 5, "y": 1.15}, {"x": 10, "y": 1.35}, {"x": 15, "y": 1.6}]
+HP_STEPS = [{"x": 5, "y": 1.1}, {"x": 10, "y": 1.25}, {"x": 15, "y": 1.4}]
 
 # Families: name, hue (0..1), and the later families' extra skills by kind.
 FAMILIES = [
-    ("Slime", 0.33), ("Bat", 0.78), ("Beetle", 0.58), ("Imp", 0.07), ("Golem", 0.0), ("Wisp", 0.48),
+    ("Slime", 0.97), ("Bat", 0.78), ("Beetle", 0.58), ("Imp", 0.07), ("Golem", 0.0), ("Wisp", 0.48),
     ("Spider", 0.88), ("Wasp", 0.14), ("Wraith", 0.68), ("Crystal", 0.52), ("Magma", 0.02),
 ]
 EXTRA_SKILLS = {
@@ -117,10 +117,18 @@ EXTRA_SKILLS = {
 }
 
 
+# The whole table's HP and HP growth, tuned with the scripted player of the first-battle test: a
+# bot that only circles, collects and takes the first offers reaches the late waves of chapter 1
+# and now and then wins it.
+HP_FACTOR = 0.7
+UP_FACTOR = 0.7
+
+
 def family_scale(k):
     """Multipliers of HP, attack and growth for family k (1-based)."""
     t = k - 1
-    return dict(hp=1 + 0.55 * t + 0.04 * t * t, atk=1 + 0.3 * t, up=1 + 0.45 * t, speed=1 + 0.02 * t, xp=1 + 0.25 * t)
+    return dict(hp=HP_FACTOR * (1 + 0.55 * t + 0.04 * t * t), atk=1 + 0.3 * t, up=UP_FACTOR * (1 + 0.45 * t),
+                speed=1 + 0.02 * t, xp=1 + 0.25 * t)
 
 
 def monster_rows():

@@ -1,0 +1,108 @@
+// Ten minutes of battle, headless: the chapter's middle wave over and over, the hero too strong to
+// fall. Once the first five minutes have grown the pools to the battle's peak, no pool makes another
+// object, the scene holds as many components and the process's memory stays where it was.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <string>
+
+#include "battle/att_group.h"
+#include "battle/chapter_data.h"
+#include "battle/fight_flow.h"
+#include "battle/in_game.h"
+#include "battle/in_game_pool_manager.h"
+#include "battle/monster_data.h"
+#include "battle/monster_pool.h"
+#include "combat/main_player.h"
+#include "engine/engine.h"
+#include "framework/object_recycler.h"
+#include "support/first_battle.h"
+
+namespace {
+
+using test_support::FirstBattleFixture;
+
+constexpr int kWaves = 20;         // 20 waves of 30 s: ten minutes
+constexpr int kWaveSeconds = 30;
+constexpr int kWarmUpWaves = 10;   // the pools grow to the run's peak during the first five minutes
+
+// Resident memory of the process in kilobytes.
+long ResidentKb() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// Objects each pool has made so far, by pool ("monster 101", "XpStone", ...).
+std::map<std::string, int> PoolCounts() {
+  std::map<std::string, int> counts;
+  if (battle::InGamePoolManager::IsInited()) {
+    battle::InGamePoolManager* pools = battle::InGamePoolManager::Instance();
+    for (const auto& info : pools->PoolInfos())
+      if (framework::ObjectRecycler* pool = pools->GetPool(info.ID)) counts[info.ID] = pool->InstantiatedCount();
+  }
+  if (battle::MonsterPool::IsInited()) {
+    for (const battle::MonsterData& row : battle::MonsterDataConfig::Instance().All())
+      if (framework::ObjectRecycler* pool = battle::MonsterPool::Instance()->GetPool(row.IntID))
+        counts["monster " + std::to_string(row.IntID)] = pool->InstantiatedCount();
+  }
+  return counts;
+}
+
+class BattleSoak : public FirstBattleFixture {};
+
+TEST_F(BattleSoak, TenMinutesKeepThePoolsAndTheMemoryFlat) {
+  bool prepared = false;
+  int warmWave = -1;
+  std::map<std::string, int> warmCounts;
+  long warmKb = 0;
+  size_t warmComponents = 0;
+  int peakAlive = 0;
+  // The last wave has no boss to end the run: the soak ends with its time.
+  const Outcome outcome = PlayChapter(kWaves * kWaveSeconds, 1.0f / 60.0f, [&](FirstBattleFixture& f) {
+    battle::InGame* game = f.game();
+    if (!game || !game->IsElementInited() || game->CurrentState() != battle::InGameState::Playing) return;
+    battle::FightFlowModel& clock = *game->FightFlow->Model;
+    if (!prepared) {
+      // The middle wave of the chapter, twenty times; a hero no monster can bring down.
+      prepared = true;
+      battle::WaveData wave = clock.AllWaveList.at(clock.AllWaveList.size() / 2 - 1);
+      wave.Time = kWaveSeconds;
+      clock.AllWaveList.assign(kWaves, wave);
+      battle::AttGroup& att = *battle::AttGroup::Instance();
+      att.DoEffect({1, 1000000});  // max HP
+      att.DoEffect({4, 500});      // damage %
+      game->Player->ResetHPFull();
+    }
+    peakAlive = std::max(peakAlive, static_cast<int>(game->FightFlow->MonsterModel->AliveMonsters.size()));
+    if (clock.WaveIndex == kWarmUpWaves && warmWave < 0) {
+      warmWave = clock.WaveIndex;
+      warmCounts = PoolCounts();
+      warmKb = ResidentKb();
+      warmComponents = engine::Engine::Get()->ComponentCount();
+    }
+  });
+  ASSERT_GE(warmWave, 0) << outcome.Describe();
+  EXPECT_NE(outcome.state, battle::InGameState::Failed) << outcome.Describe();
+  EXPECT_GE(outcome.waveIndex, kWaves - 2) << outcome.Describe();
+  EXPECT_GT(outcome.kills, 500);
+  const auto endCounts = PoolCounts();
+  EXPECT_FALSE(endCounts.empty());
+  for (const auto& [pool, count] : endCounts) {
+    const auto it = warmCounts.find(pool);
+    EXPECT_EQ(count, it == warmCounts.end() ? 0 : it->second) << pool << " made more objects after the warm-up";
+  }
+  const long endKb = ResidentKb();
+  std::printf("soak: %s; peak %d monsters alive; resident %ld kB after the warm-up, %ld kB at the end\n",
+              outcome.Describe().c_str(), peakAlive, warmKb, endKb);
+  EXPECT_LT(endKb - warmKb, 8 * 1024) << "memory grew during the soak";
+  // A pooled monster adds its extension object the first time it is used; nothing else appears.
+  EXPECT_LE(engine().ComponentCount(), warmComponents + 32);
+}
+
+}  // namespace
