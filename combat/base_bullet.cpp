@@ -7,9 +7,11 @@
 
 #include "battle/att_group.h"
 #include "battle/game_helper.h"
+#include "battle/in_game_audio.h"
 #include "battle/in_game_effect.h"
 #include "battle/monster.h"
 #include "battle/monster_pool.h"
+#include "battle/props_special_action_handler.h"
 #include "battle/template_fields.h"
 #include "battle/wooden_chest.h"
 #include "combat/explosion.h"
@@ -67,6 +69,9 @@ void BaseBullet::SetData(engine::Vec2 targetPoint, int penetrate, int catapult, 
   _targetPos = targetPoint;
   _penetrate = penetrate;
   _catapult = catapult;
+  if (catapult > 0 && battle::PropsSpecialActionHandler::IsInited()) {
+    _penetrate += battle::PropsSpecialActionHandler::Instance()->HandleActionType120();
+  }
   _moveSpeed = speed;
   Aim(UnitOrZero(targetPoint - transform()->position()));
 }
@@ -146,7 +151,11 @@ void DirectBullet::HitMonster(battle::Monster* monster, engine::Collider2D* coll
       actions->TryDoHit(*_weaponData, monster, p);
       actions->BulletHit(*_weaponData, monster, _targetPos);
     }
+    if (battle::PropsSpecialActionHandler::IsInited()) {
+      battle::PropsSpecialActionHandler::Instance()->TryDoHit(monster, _attOnce->AttackValue);
+    }
   }
+  if (battle::InGameAudio* cues = battle::InGameAudio::Instance()) cues->PlayBeShoot();
   if (auto* effects = battle::InGameEffect::Instance())
     effects->PlayHitEffect(p, UnitOrZero(_targetPos - transform()->position()), true);
 }

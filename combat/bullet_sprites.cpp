@@ -26,16 +26,21 @@ engine::ContextSlot<Cache>& Slot() {
 
 std::shared_ptr<engine::Sprite> BulletSprites::Load(const battle::WeaponData& row) {
   if (row.BulletResources.empty()) return nullptr;
+  return LoadPath(row.BulletResourcePath());
+}
+
+std::shared_ptr<engine::Sprite> BulletSprites::LoadPath(const std::string& path) {
+  if (path.empty()) return nullptr;
   Cache& cache = Slot().Require([](engine::Engine&) { return std::make_unique<Cache>(); });
-  auto it = cache.sprites.find(row.BulletResources);
+  auto it = cache.sprites.find(path);
   if (it != cache.sprites.end()) return it->second;
   std::shared_ptr<engine::Sprite> sprite;
-  if (auto doc = engine::Resources::LoadJson(row.BulletResourcePath())) {
+  if (auto doc = engine::Resources::LoadJson(path)) {
     sprite = engine::Sprite::FromJson(*doc);
   } else {
-    engine::Console::Error("No bullet sprite " + row.BulletResourcePath());
+    engine::Console::Error("No bullet sprite " + path);
   }
-  cache.sprites.emplace(row.BulletResources, sprite);
+  cache.sprites.emplace(path, sprite);
   return sprite;
 }
 

@@ -2,6 +2,7 @@
 // The bullet sprites of the weapon rows: "Bullets/" + BulletResources, a sprite description read
 // once and shared. A missing or empty name gives null (the bullet keeps the sprite it shows).
 #include <memory>
+#include <string>
 
 #include "battle/weapon_data.h"
 
@@ -14,6 +15,9 @@ namespace combat {
 class BulletSprites {
  public:
   static std::shared_ptr<engine::Sprite> Load(const battle::WeaponData& row);
+  // A sprite description by its resource path ("Bullets/BubbleBullet"), read once and shared; null
+  // (logged once) when it is missing.
+  static std::shared_ptr<engine::Sprite> LoadPath(const std::string& path);
 };
 
 }  // namespace combat

@@ -1,5 +1,6 @@
 #include "combat/explosion.h"
 
+#include "battle/explode_helper.h"
 #include "battle/in_game_effect.h"
 #include "battle/monster.h"
 #include "battle/target_finder.h"
@@ -8,9 +9,7 @@
 namespace combat {
 
 void Explosion::TriggerExplodeMonster(int damage, engine::Vec2 center, float radius) {
-  if (auto* effects = battle::InGameEffect::Instance()) effects->PlayExplodeEffect(center, radius);
-  for (battle::Monster* m : battle::TargetFinder::FindMonsters(center, radius))
-    if (m->Model.IsAlive()) m->SimpleHeart(damage);
+  battle::ExplodeHelper::TriggerExplodeMonster(damage, center, radius);
 }
 
 void Explosion::TriggerExplodeMonsterSetEffect(const battle::WeaponData& row, int effectId, int damage,

@@ -5,9 +5,11 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/att_group.h"
+#include "battle/in_game_audio.h"
 #include "battle/in_game_effect.h"
 #include "battle/in_game_pool_manager.h"
 #include "battle/monster.h"
+#include "battle/props_special_action_handler.h"
 #include "battle/template_fields.h"
 #include "battle/wooden_chest.h"
 #include "combat/game_weapon.h"
@@ -84,6 +86,12 @@ void GameMeleeWeaponAttack::OnTriggerEnter2D(engine::Collider2D* other) {
   const engine::Vec2 p = other->ClosestPoint(transform()->position());
   if (monster->Model.IsAlive()) monster->Heart(*_attOnce);
   if (auto* actions = WeaponSpecialActionControl::Instance()) actions->TryDoHit(*_weaponData, monster, p);
+  if (battle::PropsSpecialActionHandler::IsInited()) {
+    battle::PropsSpecialActionHandler::Instance()->TryDoHit(monster, _attOnce->AttackValue);
+  }
+  if (battle::InGameAudio* cues = battle::InGameAudio::Instance()) {
+    cues->PlayBeMeleeAttack(_weaponData->AttackMode == battle::WeaponAttackMode::Wave);
+  }
   if (auto* effects = battle::InGameEffect::Instance()) effects->PlayHitEffect(p, {}, false);
 }
 
@@ -206,6 +214,7 @@ void WeaponArrow::OnTriggerEnter2D(engine::Collider2D* other) {
   ++_strikes;
   monster->Heart(*_attOnce);
   const engine::Vec2 p = other->ClosestPoint(transform()->position());
+  if (battle::InGameAudio* cues = battle::InGameAudio::Instance()) cues->PlayBeShoot();
   if (auto* effects = battle::InGameEffect::Instance())
     effects->PlayHitEffect(p, UnitOrZero(_targetPos - transform()->position()), true);
   if (_weaponData)

@@ -23,6 +23,7 @@
 #include "engine/physics/collider2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/camera.h"
+#include "engine/render/particle_emitter.h"
 #include "engine/templates.h"
 #include "framework/layers.h"
 
@@ -62,6 +63,7 @@ void RegisterCombatComponents() {
   ComponentRegistry::Register<BulletMark>("BulletMark");
   ComponentRegistry::Register<WeaponArrow>("WeaponArrow");
   ComponentRegistry::Register<JoystickUI>("JoystickUI");
+  ComponentRegistry::Register<PoisonousFog>("PoisonousFog");
 }
 
 MainPlayer* BuildHeroObject() {
@@ -89,7 +91,21 @@ MainPlayer* BuildHeroObject() {
   engine::GameObject* supply = Child(hero, "SupplyTrigger", L::SUPPLY_STONE_TRIGGER);
   Trigger(supply, 0.08f);
   supply->AddComponent<PlayerSupplyStoneTrigger>();
-  Child(hero, "FireHalo")->AddComponent<PlayerFireHaloControl>();
+  engine::GameObject* fireHalo = Child(hero, "FireHalo");
+  fireHalo->AddComponent<PlayerFireHaloControl>();
+  engine::GameObject* fireEffect = Child(fireHalo, "Effect");
+  auto* flames = fireEffect->AddComponent<engine::ParticleEmitter>();
+  flames->rate = 24;
+  flames->radius = 0.9f;
+  flames->lifetimeMin = 0.4f;
+  flames->lifetimeMax = 0.7f;
+  flames->speedMin = 0.2f;
+  flames->speedMax = 0.6f;
+  flames->startSize = 0.25f;
+  flames->endSize = 0.05f;
+  flames->colorOverLife = {{0, {1, 0.55f, 0.15f, 0.8f}}, {1, {1, 0.2f, 0.05f, 0}}};
+  flames->setSortingLayerName("Effects");
+  fireEffect->SetActive(false);
   engine::GameObject* arrowView = Child(hero, "MoveArrow");
   arrowView->AddComponent<PlayerMoveArrowView>();
   Child(arrowView, "Arrow")->SetActive(false);

@@ -3,6 +3,7 @@
 #include "battle/att_group.h"
 #include "battle/weapon_data.h"
 #include "combat/base_bullet.h"
+#include "combat/bullet_sprites.h"
 #include "combat/game_weapon.h"
 #include "combat/player_auras.h"
 #include "combat/player_buff_controller.h"
@@ -263,6 +264,23 @@ void MainPlayer::OnRewardProps(const battle::GamePropsData& data) {
   if (auto* c = Controller<PlayerStandControl>(*this)) c->OnRewardProps(data);
   if (auto* c = Controller<PlayerRoundShootControl>(*this)) c->OnRewardProps();
 }
+
+void MainPlayer::ShootDirectBullet(const DirectShot& shot) {
+  auto* bullet = dynamic_cast<DirectBullet*>(BaseBullet::Create(DirectBullet::ID));
+  if (!bullet) return;
+  bullet->transform()->setPosition(shot.From);
+  bullet->SetData(shot.To, shot.Penetrate, shot.Catapult, shot.Speed, BulletSprites::LoadPath(shot.Sprite));
+  bullet->SetDirectData(shot.Record, shot.Excepted, shot.Weapon, shot.IsMeleeShot);
+}
+
+void MainPlayer::SetInContinueDamage(float percentage) {
+  Model->IsInContinueDamage = true;
+  Model->ContinueDamagePercentage = percentage;
+}
+
+void MainPlayer::SetInContinueAddPowerDamage(int value) { Model->SetInContinueAddPowerDamage(value); }
+
+void MainPlayer::SetAllWeaponAddCatapult(int value) { DataModel->SetAllWeaponAddCatapult(value); }
 
 void MainPlayer::EquipHandleType119() {
   if (auto* c = Controller<PlayerStandControl>(*this)) c->EquipHandleType119();

@@ -72,6 +72,8 @@ class MainPlayer : public framework::GenericSceneElement<MainPlayer, PlayerState
   framework::Event<>* OnPickBoxStone() override { return Model ? &Model->OnPickBoxStone : nullptr; }
   framework::Event<>* OnPickADBoxStone() override { return Model ? &Model->OnPickADBoxStone : nullptr; }
   framework::Event<int>* OnPickCoin() override { return Model ? &Model->OnPickCoin : nullptr; }
+  framework::Event<>* OnTriggerShopNPC() override { return Model ? &Model->OnTriggerShopNPC : nullptr; }
+  framework::Event<>* OnDodgeHappen() override { return Model ? &Model->OnDodgeHappen : nullptr; }
   framework::WrapperData<int>* LevelData() override { return DataModel ? &DataModel->Level : nullptr; }
   void OnWaveEnd() override;
   void OnWaveStart() override;
@@ -83,6 +85,10 @@ class MainPlayer : public framework::GenericSceneElement<MainPlayer, PlayerState
   void OpenFireHalo(int time, int damage, float radius) override;
   void OnRewardProps(const battle::GamePropsData& data) override;
   void EquipHandleType119() override;
+  void ShootDirectBullet(const DirectShot& shot) override;
+  void SetInContinueDamage(float percentage) override;
+  void SetInContinueAddPowerDamage(int value) override;
+  void SetAllWeaponAddCatapult(int value) override;
 
   // The play-tester's steering: the input model's axes, the touch input's controller, the state.
   engine::Vec2 InputAxes() const override;

@@ -5,8 +5,10 @@
 #include "battle/att_group.h"
 #include "battle/att_helper.h"
 #include "battle/battle_bridge.h"
+#include "battle/in_game_audio.h"
 #include "battle/in_game_static.h"
 #include "battle/monster.h"
+#include "battle/props_special_action_handler.h"
 #include "combat/main_player.h"
 #include "combat/player_views.h"
 #include "engine/physics/collider2d.h"
@@ -94,10 +96,12 @@ void PlayerColliderControl::DoMonsterHeart(int damage) {
     model.OnDodgeHappen.Invoke();
     return;
   }
+  if (battle::PropsSpecialActionHandler::IsInited()) battle::PropsSpecialActionHandler::Instance()->OnBeHeartHandleType129();
   const int d = GetAfterReduceDamage(damage, true);
   // A hit that the reductions take to nothing removes nothing; it never heals.
   if (d <= 0) return;
   ++_hits;
+  if (battle::InGameAudio* cues = battle::InGameAudio::Instance()) cues->PlayPlayerHeart();
   Context->DataModel->CutHp(d);
 }
 

@@ -2,8 +2,12 @@
 
 #include "battle/att_group.h"
 #include "battle/att_helper.h"
+#include "battle/in_game_ad_build_control.h"
+#include "battle/in_game_audio.h"
+#include "battle/in_game_shop_npc_control.h"
 #include "battle/in_game_static.h"
 #include "battle/motion.h"
+#include "battle/props_special_action_handler.h"
 #include "battle/target_finder.h"
 #include "combat/main_player.h"
 #include "combat/player_health.h"
@@ -94,6 +98,10 @@ void PlayerXpTrigger::CollectXpStone(battle::XpStone* stone) {
   const float value = stone->Value;
   if (Context) Get<PlayerUpgradeControl>()->AddXp(value);
   stone->Free();
+  if (battle::InGameAudio* cues = battle::InGameAudio::Instance()) cues->PlayGetCrystal();
+  if (Context && battle::PropsSpecialActionHandler::IsInited()) {
+    battle::PropsSpecialActionHandler::Instance()->HandleCrystalPickup(*Context, value);
+  }
 }
 
 void PlayerXpTrigger::PullAllCrystals() {
@@ -115,6 +123,7 @@ void PlayerXpTrigger::OnTriggerEnter2D(engine::Collider2D* other) {
     box->CloseEffect();
     engine::Ref<battle::BoxStone> ref(box);
     PlayPickupTo(box->transform(), [this, ref] {
+      if (battle::InGameAudio* cues = battle::InGameAudio::Instance()) cues->PlayGetBox();
       Context->Model->OnPickBoxStone.Invoke();
       if (battle::BoxStone* b = ref.Get()) b->Free();
     });
@@ -123,6 +132,7 @@ void PlayerXpTrigger::OnTriggerEnter2D(engine::Collider2D* other) {
     box->CloseEffect();
     engine::Ref<battle::ADBoxStone> ref(box);
     PlayPickupTo(box->transform(), [this, ref] {
+      if (battle::InGameAudio* cues = battle::InGameAudio::Instance()) cues->PlayGetBox();
       Context->Model->OnPickADBoxStone.Invoke();
       if (battle::ADBoxStone* b = ref.Get()) b->Free();
     });
@@ -154,6 +164,14 @@ void PlayerXpTrigger::OnTriggerEnter2D(engine::Collider2D* other) {
       Context->Model->OnPickCommonReward.Invoke(r->Goods ? r->Goods->IntID : 0, r->AddCount);
       r->Free();
     });
+  }
+  if (auto* npc = o->GetComponent<battle::ShopNPC>()) {
+    Context->Model->OnTriggerShopNPC.Invoke();
+    npc->Free<battle::ShopNPC>();
+  }
+  if (auto* building = o->GetComponent<battle::GameADBuild>()) {
+    Context->Model->OnPickADBoxStone.Invoke();
+    building->Free<battle::GameADBuild>();
   }
 }
 
@@ -195,6 +213,7 @@ void PlayerSupplyStoneTrigger::OnTriggerEnter2D(engine::Collider2D* other) {
   if (!stone) return;
   const bool big = stone->IsBig;
   stone->Free();
+  if (battle::InGameAudio* cues = battle::InGameAudio::Instance()) cues->PlayPickUpSupplyStone();
   if (auto* hp = Get<PlayerHPControl>()) hp->DoPickSupply(big);
 }
 
@@ -211,6 +230,7 @@ void PlayerUpgradeControl::AddXp(float value) {
 
 void PlayerUpgradeControl::HandleLevelUP() {
   if (Context) Context->DataModel->LevelUP();
+  if (battle::InGameAudio* cues = battle::InGameAudio::Instance()) cues->PlayLevelUp();
 }
 
 }  // namespace combat
