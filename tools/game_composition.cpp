@@ -218,6 +218,7 @@ class ScreensBridgeImpl : public battle_ui::ScreensBridge {
 // What the online services ask of the home systems and the interface.
 class ServicesBridgeImpl : public services::ServicesBridge {
  public:
+  void WatchRewardPlus() override { System<home::UserPurchaseHabitSystem>().WatchRewardPlus(); }
   int GetBestActiveHour() override { return home::GameHabitTimeHelper::GetBestActiveHour(); }
   void ShowToast(std::string_view text) override {
     if (framework::FloatingWindow* toast = framework::FloatingWindow::Instance()) {

@@ -3,7 +3,8 @@
 
 Tables (assets/config/): GamePropsDataConfig (the props of the wave shop, boxes and ad boxes),
 UpgradeIntensifyDataConfig (the level-up options), ShopRefreshDataConfig (refresh prices by wave),
-DropBoxConfig (box drops per wave), GameEndChestDataConfig (the end-of-run ad chest) and
+DropBoxConfig (box drops per wave), GameEndChestDataConfig (the end-of-run ad chest and the
+home map's daily gifts) and
 WoodenChestConfig (the wooden chests' drop weights). Texts: the block of strings-en.xml and
 strings-cn.xml between the "run economy" markers (replaced on every run).
 
@@ -269,6 +270,17 @@ def end_chest_rows():
         {"IntID": 2, "OneCandidates": [reward(1, 150), reward(1, 250), reward(1, 400)],
          "TwoCandidates": [reward(2, 10), reward(50, 1), reward(3, 5)],
          "ThreeCandidates": [reward(50, 1)]},
+        # The home map's daily gifts (one draw per group a day): 3 the bubble, 4 the drift bottle,
+        # 5 the garland.
+        {"IntID": 3, "OneCandidates": [reward(1, 500), reward(1, 800), reward(1, 1200)],
+         "TwoCandidates": [reward(3, 5), reward(3, 10)],
+         "ThreeCandidates": []},
+        {"IntID": 4, "OneCandidates": [reward(2, 20), reward(2, 30), reward(2, 50)],
+         "TwoCandidates": [reward(53, 1), reward(50, 2), reward(16, 1)],
+         "ThreeCandidates": [reward(1, 600), reward(1, 1000)]},
+        {"IntID": 5, "OneCandidates": [reward(51, 1), reward(50, 3)],
+         "TwoCandidates": [reward(5, 2), reward(5, 3)],
+         "ThreeCandidates": [reward(16, 1), reward(3, 10)]},
     ]
 
 
