@@ -5,7 +5,7 @@ Tables (assets/config/):
   StoreDataConfig           the diamond store (real money), the coin store and the revive-coin store
                             (both for diamonds), and the real-money offer rows the offer pages name
                             (Type -1: growth funds 53/54, hero bags 201-203, equipment bundle 204,
-                            month cards 301/302, remove ads 401); row 7 is the coin store's free
+                            remove ads 401); row 7 is the coin store's free
                             offer (twice a day, then its diamond price)
   DailyShopDataConfig       five possible days of the daily store (one is drawn each day)
   TreasureChestDataConfig   the five chests (Normal, Silver, Golden, Fragment, FragmentTen)
@@ -86,8 +86,6 @@ def store_rows():
               (202, "Hero bag 2", "Warmonger bundle", "战狂礼包", 1103, 1, 4.99),
               (203, "Hero bag 3", "Master bundle", "大师礼包", 1104, 1, 9.99),
               (204, "Equipment bundle", "Equipment bundle", "装备礼包", 52, 2, 9.99),
-              (301, "Month card", "Month card", "月卡", DIAMOND, 300, 4.99),
-              (302, "Advanced month card", "Advanced month card", "高级月卡", DIAMOND, 980, 14.99),
               (401, "Remove ads", "Remove ads", "去除广告", REMOVE_AD, 1, 2.99)]
     for init_id, name, en, cn, goods, count, price in offers:
         rows.append(store_row(init_id, STORE_NONE, name, en, cn, goods, count, price=price,
