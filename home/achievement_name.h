@@ -1,5 +1,7 @@
 #pragma once
 // The achievements, 0 to 25.
+#include <string_view>
+
 namespace home {
 
 enum class AchievementName {
@@ -32,5 +34,39 @@ enum class AchievementName {
 };
 
 inline constexpr int kAchievementCount = 26;
+
+// The member name ("NumberOfLogin"), which ends the achievement's red-dot path; "" outside 0 to 25.
+inline std::string_view ToString(AchievementName name) {
+  static constexpr std::string_view kNames[kAchievementCount] = {
+      "Recharge",
+      "DailyChallenge",
+      "DailyCoinChallenge",
+      "DailyEquipChallenge",
+      "DailyBlueprintChallenge",
+      "DailyCoreEnergyChallenge",
+      "DefeatLeader",
+      "NumberOfEquip",
+      "NumberOfOpenTreasure",
+      "NumberOfDefeatMonster",
+      "NumberOfMergeEquip",
+      "NumberOfLogin",
+      "NumberOfConsumeCoin",
+      "NumberOfConsumeDiamond",
+      "NumberOfShopLeaf",
+      "NumberOfPatrol",
+      "LevelOfEquip",
+      "LevelOfCharacter",
+      "LegendEquip",
+      "InGameCoin3000",
+      "InGameAttackSpeed",
+      "InGameRegenerationLife10",
+      "InGameHarvest",
+      "InGameDodge",
+      "InGameMoveSpeed",
+      "InGameKillTree",
+  };
+  const int index = static_cast<int>(name);
+  return index >= 0 && index < kAchievementCount ? kNames[index] : std::string_view();
+}
 
 }  // namespace home

@@ -21,6 +21,7 @@
 #include "home/character_data.h"
 #include "home/character_item.h"
 #include "home/character_system.h"
+#include "home/daily_challenge_data.h"
 #include "home/daily_challenge_system.h"
 #include "home/equip_system.h"
 #include "home/function_open_system.h"
@@ -154,6 +155,19 @@ class BattleBridgeImpl : public battle::BattleBridge {
   }
   void DoMainlineTask(int task, int progress, bool isAdd) override {
     System<home::MainlineTaskSystem>().DoTask(task, progress, isAdd);
+  }
+  void ExecuteDailyAchievement(int achievement, int value, bool addUp) override {
+    System<home::AchievementSystem>().ExecuteDailyAchievement(static_cast<home::AchievementName>(achievement), value,
+                                                              addUp);
+  }
+  std::optional<DailyChallengeLevel> GetDailyChallengeLevel(int id) override {
+    const home::DailyChallengeLevelData* row = nullptr;
+    if (!home::DailyChallengeLevelConfig::Instance().TryGetConfigByID(id, row)) return std::nullopt;
+    return DailyChallengeLevel{row->Type, row->PassRewards};
+  }
+  void PassDailyChallenge() override { System<home::DailyChallengeSystem>().PassDailyChallenge(); }
+  void RecordDailyChallengeReward(const framework::RewardData& reward) override {
+    System<home::DailyChallengeSystem>().RecordReward(reward);
   }
 
   void PlusLevelTime() override { System<services::ADStrategySystem>().PlusLevelTime(); }

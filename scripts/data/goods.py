@@ -7,7 +7,7 @@ markers; the rest of those files is left as it stands. Run:  python3 scripts/dat
 
 Goods ids:
   1 coins, 2 diamonds, 3 energy, 4 player experience, 5 energy cores, 7 battle experience,
-  9 patrol coins, 10 revive coins, 16 ad tickets,
+  9 patrol coins, 10 revive coins, 16 ad tickets, 20 daily-task activity points,
   50 a blueprint of a random slot, 51 / 52 a random equipment piece (quality level 3 / 4),
   53 silver keys, 54 golden keys, 55 fragment keys, 56 remove ads,
   101-106 blueprints of the slots Cap..Shoe, 107 a blueprint for a slot drawn when granted,
@@ -30,6 +30,7 @@ END = "<!-- /goods -->"
 COIN, DIAMOND, LEAF, EXP, CORE, GAME_EXP, PATROL_COIN = 1, 2, 3, 4, 5, 6, 9
 CHARACTER, EQUIP, BLUEPRINT, GOLD_KEY, SILVER_KEY = 10, 11, 12, 13, 14
 RESURRECTION_COIN, CHARACTER_FRAGMENT, FRAGMENT_KEY = 21, 22, 23
+DAILY_TASK_ACTIVITY = 20
 RANDOM_BLUEPRINT, NORMAL_RANDOM_EQUIP, EXCELLENT_RANDOM_EQUIP, REMOVE_AD, AD_TICKET = 50, 51, 52, 55, 100
 NORMAL, EXCELLENT, RARE, LEGEND = 1, 2, 3, 4
 
@@ -105,6 +106,9 @@ row(9, PATROL_COIN, ("Patrol Coins", "巡逻金币"),
     ("Coins worth a number of patrol hours at the highest unlocked chapter.", "相当于最高已解锁章节若干小时巡逻收益的金币。"))
 row(10, RESURRECTION_COIN, ("Revive Coins", "复活币"), ("Bring the hero back once in a battle.", "在战斗中让英雄复活一次。"), RARE)
 row(16, AD_TICKET, ("Ad Tickets", "免广告券"), ("Skip an ad: take the reward at once.", "跳过广告，直接领取奖励。"), RARE)
+row(20, DAILY_TASK_ACTIVITY, ("Activity Points", "活跃度"),
+    ("Earned by daily tasks; they open the day's activity chests.", "完成每日任务获得，用于开启当日活跃宝箱。"),
+    remark="shown on the task page only: never granted as a reward")
 row(50, RANDOM_BLUEPRINT, ("Random Blueprints", "随机图纸"), ("Blueprints for a slot drawn at random.", "随机部位的装备图纸。"))
 row(51, NORMAL_RANDOM_EQUIP, ("Random Equipment", "随机装备"), ("A random piece of equipment.", "一件随机装备。"), NORMAL)
 row(52, EXCELLENT_RANDOM_EQUIP, ("Random Fine Equipment", "随机精良装备"),
