@@ -83,6 +83,8 @@ TEST_F(GameSystems, RunEntriesReadTheChapterAndTheChallengeAndGoingHomeCountsTri
 
 TEST_F(GameSystems, SpendingReachesTheAchievementsAndPurchasesTheAddUpTiers) {
   App& app = App::Instance();
+  // Achievements count once the task feature is open.
+  home::FunctionOpenSystem::UnlockFunctionSystem(home::SystemName::TaskSystem);
   app.CurrencyModel().ConsumeCoin(300, "test", "item");
   app.CurrencyModel().ConsumeCoin(200, "test", "item");
   EXPECT_EQ(app.GetSystem<home::AchievementSystem>().GetAchievementValue(home::AchievementName::NumberOfConsumeCoin), 500);
