@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 #include "battle/game_map.h"
 #include "battle/monster.h"
+#include "battle/monster_pool.h"
 #include "battle/pickups.h"
 #include "battle/target_grid.h"
 #include "engine/context_slot.h"
@@ -22,7 +24,25 @@ struct FinderState {
   int searches = 0;    // nearest searches in this frame
   bool gridValid = false;
   int gridAfter = -1;  // below 0: by the world's size
+  bool bruteForce = false;
 };
+
+// The nearest alive monster by a scan of every one (the benchmark's yardstick).
+Monster* BruteForceNearest(engine::Vec2 center, float radius) {
+  if (!MonsterPool::IsInited()) return nullptr;
+  Monster* best = nullptr;
+  float bestSqr = std::numeric_limits<float>::max();
+  for (Monster* m : MonsterPool::Instance()->AliveMonsters()) {
+    const auto* c = m->GetComponent<engine::Collider2D>();
+    if (!c || !c->isSimulated() || (c->ClosestPoint(center) - center).SqrLength() > radius * radius) continue;
+    const float d = (m->transform()->position() - center).SqrLength();
+    if (d < bestSqr) {
+      bestSqr = d;
+      best = m;
+    }
+  }
+  return best;
+}
 
 engine::ContextSlot<FinderState>& Slot() {
   static engine::ContextSlot<FinderState> slot;
@@ -48,6 +68,7 @@ std::vector<Monster*> TargetFinder::FindMonsters(engine::Vec2 center, float radi
 
 Monster* TargetFinder::FindMonster(engine::Vec2 center, float radius) {
   FinderState& s = State();
+  if (s.bruteForce) return BruteForceNearest(center, radius);
   engine::Physics2D& world = engine::Physics2D::Get();
   const int64_t frame = engine::Time::frameCount();
   if (frame != s.frame) {
@@ -77,6 +98,8 @@ void TargetFinder::Invalidate() {
 }
 
 void TargetFinder::UseGridAfter(int searches) { State().gridAfter = searches; }
+
+void TargetFinder::UseBruteForce(bool on) { State().bruteForce = on; }
 
 float TargetFinder::MapWidth() {
   const GameMap* map = GameMap::Current();

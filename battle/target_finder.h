@@ -64,6 +64,8 @@ class TargetFinder {
   // Searches of one frame answered by the physics world before the grid is built: by default one
   // per 8 colliders in the world (at least 64). 0 uses the grid from the first search.
   static void UseGridAfter(int searches);
+  // The nearest-monster search by a scan of every alive monster instead (benchmarks compare the two).
+  static void UseBruteForce(bool on);
 
   // The shared buffer: overlaps the circle into it and returns the hits (valid until the next query).
   static std::span<engine::Collider2D* const> Overlap(engine::Vec2 center, float radius, int layerMask);

@@ -1,10 +1,18 @@
-// A seeded battle's frame step with N live monsters (100, 300, 1,000 and 3,000) of the first
-// monster chapter closing in on a hero who walks a circle: every monster stepped as the fight flow
-// steps it, the physics, six weapons' nearest-target searches, with and without offscreen drawing.
+// A seeded battle's frame step with N live monsters (100, 300, 1,000 and 3,000).
 //
-//   BM_BattleFrame/N            the frame with the target finder's search
-//   BM_BattleFrameBruteForce/N  the same frame with the nearest monster found by scanning every
-//                               alive monster
+// The battle scene of a normal run of chapter 1 as the game builds it (fight flow, map, hero with
+// six weapons and their bullets, pickups, floating texts, the monster pools), the wave clock held,
+// and N monsters of the chapter's kinds placed on the map with HP enough to live through the
+// measure. The hero walks a circle and cannot fall. The map holds about a thousand monsters side
+// by side; for 3,000 it is scaled up so that the crowd is no denser (a packed crowd with nowhere to
+// go piles monsters onto each other, and the physics' contact pairs then grow with the square). One iteration is one frame of 1/60 s:
+// monsters stepped by the fight flow, the hero and its weapons, bullets, physics, and (draw:1) the
+// world drawn offscreen by the software renderer.
+//
+//   BM_BattleFrame/N            the weapons' nearest-target search through the target finder
+//   BM_BattleFrameBruteForce/N  the same frame with that search done by scanning every monster;
+//                               its ratio_to_finder is its median over BM_BattleFrame's of the
+//                               same size
 // Each case prints the median and the 99th percentile of the frame in microseconds, the contacts
 // touching at the end and the last physics step's milliseconds.
 #include <benchmark/benchmark.h>
@@ -12,32 +20,62 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <filesystem>
+#include <map>
 #include <memory>
+#include <utility>
+#include <unistd.h>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "battle/att_group.h"
+#include "battle/battle_scene.h"
+#include "battle/battle_screens.h"
+#include "battle/chapter_data.h"
+#include "battle/fight_flow.h"
+#include "battle/game_map.h"
+#include "battle/in_game.h"
 #include "battle/in_game_static.h"
+#include "battle/monster.h"
 #include "battle/monster_data.h"
 #include "battle/monster_pool.h"
 #include "battle/target_finder.h"
+#include "battle/weapon_data.h"
+#include "combat/hero_side.h"
+#include "combat/main_player.h"
+#include "combat/player_input.h"
 #include "engine/engine.h"
-#include "engine/object.h"
 #include "engine/physics/physics2d.h"
 #include "engine/random.h"
-#include "engine/render/camera.h"
 #include "engine/render/graphics.h"
-#include "engine/templates.h"
 #include "enemies/monster.h"
 #include "enemies/monster_components.h"
-#include "framework/layers.h"
+#include "framework/app.h"
+#include "tools/game_composition.h"
 
 namespace {
 
-constexpr float kHalfWidth = 15, kHalfHeight = 22;
-constexpr int kWeapons = 6;
-constexpr float kWeaponRange = 4;
+constexpr float kDt = 1.0f / 60.0f;
+constexpr int kWarmUpFrames = 180;
+constexpr float kMonstersTheMapHolds = 1000;  // on chapter 1's 16 x 24 map
+const int kWeapons[] = {1, 5, 9, 13, 21, 37};  // pistol, sword, spear, shotgun, chakram, fire wand
+
+// The screens of the measure: the first weapon, then nothing is asked.
+class BenchScreens : public engine::Component, public battle::BattleScreens {
+ public:
+  battle::InGame* Game = nullptr;
+  void ShowWeaponSelected() override { _pick = true; }
+
+ protected:
+  void Update() override {
+    if (!_pick) return;
+    _pick = false;
+    if (const battle::WeaponData* row = battle::WeaponDataConfig::Instance().GetConfigByID(1)) Game->AddNewWeapon(*row, -1);
+    Game->StartGame();
+  }
+
+ private:
+  bool _pick = false;
+};
 
 struct Frames {
   std::vector<double> micros;
@@ -51,107 +89,122 @@ struct Frames {
 
 class Battle {
  public:
-  Battle(int monsters, bool draw, bool bruteForce) : _bruteForce(bruteForce) {
+  Battle(int monsters, bool draw, bool bruteForce) {
     engine::Random::InitState(20240601);
+    _dataDir = std::filesystem::temp_directory_path() / ("bench-battle-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(_dataDir);
+    std::filesystem::create_directories(_dataDir);
     _engine = std::make_unique<engine::Engine>();
+    _engine->OpenPreferences(_dataDir.string());
     engine::RegisterRenderComponents();
     if (draw) {
       engine::GraphicsOptions options;
       options.backend = engine::RenderBackend::Offscreen;
       _graphics = std::make_unique<engine::Graphics>(options);
     }
-    enemies::RegisterMonsterComponents();
-    _engine->RegisterScene("Bench", [] {});
-    _engine->LoadSceneImmediate("Bench");
-    battle::InGameStatic::SetGameEnterPlaying();
-    battle::AttGroup::Instance();
-    MakeWalls();
-    _hero = engine::GameObject::Create("Hero");
-    auto* camera = engine::GameObject::Create("Camera")->AddComponent<engine::Camera>();
-    camera->orthographicSize = 10;
-    camera->SetFollowTarget(_hero);
-    battle::MonsterDataConfig::FreeInstance();
-    const auto rows = battle::MonsterDataConfig::Instance().GetDataByChapter(1);
-    std::vector<battle::MonsterPoolField> fields;
-    for (const battle::MonsterData* row : rows)
-      if (!row->IsBoss() && !row->IsTree()) _rows.push_back(row);
-    for (const battle::MonsterData* row : _rows) fields.push_back({row->IntID, row->LoadPrefab(), row});
-    _pool = engine::GameObject::Create("MonsterPool")->AddComponent<battle::MonsterPool>();
-    _pool->InitialCapacity = 0;
-    _pool->Init(std::move(fields), &_alive);
-    for (int i = 0; i < monsters; ++i) Spawn(i);
-    for (int i = 0; i < 120; ++i) Step();  // the crowd closes in
+    _engine->RegisterScene("Boot", [] {});
+    _engine->RegisterScene("Home", [] {});
+    _engine->RegisterScene("InGame", [this] {
+      _parts = battle::BuildBattleScene([this](battle::BattleSceneParts& parts) {
+        enemies::RegisterMonsterComponents();
+        combat::AddHeroSide(parts);
+        auto* screens = parts.Root->AddComponent<BenchScreens>();
+        screens->Game = parts.Game;
+      });
+    });
+    _engine->LoadSceneImmediate("Boot");
+    tools::InstallGame(20240601u);
+    framework::App& app = framework::App::Instance();
+    if (app.GameStatic().PlayTime.Value() < 1) app.GameStatic().PlayTime.Value(1);  // no first-entry film
+    app.EnterGame();
+    // Into the battle, the wave clock held on one endless, empty wave.
+    bool held = false;
+    for (int i = 0; i < 600 && !(held && Game().CurrentState() == battle::InGameState::Playing); ++i) {
+      _engine->Step(kDt);
+      if (!held && _parts.Game && _parts.Game->IsElementInited()) {
+        battle::WaveData endless;
+        endless.Time = 1 << 20;
+        _parts.Flow->Model->AllWaveList.assign(1, endless);
+        held = true;
+      }
+    }
+    battle::TargetFinder::UseBruteForce(bruteForce);
+    // The chapter's map holds about a thousand monsters side by side; for more it grows, so that a
+    // crowd of any size stands no denser than a thousand do on the real map.
+    _mapScale = std::max(1.0f, std::sqrt(static_cast<float>(monsters) / kMonstersTheMapHolds));
+    if (battle::GameMap* map = battle::GameMap::Current()) map->transform()->localScale = {_mapScale, _mapScale};
+    Arm();
+    Populate(monsters);
+    for (int i = 0; i < kWarmUpFrames; ++i) Step();
   }
+
   ~Battle() {
+    if (framework::App::HasInstance()) framework::App::Instance().Dispose();
+    framework::App::Configure({});
     battle::InGameStatic::Reset();
     _engine.reset();
     _graphics.reset();
+    std::filesystem::remove_all(_dataDir);
   }
 
+  battle::InGame& Game() { return *_parts.Game; }
+
+  // One frame: the hero's way round its circle, then the whole frame of the game.
   void Step() {
-    // The hero walks a circle; its weapons each look for the nearest monster.
-    _time += 1.0f / 60.0f;
-    _hero->transform()->setPosition({6 * std::cos(_time * 0.4f), 9 * std::sin(_time * 0.4f)});
-    const engine::Vec2 h = _hero->transform()->position();
-    for (int w = 0; w < kWeapons; ++w) {
-      const engine::Vec2 at = h + engine::Vec2{0.4f, 0}.Rotated(60.0f * static_cast<float>(w));
-      benchmark::DoNotOptimize(_bruteForce ? BruteNearest(at, kWeaponRange) : battle::TargetFinder::FindMonster(at, kWeaponRange));
+    _time += kDt;
+    if (combat::JoystickUI::IsInited()) {
+      combat::JoystickUI* joystick = combat::JoystickUI::Instance();
+      joystick->PollInput = false;
+      joystick->JoystickDir = engine::Vec2{-std::sin(_time * 0.5f), std::cos(_time * 0.5f)};
     }
-    for (size_t i = 0; i < _alive.size(); ++i) _alive[i]->EnableUpdate();
-    _engine->Step(1.0f / 60.0f);
+    _engine->Step(kDt);
   }
+
+  int Alive() const { return static_cast<int>(_parts.Flow->MonsterModel->AliveMonsters.size()); }
 
  private:
-  void Spawn(int i) {
-    const battle::MonsterData* row = _rows[static_cast<size_t>(i) % _rows.size()];
-    auto* m = dynamic_cast<enemies::Monster*>(_pool->CreateObject(row->IntID));
-    if (!m) return;
-    m->Init(_hero->transform(), row, 0);
-    m->Model.CurrHP.ResetValue(1 << 30);  // lives through the bench
-    m->transform()->setPosition({engine::Random::Range(-kHalfWidth + 1, kHalfWidth - 1),
-                                 engine::Random::Range(-kHalfHeight + 1, kHalfHeight - 1)});
-    _alive.push_back(m);
+  // Six weapons and HP no crowd can take.
+  void Arm() {
+    for (size_t i = 1; i < std::size(kWeapons); ++i)
+      if (const battle::WeaponData* row = battle::WeaponDataConfig::Instance().GetConfigByID(kWeapons[i]))
+        Game().AddNewWeapon(*row, -1);
+    battle::AttGroup& att = *battle::AttGroup::Instance();
+    att.DoEffect({1, 1000000});
+    Game().Player->ResetHPFull();
   }
 
-  battle::Monster* BruteNearest(engine::Vec2 at, float radius) const {
-    battle::Monster* best = nullptr;
-    float bestSqr = radius * radius;
-    for (battle::Monster* m : _alive) {
-      const float d = (m->transform()->position() - at).SqrLength();
-      if (d < bestSqr) {
-        bestSqr = d;
-        best = m;
-      }
-    }
-    return best;
-  }
-
-  void MakeWalls() {
-    const float t = 1;
-    struct Wall {
-      engine::Vec2 at, size;
-    };
-    for (const Wall& w : {Wall{{0, kHalfHeight + t / 2}, {2 * kHalfWidth + 2 * t, t}},
-                          Wall{{0, -kHalfHeight - t / 2}, {2 * kHalfWidth + 2 * t, t}},
-                          Wall{{kHalfWidth + t / 2, 0}, {t, 2 * kHalfHeight}},
-                          Wall{{-kHalfWidth - t / 2, 0}, {t, 2 * kHalfHeight}}}) {
-      nlohmann::json doc = {{"name", "Wall"},
-                            {"layer", framework::Layers::STAGE_COMMON},
-                            {"position", {w.at.x, w.at.y}},
-                            {"components", {{{"type", "BoxCollider2D"}, {"size", {w.size.x, w.size.y}}}}}};
-      engine::Templates::Instantiate(doc);
+  // The chapter's kinds in turn (trees and bosses left out), spread over the map.
+  void Populate(int count) {
+    std::vector<const battle::MonsterData*> rows;
+    for (const battle::MonsterData* row : battle::MonsterDataConfig::Instance().GetDataByChapter(1))
+      if (!row->IsBoss() && !row->IsTree()) rows.push_back(row);
+    battle::MonsterPool* pool = battle::MonsterPool::Instance();
+    auto* hero = dynamic_cast<combat::MainPlayer*>(_parts.Hero);
+    for (int i = 0; i < count && !rows.empty(); ++i) {
+      const battle::MonsterData* row = rows[static_cast<size_t>(i) % rows.size()];
+      battle::Monster* m = pool->CreateObject(row->IntID);
+      if (!m) continue;
+      m->Init(hero->CenterTransform(), row, 5);
+      m->Model.CurrHP.ResetValue(1 << 30);  // lives through the measure
+      m->Model.MaxHP = 1 << 30;
+      m->transform()->setPosition({engine::Random::Range(-7.0f, 7.0f) * _mapScale,
+                                   engine::Random::Range(-11.0f, 11.0f) * _mapScale});
+      _parts.Flow->MonsterModel->SpawnMonster(m);
     }
   }
 
+  std::filesystem::path _dataDir;
   std::unique_ptr<engine::Engine> _engine;
   std::unique_ptr<engine::Graphics> _graphics;
-  engine::GameObject* _hero = nullptr;
-  battle::MonsterPool* _pool = nullptr;
-  std::vector<const battle::MonsterData*> _rows;
-  std::vector<battle::Monster*> _alive;
+  battle::BattleSceneParts _parts;
   float _time = 0;
-  bool _bruteForce = false;
+  float _mapScale = 1;
 };
+
+std::map<std::pair<int64_t, int64_t>, double>& FinderMedians() {
+  static std::map<std::pair<int64_t, int64_t>, double> medians;
+  return medians;
+}
 
 void Run(benchmark::State& state, bool bruteForce) {
   const int monsters = static_cast<int>(state.range(0));
@@ -163,12 +216,20 @@ void Run(benchmark::State& state, bool bruteForce) {
     battle.Step();
     frames.micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
   }
-  state.counters["median_us"] = frames.Percentile(0.5);
+  const double median = frames.Percentile(0.5);
+  state.counters["median_us"] = median;
   state.counters["p99_us"] = frames.Percentile(0.99);
+  state.counters["alive"] = battle.Alive();
   const engine::Physics2D& physics = engine::Physics2D::Get();
   state.counters["touching"] = physics.touchingCount();
-  state.counters["physics_ms"] = physics.lastProfile().sync + physics.lastProfile().simulate +
-                                 physics.lastProfile().writeBack + physics.lastProfile().dispatch;
+  const auto& p = physics.lastProfile();
+  state.counters["physics_ms"] = p.sync + p.simulate + p.writeBack + p.dispatch;
+  const auto key = std::make_pair(state.range(0), state.range(1));
+  if (!bruteForce) {
+    FinderMedians()[key] = median;
+  } else if (const auto it = FinderMedians().find(key); it != FinderMedians().end() && it->second > 0) {
+    state.counters["ratio_to_finder"] = median / it->second;
+  }
 }
 
 void BM_BattleFrame(benchmark::State& state) { Run(state, false); }

@@ -59,18 +59,31 @@ const AnimTrack* FindTrack(const AnimState* s, AnimProperty p) {
 // ---- tracks and controllers ----
 
 std::vector<float> AnimTrack::Sample(float time) const {
-  if (keys.empty()) return {};
-  if (time <= keys.front().first) return keys.front().second;
-  if (time >= keys.back().first) return keys.back().second;
+  float v[16];
+  const int n = SampleInto(time, v, 16);
+  return std::vector<float>(v, v + n);
+}
+
+int AnimTrack::SampleInto(float time, float* out, int capacity) const {
+  if (keys.empty() || capacity <= 0) return 0;
+  auto copy = [out, capacity](const std::vector<float>& from) {
+    const int n = std::min(capacity, static_cast<int>(from.size()));
+    std::copy_n(from.begin(), n, out);
+    return n;
+  };
+  if (time <= keys.front().first) return copy(keys.front().second);
+  if (time >= keys.back().first) return copy(keys.back().second);
   auto hi = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const auto& k) { return t < k.first; });
   auto lo = hi - 1;
-  if (property == AnimProperty::Frame) return lo->second;
+  if (property == AnimProperty::Frame) return copy(lo->second);
   const float span = hi->first - lo->first;
   const float f = span > 0 ? (time - lo->first) / span : 1;
-  std::vector<float> v(lo->second.size());
-  for (size_t i = 0; i < v.size() && i < hi->second.size(); ++i)
-    v[i] = lo->second[i] + (hi->second[i] - lo->second[i]) * f;
-  return v;
+  const int n = std::min(capacity, static_cast<int>(lo->second.size()));
+  for (int i = 0; i < n; ++i) {
+    const float a = lo->second[static_cast<size_t>(i)];
+    out[i] = static_cast<size_t>(i) < hi->second.size() ? a + (hi->second[static_cast<size_t>(i)] - a) * f : 0.0f;
+  }
+  return n;
 }
 
 const AnimState* AnimatorController::FindState(const std::string& name) const {
@@ -372,16 +385,16 @@ void Animator::Apply() {
   Vec2 scale{1, 1}, offset{};
   float rotation = 0;
   if (const AnimTrack* k = FindTrack(current_, AnimProperty::Scale)) {
-    auto v = k->Sample(t);
-    if (v.size() >= 2) scale = {v[0], v[1]};
+    float v[4];
+    if (k->SampleInto(t, v, 4) >= 2) scale = {v[0], v[1]};
   }
   if (const AnimTrack* k = FindTrack(current_, AnimProperty::Offset)) {
-    auto v = k->Sample(t);
-    if (v.size() >= 2) offset = {v[0], v[1]};
+    float v[4];
+    if (k->SampleInto(t, v, 4) >= 2) offset = {v[0], v[1]};
   }
   if (const AnimTrack* k = FindTrack(current_, AnimProperty::Rotation)) {
-    auto v = k->Sample(t);
-    if (!v.empty()) rotation = v[0];
+    float v[4];
+    if (k->SampleInto(t, v, 4) >= 1) rotation = v[0];
   }
   // Scale multiplies the object's own scale; a zero applied scale keeps the base it had.
   for (int axis = 0; axis < 2; ++axis) {
@@ -405,16 +418,16 @@ void Animator::Apply() {
   SpriteRenderer* sr = GetComponent<SpriteRenderer>();
   if (!sr) return;
   if (color) {
-    auto v = color->Sample(t);
-    if (v.size() == 4) sr->color = {v[0], v[1], v[2], v[3]};
+    float v[4];
+    if (color->SampleInto(t, v, 4) == 4) sr->color = {v[0], v[1], v[2], v[3]};
   }
   if (alpha) {
-    auto v = alpha->Sample(t);
-    if (!v.empty()) sr->color.a = std::clamp(v[0], 0.0f, 1.0f);
+    float v[4];
+    if (alpha->SampleInto(t, v, 4) >= 1) sr->color.a = std::clamp(v[0], 0.0f, 1.0f);
   }
   if (frame) {
-    auto v = frame->Sample(t);
-    if (!v.empty()) sr->SetFrame(static_cast<int>(std::floor(v[0] + 1e-4f)));
+    float v[4];
+    if (frame->SampleInto(t, v, 4) >= 1) sr->SetFrame(static_cast<int>(std::floor(v[0] + 1e-4f)));
   }
 }
 

@@ -43,6 +43,8 @@ struct AnimTrack {
   std::vector<std::pair<float, std::vector<float>>> keys;  // time -> value components
   // The value at a time (clamped to the first and last key).
   std::vector<float> Sample(float time) const;
+  // The same into out (up to capacity components, no allocation); returns the components written.
+  int SampleInto(float time, float* out, int capacity) const;
 };
 
 struct AnimState {
