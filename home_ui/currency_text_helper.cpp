@@ -18,10 +18,21 @@ std::string OneDecimal(double value) {
   return buffer;
 }
 
+// The plain number with a '.' separator whatever the locale: whole counts as digits only.
+std::string Plain(double value) {
+  char buffer[48];
+  if (value == std::floor(value) && std::fabs(value) < 1e15)
+    std::snprintf(buffer, sizeof buffer, "%.0f", value);
+  else
+    std::snprintf(buffer, sizeof buffer, "%.7g", value);
+  return buffer;
+}
+
 }  // namespace
 
-std::string CurrencyTextHelper::HandleCurrency(int value) {
-  if (value < 10000) return std::to_string(value);
+std::string CurrencyTextHelper::HandleCurrency(double value) {
+  if (!std::isfinite(value)) return "0";
+  if (value < 10000) return Plain(value);
   if (value < 1000000) return OneDecimal(value / 1000.0) + "K";
   return OneDecimal(value / 1000000.0) + "M";
 }

@@ -8,7 +8,14 @@
 #include "framework/scene_element_manager.h"
 #include "framework/ui_components.h"
 #include "framework/ui_manager.h"
+#include "home_ui/goods_strip.h"
 #include "home_ui/home.h"
+#include "home_ui/home_get_reward_page.h"
+#include "home_ui/home_info_node_tip.h"
+#include "home_ui/home_ui_anims.h"
+#include "home_ui/mutex_button.h"
+#include "home_ui/resource_provider.h"
+#include "home_ui/tab_selected_button.h"
 #include "home_ui/home_hall_ui.h"
 #include "home_ui/home_joystick_ui.h"
 #include "home_ui/home_main_ui.h"
@@ -32,11 +39,26 @@ void RegisterHomeComponents() {
   engine::ComponentRegistry::Register<HomeJoystickUI>("HomeJoystickUI");
   engine::ComponentRegistry::Register<HomeHallUI>("HomeHallUI");
   engine::ComponentRegistry::Register<HomeMainUI>("HomeMainUI");
+  // Shared widgets and small pages.
+  engine::ComponentRegistry::Register<ResourceProvider>("ResourceProvider");
+  engine::ComponentRegistry::Register<GoodsStrip>("GoodsStrip");
+  engine::ComponentRegistry::Register<MutexButton>("MutexButton");
+  engine::ComponentRegistry::Register<DailyMutexAnim>("DailyMutexAnim");
+  engine::ComponentRegistry::Register<HallMutexAnim>("HallMutexAnim");
+  engine::ComponentRegistry::Register<TabSelectedButton>("TabSelectedButton");
+  engine::ComponentRegistry::Register<TabSelectedButtonGroup>("TabSelectedButtonGroup");
+  engine::ComponentRegistry::Register<TipAnim>("TipAnim");
+  engine::ComponentRegistry::Register<TextFlickerAnim>("TextFlickerAnim");
+  engine::ComponentRegistry::Register<IpadCameraScaler>("IpadCameraScaler");
+  engine::ComponentRegistry::Register<HomeGetRewardPage>("HomeGetRewardPage");
+  engine::ComponentRegistry::Register<HomeInfoNodeTip>("HomeInfoNodeTip");
 }
 
 Home* BuildHomeScene() {
   RegisterHomeComponents();
   engine::GameObject::Create("UIManager")->AddComponent<framework::UIManager>();
+  if (!engine::Templates::Instantiate(std::string("Home/ResourceProvider")))
+    engine::Console::Error("Home: the template Home/ResourceProvider is missing");
   engine::GameObject* homeObject = engine::GameObject::Create("Home");
   homeObject->SetActive(false);  // enabled once the element list has initialised it
   Home* home = homeObject->AddComponent<Home>();
@@ -50,6 +72,7 @@ Home* BuildHomeScene() {
       camera->SnapToTarget();
     }
   }
+  if (ResourceProvider* res = ResourceProvider::Instance()) res->SetContext(home);
   engine::GameObject* elements = engine::GameObject::Create("SceneElements");
   elements->AddComponent<framework::SceneElementConfig>(std::vector<framework::SceneElement*>{home});
   homeObject->SetActive(true);

@@ -119,7 +119,7 @@ TEST_F(HomeScene, ASecondLoadGivesAFreshModelAndKeepsTheFirstVisitFlag) {
   ASSERT_NE(home, nullptr);
   EXPECT_EQ(static_cast<int>(home->Model()->TempSelectCharacter()), 0);
   EXPECT_FALSE(home->Model()->IsFirstBackHome.Value());
-  EXPECT_EQ(UIManager::Instance()->ActiveCount(), 2);  // header and HUD; nothing carried over
+  EXPECT_EQ(UIManager::Instance()->ActiveCount(), 3);  // header, HUD and item tip; nothing carried over
 }
 
 TEST_F(HomeScene, CurrencyTextsShortenLargeAmounts) {

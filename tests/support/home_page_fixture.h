@@ -1,0 +1,49 @@
+#pragma once
+// A headless game in the home scene, for tests of home pages and widgets: the whole game installed
+// with a fixed seed, the home loaded with a chosen number of buildings, and helpers to find open
+// pages and press buttons.
+//
+//   class MyPageTest : public test_support::HomePageFixture {};
+//   TEST_F(MyPageTest, Opens) {
+//     EnterHome();
+//     framework::UIManager::Instance()->Show(framework::UIName::HomeGetRewardPage, params);
+//     auto* page = Opened<home_ui::HomeGetRewardPage>(framework::UIName::HomeGetRewardPage);
+//   }
+#include <string>
+#include <vector>
+
+#include "framework/ui_manager.h"
+#include "framework/ui_name.h"
+#include "support/engine_fixture.h"
+
+namespace engine::ui {
+class Button;
+}
+namespace home_ui {
+class Home;
+}
+
+namespace test_support {
+
+class HomePageFixture : public EngineFixture {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Loads the home scene and lets its first frames run (no first-visit opening by default).
+  void EnterHome(int buildings = 7, bool firstVisit = false);
+  // The open page of that name as T, or null.
+  template <class T>
+  T* Opened(framework::UIName name) const {
+    framework::UIManager* pages = framework::UIManager::Instance();
+    return pages ? dynamic_cast<T*>(pages->GetOpened(name)) : nullptr;
+  }
+  // Presses a button as a tap would (nothing for null).
+  static void Click(engine::ui::Button* button);
+  // The names of the sound clips played as one-shots since the test began.
+  std::vector<std::string> OneShots() const;
+
+  home_ui::Home* home = nullptr;
+};
+
+}  // namespace test_support
