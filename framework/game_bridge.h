@@ -25,6 +25,9 @@ class GameModeDelegate;
 namespace battle_ui {
 class ScreensBridge;
 }
+namespace home_pages {
+class HomePagesBridge;
+}
 namespace services {
 class LocalUserData;
 class ServicesBridge;
@@ -131,6 +134,11 @@ class GameBridge {
   // What the battle screens ask of the home systems and the online services
   // (battle_ui/screens_bridge.h); null: a battle without them.
   virtual battle_ui::ScreensBridge* Screens() { return nullptr; }
+
+  // ---- home pages ----
+  // What the home pages ask of the online services (home_pages/home_pages_bridge.h); null: pages
+  // without them.
+  virtual home_pages::HomePagesBridge* HomePages() { return nullptr; }
 
   // ---- developer tools ----
   // The persistent base object has been made: the developer tools' objects go under it.

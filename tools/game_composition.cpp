@@ -42,6 +42,8 @@
 #include "home/shop_system.h"
 #include "home/task_system.h"
 #include "home/user_purchase_habit_system.h"
+#include "home_pages/home_pages_bridge.h"
+#include "home_pages/home_pages_components.h"
 #include "home_pages/rating_system.h"
 #include "home_ui/home_scene.h"
 #include "services/ad_mudule.h"
@@ -247,6 +249,22 @@ class ServicesBridgeImpl : public services::ServicesBridge {
   }
 };
 
+// What the home pages ask of the online services.
+class HomePagesBridgeImpl : public home_pages::HomePagesBridge {
+ public:
+  bool VibrationIsOpen() override {
+    services::VibrationManager* vibration = services::VibrationManager::Instance();
+    return vibration ? vibration->IsOpen() : HomePagesBridge::VibrationIsOpen();
+  }
+  void SetVibrationOpen(bool isOpen) override {
+    if (services::VibrationManager* vibration = services::VibrationManager::Instance()) {
+      vibration->SetIsOpen(isOpen);
+    } else {
+      HomePagesBridge::SetVibrationOpen(isOpen);
+    }
+  }
+};
+
 class GameBridgeImpl : public framework::GameBridge {
  public:
   explicit GameBridgeImpl(bool autoplay) : _autoplay(autoplay) {}
@@ -254,6 +272,7 @@ class GameBridgeImpl : public framework::GameBridge {
   battle::BattleBridge* Battle() override { return &_battle; }
   battle_ui::ScreensBridge* Screens() override { return &_screens; }
   services::ServicesBridge* Services() override { return &_services; }
+  home_pages::HomePagesBridge* HomePages() override { return &_homePages; }
   std::shared_ptr<battle::GameModeDelegate> CreateGameModeDelegate(framework::GameMode mode) override {
     return battle::GameModeDelegateFactory::Create(mode);
   }
@@ -381,6 +400,7 @@ class GameBridgeImpl : public framework::GameBridge {
   bool _autoplay;
   ScreensBridgeImpl _screens;
   ServicesBridgeImpl _services;
+  HomePagesBridgeImpl _homePages;
 };
 
 }  // namespace
@@ -410,6 +430,7 @@ void BuildInGameScene() {
 
 void BuildHomeScene() {
   framework::BootScenes::AddBasicCheck();
+  home_pages::RegisterHomePagesComponents();
   home_ui::BuildHomeScene();
 }
 

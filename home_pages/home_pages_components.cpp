@@ -1,0 +1,25 @@
+#include "home_pages/home_pages_components.h"
+
+#include "engine/templates.h"
+#include "framework/ui_components.h"
+#include "home_pages/home_evaluate_page.h"
+#include "home_pages/home_setting_page.h"
+#include "home_pages/rating_star_dialog.h"
+#include "home_pages/switch_button.h"
+
+namespace home_pages {
+
+void RegisterHomePagesComponents() {
+  framework::RegisterFrameworkUIComponents();
+  using engine::ComponentRegistry;
+  ComponentRegistry::Register<SwitchButton>("SwitchButton");
+  ComponentRegistry::Register<HomeSettingPage>("HomeSettingPage");
+  ComponentRegistry::Register<HomeEvaluatePage>("HomeEvaluatePage");
+  ComponentRegistry::Register<StarStrip>("StarStrip");
+  ComponentRegistry::Register<RatingClickableStar>("RatingClickableStar");
+  ComponentRegistry::Register<RatingStarDialog>("RatingStarDialog");
+  ComponentRegistry::Register<RatingSimpleDialog>("RatingSimpleDialog");
+  ComponentRegistry::Register<ContactUsDialog>("ContactUsDialog");
+}
+
+}  // namespace home_pages
