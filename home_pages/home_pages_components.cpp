@@ -4,6 +4,7 @@
 #include "framework/ui_components.h"
 #include "home_pages/home_evaluate_page.h"
 #include "home_pages/home_setting_page.h"
+#include "home_pages/language_page.h"
 #include "home_pages/rating_star_dialog.h"
 #include "home_pages/switch_button.h"
 
@@ -14,6 +15,8 @@ void RegisterHomePagesComponents() {
   using engine::ComponentRegistry;
   ComponentRegistry::Register<SwitchButton>("SwitchButton");
   ComponentRegistry::Register<HomeSettingPage>("HomeSettingPage");
+  ComponentRegistry::Register<LanguagePage>("LanguagePage");
+  ComponentRegistry::Register<LanguageStrip>("LanguageStrip");
   ComponentRegistry::Register<HomeEvaluatePage>("HomeEvaluatePage");
   ComponentRegistry::Register<StarStrip>("StarStrip");
   ComponentRegistry::Register<RatingClickableStar>("RatingClickableStar");

@@ -16,10 +16,9 @@
 #include "engine/ui/text.h"
 #include "framework/event.h"
 #include "framework/ui_base.h"
+#include "home_pages/switch_button.h"
 
 namespace home_pages {
-
-class SwitchButton;
 
 class HomeSettingPage : public framework::UIBase<> {
  public:

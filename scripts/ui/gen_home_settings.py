@@ -133,8 +133,6 @@ def switch(name, label_tag, y):
 
 
 LANGUAGE_ROWS = 4
-# The language panel's components come with the radio button widget.
-LANGUAGE_COMPONENTS = False
 
 
 def language_panel():
@@ -144,16 +142,15 @@ def language_panel():
         selected = node("_seletct", stretch(), [image(ON, "box", cornerRadius=0.25)], active=False)
         label = node("_language", stretch(), text("-", 46))
         rows.append(node("LanguageStrip%d" % i, rect((0.5, 1), (0, -170 - i * 140), (640, 120), (0.5, 1)),
-                         [image("#00000000", "box", True), {"type": "Button"}] +
-                         ([{"type": "MutexButton", "isDefualt": i == 0}, {"type": "LanguageStrip"}]
-                          if LANGUAGE_COMPONENTS else []),
+                         [image("#00000000", "box", True), {"type": "Button"},
+                          {"type": "MutexButton", "isDefualt": i == 0}, {"type": "LanguageStrip"}],
                          [normal, selected, label]))
     close = node("_clsoeButton", rect((1, 1), (-20, -20), (96, 96), (1, 1)),
                  [image("#E5484D", "circle", True), {"type": "Button"}], [node("Label", stretch(), text("X", 48))])
     body = node("Panel", rect((0.5, 0.5), (0, 0), (760, 260 + LANGUAGE_ROWS * 140)),
                 [image(PANEL, "box", True, cornerRadius=0.06, outline=0.01, outlineColor=EDGE)],
                 [title("language_title"), node("Rows", stretch(), [], rows), close])
-    return node("_secondPage", stretch(), [{"type": "LanguagePage"}] if LANGUAGE_COMPONENTS else [], [mask(), body],
+    return node("_secondPage", stretch(), [{"type": "LanguagePage"}], [mask(), body],
                 active=False)
 
 
