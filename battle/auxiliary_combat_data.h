@@ -1,6 +1,7 @@
 #pragma once
 // The companion table: heroes that fight beside the player (rescued from cages) and the fixed
 // set-ups of trial play. Plain rows; the companions themselves belong to the monsters' side.
+#include <string>
 #include <vector>
 
 #include "framework/character_name.h"
@@ -17,6 +18,7 @@ enum class AuxiliaryType {
 struct AuxiliaryCombatData : framework::IConfig {
   int IntID = 0;
   framework::CharacterName Character = framework::CharacterName::Normal;
+  std::string Name;  // designer's name, logged when a companion is made
   AuxiliaryType Type = AuxiliaryType::AI;
   int PlayerLevel = 1;
   std::vector<int> EquipWeapon;  // weapon row ids
@@ -24,7 +26,7 @@ struct AuxiliaryCombatData : framework::IConfig {
   int WaveNum = 0;               // waves a companion stays
 
   int ID() const override { return IntID; }
-  CONFIG_FIELDS(IntID, Character, Type, PlayerLevel, EquipWeapon, EquipProps, WaveNum)
+  CONFIG_FIELDS(IntID, Character, Name, Type, PlayerLevel, EquipWeapon, EquipProps, WaveNum)
 };
 
 class AuxiliaryCombatDataConfig : public framework::ScriptableConfigGroup<AuxiliaryCombatData, AuxiliaryCombatDataConfig> {
@@ -36,6 +38,8 @@ class AuxiliaryCombatDataConfig : public framework::ScriptableConfigGroup<Auxili
     }
     return nullptr;
   }
+  // One of the rows of type AI, drawn uniformly; null (logged) when the table has none.
+  const AuxiliaryCombatData* GetRandomAIData() const;
 };
 
 }  // namespace battle

@@ -8,10 +8,15 @@
 namespace battle {
 
 struct AuxiliaryCombatData;
+class InGame;
 
 class BattleAllies {
  public:
   virtual ~BattleAllies() = default;
+
+  // The in-game element has made its models and controllers (the fight flow is initialised too):
+  // the allies add their controllers to both elements.
+  virtual void OnBattleInit(InGame& game) { (void)game; }
 
   // InGameCageController.
   virtual void CagePlusDeadTime() {}

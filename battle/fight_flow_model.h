@@ -11,7 +11,7 @@
 
 namespace battle {
 
-class BaseTower;
+class EnableUpdateBehaviour;
 
 enum class FightFlowState {
   Null = 0,
@@ -32,14 +32,14 @@ class FightFlowModel : public framework::ElementModel {
   engine::Vec2 EngineeringNearPoint;  // where towers and mines go when the hero's flag asks
   framework::Event<int> OnWaveChange;      // the new wave index
   framework::Event<int> OnWaveTimeChange;  // the new WaveTime
-  framework::Event<BaseTower*> OnTowerCreate;
+  framework::Event<EnableUpdateBehaviour*> OnTowerCreate;  // each tower or halo built
 
   // Appends the waves; WaveIndex = 0.
   void SetInitData(const std::vector<WaveData>& waveDatas);
   void TickWaveTime();
   // WaveTime = 0, WaveIndex + 1, then OnWaveChange.
   void ChangeNextWave();
-  void TowerCreate(BaseTower* tower) { OnTowerCreate.Invoke(tower); }
+  void TowerCreate(EnableUpdateBehaviour* tower) { OnTowerCreate.Invoke(tower); }
   // Adds seconds without raising OnWaveTimeChange (the debug console's skip).
   void DebugTickLevelTime(int value) { WaveTime += value; }
 

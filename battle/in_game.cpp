@@ -134,6 +134,7 @@ void InGame::OnInit(const std::any&) {
   AddController<InGameShopNPCControl>(*this);
   AddController<InGameADBuildControl>(*this);
   AddController<InGameWoodenChestController>(*this);
+  Allies->OnBattleInit(*this);
 
   AddState(std::make_unique<InGameStandbyState>(), InGameState::Standby);
   AddState(std::make_unique<InGamePlayingState>(), InGameState::Playing);

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "battle/base_tower.h"
 #include "battle/battle_hero.h"
 #include "battle/fight_flow.h"
 #include "battle/game_camera.h"
@@ -176,6 +177,8 @@ void InGamePosTipsUI::OnEnable() {
   if (!Context) return;
   if (Context->FightFlow && Context->FightFlow->MonsterModel)
     _spawnToken = Context->FightFlow->MonsterModel->OnMonsterSpawn.Add([this](battle::Monster* m) { OnMonsterSpawn(m); });
+  if (Context->FightFlow && Context->FightFlow->Model)
+    _towerToken = Context->FightFlow->Model->OnTowerCreate.Add([this](battle::EnableUpdateBehaviour* t) { OnTowerCreate(t); });
   if (Context->Model) {
     _shopToken = Context->Model->OnShopNPCCreate.Add([this](battle::ShopNPC* npc) { OnShopNPCCreate(npc); });
     _adToken = Context->Model->OnAdBuildCreate.Add([this](battle::GameADBuild* b) { OnAdBuildCreate(b); });
@@ -185,16 +188,21 @@ void InGamePosTipsUI::OnEnable() {
 void InGamePosTipsUI::OnDisable() {
   if (Context && Context->FightFlow && Context->FightFlow->MonsterModel)
     Context->FightFlow->MonsterModel->OnMonsterSpawn.Remove(_spawnToken);
+  if (Context && Context->FightFlow && Context->FightFlow->Model) Context->FightFlow->Model->OnTowerCreate.Remove(_towerToken);
   if (Context && Context->Model) {
     Context->Model->OnShopNPCCreate.Remove(_shopToken);
     Context->Model->OnAdBuildCreate.Remove(_adToken);
   }
-  _spawnToken = _shopToken = _adToken = 0;
+  _spawnToken = _towerToken = _shopToken = _adToken = 0;
 }
 
 void InGamePosTipsUI::OnMonsterSpawn(battle::Monster* monster) {
   if (monster && monster->Data && monster->Data->Type == battle::MonsterType::Boss)
     CreateStrip(monster->transform(), ScreenTipsStrip::PosType::Boss);
+}
+
+void InGamePosTipsUI::OnTowerCreate(battle::EnableUpdateBehaviour* tower) {
+  if (tower) CreateStrip(tower->transform(), ScreenTipsStrip::PosType::Tower);
 }
 
 void InGamePosTipsUI::OnShopNPCCreate(battle::ShopNPC* npc) {

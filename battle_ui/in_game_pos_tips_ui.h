@@ -1,5 +1,5 @@
 #pragma once
-// Off-screen pointers: while a boss, the wave-shop keeper or an ad building is outside the battle
+// Off-screen pointers: while a boss, a tower, the wave-shop keeper or an ad building is outside the battle
 // camera's view, a pointer at the edge of the screen shows its kind, an arrow toward it and, for
 // the keeper and the ad buildings, its distance from the hero.
 //   InGamePosTipsUI  the view: one pointer per such object, made as the object is created;
@@ -31,6 +31,7 @@ class Text;
 }  // namespace ui
 }  // namespace engine
 namespace battle {
+class EnableUpdateBehaviour;
 class GameADBuild;
 class Monster;
 class ShopNPC;
@@ -88,6 +89,7 @@ class ScreenTipsStrip : public engine::Component {
 class InGamePosTipsUI : public framework::ElementUI<battle::InGame> {
  public:
   void OnMonsterSpawn(battle::Monster* monster);
+  void OnTowerCreate(battle::EnableUpdateBehaviour* tower);
   void OnShopNPCCreate(battle::ShopNPC* npc);
   void OnAdBuildCreate(battle::GameADBuild* build);
   ScreenTipsStrip* CreateStrip(engine::Transform* target, ScreenTipsStrip::PosType type);
@@ -110,6 +112,7 @@ class InGamePosTipsUI : public framework::ElementUI<battle::InGame> {
   std::string _stripPrefab = "ui/battle/ScreenTipsStrip";
   std::vector<ScreenTipsStrip*> _stripList;
   framework::Event<battle::Monster*>::Token _spawnToken = 0;
+  framework::Event<battle::EnableUpdateBehaviour*>::Token _towerToken = 0;
   framework::Event<battle::ShopNPC*>::Token _shopToken = 0;
   framework::Event<battle::GameADBuild*>::Token _adToken = 0;
 };

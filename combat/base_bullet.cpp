@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/att_group.h"
+#include "battle/heart_target.h"
 #include "battle/game_helper.h"
 #include "battle/in_game_audio.h"
 #include "battle/in_game_effect.h"
@@ -98,6 +99,10 @@ void BaseBullet::OnTriggerEnter2D(engine::Collider2D* other) {
     HitStage(chest->gameObject());
     return;
   }
+  if (other->gameObject()->GetComponent<battle::HeartTarget>()) {
+    HitStage(other->gameObject());
+    return;
+  }
   battle::Monster* monster = MonsterOf(other);
   if (!monster || !monster->Model.IsAlive()) return;
   if (auto* direct = dynamic_cast<DirectBullet*>(this); direct && direct->_except.Get() == monster) return;
@@ -164,6 +169,9 @@ void BaseBullet::HitStage(engine::GameObject* target) {
   if (auto* chest = target->GetComponent<battle::WoodenChest>()) {
     const auto [damage, crit] = StageHit();
     chest->Heart(damage, crit);
+  } else if (auto* stage = target->GetComponent<battle::HeartTarget>()) {
+    const auto [damage, crit] = StageHit();
+    stage->Heart(damage, crit);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/att_group.h"
+#include "battle/heart_target.h"
 #include "battle/in_game_audio.h"
 #include "battle/in_game_effect.h"
 #include "battle/in_game_pool_manager.h"
@@ -79,6 +80,10 @@ void GameMeleeWeaponAttack::OnTriggerEnter2D(engine::Collider2D* other) {
   if (!other || !_attOnce || !IsColliderOn()) return;
   if (auto* chest = other->gameObject()->GetComponent<battle::WoodenChest>()) {
     chest->Heart(_attOnce->AttackValue, _attOnce->IsCrit);
+    return;
+  }
+  if (auto* stage = other->gameObject()->GetComponent<battle::HeartTarget>()) {
+    stage->Heart(_attOnce->AttackValue, _attOnce->IsCrit);
     return;
   }
   battle::Monster* monster = MonsterOf(other);
@@ -207,6 +212,10 @@ void WeaponArrow::OnTriggerEnter2D(engine::Collider2D* other) {
   if (!other || !_attOnce || _state == ArrowState::Disable || _state == ArrowState::Arrive) return;
   if (auto* chest = other->gameObject()->GetComponent<battle::WoodenChest>()) {
     chest->Heart(_attOnce->AttackValue, _attOnce->IsCrit);
+    return;
+  }
+  if (auto* stage = other->gameObject()->GetComponent<battle::HeartTarget>()) {
+    stage->Heart(_attOnce->AttackValue, _attOnce->IsCrit);
     return;
   }
   battle::Monster* monster = MonsterOf(other);

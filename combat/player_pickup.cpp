@@ -6,6 +6,7 @@
 #include "battle/in_game_audio.h"
 #include "battle/in_game_shop_npc_control.h"
 #include "battle/in_game_static.h"
+#include "battle/medical_bullet.h"
 #include "battle/motion.h"
 #include "battle/props_special_action_handler.h"
 #include "battle/target_finder.h"
@@ -135,6 +136,16 @@ void PlayerXpTrigger::OnTriggerEnter2D(engine::Collider2D* other) {
       if (battle::InGameAudio* cues = battle::InGameAudio::Instance()) cues->PlayGetBox();
       Context->Model->OnPickADBoxStone.Invoke();
       if (battle::ADBoxStone* b = ref.Get()) b->Free();
+    });
+  }
+  if (auto* medical = o->GetComponent<battle::MedicalBullet>(); medical && !medical->IsTouched()) {
+    medical->TouchPlayer();
+    engine::Ref<battle::MedicalBullet> ref(medical);
+    PlayDirMoveToCenter(medical->transform(), [this, ref] {
+      battle::MedicalBullet* m = ref.Get();
+      if (!m) return;
+      Context->RecoverHP(m->MedicalValue);
+      m->FreeSelf();
     });
   }
   if (auto* magnet = o->GetComponent<battle::MagnetStone>()) {

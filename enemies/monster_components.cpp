@@ -2,6 +2,7 @@
 
 #include "combat/hero_side.h"
 #include "engine/templates.h"
+#include "enemies/in_game_allies.h"
 #include "enemies/monster.h"
 #include "enemies/monster_animator_helper.h"
 #include "enemies/monster_burn_control.h"
@@ -19,6 +20,7 @@ namespace enemies {
 void RegisterMonsterComponents() {
   using engine::ComponentRegistry;
   combat::RegisterCombatComponents();
+  RegisterAlliesComponents();
   if (ComponentRegistry::Has("MonsterMove")) return;
   ComponentRegistry::Register<Monster>("Monster");
   ComponentRegistry::Register<MonsterMove>("MonsterMove");

@@ -3,6 +3,7 @@
 #include "battle/battle_bridge.h"
 #include "battle/battle_scene.h"
 #include "combat/hero_side.h"
+#include "enemies/in_game_allies.h"
 #include "enemies/monster_components.h"
 #include "battle_ui/in_game_screens.h"
 #include "battle_ui/screens_bridge.h"
@@ -421,6 +422,7 @@ void BuildInGameScene() {
   battle::BuildBattleScene([](battle::BattleSceneParts& parts) {
     enemies::RegisterMonsterComponents();
     combat::AddHeroSide(parts);
+    enemies::AddAlliesSide(parts);
     battle_ui::AddBattleScreens(parts);
 #if GAME_DEV_TOOLS
     AddInGameDebugUI(parts);

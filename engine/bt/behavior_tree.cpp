@@ -112,6 +112,7 @@ std::unique_ptr<Task> BehaviorTree::Build(const nlohmann::json& node, const Task
     return nullptr;
   }
   task->Name = node.contains("name") && node["name"].is_string() ? node["name"].get<std::string>() : type;
+  task->Deserialize(node);
   auto* parent = dynamic_cast<ParentTask*>(task.get());
   if (node.contains("children")) {
     const nlohmann::json& children = node["children"];

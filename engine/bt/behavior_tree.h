@@ -56,6 +56,9 @@ class Task {
   // Ends a running task early without a report (the tree is stopped or restarted).
   void Abort();
 
+  // Reads the task's own parameters from its node in the tree asset (the base reads none).
+  virtual void Deserialize(const nlohmann::json& node) { (void)node; }
+
   virtual void OnAwake() {}
   virtual void OnStart() {}
   virtual TaskStatus OnUpdate() = 0;

@@ -505,9 +505,25 @@ TRIALS = [
 ]
 
 
+HERO_NAMES = ["Normal", "Ranger", "Warmonger", "Master", "MechanicalExpert", "SingleArm", "Ghost", "Berserker",
+              "Alchemist", "Robot"]
+
+# Companions freed from rescue cages (Type 2): one per hero, each with one plain weapon of its style.
+# A cage draws how many waves its captive stays (2 to 4), so WaveNum here is only the default stay.
+COMPANIONS = [
+    # hero (CharacterName), weapons
+    (1, [1]), (2, [9]), (3, [5]), (4, [37]), (5, [25]), (6, [33]), (7, [21]), (8, [17]), (9, [29]), (10, [13]),
+]
+
+
 def trial_setup_rows():
-    return [{"IntID": 100 + hero, "Character": hero, "Type": 1, "PlayerLevel": level, "EquipWeapon": weapons,
-             "EquipProps": [], "WaveNum": 0} for hero, level, weapons in TRIALS]
+    trials = [{"IntID": 100 + hero, "Character": hero, "Name": "Trial " + HERO_NAMES[hero - 1], "Type": 1,
+               "PlayerLevel": level, "EquipWeapon": weapons, "EquipProps": [], "WaveNum": 0}
+              for hero, level, weapons in TRIALS]
+    companions = [{"IntID": 200 + hero, "Character": hero, "Name": "Companion " + HERO_NAMES[hero - 1], "Type": 2,
+                   "PlayerLevel": 1, "EquipWeapon": weapons, "EquipProps": [], "WaveNum": 3}
+                  for hero, weapons in COMPANIONS]
+    return trials + companions
 
 
 # ---------------------------------------------------------------------------------------------
