@@ -5,21 +5,27 @@
 #include "engine/console.h"
 #include "engine/render/camera.h"
 #include "engine/templates.h"
+#include "framework/pool_manager.h"
 #include "framework/scene_element_manager.h"
 #include "framework/ui_components.h"
 #include "framework/ui_manager.h"
+#include "home_ui/coin_fly_anim.h"
 #include "home_ui/goods_strip.h"
 #include "home_ui/home.h"
+#include "home_ui/home_currency_anim_page.h"
 #include "home_ui/home_get_reward_page.h"
 #include "home_ui/home_info_node_tip.h"
 #include "home_ui/home_ui_anims.h"
 #include "home_ui/mutex_button.h"
+#include "home_ui/number_displayer.h"
 #include "home_ui/resource_provider.h"
 #include "home_ui/tab_selected_button.h"
 #include "home_ui/home_hall_ui.h"
 #include "home_ui/home_joystick_ui.h"
 #include "home_ui/home_main_ui.h"
+#include "home_ui/home_player_upgrade_page.h"
 #include "home_ui/home_ui_nodes.h"
+#include "home_ui/home_unlock_tip_page.h"
 #include "home_ui/input_controller.h"
 #include "home_ui/map_controller.h"
 #include "home_ui/player_controller.h"
@@ -52,6 +58,21 @@ void RegisterHomeComponents() {
   engine::ComponentRegistry::Register<IpadCameraScaler>("IpadCameraScaler");
   engine::ComponentRegistry::Register<HomeGetRewardPage>("HomeGetRewardPage");
   engine::ComponentRegistry::Register<HomeInfoNodeTip>("HomeInfoNodeTip");
+  engine::ComponentRegistry::Register<HomePlayerUpgradePage>("HomePlayerUpgradePage");
+  engine::ComponentRegistry::Register<HomeUnlockTipPage>("HomeUnlockTipPage");
+  engine::ComponentRegistry::Register<HomeCurrencyAnimPage>("HomeCurrencyAnimPage");
+  // Number displayers and the coin bar.
+  engine::ComponentRegistry::Register<IntNumberDisplayer>("IntNumberDisplayer");
+  engine::ComponentRegistry::Register<FloatNumberDisplayer>("FloatNumberDisplayer");
+  engine::ComponentRegistry::Register<NumberScaleAnim>("NumberScaleAnim");
+  engine::ComponentRegistry::Register<CurrencyDisplayer>("CurrencyDisplayer");
+  engine::ComponentRegistry::Register<NumberDisplayerTest>("NumberDisplayerTest");
+  engine::ComponentRegistry::Register<CoinDisplayBar>("CoinDisplayBar");
+  engine::ComponentRegistry::Register<CoinFlyUnit>("CoinFlyUnit");
+  engine::ComponentRegistry::Register<CoinFlyAnim>("CoinFlyAnim");
+  // The coin flight's pool lives beside its player.
+  if (!engine::ComponentRegistry::Has("PoolManager"))
+    engine::ComponentRegistry::Register<framework::PoolManager>("PoolManager");
 }
 
 Home* BuildHomeScene() {

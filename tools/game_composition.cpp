@@ -46,6 +46,7 @@
 #include "home_pages/home_pages_bridge.h"
 #include "home_pages/home_pages_components.h"
 #include "home_pages/rating_system.h"
+#include "home_ui/home_currency_anim_page.h"
 #include "home_ui/home_scene.h"
 #include "services/ad_mudule.h"
 #include "services/ad_strategy_system.h"
@@ -334,6 +335,9 @@ class GameBridgeImpl : public framework::GameBridge {
   void OnAdRemoved() override {
     services::QuilProfile::Set<bool>("ADRemoved", true);
     services::ADMudule::HideBanner();
+  }
+  void ShowCurrencyAnimation(const std::vector<framework::RewardData>& rewards) override {
+    home_ui::HomeCurrencyAnimPage::ShowGains(rewards);
   }
   int GetAddUpRewardGetState(int index) override { return System<home::ActivitySystem>().GetAddUpRewardGetState(index); }
   void SetAddUpRewardGetState(int index, int state) override {

@@ -9,6 +9,13 @@
   assets/ui/widgets/TabSelectedButton.json  an animated tab
   assets/ui/HomeGetRewardPage.json       the reward page (page 9)
   assets/ui/HomeInfoNodeTip.json         the item tip (page 5)
+  assets/ui/HomePlayerUpgradePage.json   the player level-up page (page 17)
+  assets/ui/HomeUnlockTipPage.json       the feature unlock notice (page 10)
+  assets/ui/HomeCurrencyAnimPage.json    the currency fly of coin and diamond gains (page 19), and
+  assets/ui/widgets/FlyIcon*.json        its four icons
+  assets/ui/widgets/CoinDisplayBar.json  a coin bar that counts up after its coins have flown in
+  assets/Home/CoinFlyLayer.json          the coin flight player with its pool "CoinFlyObject"
+  assets/config/NumberDisplayerConfig.json  the count speeds of the number displayers
 and the texts of these pages in the "home widgets" block of assets/strings/strings-*.xml.
 
 Other page generators may import the node builders (goods_strip(), mutex_button(), ...):
@@ -222,6 +229,129 @@ def info_node_tip():
             "children": [tip]}
 
 
+def player_upgrade_page():
+    title = node("Title", rect((0.5, 1), (0, -70), (800, 90)), text("", 64, GOLD, tag="player_level_up_title"))
+    badge = node("Badge", rect((0.5, 1), (0, -230), (200, 200)), [image("#FFB020", "circle", outline=6,
+                                                                         outlineColor="#FFFFFF")],
+                 [node("_level", stretch(), text("2", 96))])
+    tip = node("_levelTip", rect((0.5, 1), (0, -380), (820, 70)), text("", 40, "#E6EAF2", bold=False))
+    content = node("_content", rect((0.5, 0.5), (0, -90), (820, 220)),
+                   [{"type": "HorizontalLayoutGroup", "spacing": 30, "childAlignment": "MiddleCenter",
+                     "childControlWidth": False, "childControlHeight": False,
+                     "childForceExpandWidth": False, "childForceExpandHeight": False}])
+    close = node("_closeButton", rect((0.5, 0), (0, 50), (380, 120), (0.5, 0)),
+                 [image("#FFB020", "box", True, cornerRadius=0.4), {"type": "Button"}],
+                 [node("Caption", stretch(), text("", 48, tag="got_it"))])
+    panel = node("Panel", rect((0.5, 0.5), (0, 0), (900, 860)),
+                 [image(PANEL, "box", True, cornerRadius=0.06, outline=4, outlineColor=PANEL_EDGE)],
+                 [title, badge, tip, content, close])
+    mask = node("Mask", stretch(), [image("#05070CC0", "box", True)])
+    return {"name": "HomePlayerUpgradePage", "active": False,
+            "components": [stretch(), {"type": "HomePlayerUpgradePage", "group": "PopPage", "backGround": "Panel",
+                                       "closeButton": "Panel/_closeButton", "goodsPrefab": "ui/widgets/GoodsStrip"}],
+            "children": [mask, panel]}
+
+
+def unlock_tip_page():
+    box = node("_content", rect((0.5, 0.5), (0, 0), (760, 620)),
+               [image(PANEL, "box", True, cornerRadius=0.08, outline=4, outlineColor=PANEL_EDGE),
+                {"type": "VerticalLayoutGroup", "spacing": 24, "padding": [40, 40, 50, 40],
+                 "childAlignment": "UpperCenter", "childControlWidth": False, "childControlHeight": False,
+                 "childForceExpandWidth": False, "childForceExpandHeight": False}],
+               [node("Title", rect(size=(680, 80)), text("", 56, GOLD, tag="unlock_tip_title")),
+                node("_unlockIcon", rect(size=(200, 200)), [dict(image("#FFFFFF", "circle"), preserveAspect=True)]),
+                node("_unlcokName", rect(size=(680, 70)), text("", 48)),
+                node("Unlocked", rect(size=(680, 50)), text("", 36, "#35C46A", tag="unlock_tip_text")),
+                node("_closeButton", rect(size=(340, 110)),
+                     [image("#FFB020", "box", True, cornerRadius=0.4), {"type": "Button"}],
+                     [node("Caption", stretch(), text("", 44, tag="got_it"))])])
+    mask = node("Mask", stretch(), [image("#05070CC0", "box", True)])
+    return {"name": "HomeUnlockTipPage", "active": False,
+            "components": [stretch(), {"type": "HomeUnlockTipPage", "group": "PopPage", "backGround": "_content",
+                                       "closeButton": "_content/_closeButton"}],
+            "children": [mask, box]}
+
+
+FLY_ICONS = {
+    "Coin": {"shape": "circle", "color": GOLD},
+    "Diamond": {"shape": "polygon", "color": "#8FE3FF", "points": [[0, 0.5], [0.5, 0], [0, -0.5], [-0.5, 0]]},
+    "Leaf": {"shape": "polygon", "color": "#35C46A", "points": [[0, 0.5], [0.4, 0], [0, -0.5], [-0.4, 0]]},
+    "Exp": {"shape": "circle", "color": "#B05CFF"},
+}
+
+
+def fly_icon(kind):
+    sprite = dict(FLY_ICONS[kind])
+    sprite.update({"outline": 3, "outlineColor": "#1A1A22"})
+    shape = sprite.pop("shape")
+    return node("FlyIcon" + kind, rect((0.5, 0.5), (0, 0), (80, 80)),
+                [dict(image(sprite.pop("color"), shape, **sprite))])
+
+
+def currency_anim_page():
+    def point(name, anchor, pos):
+        return node(name, rect(anchor, pos, (10, 10), (0.5, 0.5)))
+    # The page's own targets sit where the hall header shows its counters.
+    return {"name": "HomeCurrencyAnimPage", "active": False,
+            "components": [stretch(), {"type": "HomeCurrencyAnimPage", "group": "Tip",
+                                       "coinNode": "ui/widgets/FlyIconCoin", "diamondNode": "ui/widgets/FlyIconDiamond",
+                                       "leafNode": "ui/widgets/FlyIconLeaf", "expNode": "ui/widgets/FlyIconExp"}],
+            "children": [node("_content", rect((0.5, 0.5), (0, 0), (10, 10))),
+                         point("_coinTraget", (0, 1), (705, -105)), point("_diamondTraget", (0, 1), (705, -210)),
+                         point("_leafTraget", (0, 1), (395, -105)), point("_expTraget", (0, 1), (80, -105))]}
+
+
+def coin_display_bar():
+    label = node("Number", rect((0, 0.5), (190, 0), (200, 70)),
+                 text("0", 44) + [{"type": "IntNumberDisplayer", "anim": "Number"}, {"type": "NumberScaleAnim"}])
+    icon = node("Icon", rect((0, 0.5), (45, 0), (70, 70)), [image(GOLD, "circle")])
+    start = node("From", rect((0.5, 0.5), (0, -600), (10, 10)))
+    return node("CoinDisplayBar", rect((0, 1), (0, 0), (290, 90), (0, 1)),
+                [image("#1B2233D0", "box", cornerRadius=0.45), {"type": "CoinDisplayBar", "displayer": "Number"},
+                 {"type": "CoinFlyUnit", "form": "From", "to": "Icon"}],
+                [icon, label, start])
+
+
+def coin_fly_layer():
+    pool = {"type": "PoolManager", "pools": [{"ID": "CoinFlyObject", "Template": "ui/widgets/CoinFlyObject",
+                                              "InitialCapacity": 20}]}
+
+    def single(kind, color):
+        return node(kind, rect((0.5, 0.5), (0, 0), (120, 120)), [image(color, "box", cornerRadius=0.3)],
+                    [node("Value", rect((0.5, 0), (0, -50), (200, 50)), text("0", 40), active=False)])
+    return {"name": "CoinFlyLayer", "components": [stretch(), pool,
+                                                   {"type": "CoinFlyAnim", "iconParent": "_iconParent", "mask": "_mask",
+                                                    "flyDuration": 0.5, "blastRange": 100, "blastDuration": 0.5,
+                                                    "manualIcon": "ui/widgets/FlyIconManual",
+                                                    "goldBrickIcon": "ui/widgets/FlyIconGoldBrick",
+                                                    "actionPointIcon": "ui/widgets/FlyIconActionPoint"}],
+            "children": [node("_mask", stretch(), [image("#00000001", "box", True)], active=False),
+                         node("_iconParent", stretch())]}, {
+        "ui/widgets/CoinFlyObject": node("CoinFlyObject", rect((0.5, 0.5), (0, 0), (64, 64)),
+                                         [image(GOLD, "circle", outline=3, outlineColor="#1A1A22")]),
+        "ui/widgets/FlyIconManual": single("FlyIconManual", "#3D8BFF"),
+        "ui/widgets/FlyIconGoldBrick": single("FlyIconGoldBrick", "#FFB020"),
+        "ui/widgets/FlyIconActionPoint": single("FlyIconActionPoint", "#35C46A"),
+    }
+
+
+def number_displayer_config():
+    return {
+        "IntSpeedDatas": [
+            {"Type": 0, "Duration": 0.6, "Step": 1, "StepDuration": 0.1},
+            {"Type": 1, "Duration": 1.0, "Step": 2, "StepDuration": 0.05},
+            {"Type": 2, "Duration": 1.2, "Step": 25, "StepDuration": 0.03},
+            {"Type": 3, "Duration": 1.0, "Step": 250, "StepDuration": 0.02},
+        ],
+        "FloatSpeedDatas": [
+            {"Type": 0, "Duration": 0.6, "Step": 0.01, "StepDuration": 0.1},
+            {"Type": 1, "Duration": 1.0, "Step": 0.02, "StepDuration": 0.05},
+            {"Type": 2, "Duration": 1.2, "Step": 0.25, "StepDuration": 0.03},
+            {"Type": 3, "Duration": 1.0, "Step": 2.5, "StepDuration": 0.02},
+        ],
+    }
+
+
 def write(path, doc):
     full = os.path.join(ASSETS, path)
     os.makedirs(os.path.dirname(full), exist_ok=True)
@@ -254,6 +384,17 @@ def main():
     write("ui/widgets/TabSelectedButton.json", tab_selected_button())
     write("ui/HomeGetRewardPage.json", reward_page())
     write("ui/HomeInfoNodeTip.json", info_node_tip())
+    write("ui/HomePlayerUpgradePage.json", player_upgrade_page())
+    write("ui/HomeUnlockTipPage.json", unlock_tip_page())
+    write("ui/HomeCurrencyAnimPage.json", currency_anim_page())
+    for kind in FLY_ICONS:
+        write("ui/widgets/FlyIcon%s.json" % kind, fly_icon(kind))
+    write("ui/widgets/CoinDisplayBar.json", coin_display_bar())
+    layer, parts = coin_fly_layer()
+    write("Home/CoinFlyLayer.json", layer)
+    for path, doc in parts.items():
+        write(path + ".json", doc)
+    write("config/NumberDisplayerConfig.json", number_displayer_config())
     for which, code in enumerate(["en", "cn"]):
         write_strings(os.path.join(ASSETS, "strings", "strings-%s.xml" % code), which)
 
