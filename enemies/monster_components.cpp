@@ -6,6 +6,7 @@
 #include "enemies/monster.h"
 #include "enemies/monster_animator_helper.h"
 #include "enemies/monster_burn_control.h"
+#include "enemies/monster_circle_bullet_delegate.h"
 #include "enemies/monster_collider.h"
 #include "enemies/monster_cure_control.h"
 #include "enemies/monster_heart_control.h"
@@ -35,6 +36,7 @@ void RegisterMonsterComponents() {
   ComponentRegistry::Register<MonsterAccSlowControl>("MonsterAccSlowControl");
   ComponentRegistry::Register<MonsterCureControl>("MonsterCureControl");
   ComponentRegistry::Register<MonsterShoot>("MonsterShoot");
+  ComponentRegistry::Register<VenomArea>("VenomArea");
 }
 
 }  // namespace enemies

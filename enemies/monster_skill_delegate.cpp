@@ -1,9 +1,25 @@
 #include "enemies/monster_skill_delegate.h"
 
+#include <algorithm>
+
+#include "battle/att_helper.h"
+#include "battle/monster_data.h"
+#include "battle/target_finder.h"
+#include "combat/base_bullet.h"
+#include "combat/main_player.h"
+#include "combat/player_health.h"
 #include "engine/physics/rigidbody2d.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/time.h"
 #include "enemies/monster.h"
+#include "enemies/monster_circle_bullet_delegate.h"
 #include "enemies/monster_move.h"
+#include "enemies/monster_shoot.h"
+#include "enemies/monster_split_skill_delegate.h"
+#include "enemies/monster_sprint_delegate.h"
 #include "framework/job_utils.h"
+#include "framework/layers.h"
+#include "framework/math_helpers.h"
 
 namespace enemies {
 
@@ -28,11 +44,127 @@ void MonsterSkillDelegate::SetStartMove() {
   if (_context) _context->NeedStopMove = false;
 }
 
+// ---- conventions ----
+
+bool MonsterSkillDelegate::StepCooldown(float& timer) const {
+  timer += engine::Time::deltaTime();
+  if (timer < CD()) return false;
+  timer = 0;
+  return true;
+}
+
+float MonsterSkillDelegate::Scope(float parameter) {
+  return battle::AttHelper::GetTrueScope(framework::MathHelpers::TruncateToInt(parameter));
+}
+
+int MonsterSkillDelegate::AttackTimes(float factor) const {
+  const Monster* m = Owner();
+  return m ? framework::MathHelpers::RoundToInt(factor * static_cast<float>(m->Model.CurrentAttack)) : 0;
+}
+
+engine::Vec2 MonsterSkillDelegate::DirectionToHero() const {
+  const Monster* m = Owner();
+  if (!m || !m->Target) return {};
+  const engine::Vec2 d = m->Target->position() - m->Position();
+  const float length = d.Length();
+  return length > 0.00001f ? d / length : engine::Vec2{};
+}
+
+engine::Vec2 MonsterSkillDelegate::Position() const {
+  const Monster* m = Owner();
+  return m ? m->Position() : engine::Vec2{};
+}
+
+float MonsterSkillDelegate::BulletSpeed() const {
+  const Monster* m = Owner();
+  return m && m->Data ? static_cast<float>(m->Data->BulletSpeed) * 0.019f : 0.0f;
+}
+
+void MonsterSkillDelegate::FireBullet(engine::Vec2 direction, int damage) const {
+  Monster* m = Owner();
+  if (!m) return;
+  std::shared_ptr<engine::Sprite> sprite = m->Shoot() ? m->Shoot()->LoadBulletResource() : nullptr;
+  if (combat::MonsterBullet* bullet = combat::MonsterBullet::Create(direction * BulletSpeed(), damage, sprite))
+    bullet->transform()->setPosition(m->Position());
+}
+
+void MonsterSkillDelegate::StartRoutine(engine::Routine routine) const {
+  if (_context && _context->isActiveAndEnabled()) _context->StartRoutine(std::move(routine));
+}
+
+uint32_t MonsterSkillDelegate::Life() const {
+  const Monster* m = Owner();
+  return m ? m->Life() : 0;
+}
+
+bool MonsterSkillDelegate::SameLife(uint32_t life) const {
+  const Monster* m = Owner();
+  return m && m->HasInit() && m->Life() == life;
+}
+
+std::vector<engine::SpriteRenderer*> MonsterSkillDelegate::Sprites() const {
+  const Monster* m = Owner();
+  if (!m) return {};
+  return m->gameObject()->GetComponentsInChildren<engine::SpriteRenderer>(true);
+}
+
+bool HurtHeroInCircle(engine::Vec2 center, float radius, int damage) {
+  for (engine::Collider2D* c :
+       battle::TargetFinder::Overlap(center, radius, framework::Layers::onlyIncluding(framework::Layers::PLAYER))) {
+    // The hero's pickup and trade triggers lie on its layer too: only its body counts.
+    if (c->isTrigger()) continue;
+    combat::MainPlayer* hero = c->gameObject()->GetComponentInParent<combat::MainPlayer>();
+    if (!hero) continue;
+    if (hero->Controllers().Contains<combat::PlayerColliderControl>())
+      hero->GetController<combat::PlayerColliderControl>()->DoMonsterHeart(damage);
+    return true;
+  }
+  return false;
+}
+
+engine::Routine TintTo(std::vector<engine::SpriteRenderer*> sprites, engine::Color to, float duration) {
+  std::vector<engine::Color> from;
+  from.reserve(sprites.size());
+  for (engine::SpriteRenderer* s : sprites) from.push_back(s->color);
+  float t = 0;
+  while (t < duration) {
+    co_await engine::NextFrame();
+    t += engine::Time::deltaTime();
+    const float k = std::min(1.0f, t / duration);
+    for (size_t i = 0; i < sprites.size(); ++i) {
+      const engine::Color& a = from[i];
+      sprites[i]->color = {a.r + (to.r - a.r) * k, a.g + (to.g - a.g) * k, a.b + (to.b - a.b) * k,
+                           a.a + (to.a - a.a) * k};
+    }
+  }
+  for (engine::SpriteRenderer* s : sprites) s->color = to;
+}
+
+// ---- factory ----
+
 std::shared_ptr<MonsterSkillDelegate> MonsterSkillDelegateFactory::Create(MonsterSkillType type) {
   switch (type) {
-    // The skills of the later kinds plug in here as they are built; until then they do nothing.
-    default:
-      return std::make_shared<MonsterNullSkillDelegate>();
+    case MonsterSkillType::Sprint: return std::make_shared<MonsterSprintDelegate>();
+    case MonsterSkillType::DropStone: return std::make_shared<MonsterDropStoneDelegate>();
+    case MonsterSkillType::CircleBullet: return std::make_shared<MonsterCircleBulletDelegate>();
+    case MonsterSkillType::SprintShoot: return std::make_shared<MonsterSprintShootDelegate>();
+    case MonsterSkillType::DragonBullet: return std::make_shared<MonsterDragonBulletDelegate>();
+    case MonsterSkillType::ContinueSprint: return std::make_shared<MonsterContinueSprintDelegate>();
+    case MonsterSkillType::ContinueAccelerate: return std::make_shared<MonsterContinueAccelerateDelegate>();
+    case MonsterSkillType::Cure: return std::make_shared<MonsterCureSkillDelegate>();
+    case MonsterSkillType::Shoot3Split: return std::make_shared<Monster3BulletSplitDelegate>();
+    case MonsterSkillType::SplitSpawn: return std::make_shared<MonsterSplitSkillDelegate>();
+    case MonsterSkillType::CallMonster: return std::make_shared<MonsterCallSkillDelegate>();
+    case MonsterSkillType::ShootObj: return std::make_shared<MonsterShootObjSkillDelegate>();
+    case MonsterSkillType::Venom: return std::make_shared<MonsterVenomSkillDelegate>();
+    case MonsterSkillType::SelfExplode: return std::make_shared<MonsterSelfExplodeSkillDelegate>();
+    case MonsterSkillType::TreasureDrop: return std::make_shared<MonsterTreasureSkillDelegate>();
+    case MonsterSkillType::MoveToEdgeShoot: return std::make_shared<MonsterMoveToEdgeShootSkillDelegate>();
+    case MonsterSkillType::AfterTimeFree: return std::make_shared<MonsterSkillAfterTimeFreeDelegate>();
+    case MonsterSkillType::BossRate01: return std::make_shared<MonsterRage01Delegate>();
+    case MonsterSkillType::BossRate02: return std::make_shared<MonsterRage02Delegate>();
+    case MonsterSkillType::DropADBox: return std::make_shared<MonsterADDropDelegate>();
+    default: return std::make_shared<MonsterNullSkillDelegate>();
   }
 }
 

@@ -14,9 +14,17 @@
 // parameter times Model.CurrentAttack rounded half to even; a distance parameter is truncated and
 // then scaled by AttHelper::GetTrueScope; bullet speed is BulletSpeed x 0.019; a count parameter
 // is truncated; directions point from the monster to the hero (zero when nearer than 0.00001).
+#include <cstdint>
 #include <memory>
+#include <vector>
 
+#include "engine/math.h"
+#include "engine/routine.h"
 #include "enemies/monster_skill_data.h"
+
+namespace engine {
+class SpriteRenderer;
+}
 
 namespace enemies {
 
@@ -45,9 +53,45 @@ class MonsterSkillDelegate : public std::enable_shared_from_this<MonsterSkillDel
  protected:
   Monster* Owner() const;
 
+  // ---- the conventions shared by the skills ----
+  // The parameter Pi of the row (0 when the row has fewer).
+  float P(size_t i) const { return _skillData ? _skillData->Parameter(i) : 0.0f; }
+  float CD() const { return _skillData ? _skillData->CD : 0.0f; }
+  // Adds the frame time to the timer; at CD it goes back to 0 and the skill acts (true).
+  bool StepCooldown(float& timer) const;
+  // A distance parameter: truncated, then scaled (AttHelper::GetTrueScope).
+  static float Scope(float parameter);
+  // A parameter times the monster's current attack, rounded half to even.
+  int AttackTimes(float factor) const;
+  // The unit vector from the monster to the hero (zero when nearer than 0.00001 or without one).
+  engine::Vec2 DirectionToHero() const;
+  // The monster's world position (the origin without one).
+  engine::Vec2 Position() const;
+  // The row's bullet speed in world units a second (BulletSpeed x 0.019).
+  float BulletSpeed() const;
+  // One monster bullet from the monster's position along the direction at the bullet speed, with
+  // the row's bullet sprite.
+  void FireBullet(engine::Vec2 direction, int damage) const;
+  // Runs the routine on the monster's movement component: it ends when the monster's object is
+  // deactivated, so nothing a skill started in one life reaches the next.
+  void StartRoutine(engine::Routine routine) const;
+  // Whether the monster is still in the life it was in when `life` was read.
+  bool SameLife(uint32_t life) const;
+  uint32_t Life() const;
+  // Every sprite renderer of the monster (its body and the parts below it).
+  std::vector<engine::SpriteRenderer*> Sprites() const;
+
   MonsterMove* _context = nullptr;
   const MonsterSkillData* _skillData = nullptr;
 };
+
+// Hurts the hero when its body overlaps the circle: the hero's one damage entry
+// (PlayerColliderControl::DoMonsterHeart, which applies invincibility, dodge and reductions).
+// True when the hero was in the circle.
+bool HurtHeroInCircle(engine::Vec2 center, float radius, int damage);
+
+// Routines the skills build on: a colour tint over scaled time, waits of real time.
+engine::Routine TintTo(std::vector<engine::SpriteRenderer*> sprites, engine::Color to, float duration);
 
 // Type 0 and every type without a strategy of its own: does nothing.
 class MonsterNullSkillDelegate : public MonsterSkillDelegate {

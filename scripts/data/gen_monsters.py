@@ -7,6 +7,9 @@ Outputs:
   assets/Monsters/<Family><Kind>.json      one template per kind (shapes and colours from data)
   assets/Monsters/MonsterExtendObj.json    the object every monster adds at its first start
   assets/MonsterBullets/<Name>.json        the bullet sprites
+  assets/MonsterDrop/Mon-BossSK001A.json   the falling stone of the DropStone skill, and its impact (…B)
+  assets/BattlePool/<Id>.json              the skills' pooled objects (venom pools, teleport and rage
+                                           effects), added to the battle pool list BattlePools.json
 
 Monster chapters ("families") 1 to 11; family k serves the chapters 3k-2 .. 3k of the chapter table.
 Every family numbers its kinds alike (ChapterSubID), as the chapter waves name them:
@@ -24,12 +27,15 @@ ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 CONFIG = os.path.join(ROOT, "assets", "config")
 MONSTERS = os.path.join(ROOT, "assets", "Monsters")
 BULLETS = os.path.join(ROOT, "assets", "MonsterBullets")
+DROPS = os.path.join(ROOT, "assets", "MonsterDrop")
+POOL_DIR = os.path.join(ROOT, "assets", "BattlePool")
+POOL_LIST = os.path.join(POOL_DIR, "BattlePools.json")
 
 # Enumerations of the tables.
 NORMAL_TYPE, BOSS_TYPE, TREE_TYPE = 1, 2, 3
 SELF, SHOOT = 1, 2
 FOLLOW, KEEP_DISTANCE, RANDOM_MOVE, STAND = 1, 2, 3, 4
-LAYER_MONSTER, LAYER_FIXED_MONSTER = 8, 17
+LAYER_MONSTER, LAYER_FIXED_MONSTER, LAYER_MONSTER_WEAPON = 8, 17, 15
 
 # ---------------------------------------------------------------------------------------------
 # Skills. Parameters as the skill types read them (P0, P1, ...); the strategies of the later
@@ -345,6 +351,61 @@ def bullet_sprites():
     return out
 
 
+# ---------------------------------------------------------------------------------------------
+# The skills' objects: venom pools, the falling stone with its impact, teleport and rage effects.
+# ---------------------------------------------------------------------------------------------
+def particles(color, rate=0, burst=0, loop=False, speed=(1, 3), life=(0.3, 0.6), size=(0.3, 0.0), radius=0.2):
+    return {"type": "ParticleEmitter", "playOnAwake": True, "loop": loop, "duration": 0.4, "rate": rate,
+            "burst": burst, "maxParticles": 64, "lifetime": list(life), "speed": list(speed), "spread": 360,
+            "radius": radius, "size": list(size), "colorOverLife": [[0, color], [1, color[:7] + "00"]],
+            "additive": True, "worldSpace": True, "sprite": {"shape": "glow"}, "sortingLayer": "Effects"}
+
+
+def skill_pool_templates():
+    venom = {"name": "VenomArea", "layer": LAYER_MONSTER_WEAPON, "components": [
+        {"type": "VenomArea"},
+        {"type": "Rigidbody2D", "bodyType": "Kinematic", "freezeRotation": True},
+        {"type": "CircleCollider2D", "radius": 0.75, "isTrigger": True},
+        {"type": "SpriteRenderer", "sprite": {"shape": "circle", "size": [1.5, 1.5], "color": "#58D02C90",
+                                              "outline": 3, "outlineColor": "#2E7A10C0"},
+         "sortingLayer": "Ground", "sortingOrder": 3}],
+        "children": [child("Bubbles", [particles("#A0FF60FF", rate=6, loop=True, speed=(0.2, 0.5),
+                                                 life=(0.5, 0.9), size=(0.18, 0.0), radius=0.6)])]}
+    teleport = lambda name, color: {"name": name, "components": [particles(color, burst=24, speed=(1.5, 3.5))],
+                                    "children": [child("Flash", [{"type": "SpriteRenderer", "sprite": {
+                                        "shape": "glow", "size": [1.6, 1.6], "color": color[:7] + "A0", "softness": 2},
+                                        "sortingLayer": "Effects"}])]}
+    rage = {"name": "BossRage", "components": [], "children": [
+        child("Aura", [{"type": "SpriteRenderer", "sprite": {"shape": "glow", "size": [2.4, 2.4], "color": "#FF2A1A70",
+                                                             "softness": 2}, "sortingLayer": "Effects"}]),
+        child("Sparks", [particles("#FF5020FF", rate=12, loop=True, speed=(0.5, 1.2), size=(0.22, 0.0), radius=0.6)])]}
+    return {"VenomArea": (venom, 8), "StartTeleportEf": (teleport("StartTeleportEf", "#B070FFFF"), 2),
+            "EndTeleportEf": (teleport("EndTeleportEf", "#70E0FFFF"), 2), "BossRage": (rage, 2)}
+
+
+def drop_stone_templates():
+    stone = {"name": "Mon-BossSK001A", "components": [
+        {"type": "SpriteRenderer", "sprite": {"shape": "polygon", "size": [1.2, 1.1], "color": "#8A8078",
+                                              "points": [[-0.5, -0.2], [-0.3, 0.4], [0.2, 0.5], [0.5, 0.1], [0.3, -0.45],
+                                                         [-0.2, -0.5]], "outline": 4, "outlineColor": "#3A3028"},
+         "sortingLayer": "Effects", "sortingOrder": 6}]}
+    impact = {"name": "Mon-BossSK001B", "components": [
+        {"type": "SpriteRenderer", "sprite": {"shape": "ring", "size": [2.0, 2.0], "color": "#5A4A3AB0", "thickness": 0.3},
+         "sortingLayer": "Ground", "sortingOrder": 1}],
+        "children": [child("Dust", [particles("#C8B8A0FF", burst=20, speed=(1, 2.5))])]}
+    return {"Mon-BossSK001A": stone, "Mon-BossSK001B": impact}
+
+
+def add_pools(pools):
+    with open(POOL_LIST, encoding="utf-8") as f:
+        pool_list = json.load(f)
+    kept = [p for p in pool_list["pools"] if p["ID"] not in pools]
+    for name, (_doc, capacity) in pools.items():
+        kept.append({"ID": name, "Template": "BattlePool/" + name, "InitialCapacity": capacity})
+    pool_list["pools"] = kept
+    write(POOL_LIST, pool_list)
+
+
 def write(path, data, rows_per_line=False):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8") as f:
@@ -368,6 +429,12 @@ def main():
     write(os.path.join(MONSTERS, "MonsterExtendObj.json"), extend_obj())
     for name, desc in bullet_sprites().items():
         write(os.path.join(BULLETS, f"{name}.json"), desc)
+    for name, doc in drop_stone_templates().items():
+        write(os.path.join(DROPS, f"{name}.json"), doc)
+    pools = skill_pool_templates()
+    for name, (doc, _capacity) in pools.items():
+        write(os.path.join(POOL_DIR, f"{name}.json"), doc)
+    add_pools(pools)
 
 
 if __name__ == "__main__":

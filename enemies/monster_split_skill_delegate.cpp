@@ -1,0 +1,230 @@
+#include "enemies/monster_split_skill_delegate.h"
+
+#include <string>
+#include <vector>
+
+#include "battle/fight_flow.h"
+#include "battle/fight_flow_monster_spawner.h"
+#include "battle/in_game.h"
+#include "battle/in_game_effect.h"
+#include "battle/in_game_pool_manager.h"
+#include "battle/in_game_static.h"
+#include "battle/monster_data.h"
+#include "battle/pickups.h"
+#include "battle/target_finder.h"
+#include "engine/console.h"
+#include "engine/random.h"
+#include "engine/render/animator.h"
+#include "engine/time.h"
+#include "enemies/monster.h"
+#include "enemies/monster_circle_bullet_delegate.h"
+#include "enemies/monster_cure_control.h"
+#include "enemies/monster_move.h"
+#include "framework/job.h"
+#include "framework/job_utils.h"
+#include "framework/math_helpers.h"
+#include "framework/scene_element_manager.h"
+
+namespace enemies {
+namespace {
+
+engine::Vec2 InsideUnitCircle() {
+  while (true) {
+    const float x = engine::Random::Range(-1.0f, 1.0f);
+    const float y = engine::Random::Range(-1.0f, 1.0f);
+    if (x * x + y * y <= 1.0f) return {x, y};
+  }
+}
+
+}  // namespace
+
+// ---- blasts ----
+
+void ExplodeHelper::TriggerExplodePlayer(int damage, engine::Vec2 center, float radius) {
+  if (battle::InGameEffect::IsInited()) battle::InGameEffect::Instance()->PlayExplodeEffect(center, radius);
+  HurtHeroInCircle(center, radius, damage);
+}
+
+// ---- summons ----
+
+bool MonsterSummonSkill::Summon(int count, engine::Vec2 at) {
+  if (!_inGame) _inGame = framework::SceneElementManager::Instance().Resolve<battle::InGame>();
+  if (!_inGame || !_inGame->FightFlow || count <= 0 || !_skillData) return false;
+  const battle::MonsterData* row =
+      battle::MonsterDataConfig::Instance().GetChapterMonster(battle::InGameStatic::MonsterChapterID(), _skillData->SpawnID);
+  if (!row) {
+    engine::Console::Warning("Monster skill " + std::to_string(_skillData->IntID) + " summons kind " +
+                             std::to_string(_skillData->SpawnID) + ", which monster chapter " +
+                             std::to_string(battle::InGameStatic::MonsterChapterID()) + " does not have.");
+    return false;
+  }
+  battle::FightFlow& flow = *_inGame->FightFlow;
+  if (!flow.IsElementInited() || !flow.Controllers().Contains<battle::FightFlowMonsterSpawner>()) return false;
+  flow.GetController<battle::FightFlowMonsterSpawner>()->DoSpawn(count, *row, at);
+  return true;
+}
+
+void MonsterSplitSkillDelegate::OnDeadHandle() {
+  Summon(framework::MathHelpers::TruncateToInt(P(0)), Position());
+}
+
+void MonsterCallSkillDelegate::EnableUpdate() {
+  if (StepCooldown(_timer)) Summon(framework::MathHelpers::TruncateToInt(P(1)), Position());
+}
+
+// ---- death skills ----
+
+void MonsterVenomSkillDelegate::OnDeadHandle() {
+  if (VenomArea* venom = VenomArea::Create(P(1))) {
+    venom->Transform()->setPosition(Position());
+    venom->SetData(P(0));
+  }
+}
+
+void MonsterSelfExplodeSkillDelegate::OnDeadHandle() {
+  Monster* m = Owner();
+  if (!m) return;
+  const float delay = P(0);
+  const float radius = Scope(P(1));
+  const int damage = AttackTimes(P(2));
+  if (m->Animator) m->Animator->SetTrigger(kTrigger);
+  // Where it died: the body lies still until the blast, and by then its object may already be
+  // back in the pool (and out again elsewhere).
+  const engine::Vec2 at = m->Position();
+  framework::JobUtils::Delay(delay, [damage, at, radius] {
+    // A run that ended meanwhile has no blast.
+    if (battle::InGameStatic::IsGamePlaying) ExplodeHelper::TriggerExplodePlayer(damage, at, radius);
+  });
+}
+
+void MonsterADDropDelegate::OnDeadHandle() {
+  const engine::Vec2 at = Position();
+  if (auto* box = battle::InGamePoolAbstractObject::Create<battle::ADBoxStone>()) {
+    box->Transform()->setPosition(at);
+    box->PlaySpawnAnim(at + InsideUnitCircle() * Monster::_dropOffset);
+  }
+}
+
+// ---- vanish after a time ----
+
+void MonsterSkillAfterTimeFreeDelegate::OnLastInitFrame() {
+  _disappearTime = P(0);
+  _isInit = true;
+}
+
+void MonsterSkillAfterTimeFreeDelegate::EnableUpdate() {
+  Monster* m = Owner();
+  if (!_isInit || !m) return;
+  _timer += engine::Time::deltaTime();
+  if (_disappearTime > _timer) return;
+  _timer = 0;
+  _isInit = false;  // it leaves play once
+  m->Disappear();
+}
+
+// ---- healing ----
+
+void MonsterCureSkillDelegate::OnLastInitFrame() {
+  Monster* m = Owner();
+  if (!m) return;
+  std::weak_ptr<MonsterSkillDelegate> self = weak_from_this();
+  _token = m->Model.OnColliderMonster.Add([self](battle::Monster*) {
+    if (auto skill = self.lock()) static_cast<MonsterCureSkillDelegate*>(skill.get())->OnTouch();
+  });
+  _subscribed = true;
+}
+
+void MonsterCureSkillDelegate::OnDisable() {
+  if (_delayCure) _delayCure->Kill();
+  _delayCure.reset();
+  if (_subscribed) {
+    if (Monster* m = Owner()) m->Model.OnColliderMonster.Remove(_token);
+    _subscribed = false;
+  }
+}
+
+void MonsterCureSkillDelegate::EnableUpdate() { _timer += engine::Time::deltaTime(); }
+
+void MonsterCureSkillDelegate::OnTouch() {
+  Monster* m = Owner();
+  if (!m || _timer < CD()) return;
+  _timer = 0;
+  struct Healed {
+    engine::Ref<Monster> monster;
+    uint32_t life;
+  };
+  std::vector<Healed> healed;
+  for (battle::Monster* found : battle::TargetFinder::FindMonsters(m->Position(), Scope(P(0))))
+    if (auto* monster = dynamic_cast<Monster*>(found)) healed.push_back({engine::Ref<Monster>(monster), monster->Life()});
+  if (MonsterCureControl* cure = m->CureControl()) cure->DoCure();
+  if (_delayCure) _delayCure->Kill();
+  const float share = P(1);
+  _delayCure = framework::JobUtils::Delay(kCureDelay, [healed, share] {
+    for (const Healed& h : healed) {
+      Monster* monster = h.monster.Get();
+      // A monster that died (or went back to its pool) meanwhile is not brought back.
+      if (!monster || monster->Life() != h.life || !monster->HasInit() || !monster->Model.IsAlive()) continue;
+      monster->BeCure(framework::MathHelpers::TruncateToInt(share * static_cast<float>(monster->Model.MaxHP)));
+    }
+  });
+}
+
+// ---- boss rages ----
+
+void MonsterRage01Delegate::OnLastInitFrame() {
+  const Monster* m = Owner();
+  _duration = static_cast<float>(framework::MathHelpers::RoundToInt(P(1)));
+  const float factor = std::max(P(0) - 1, 0.0f);
+  _addMoveSpeed = m && m->Data ? factor * static_cast<float>(m->Data->MoveSpeed) * 0.019f : 0.0f;
+  _isInEffect = false;
+  _timer = _duration;
+  _ready = true;
+}
+
+void MonsterRage01Delegate::EnableUpdate() {
+  Monster* m = Owner();
+  if (!_ready || !m || !battle::InGameStatic::IsEnterExtraTime || (_context && _context->NeedStopMove)) return;
+  _timer += engine::Time::deltaTime();
+  if (!_isInEffect) {
+    if (_timer < CD()) return;
+    _timer = 0;
+    _isInEffect = true;
+    m->Model.AddMoveSpeed += _addMoveSpeed;
+    engine::Console::Info(" add move speed " + std::to_string(m->Model.AddMoveSpeed));
+  } else if (_timer >= _duration) {
+    _timer = 0;
+    _isInEffect = false;
+    m->Model.AddMoveSpeed -= _addMoveSpeed;
+    engine::Console::Info(" remove move speed " + std::to_string(m->Model.AddMoveSpeed));
+  }
+}
+
+void MonsterRage02Delegate::EnableUpdate() {
+  Monster* m = Owner();
+  if (!m || _isEffect || !battle::InGameStatic::IsEnterExtraTime) return;
+  _isEffect = true;
+  m->Model.BossRageSetAttack(AttackTimes(P(0)));
+  battle::InGamePoolManager* pools = battle::InGamePoolManager::Instance();
+  if (engine::GameObject* effect = pools ? pools->CreateObject(RageEffectId) : nullptr) {
+    effect->transform()->SetParent(m->transform(), false);
+    effect->transform()->localPosition = {};
+    _rageEffect = engine::Ref<engine::GameObject>(effect);
+  }
+}
+
+void MonsterRage02Delegate::FreeEffect() {
+  engine::GameObject* effect = _rageEffect.Get();
+  _rageEffect = {};
+  if (!effect || !battle::InGamePoolManager::IsInited()) return;
+  battle::InGamePoolManager* pools = battle::InGamePoolManager::Instance();
+  if (engine::Transform* root = pools->GetRootTransform(RageEffectId)) effect->transform()->SetParent(root, true);
+  pools->FreeObject(RageEffectId, effect);
+}
+
+void MonsterRage02Delegate::OnDeadHandle() { FreeEffect(); }
+
+// A boss that leaves without dying (cleared at a won run, or vanishing) must not carry its rage
+// effect into the pool and its next life.
+void MonsterRage02Delegate::OnDisable() { FreeEffect(); }
+
+}  // namespace enemies
