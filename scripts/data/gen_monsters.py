@@ -38,8 +38,8 @@ FOLLOW, KEEP_DISTANCE, RANDOM_MOVE, STAND = 1, 2, 3, 4
 LAYER_MONSTER, LAYER_FIXED_MONSTER, LAYER_MONSTER_WEAPON = 8, 17, 15
 
 # ---------------------------------------------------------------------------------------------
-# Skills. Parameters as the skill types read them (P0, P1, ...); the strategies of the later
-# skill types do nothing until they are built, so the rows can be named by the kinds already.
+# Skills. Parameters as the skill types read them (P0, P1, ...). Every kind but the plain normal has
+# at least one; later families add the harder ones (EXTRA_SKILLS, and the bosses' below).
 # ---------------------------------------------------------------------------------------------
 SKILLS = [
     # id, type, name, parameters, CD, SpawnID
@@ -63,9 +63,19 @@ SKILLS = [
     (18, 101, "BossRage02", [1.3], 0, 0),
     (19, 8, "Cure", [250, 0.2], 5.0, 0),
     (20, 0, "Normal", [], 0, 0),
+    # The first chapters' milder kinds of the same skills.
+    (21, 7, "AccelerateMild", [4, 1.15], 0, 0),          # 1.15 x speed after 4 s
+    (22, 8, "CureMild", [200, 0.1], 6.0, 0),             # heals a tenth round it (1.6) on contact
+    (23, 9, "ShooterFan", [3, 0.6], 7.0, 0),             # a slow three-way fan, and one at death
+    (24, 11, "CallPair", [0, 2], 12.0, 1),               # calls two normals
+    (25, 3, "CircleMild", [1, 0.5, 0.6], 6.0, 0),        # one spiral wave, 0.6 x attack
 ]
 SPRINT, SPLIT, TREASURE, CIRCLE, ACCELERATE, RAGE1, FAN, DRAGON, CHAIN, CALL, EXPLODE, VENOM, ADBOX, \
-    VANISH, SPRINT_SHOOT, EDGE_SHOOT, DROP_STONE, RAGE2, CURE, NULL_SKILL = range(1, 21)
+    VANISH, SPRINT_SHOOT, EDGE_SHOOT, DROP_STONE, RAGE2, CURE, NULL_SKILL, ACCEL_MILD, CURE_MILD, SHOOTER_FAN, \
+    CALL_PAIR, CIRCLE_MILD = range(1, 26)
+
+# The first family (chapters 1 to 3) trades these skills for their milder kinds.
+FIRST_FAMILY_MILD = {CIRCLE: CIRCLE_MILD}
 
 # ---------------------------------------------------------------------------------------------
 # Kinds: the first family's numbers; later families scale them.
@@ -76,12 +86,14 @@ KINDS = {
     1: dict(name="Normal", type=NORMAL_TYPE, move=FOLLOW, hp=10, hp_up=3, atk=2, atk_up=1, speed=70, res=0,
             xp=1, xp_up=0.1, xp_p=1.0, sup=0.012, box=0.003, mode=SELF, cd=0, shot=0, contact=0.5, body=1.0),
     2: dict(name="Fast", type=NORMAL_TYPE, move=FOLLOW, hp=6, hp_up=2, atk=2, atk_up=1, speed=115, res=0,
-            xp=1, xp_up=0.1, xp_p=1.0, sup=0.01, box=0.003, mode=SELF, cd=0, shot=0, contact=0.5, body=0.85),
+            xp=1, xp_up=0.1, xp_p=1.0, sup=0.01, box=0.003, mode=SELF, cd=0, shot=0, contact=0.5, body=0.85,
+            skills=[ACCEL_MILD]),
     3: dict(name="Tough", type=NORMAL_TYPE, move=FOLLOW, hp=30, hp_up=8, atk=3, atk_up=1, speed=50, res=8,
-            xp=3, xp_up=0.25, xp_p=1.0, sup=0.03, box=0.008, mode=SELF, cd=0, shot=0, contact=0.7, body=1.3),
+            xp=3, xp_up=0.25, xp_p=1.0, sup=0.03, box=0.008, mode=SELF, cd=0, shot=0, contact=0.7, body=1.3,
+            skills=[CURE_MILD]),
     4: dict(name="Shooter", type=NORMAL_TYPE, move=KEEP_DISTANCE, hp=10, hp_up=3, atk=3, atk_up=1, speed=60,
             res=0, xp=2, xp_up=0.15, xp_p=1.0, sup=0.015, box=0.005, mode=SHOOT, cd=3.2, shot=1.0, contact=0.4,
-            body=1.0, bullet_speed=120, bullet="Orb"),
+            body=1.0, bullet_speed=120, bullet="Orb", skills=[SHOOTER_FAN]),
     5: dict(name="Dasher", type=NORMAL_TYPE, move=FOLLOW, hp=16, hp_up=4, atk=3, atk_up=1, speed=70, res=2,
             xp=2, xp_up=0.15, xp_p=1.0, sup=0.015, box=0.005, mode=SELF, cd=0, shot=0, contact=0.6, body=1.05,
             skills=[SPRINT]),
@@ -93,13 +105,13 @@ KINDS = {
             skills=[TREASURE]),
     8: dict(name="Elite", type=NORMAL_TYPE, move=FOLLOW, hp=70, hp_up=16, atk=5, atk_up=1, speed=62, res=15,
             xp=8, xp_up=0.6, xp_p=1.0, sup=0.1, box=0.05, mode=SELF, cd=0, shot=0, contact=0.7, body=1.55,
-            skills=[ACCELERATE]),
+            skills=[ACCELERATE, ADBOX]),
     9: dict(name="MidBoss", type=BOSS_TYPE, move=FOLLOW, hp=420, hp_up=40, atk=6, atk_up=1, speed=58, res=100,
             xp=25, xp_up=1.5, xp_p=1.0, sup=1.0, box=1.0, mode=SHOOT, cd=3.0, shot=0.5, contact=0.6, body=2.1,
-            bullet_speed=110, bullet="BossOrb", skills=[CIRCLE]),
+            bullet_speed=110, bullet="BossOrb", skills=[CIRCLE, CALL_PAIR]),
     10: dict(name="Boss", type=BOSS_TYPE, move=FOLLOW, hp=1200, hp_up=80, atk=8, atk_up=1, speed=60, res=100,
              xp=60, xp_up=3, xp_p=1.0, sup=1.0, box=1.0, mode=SHOOT, cd=2.8, shot=0.5, contact=0.8, body=2.6,
-             bullet_speed=125, bullet="BossOrb", skills=[CIRCLE, SPRINT, RAGE1]),
+             bullet_speed=125, bullet="BossOrb", skills=[CIRCLE, SPRINT, RAGE1, RAGE2]),
 }
 
 # HP step rates by wave number: the growth speeds up in the second half of a run.
@@ -142,8 +154,13 @@ def monster_rows():
     for k, (family, _hue) in enumerate(FAMILIES, start=1):
         s = family_scale(k)
         for sub, kind in KINDS.items():
-            skills = list(kind.get("skills", []))
-            for extra in EXTRA_SKILLS.get(k, {}).get(sub, []):
+            skills = [FIRST_FAMILY_MILD.get(i, i) if k == 1 else i for i in kind.get("skills", [])]
+            extras = list(EXTRA_SKILLS.get(k, {}).get(sub, []))
+            if sub == 10 and k >= 2:
+                extras.append(DROP_STONE)  # every final boss after the first throws stones
+            if sub == 9 and k >= 3:
+                extras.append(DRAGON)      # mid bosses burst over a sector from the third family on
+            for extra in extras:
                 if extra not in skills:
                     skills.append(extra)
             rows.append({

@@ -95,7 +95,12 @@ TEST_F(BattleSoak, TenMinutesKeepThePoolsAndTheMemoryFlat) {
   EXPECT_FALSE(endCounts.empty());
   for (const auto& [pool, count] : endCounts) {
     const auto it = warmCounts.find(pool);
-    EXPECT_EQ(count, it == warmCounts.end() ? 0 : it->second) << pool << " made more objects after the warm-up";
+    const int warm = it == warmCounts.end() ? 0 : it->second;
+    // Wooden chests lie on the map until the hero's weapons happen to break them, so how many lie
+    // there at once follows the bot's path (3 to 6 in ten minutes): a few more copies are no leak,
+    // a chest pool that keeps growing is.
+    const int slack = pool == "WoodenChest" ? 3 : 0;
+    EXPECT_LE(count, warm + slack) << pool << " made more objects after the warm-up";
   }
   const long endKb = ResidentKb();
   std::printf("soak: %s; peak %d monsters alive; resident %ld kB after the warm-up, %ld kB at the end\n",

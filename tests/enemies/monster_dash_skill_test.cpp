@@ -138,7 +138,7 @@ TEST_F(MonsterDashSkillTest, AccelerationReachesItsBonusInAFixedNumberOfSteps) {
   EXPECT_TRUE(accelerate->ReachedFullSpeed());
   EXPECT_EQ(m->Renderer->material().GetFloat("_Range"), 1.0f);
   // Its red look and its speed do not outlive the monster.
-  m->ClearHandle();
+  Recycle(m);
   m = Spawn(row, {3, 3});
   EXPECT_EQ(m->Model.AddMoveSpeed, 0.0f);
   EXPECT_EQ(m->Renderer->material().GetFloat("_Range"), 0.0f);
@@ -193,7 +193,7 @@ TEST_F(MonsterDashSkillTest, AMonsterReusedInTheMiddleOfADashStartsPlain) {
   Run(0.7f);
   ASSERT_TRUE(m->Model.IsSprinting);
   ASSERT_TRUE(Kinematic(m));
-  m->ClearHandle();  // back to the pool in the wind-up
+  Recycle(m);  // back to the pool in the wind-up
   Monster* again = Spawn(row, {4, 4});
   ASSERT_EQ(again, m);
   Run(0.1f);  // before either cooldown comes round again

@@ -119,6 +119,11 @@ enemies::Monster* SkillFixture::Spawn(const battle::MonsterData& row, engine::Ve
   return m;
 }
 
+void SkillFixture::Recycle(enemies::Monster* m) {
+  std::erase(alive, static_cast<battle::Monster*>(m));
+  m->ClearHandle();
+}
+
 void SkillFixture::Run(float seconds) {
   const int frames = static_cast<int>(seconds * 60 + 0.5f);
   for (int i = 0; i < frames; ++i) {

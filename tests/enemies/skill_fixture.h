@@ -34,6 +34,8 @@ class SkillFixture : public test_support::HeroFixture {
   void BuildPool();
   // A monster of the row, set up for wave 0 and placed; it joins the alive list.
   enemies::Monster* Spawn(const battle::MonsterData& row, engine::Vec2 at);
+  // Takes the monster out of play and back to its pool at once, as a won run's clearing ends.
+  void Recycle(enemies::Monster* m);
   // Steps the alive monsters and the frames for the seconds.
   void Run(float seconds);
   void PlaceHero(engine::Vec2 at);
