@@ -46,7 +46,7 @@ TEST_F(MonsterDashSkillTest, DashesHoldTheMonsterHitHarderAndPutEverythingBack) 
   const DashCase cases[] = {
       {"sprint: 1.9 s gives a one-second wind-up, then 2.0 towards the hero in 0.5 s",
        MonsterSkillType::Sprint, {1.9f, 250, 1.5f}, 2.0f, {3, 0},
-       {{1.9f, [](T&, Monster* m, engine::Vec2 start) { ExpectDashing(m, false, "cooldown"); }},
+       {{1.9f, [](T&, Monster* m, engine::Vec2) { ExpectDashing(m, false, "cooldown"); }},
         {2.05f, [](T&, Monster* m, engine::Vec2 start) {
           ExpectDashing(m, true, "wind-up");
           EXPECT_EQ(m->Model.SprintAttack, 15);  // trunc(1.5 x contact 10)
@@ -65,7 +65,7 @@ TEST_F(MonsterDashSkillTest, DashesHoldTheMonsterHitHarderAndPutEverythingBack) 
           ExpectDashing(m, false, "far");
           EXPECT_NEAR(m->Position().x, start.x, 1e-3f);
         }},
-        {3.02f, [](T& t, Monster* m, engine::Vec2) {
+        {3.02f, [](T& t, Monster*, engine::Vec2) {
           t.PlaceHero(t.Hero().transform()->position() + engine::Vec2{0.5f, 0});  // now within reach
         }},
         {3.05f, [](T&, Monster* m, engine::Vec2) { ExpectDashing(m, true, "the first frame it is near"); }}}},
