@@ -48,6 +48,7 @@ void HomeModel::TempSelectCharacter(framework::CharacterName value) {
   if (value == _tempSelectCharacter) return;
   _tempSelectCharacter = value;
   OnSwitchCharacter.Invoke(value);
+  SelectCharacterItem = App::Instance().GetSystem<home::CharacterSystem>().GetCharacterItemByName(value);
 }
 
 // ---- Home ----

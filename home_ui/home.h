@@ -17,6 +17,10 @@
 #include "framework/generic_scene_element.h"
 #include "framework/persistence_data.h"
 
+namespace home {
+class CharacterItem;
+}
+
 namespace engine {
 class Camera;
 }
@@ -36,11 +40,14 @@ class HomeModel : public framework::ElementModel {
   framework::PersistenceData<bool> IsFirstBackHome;
 
   // The hero viewed on the hero screens (0: none). A different value is stored, then
-  // OnSwitchCharacter(value) is raised.
+  // OnSwitchCharacter(value) is raised, then SelectCharacterItem follows (so the event's handlers
+  // still see the previous item).
   framework::CharacterName TempSelectCharacter() const { return _tempSelectCharacter; }
   void TempSelectCharacter(framework::CharacterName value);
   // Whether the viewed hero row waits to be merged from fragments.
   bool IsTempCharacterUnlock = false;
+  // The item of TempSelectCharacter (null while none is viewed); only the setter above writes it.
+  std::shared_ptr<home::CharacterItem> SelectCharacterItem;
   framework::Event<framework::CharacterName> OnSwitchCharacter;
 
  private:

@@ -20,6 +20,7 @@
 #include "home_ui/number_displayer.h"
 #include "home_ui/resource_provider.h"
 #include "home_ui/tab_selected_button.h"
+#include "home_ui/hero_screens.h"
 #include "home_ui/home_hall_ui.h"
 #include "home_ui/home_joystick_ui.h"
 #include "home_ui/home_main_ui.h"
@@ -73,11 +74,15 @@ void RegisterHomeComponents() {
   // The coin flight's pool lives beside its player.
   if (!engine::ComponentRegistry::Has("PoolManager"))
     engine::ComponentRegistry::Register<framework::PoolManager>("PoolManager");
+  RegisterHeroScreenComponents();
 }
 
 Home* BuildHomeScene() {
   RegisterHomeComponents();
-  engine::GameObject::Create("UIManager")->AddComponent<framework::UIManager>();
+  engine::GameObject* pages = engine::GameObject::Create("UIManager");
+  pages->AddComponent<framework::UIManager>();
+  // The home tutorial's layer over the page layers; it registers itself with the element.
+  engine::Templates::Instantiate(std::string("ui/HomeNewPlayerGuideUI"), pages->transform());
   if (!engine::Templates::Instantiate(std::string("Home/ResourceProvider")))
     engine::Console::Error("Home: the template Home/ResourceProvider is missing");
   engine::GameObject* homeObject = engine::GameObject::Create("Home");

@@ -1,0 +1,598 @@
+#include "home_ui/home_new_player_guide_ui.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/console.h"
+#include "engine/time.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "framework/analytics_outlet.h"
+#include "framework/app.h"
+#include "framework/reward_data.h"
+#include "framework/scene_element_manager.h"
+#include "framework/ui_manager.h"
+#include "framework/ui_name.h"
+#include "home/character_base_data.h"
+#include "home/character_item.h"
+#include "home/character_system.h"
+#include "home/patrol_system.h"
+#include "home/red_dot_manager.h"
+#include "home/shop_system.h"
+#include "home_ui/home.h"
+#include "home_ui/home_character_ui.h"
+#include "home_ui/home_pages_state.h"
+#include "home_ui/home_ui_nodes.h"
+#include "home_ui/mutex_button.h"
+
+namespace home_ui {
+
+using framework::App;
+using framework::UIManager;
+using framework::UIName;
+
+namespace {
+
+// The chest the chest chain opens: one piece of goods 321, not a fragment chest.
+constexpr int kGuideChestGoods = 321;
+
+// The targets of the chains, as "<page>/<node>"; a template may name others.
+const std::map<std::string, std::string>& DefaultTargets() {
+  static const std::map<std::string, std::string> targets = {
+      {"_characterButton", "HomeMainUI/_homeHeroButton"},
+      {"_characterUpgrade", "HomeCharacterUI/_switchUpgrade"},
+      {"_upgrade", "HomeCharacterUI/_upgrade"},
+      {"_heroMergeButton", "HomeCharacterUI/_sureSelectButton"},
+      {"_guideButton", "HomeMainUI/_storeButton"},
+      {"_storeContent", "HomeShopUI/_storeContent"},
+      {"_openBagNoramlButton", "HomeShopUI/_openBagNoramlButton"},
+      {"_equipMutexButton", "HomeMainUI/_equipButton"},
+      {"_equipFirstRow", "HomeEquipUI/EquipStrip"},
+      {"_wearButton", "HomeEquipUpgradePage/_wearButton"},
+      {"_patrolButton", "HomeMainUI/_patrolButton"},
+      {"_gotButton", "HomePatrolPage/GotButton"},
+      {"_challengeButton", "HomeMainUI/_challengeButton"},
+      {"_coinChallengeButton", "HomeDailyChallengeUI/_coinChallengeButton"},
+      {"_challengeFirstRow", "HomeDailyChallengePage/SelectButton"},
+      {"_challengePlayButton", "HomeDailyChallengePage/_playButton"},
+  };
+  return targets;
+}
+
+engine::ui::Button* ButtonOf(engine::GameObject* control) {
+  return control ? control->GetComponent<engine::ui::Button>() : nullptr;
+}
+
+}  // namespace
+
+// ---- HandTipAnim ----
+
+void HandTipAnim::OnEnable() {
+  engine::Transform* t = transform();
+  engine::tween::LocalMoveY(t, t->localPosition.y - 60, 0.5f).SetEase(engine::Ease::Linear).SetLoops(-1, engine::LoopType::Yoyo);
+}
+
+void HandTipAnim::OnDisable() { engine::tween::Kill(transform()); }
+
+// ---- set-up ----
+
+void HomeNewPlayerGuideUI::Deserialize(const nlohmann::json& data) {
+  if (auto it = data.find("targets"); it != data.end() && it->is_object())
+    for (auto& [field, path] : it->items())
+      if (path.is_string()) _targets[field] = path.get<std::string>();
+}
+
+void HomeNewPlayerGuideUI::Awake() {
+  for (const auto& [field, path] : DefaultTargets()) _targets.emplace(field, path);
+  engine::GameObject* self = gameObject();
+  _handTip = FindNode(self, "_handTip");
+  _maskTransform = FindNode(self, "_maskTransform");
+  _maskWhite = FindNode(self, "_maskWhite");
+  _doneA = std::make_unique<framework::PersistenceData<bool>>("HomeGuide_ChainA_Done", false);
+  _doneB = std::make_unique<framework::PersistenceData<bool>>("HomeGuide_ChainB_Done", false);
+  _doneC = std::make_unique<framework::PersistenceData<bool>>("HomeGuide_ChainC_Done", false);
+  _doneD = std::make_unique<framework::PersistenceData<bool>>("HomeGuide_ChainD_Done", false);
+  _doneE = std::make_unique<framework::PersistenceData<bool>>("HomeGuide_ChainE_Done", false);
+}
+
+void HomeNewPlayerGuideUI::OnInit() {
+  // Hidden until a chain starts; the object stays active so the guide can watch for due chains.
+  ShowMask(false);
+  ShowHand(false);
+  if (engine::GameObject* white = _maskWhite.Get()) white->SetActive(false);
+}
+
+void HomeNewPlayerGuideUI::Start() {
+  if (_registered) return;
+  Home* home = framework::SceneElementManager::Instance().Resolve<Home>();
+  if (!home || !home->IsElementInited()) return;  // retried by Update
+  _registered = true;
+  home->Views().Add(this);
+}
+
+bool HomeNewPlayerGuideUI::IsChainDone(char chain) const {
+  switch (chain) {
+    case 'A': return _doneA && _doneA->Value();
+    case 'B': return _doneB && _doneB->Value();
+    case 'C': return _doneC && _doneC->Value();
+    case 'D': return _doneD && _doneD->Value();
+    case 'E': return _doneE && _doneE->Value();
+  }
+  return true;
+}
+
+bool HomeNewPlayerGuideUI::Idle() const {
+  UIManager* pages = UIManager::Instance();
+  return pages && PageGroupEmpty(framework::UIGroupName::PopPage) && PageGroupEmpty(framework::UIGroupName::Fixed) &&
+         pages->WaitQueueCount() == 0 && pages->GetOpened(UIName::HomeMainUI);
+}
+
+void HomeNewPlayerGuideUI::Update() {
+  if (!_registered) Start();
+  if (_running || !Context) return;
+  _pollTimer += engine::Time::unscaledDeltaTime();
+  if (_pollTimer < 0.5f) return;
+  _pollTimer = 0;
+  TryStartChain();
+}
+
+bool HomeNewPlayerGuideUI::TryStartChain() {
+  if (_running || !Idle()) return false;
+  App& app = App::Instance();
+  home::CharacterSystem& heroes = app.GetSystem<home::CharacterSystem>();
+  if (!IsChainDone('A') && heroes.SelectCharacterItem && Target("_characterButton") &&
+      home::RedDotManager::Instance()->GetValue(heroes.SelectCharacterItem->GetRedTipPath()) > 0) {
+    FirstChapterStep1();
+    return true;
+  }
+  if (!IsChainDone('E') && Target("_characterButton") && PageExists(UIName::HomeCharacterUI)) {
+    const auto warmonger = heroes.GetCharacterItemByName(framework::CharacterName::Warmonger);
+    if (warmonger && !warmonger->IsUnlock && warmonger->BaseData &&
+        warmonger->Fragment.Value() >= warmonger->BaseData->Piece.Count) {
+      HeroMergeGuideStep1();
+      return true;
+    }
+  }
+  if (!IsChainDone('B') && Target("_guideButton") && PageExists(UIName::HomeShopUI) &&
+      PageExists(UIName::HomeOpenBagPage) && PageExists(UIName::HomeEquipUI) &&
+      app.GetSystem<home::ShopSystem>().SilverKey->Value() > 0) {
+    StoreOpenBox1();
+    return true;
+  }
+  if (!IsChainDone('C') && Target("_patrolButton") && PageExists(UIName::HomePatrolPage)) {
+    PatrolGuideStep1();
+    return true;
+  }
+  if (!IsChainDone('D') && Target("_challengeButton") && PageExists(UIName::HomeDailyChallengeUI) &&
+      PageExists(UIName::HomeDailyChallengePage)) {
+    DailyChallengeGuideStep1();
+    return true;
+  }
+  return false;
+}
+
+// ---- the pieces of a step ----
+
+void HomeNewPlayerGuideUI::BeginChain(char chain) {
+  _chain = chain;
+  ++_chainId;
+  _running = true;
+  Activate();
+  transform()->SetAsLastSibling();  // above every page layer
+}
+
+void HomeNewPlayerGuideUI::EndChain(bool completed) {
+  DisposeCopy();
+  HideBoth();
+  if (engine::GameObject* white = _maskWhite.Get()) white->SetActive(false);
+  if (completed) {
+    switch (_chain) {
+      case 'A': _doneA->Value(true); break;
+      case 'B': _doneB->Value(true); break;
+      case 'C': _doneC->Value(true); break;
+      case 'D': _doneD->Value(true); break;
+      case 'E': _doneE->Value(true); break;
+    }
+  }
+  _running = false;
+  _step = 0;
+  _chain = 0;
+  ++_chainId;  // pending waits of the chain do nothing now
+  // The guide stays on its object (hidden) to watch for the next due chain.
+  setEnabled(true);
+}
+
+void HomeNewPlayerGuideUI::Abort(const std::string& why) {
+  engine::Console::Warning("home tutorial: chain " + std::string(1, _chain ? _chain : '?') + " stopped: " + why);
+  EndChain(false);
+}
+
+void HomeNewPlayerGuideUI::SendStep(int step) {
+  _step = step;
+  framework::AnalyticsOutlet::Send("NewPlayerGuideStep_" + std::to_string(step));
+}
+
+engine::GameObject* HomeNewPlayerGuideUI::PageNode(const std::string& page, const std::string& node) const {
+  UIManager* pages = UIManager::Instance();
+  const auto name = framework::ParseUIName(page);
+  framework::UIBase<>* open = pages && name ? pages->GetOpened(*name) : nullptr;
+  if (!open || open->IsClosed()) return nullptr;
+  engine::GameObject* found = FindNode(open->gameObject(), node);
+  return found && found->activeInHierarchy() ? found : nullptr;
+}
+
+engine::GameObject* HomeNewPlayerGuideUI::Target(const std::string& field) const {
+  auto it = _targets.find(field);
+  if (it == _targets.end()) return nullptr;
+  const size_t slash = it->second.find('/');
+  if (slash == std::string::npos) return nullptr;
+  return PageNode(it->second.substr(0, slash), it->second.substr(slash + 1));
+}
+
+engine::ui::Button* HomeNewPlayerGuideUI::CopyButton() const { return _copyButton.Get(); }
+
+void HomeNewPlayerGuideUI::PressCopy() {
+  if (engine::ui::Button* button = _copyButton.Get()) button->Press();
+}
+
+void HomeNewPlayerGuideUI::Spotlight(int step, engine::GameObject* target, engine::GameObject* layer, bool showHand,
+                                     Step onTrigger) {
+  if (!target || !layer) {
+    Abort("step " + std::to_string(step) + " has no control to point at");
+    return;
+  }
+  DisposeCopy();
+  auto* source = target->GetComponent<engine::ui::RectTransform>();
+  const engine::Rect world = source ? source->worldRect() : engine::Rect{};
+  const engine::Vec2 center{world.x + world.width * 0.5f, world.y + world.height * 0.5f};
+  const engine::Vec2 layerScale = layer->transform()->lossyScale();
+
+  // A working copy: the control's look, its first label, and a button of its own.
+  engine::GameObject* copy = engine::GameObject::Create(target->name() + "(Guide)", layer->transform());
+  auto* rt = copy->AddComponent<engine::ui::RectTransform>();
+  rt->setSizeDelta({world.width / std::max(layerScale.x, 1e-4f), world.height / std::max(layerScale.y, 1e-4f)});
+  copy->transform()->setPosition(center);
+  auto* look = copy->AddComponent<engine::ui::Image>();
+  if (auto* image = target->GetComponent<engine::ui::Image>()) {
+    look->setSprite(image->sprite());
+    look->setColor(image->color());
+  } else {
+    look->setColor({1, 1, 1, 0.15f});
+  }
+  look->raycastTarget = true;
+  if (auto* label = target->GetComponentInChildren<engine::ui::Text>()) {
+    engine::GameObject* text = engine::GameObject::Create("Label", copy->transform());
+    text->AddComponent<engine::ui::RectTransform>()->Stretch();
+    auto* t = text->AddComponent<engine::ui::Text>();
+    t->setText(label->text());
+    t->setFontSize(label->fontSize());
+    t->setColor(label->color());
+    t->setBold(label->bold());
+    t->raycastTarget = false;
+  }
+  auto* button = copy->AddComponent<engine::ui::Button>();
+  _copy = copy;
+  _copyButton = button;
+  const uint64_t chain = _chainId;
+  auto trigger = [this, chain, onTrigger] {
+    if (chain != _chainId || !_running) return;
+    DisposeCopy();
+    onTrigger();
+  };
+  if (target->GetComponent<MutexButton>()) {
+    auto* mutex = copy->AddComponent<MutexButton>();
+    _copyMutex = mutex;
+    mutex->OnSelect.Add(trigger);
+  } else {
+    button->onClick.AddListener(trigger);
+  }
+  if (engine::GameObject* hand = _handTip.Get()) {
+    hand->transform()->setPosition(center);
+    if (showHand) ShowHand(true);
+  }
+}
+
+void HomeNewPlayerGuideUI::DisposeCopy() {
+  if (MutexButton* mutex = _copyMutex.Get()) mutex->OnSelect.Clear();
+  if (engine::ui::Button* button = _copyButton.Get()) button->onClick.RemoveAllListeners();
+  if (engine::GameObject* copy = _copy.Get()) engine::GameObject::Destroy(copy);
+  _copy.Reset();
+  _copyMutex.Reset();
+  _copyButton.Reset();
+}
+
+void HomeNewPlayerGuideUI::Press(engine::GameObject* control) {
+  if (!control) return;
+  if (auto* mutex = control->GetComponent<MutexButton>()) mutex->OnClick();
+  else if (engine::ui::Button* button = ButtonOf(control)) button->onClick.Invoke();
+}
+
+void HomeNewPlayerGuideUI::Select(engine::GameObject* control) { Press(control); }
+
+void HomeNewPlayerGuideUI::ShowMask(bool show) {
+  if (engine::GameObject* mask = _maskTransform.Get()) mask->SetActive(show);
+}
+
+void HomeNewPlayerGuideUI::ShowHand(bool show) {
+  engine::GameObject* hand = _handTip.Get();
+  if (!hand) return;
+  if (show && hand->activeSelf()) hand->SetActive(false);  // showing restarts the bobbing
+  hand->SetActive(show);
+}
+
+void HomeNewPlayerGuideUI::StopHand() {
+  if (engine::GameObject* hand = _handTip.Get()) engine::tween::Kill(hand->transform());
+}
+
+void HomeNewPlayerGuideUI::HideBoth() {
+  ShowMask(false);
+  ShowHand(false);
+}
+
+void HomeNewPlayerGuideUI::After(float seconds, bool realTime, Step fn) {
+  if (!StartRoutine(Wait(seconds, realTime, _chainId, std::move(fn)))) Abort("the guide is not active");
+}
+
+engine::Routine HomeNewPlayerGuideUI::Wait(float seconds, bool realTime, uint64_t chainId, Step fn) {
+  if (realTime) co_await engine::WaitForSecondsRealtime(seconds);
+  else co_await engine::WaitForSeconds(seconds);
+  if (chainId == _chainId && _running) fn();
+}
+
+// ---- chain A: hero level-up ----
+
+void HomeNewPlayerGuideUI::FirstChapterStep1() {
+  BeginChain('A');
+  SendStep(10);
+  ShowMask(true);
+  Spotlight(10, Target("_characterButton"), _maskTransform.Get(), true, [this] { SucceedSecondChapterStep2(); });
+}
+
+void HomeNewPlayerGuideUI::SucceedSecondChapterStep2() {
+  SendStep(11);
+  Select(Target("_characterButton"));
+  StopHand();
+  HideBoth();
+  After(0.5f, false, [this] {
+    ShowMask(true);
+    Spotlight(11, Target("_characterUpgrade"), _maskTransform.Get(), true, [this] {
+      Press(Target("_characterUpgrade"));
+      SucceedSecondChapterStep3();
+    });
+  });
+}
+
+void HomeNewPlayerGuideUI::SucceedSecondChapterStep3() {
+  SendStep(12);
+  StopHand();
+  HideBoth();
+  After(0.3f, false, [this] {
+    ShowMask(true);
+    Spotlight(12, Target("_upgrade"), _maskTransform.Get(), true, [this] {
+      Press(Target("_upgrade"));
+      EndChain(true);
+    });
+  });
+}
+
+// ---- chain B: chest and equipment ----
+
+void HomeNewPlayerGuideUI::StoreOpenBox1() {
+  BeginChain('B');
+  SendStep(13);
+  ShowMask(true);
+  Spotlight(13, Target("_guideButton"), _maskTransform.Get(), true, [this] { FailFirstChapterStep2(); });
+}
+
+void HomeNewPlayerGuideUI::FailFirstChapterStep2() {
+  SendStep(14);
+  Select(Target("_guideButton"));
+  StopHand();
+  HideBoth();
+  After(0.5f, false, [this] {
+    StartRoutine(MoveStoreContent(_chainId, [this] {
+      After(0.2f, false, [this] {
+        ShowMask(true);
+        Spotlight(14, Target("_openBagNoramlButton"), _maskTransform.Get(), true, [this] {
+          // The tutorial's chest costs one silver key, whatever the count (never below none).
+          auto& key = *App::Instance().GetSystem<home::ShopSystem>().SilverKey;
+          key.Value(std::max(0, key.Value() - 1));
+          ShowPage(UIName::HomeOpenBagPage,
+                   {std::vector<framework::RewardData>{framework::RewardData{kGuideChestGoods, 1}}, false});
+          FailFirstChapterStep3();
+        });
+      });
+    }));
+  });
+}
+
+engine::Routine HomeNewPlayerGuideUI::MoveStoreContent(uint64_t chainId, Step fn) {
+  if (engine::GameObject* content = Target("_storeContent")) {
+    engine::Tween move = engine::tween::LocalMoveY(content->transform(), 1270, 0.5f);
+    co_await move.WaitForCompletion();
+  }
+  if (chainId == _chainId && _running) fn();
+}
+
+void HomeNewPlayerGuideUI::FailFirstChapterStep3() {
+  SendStep(15);
+  ShowMask(false);
+  ShowHand(false);
+  StopHand();
+  UIManager* pages = UIManager::Instance();
+  framework::UIBase<>* chest = pages ? pages->GetOpened(UIName::HomeOpenBagPage) : nullptr;
+  engine::ui::Button* close = chest ? chest->CloseButton() : nullptr;
+  if (engine::GameObject* white = _maskWhite.Get()) white->SetActive(true);
+  Spotlight(15, close ? close->gameObject() : nullptr, _maskWhite.Get(), false, [this] {
+    UIManager* p = UIManager::Instance();
+    framework::UIBase<>* page = p ? p->GetOpened(UIName::HomeOpenBagPage) : nullptr;
+    if (page && page->CloseButton()) page->CloseButton()->onClick.Invoke();
+    FailFirstChapterStep4();
+  });
+}
+
+void HomeNewPlayerGuideUI::FailFirstChapterStep4() {
+  if (engine::GameObject* white = _maskWhite.Get()) white->SetActive(false);
+  if (UIManager* pages = UIManager::Instance()) pages->ClosePopPage(UIName::HomeOpenBagPage);
+  SendStep(16);
+  ShowMask(true);
+  Spotlight(16, Target("_equipMutexButton"), _maskTransform.Get(), true, [this] {
+    Select(Target("_equipMutexButton"));
+    FailFirstChapterStep5();
+  });
+}
+
+void HomeNewPlayerGuideUI::FailFirstChapterStep5() {
+  SendStep(17);
+  ShowHand(false);
+  ShowMask(false);
+  After(0.7f, true, [this] {
+    StopHand();
+    ShowMask(true);
+    Spotlight(17, Target("_equipFirstRow"), _maskTransform.Get(), true, [this] {
+      Press(Target("_equipFirstRow"));
+      FailFirstChapterStep6();
+    });
+  });
+}
+
+void HomeNewPlayerGuideUI::FailFirstChapterStep6() {
+  SendStep(18);
+  ShowHand(false);
+  ShowMask(false);
+  StopHand();
+  After(0.1f, true, [this] {
+    ShowMask(true);
+    Spotlight(18, Target("_wearButton"), _maskTransform.Get(), true, [this] {
+      Press(Target("_wearButton"));
+      EndChain(true);
+    });
+  });
+}
+
+// ---- chain C: patrol ----
+
+void HomeNewPlayerGuideUI::PatrolGuideStep1() {
+  BeginChain('C');
+  SendStep(21);
+  // Enough patrol time for the claim button to have a reward.
+  home::PatrolSystem& patrol = App::Instance().GetSystem<home::PatrolSystem>();
+  const int minimum = static_cast<int>(patrol.MinPatrolTime.count());
+  patrol.PatrolSecondTime->Value(patrol.PatrolSecondTime->Value() + minimum);
+  After(0.1f, false, [this] {
+    ShowMask(true);
+    Spotlight(21, Target("_patrolButton"), _maskTransform.Get(), true, [this] {
+      Press(Target("_patrolButton"));
+      PatrolGuideStep2();
+    });
+  });
+}
+
+void HomeNewPlayerGuideUI::PatrolGuideStep2() {
+  SendStep(22);
+  StopHand();
+  HideBoth();
+  After(0.5f, false, [this] {
+    ShowMask(true);
+    Spotlight(22, Target("_gotButton"), _maskTransform.Get(), true, [this] {
+      Press(Target("_gotButton"));
+      EndChain(true);
+    });
+  });
+}
+
+// ---- chain D: daily challenge ----
+
+void HomeNewPlayerGuideUI::DailyChallengeGuideStep1() {
+  BeginChain('D');
+  SendStep(26);
+  ShowMask(true);
+  Spotlight(26, Target("_challengeButton"), _maskTransform.Get(), true, [this] { DailyChallengeGuideStep2(); });
+}
+
+void HomeNewPlayerGuideUI::DailyChallengeGuideStep2() {
+  SendStep(27);
+  Select(Target("_challengeButton"));
+  StopHand();
+  HideBoth();
+  After(0.6f, false, [this] {
+    ShowMask(true);
+    Spotlight(27, Target("_coinChallengeButton"), _maskTransform.Get(), true, [this] {
+      Press(Target("_coinChallengeButton"));
+      DailyChallengeGuideStep3();
+    });
+  });
+}
+
+void HomeNewPlayerGuideUI::DailyChallengeGuideStep3() {
+  SendStep(28);
+  ShowMask(false);
+  ShowHand(false);
+  StopHand();
+  ShowMask(true);
+  Spotlight(28, Target("_challengeFirstRow"), _maskTransform.Get(), true, [this] {
+    Press(Target("_challengeFirstRow"));
+    DailyChallengeGuideStep4();
+  });
+}
+
+void HomeNewPlayerGuideUI::DailyChallengeGuideStep4() {
+  SendStep(29);
+  StopHand();
+  ShowHand(false);
+  ShowMask(true);
+  Spotlight(29, Target("_challengePlayButton"), _maskTransform.Get(), true, [this] {
+    Press(Target("_challengePlayButton"));
+    EndChain(true);
+  });
+}
+
+// ---- chain E: hero merge ----
+
+void HomeNewPlayerGuideUI::HeroMergeGuideStep1() {
+  BeginChain('E');
+  SendStep(30);
+  HideBoth();
+  After(0.1f, false, [this] {
+    ShowMask(true);
+    Spotlight(30, Target("_characterButton"), _maskTransform.Get(), true, [this] { HeroMergeGuideStep2(); });
+  });
+}
+
+void HomeNewPlayerGuideUI::HeroMergeGuideStep2() {
+  SendStep(31);
+  Select(Target("_characterButton"));
+  StopHand();
+  HideBoth();
+  After(0.5f, false, [this] {
+    UIManager* pages = UIManager::Instance();
+    auto* heroPage = pages ? dynamic_cast<HomeCharacterUI*>(pages->GetOpened(UIName::HomeCharacterUI)) : nullptr;
+    engine::ui::Button* row = heroPage ? heroPage->GetCharacterStrip() : nullptr;
+    ShowMask(true);
+    const engine::Ref<engine::ui::Button> rowRef = row;
+    Spotlight(31, row ? row->gameObject() : nullptr, _maskTransform.Get(), true, [this, rowRef] {
+      if (engine::ui::Button* real = rowRef.Get()) Press(real->gameObject());
+      HeroMergeGuideStep3();
+    });
+  });
+}
+
+void HomeNewPlayerGuideUI::HeroMergeGuideStep3() {
+  SendStep(32);
+  Select(Target("_characterButton"));
+  StopHand();
+  HideBoth();
+  After(0.3f, false, [this] {
+    ShowMask(true);
+    Spotlight(32, Target("_heroMergeButton"), _maskTransform.Get(), true, [this] {
+      Press(Target("_heroMergeButton"));
+      EndChain(true);
+    });
+  });
+}
+
+}  // namespace home_ui

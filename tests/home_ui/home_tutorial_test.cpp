@@ -1,0 +1,158 @@
+// The home tutorial: its chains point at working copies of the home's controls, each tap performs
+// the real control's action and moves the chain on, every step is reported, and a chain that has
+// reached its end never runs again.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/analytics_outlet.h"
+#include "framework/app.h"
+#include "framework/app_model.h"
+#include "framework/persistence_data.h"
+#include "framework/scene_element_manager.h"
+#include "framework/screen_size_fitter.h"
+#include "framework/ui_manager.h"
+#include "home/character_item.h"
+#include "home/character_system.h"
+#include "home/map_system.h"
+#include "home_ui/home.h"
+#include "home_ui/home_character_ui.h"
+#include "home_ui/home_new_player_guide_ui.h"
+#include "support/engine_fixture.h"
+#include "tools/game_composition.h"
+
+namespace {
+
+using framework::App;
+using framework::CharacterName;
+using framework::UIManager;
+using framework::UIName;
+using home_ui::HomeNewPlayerGuideUI;
+
+class HomeTutorial : public test_support::EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    engine().RegisterScene("Home", &tools::BuildHomeScene);
+    engine().RegisterScene("InGame", [] {});
+    tools::InstallGame(7u);
+    App::Instance();
+    previousSink = framework::AnalyticsOutlet::SetSink([this](std::string_view e) { events.emplace_back(e); });
+  }
+  void TearDown() override {
+    framework::AnalyticsOutlet::SetSink(previousSink);
+    engine().LoadSceneImmediate("InGame");
+    if (App::HasInstance()) App::Instance().Dispose();
+    App::Configure({});
+    EngineFixture::TearDown();
+    framework::ScreenSizeFitter::Reset();
+  }
+
+  void EnterHome() {
+    App::Instance().GetSystem<home::MapSystem>().BuildUnlockLabel->Value(0);
+    framework::PersistenceData<bool>("HomeGuide_IsFirstBackHome", true).Value(false);
+    ASSERT_TRUE(engine().LoadSceneImmediate("Home"));
+    StepFrames(3);
+    // An entry pop-up, if any, is closed: the tests start at the bare home.
+    if (framework::UIGroup* pops = UIManager::Instance()->GetUIGroup(framework::UIGroupName::PopPage))
+      for (framework::UIBase<>* pop : pops->UIBases()) pop->Close();
+    StepFrames(1);
+    home_ui::Home* home = framework::SceneElementManager::Instance().Resolve<home_ui::Home>();
+    ASSERT_NE(home, nullptr);
+    guide = home->GetView<HomeNewPlayerGuideUI>();
+    ASSERT_NE(guide, nullptr);
+  }
+  // Gives the battle hero what its next level costs (its level-up dot lights).
+  void AffordLevelUp() {
+    home::CharacterItem& hero = *Hero(CharacterName::Normal);
+    App::Instance().CurrencyModel().AddCoin(100000, "test");
+    App::Instance().CurrencyModel().EnergyCore.Value(100);
+    hero.Fragment.Value(100);
+    App::Instance().GetSystem<home::CharacterSystem>().SetRedPoint();
+  }
+  std::shared_ptr<home::CharacterItem> Hero(CharacterName name) {
+    return App::Instance().GetSystem<home::CharacterSystem>().GetCharacterItemByName(name);
+  }
+  // Taps the copy of the step the guide is waiting on, then lets the next step set itself up.
+  void Tap(int expectedStep, float settle = 1.0f) {
+    ASSERT_TRUE(guide->IsRunning());
+    ASSERT_EQ(guide->CurrentStep(), expectedStep);
+    ASSERT_NE(guide->CopyButton(), nullptr) << "step " << expectedStep;
+    EXPECT_TRUE(guide->Mask()->activeSelf() || expectedStep == 15);
+    guide->PressCopy();
+    StepFrames(2);
+    StepSeconds(settle);
+  }
+  int Count(const std::string& event) const {
+    int n = 0;
+    for (const auto& e : events) n += e == event;
+    return n;
+  }
+
+  HomeNewPlayerGuideUI* guide = nullptr;
+  std::vector<std::string> events;
+  framework::AnalyticsOutlet::Sink previousSink;
+};
+
+TEST_F(HomeTutorial, TheLevelUpChainLevelsTheHeroThroughItsCopiesAndRunsOnce) {
+  AffordLevelUp();
+  EnterHome();
+  EXPECT_FALSE(guide->IsRunning());
+  StepSeconds(1.0f);  // the home is idle: the due chain starts
+  ASSERT_TRUE(guide->IsRunning());
+  EXPECT_EQ(guide->CurrentStep(), 10);
+  EXPECT_TRUE(guide->HandTip()->activeSelf());
+  EXPECT_EQ(Count("NewPlayerGuideStep_10"), 1);
+
+  Tap(10);  // the hero button's copy: the hero page opens
+  EXPECT_NE(UIManager::Instance()->GetOpened(UIName::HomeCharacterUI), nullptr);
+  EXPECT_EQ(guide->CurrentStep(), 11);
+  Tap(11);  // the level-up tab's copy: the level-up panel shows
+  auto* page = dynamic_cast<home_ui::HomeCharacterUI*>(UIManager::Instance()->GetOpened(UIName::HomeCharacterUI));
+  ASSERT_NE(page, nullptr);
+  EXPECT_TRUE(page->SpecialSkillPanel()->activeSelf());
+  Tap(12);  // the level-up button's copy: the hero rises a level
+  EXPECT_EQ(Hero(CharacterName::Normal)->Level.Value(), 2);
+  EXPECT_FALSE(guide->IsRunning());
+  EXPECT_FALSE(guide->Mask()->activeSelf());
+  EXPECT_TRUE(guide->IsChainDone('A'));
+  for (int step : {10, 11, 12}) EXPECT_EQ(Count("NewPlayerGuideStep_" + std::to_string(step)), 1) << step;
+
+  // Done is done: neither this visit nor the next one runs it again.
+  page->Close();
+  AffordLevelUp();
+  StepSeconds(2.0f);
+  EXPECT_FALSE(guide->IsRunning());
+  EnterHome();
+  StepSeconds(2.0f);
+  EXPECT_FALSE(guide->IsRunning());
+  EXPECT_EQ(Count("NewPlayerGuideStep_10"), 1);
+}
+
+TEST_F(HomeTutorial, TheMergeChainMergesWarmongerAndAChainCutShortRunsAgain) {
+  Hero(CharacterName::Warmonger)->Fragment.Value(30);
+  EnterHome();
+  StepSeconds(1.0f);
+  ASSERT_TRUE(guide->IsRunning());
+  EXPECT_EQ(guide->CurrentStep(), 30);
+
+  // Leaving the home cuts the chain short: it is not done, and the next visit starts it again.
+  EnterHome();
+  StepSeconds(1.0f);
+  ASSERT_TRUE(guide->IsRunning());
+  EXPECT_FALSE(guide->IsChainDone('E'));
+  Tap(30);
+  Tap(31);  // the Warmonger row's copy: the real row is pressed
+  auto* page = dynamic_cast<home_ui::HomeCharacterUI*>(UIManager::Instance()->GetOpened(UIName::HomeCharacterUI));
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->Context()->Model()->TempSelectCharacter(), CharacterName::Warmonger);
+  Tap(32);  // the confirm button's copy: the hero is merged
+  EXPECT_TRUE(App::Instance().GetSystem<home::CharacterSystem>().DetectUnlock(CharacterName::Warmonger));
+  EXPECT_EQ(Hero(CharacterName::Warmonger)->Fragment.Value(), 0);
+  EXPECT_TRUE(guide->IsChainDone('E'));
+  EXPECT_FALSE(guide->IsRunning());
+  EXPECT_EQ(Count("NewPlayerGuideStep_32"), 1);
+}
+
+}  // namespace
