@@ -3,13 +3,15 @@
 // sides, a chain of dashes), a steady acceleration, a teleport that leaves supplies at death, and a
 // run to the map's edge followed by shooting from there.
 //
-//   skill               P0                 P1                  P2                  P3                  CD
-//   Sprint (1)          red wind-up (s, whole)  dash distance (scope)  dash contact x ColliderAttack (trunc.)   cooldown, then also state Move and hero nearer than sqrt(10)
-//   SprintShoot (4)     -                  red wind-up (s, whole)  dash distance (scope)  dash contact x ColliderAttack  cooldown
-//   ContinueSprint (6)  red wind-up (s)    dashes (whole)      dash distance (scope)  contact = P3 x CurrentAttack  cooldown, frozen while the movement is held
-//   ContinueAccelerate (7)  seconds (at 60 steps a second) to full speed  speed factor at full speed
-//   TreasureDrop (17)   big supply chance at death  magnet chance at death                                 seconds between teleports
-//   MoveToEdgeShoot (19)  bullet damage = P0 x CurrentAttack                                               seconds between shots
+//   Sprint (1)            P0 red wind-up (whole s), P1 distance (scope), P2 x ColliderAttack contact
+//                         (truncated); CD, then also state Move and the hero nearer than sqrt(10)
+//   SprintShoot (4)       P1 red wind-up (whole s), P2 distance (scope), P3 x ColliderAttack contact;
+//                         two side shots every 0.2 s of the one-second dash; CD
+//   ContinueSprint (6)    P0 red wind-up (s), P1 dashes (whole), P2 distance (scope), P3 x
+//                         CurrentAttack contact; CD frozen while the movement is held
+//   ContinueAccelerate (7) P0 seconds (at 60 steps a second) to full speed, P1 speed factor
+//   TreasureDrop (17)     P0 big supply chance at death, P1 magnet chance; CD between teleports
+//   MoveToEdgeShoot (19)  P0 x CurrentAttack bullet damage; CD between shots from the edge
 //
 // A dash holds the movement (NeedStopMove), makes the body kinematic and deals its own contact damage
 // (Model.IsSprinting) until it ends; it runs on when the monster dies. When the monster's object is

@@ -120,6 +120,13 @@ TEST_F(MonsterDeathSkillTest, AHealerHealsOnContactOnlyAfterItsCooldown) {
   EXPECT_EQ(patient->Model.CurrHP.Value(), 7);  // + trunc(0.25 x 10)
   EXPECT_EQ(healer->Model.CurrHP.Value(), 75);  // the healer heals itself too
   EXPECT_EQ(doomed->Model.CurrHP.Value(), 0) << "a monster that died meanwhile stays dead";
+  // A healer taken off the map with a heal pending: the heal is dropped with it.
+  Run(2.0f);
+  patient->SimpleHeart(5);
+  healer->Model.OnColliderMonster.Invoke(patient);
+  Recycle(healer);
+  Run(0.6f);
+  EXPECT_EQ(patient->Model.CurrHP.Value(), 2);
 }
 
 TEST_F(MonsterDeathSkillTest, RagesActOnlyInExtraTime) {
