@@ -340,7 +340,8 @@ void InGameResultUI::OnDisable() {
 
 void InGameResultUI::Refresh() {
   if (_textChapterNum) {
-    _textChapterNum->setText(Tr("chapter_x", {battle::InGameStatic::ChapterNum()}));
+    // The chapter as the chapter list numbers it: the chapter row's id is the chapter + 1.
+    _textChapterNum->setText(Tr("chapter_x", {battle::InGameStatic::ChapterNum() - 1}));
     _textChapterNum->gameObject()->SetActive(framework::App::Instance().LevelModel().GameMode == framework::GameMode::Normal);
   }
   _chestRewardDatas = battle::GameEndChestDataConfig::Instance().GetChest(_isWin);

@@ -32,9 +32,11 @@ void ChapterSystem::PassLevel() {
 void ChapterSystem::SetChapterBoxProgress(int currentChapter, int monsterWave, bool isWin) {
   IsCurrentChapterWin->Value(isWin ? 1 : 2);
   PassChapter = currentChapter;
-  if (isWin && currentChapter >= 1 && currentChapter <= 3) {
+  // The main-line tasks of chapters 1 to 3 as the chapter list numbers them (the table id - 1).
+  const int listedChapter = currentChapter - 1;
+  if (isWin && listedChapter >= 1 && listedChapter <= 3) {
     static constexpr int kWinTasks[] = {6, 11, 20};
-    framework::App::Instance().GetSystem<MainlineTaskSystem>().DoTask(kWinTasks[currentChapter - 1], 1, true);
+    framework::App::Instance().GetSystem<MainlineTaskSystem>().DoTask(kWinTasks[listedChapter - 1], 1, true);
   }
   SetPassMonsterWaveByChapter(currentChapter, monsterWave);
   const ChapterBoxData* row = ChapterBoxDataConfig::Instance().GetConfigByID(currentChapter);

@@ -2,7 +2,12 @@
 
 #include "engine/templates.h"
 #include "framework/ui_components.h"
+#include "home_pages/home_chapter_check_page.h"
+#include "home_pages/home_daily_challenge_page.h"
+#include "home_pages/home_daily_task_page.h"
 #include "home_pages/home_evaluate_page.h"
+#include "home_pages/home_patrol_page.h"
+#include "home_pages/home_power_tip_page.h"
 #include "home_pages/home_setting_page.h"
 #include "home_pages/language_page.h"
 #include "home_pages/rating_star_dialog.h"
@@ -23,6 +28,20 @@ void RegisterHomePagesComponents() {
   ComponentRegistry::Register<RatingStarDialog>("RatingStarDialog");
   ComponentRegistry::Register<RatingSimpleDialog>("RatingSimpleDialog");
   ComponentRegistry::Register<ContactUsDialog>("ContactUsDialog");
+  ComponentRegistry::Register<HomeDailyTaskPage>("HomeDailyTaskPage");
+  ComponentRegistry::Register<DailyTaskStrip>("DailyTaskStrip");
+  ComponentRegistry::Register<AchievementStrip>("AchievementStrip");
+  ComponentRegistry::Register<ActivityRewardStrip>("ActivityRewardStrip");
+  ComponentRegistry::Register<HomeChapterCheckPage>("HomeChapterCheckPage");
+  ComponentRegistry::Register<ChapterStrip>("ChapterStrip");
+  ComponentRegistry::Register<ChapterSelectBox>("ChapterSelectBox");
+  ComponentRegistry::Register<HomeChapterUnlockTip>("HomeChapterUnlockTip");
+  ComponentRegistry::Register<HomePowerTipPage>("HomePowerTipPage");
+  ComponentRegistry::Register<HomePatrolPage>("HomePatrolPage");
+  ComponentRegistry::Register<HomeDailyChallengeUI>("HomeDailyChallengeUI");
+  ComponentRegistry::Register<DailyChallengeStrip>("DailyChallengeStrip");
+  ComponentRegistry::Register<HomeDailyChallengePage>("HomeDailyChallengePage");
+  ComponentRegistry::Register<DailyChallengeLevelStrip>("DailyChallengeLevelStrip");
 }
 
 }  // namespace home_pages

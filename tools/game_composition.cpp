@@ -45,7 +45,6 @@
 #include "home/user_purchase_habit_system.h"
 #include "home_pages/home_pages_bridge.h"
 #include "home_pages/home_pages_components.h"
-#include "home_pages/offer_pages.h"
 #include "home_pages/rating_system.h"
 #include "home_ui/home_currency_anim_page.h"
 #include "home_ui/home_scene.h"
@@ -266,6 +265,9 @@ class HomePagesBridgeImpl : public home_pages::HomePagesBridge {
       HomePagesBridge::SetVibrationOpen(isOpen);
     }
   }
+  void ShowRewardedAd(std::string_view placement, std::function<void(bool)> onCompleted) override {
+    services::ADMudule::ShowRewardedAd(placement, std::move(onCompleted));
+  }
 };
 
 class GameBridgeImpl : public framework::GameBridge {
@@ -438,7 +440,6 @@ void BuildInGameScene() {
 void BuildHomeScene() {
   framework::BootScenes::AddBasicCheck();
   home_pages::RegisterHomePagesComponents();
-  home_pages::RegisterOfferPages();
   home_ui::BuildHomeScene();
 }
 

@@ -56,7 +56,8 @@ TEST_F(ResultsTest, VictoryShowsChapterKillsAndRewardsAndOkEndsTheRun) {
   EXPECT_FALSE(win->gameObject()->activeSelf());
   StepSeconds(1.1f);
   ASSERT_TRUE(win->gameObject()->activeSelf());
-  EXPECT_EQ(win->ChapterText()->text(), "Chapter " + std::to_string(battle::InGameStatic::ChapterNum()));
+  EXPECT_EQ(win->ChapterText()->text(), "Chapter " + std::to_string(battle::InGameStatic::ChapterNum() - 1))
+      << "numbered as the chapter list numbers it";
   EXPECT_TRUE(win->ChapterText()->gameObject()->activeSelf());
   EXPECT_EQ(win->KillText()->text(), "2");
   InGameRewardDisplayPanel* panel = win->DisplayPanel();

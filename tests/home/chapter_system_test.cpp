@@ -46,7 +46,8 @@ TEST_F(Chapters, TheBattleEndOfAWonRunReachesTheChapterSystem) {
   EXPECT_EQ(chapters().PassChapter, 1);
   EXPECT_EQ(chapters().GetPassMonsterWaveByChapter(1), 11);
   EXPECT_EQ(chapters().RewardUnlockProgress->Value(), 3) << "all three boxes of chapter 1";
-  EXPECT_EQ(System<home::MainlineTaskSystem>().GetTaskProgressByID(6), 1) << "winning chapter 1 advances task 6";
+  EXPECT_EQ(System<home::MainlineTaskSystem>().GetTaskProgressByID(6), 0)
+      << "row 1 is the first battle, chapter 0 of the chapter list";
 
   const battle::GameFinishRewardData reward = bridge.GetWinReward(1, false);
   const home::MapData* row = home::MapDataConfig::Instance().GetConfigByID(1);
@@ -55,6 +56,9 @@ TEST_F(Chapters, TheBattleEndOfAWonRunReachesTheChapterSystem) {
   EXPECT_EQ(reward.Exp, row->ChapterExp.Count);
   EXPECT_EQ(reward.DrawingID, row->ChapterDrwaing);
   EXPECT_EQ(static_cast<int>(reward.RewardEquipments.size()), row->ChapterEquipNumber);
+
+  bridge.SetChapterBoxProgress(2, 10 + 1, true);
+  EXPECT_EQ(System<home::MainlineTaskSystem>().GetTaskProgressByID(6), 1) << "winning chapter 1 (row 2) advances task 6";
 }
 
 TEST_F(Chapters, BoxesUnlockUpToTheReachedWaveAndTheBestWaveOnlyRises) {

@@ -20,6 +20,7 @@
 #include "framework/scene_element_manager.h"
 #include "framework/screen_size_fitter.h"
 #include "framework/ui_manager.h"
+#include "home/chapter_system.h"
 #include "home/leaf_system.h"
 #include "home/map_system.h"
 #include "home_ui/currency_text_helper.h"
@@ -32,7 +33,6 @@
 #include "home_ui/map_controller.h"
 #include "home_ui/player_controller.h"
 #include "support/engine_fixture.h"
-#include "support/home_page_fixture.h"
 #include "tools/game_composition.h"
 
 namespace {
@@ -67,7 +67,6 @@ class HomeScene : public test_support::EngineFixture {
   void EnterHome(int buildings = 0, bool firstVisit = false) {
     App::Instance().GetSystem<home::MapSystem>().BuildUnlockLabel->Value(buildings);
     framework::PersistenceData<bool>("HomeGuide_IsFirstBackHome", true).Value(firstVisit);
-    test_support::HomePageFixture::SkipEntryPopUps();  // no sign-in or offer page over the map
     ASSERT_TRUE(engine().LoadSceneImmediate("Home"));
     StepFrames(3);
     home = framework::SceneElementManager::Instance().Resolve<Home>();
@@ -115,7 +114,6 @@ TEST_F(HomeScene, EnteringTheHomeStandsByWithTheHeaderAndTheMainHud) {
 TEST_F(HomeScene, ASecondLoadGivesAFreshModelAndKeepsTheFirstVisitFlag) {
   EnterHome(0, true);
   home->Model()->TempSelectCharacter(framework::CharacterName::Ranger);
-  test_support::HomePageFixture::SkipEntryPopUps();
   ASSERT_TRUE(engine().LoadSceneImmediate("Home"));
   StepFrames(3);
   home = framework::SceneElementManager::Instance().Resolve<Home>();
@@ -222,11 +220,17 @@ TEST_F(HomeScene, WithEveryBuildingStandingTheSiteIsGone) {
 }
 
 TEST_F(HomeScene, ThePlayButtonSpendsFiveEnergyAndEntersTheBattle) {
+  App::Instance().GetSystem<home::ChapterSystem>().UnlockChapterNumber->Value(1);
   EnterHome();
   Leaf().ConsumeLeaf(Leaf().LeafValue() - 5);  // exactly 5 left
   ASSERT_EQ(Leaf().LeafValue(), 5);
+  // The play button opens the chapter list; the first row's play sends the hero off.
   Hud()->PlayButton()->onClick.Invoke();
-  Hud()->PlayButton()->onClick.Invoke();  // a second tap during the hand-over changes nothing
+  StepFrames(1);
+  framework::UIBase<>* list = UIManager::Instance()->GetOpened(UIName::HomeChapterCheckPage);
+  ASSERT_NE(list, nullptr);
+  home_ui::FindNodeComponent<engine::ui::Button>(list->gameObject(), "_playButton")->onClick.Invoke();
+  home->GetController<home_ui::MapController>()->StartTransportPlayer();  // a second start changes nothing
   EXPECT_TRUE(Hall()->GlobeMask->activeSelf());
   StepSeconds(1.5f);
   EXPECT_EQ(Leaf().LeafValue(), 5);  // spent when the hand-over ends

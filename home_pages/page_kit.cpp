@@ -1,0 +1,124 @@
+#include "home_pages/page_kit.h"
+
+#include <any>
+
+#include "engine/templates.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "framework/app.h"
+#include "framework/floating_window.h"
+#include "framework/localization_manager.h"
+#include "framework/ui_manager.h"
+#include "home/month_card_system.h"
+#include "home/reward_get_type.h"
+#include "home_ui/goods_strip.h"
+#include "home_ui/home_ui_nodes.h"
+#include "home_pages/home_pages_bridge.h"
+#include "home_ui/resource_provider.h"
+
+namespace home_pages {
+
+std::string Tr(std::string_view tag, const framework::FormatArgs& args) {
+  return framework::LocalizationManager::Instance().GetTextByTag(tag, args);
+}
+
+std::string Format(std::string_view format, const framework::FormatArgs& args) {
+  return framework::CompositeFormat(format, args).value_or(std::string(format));
+}
+
+void Toast(std::string_view tag, const framework::FormatArgs& args) {
+  if (framework::FloatingWindow* toast = framework::FloatingWindow::Instance()) toast->Show(Tr(tag, args));
+}
+
+engine::GameObject* Node(engine::GameObject* root, std::string_view name) { return home_ui::FindNode(root, name); }
+
+void SetText(engine::ui::Text* text, const std::string& value) {
+  if (text) text->setText(value);
+}
+
+void SetActive(engine::GameObject* object, bool active) {
+  if (object && object->activeSelf() != active) object->SetActive(active);
+}
+
+namespace {
+
+// The colour a greyed button had, kept on the button until it is restored.
+class OriginalLook : public engine::Component {
+ public:
+  engine::Color Color;
+};
+
+}  // namespace
+
+void SetGrey(engine::ui::Button* button, bool grey) {
+  if (!button) return;
+  button->setInteractable(!grey);
+  auto* image = button->gameObject()->GetComponent<engine::ui::Image>();
+  if (!image) return;
+  OriginalLook* look = button->gameObject()->GetComponent<OriginalLook>();
+  if (!look) {
+    look = button->gameObject()->AddComponent<OriginalLook>();
+    look->Color = image->color();
+  }
+  if (!grey) {
+    image->setColor(look->Color);
+    return;
+  }
+  const engine::Color g = home_ui::ResourceProvider::Instance()->GrayMat;
+  const engine::Color c = look->Color;
+  image->setColor({c.r * g.r, c.g * g.g, c.b * g.b, c.a});
+}
+
+void ButtonBindings::Bind(engine::ui::Button* button, std::function<void()> handler) {
+  if (!button || !handler) return;
+  _listeners.emplace_back(button, button->onClick.AddListener(std::move(handler)));
+}
+
+void ButtonBindings::Clear() {
+  for (auto& [button, id] : _listeners)
+    if (engine::ui::Button* b = button.Get()) b->onClick.RemoveListener(id);
+  _listeners.clear();
+}
+
+home_ui::GoodsStrip* NewGoodsRow(engine::Transform* parent) {
+  engine::GameObject* row = engine::Templates::Instantiate(std::string(home_ui::GoodsStrip::kTemplate), parent);
+  if (!row) return nullptr;
+  row->transform()->localPosition = {};
+  return row->GetComponent<home_ui::GoodsStrip>();
+}
+
+home_ui::GoodsStrip* GoodsRowIn(engine::GameObject* slot) {
+  if (!slot) return nullptr;
+  if (auto* row = slot->GetComponentInChildren<home_ui::GoodsStrip>(true)) return row;
+  return NewGoodsRow(slot->transform());
+}
+
+void ShowRewardPage(const std::vector<framework::RewardData>& rewards, std::string_view source) {
+  if (framework::UIManager* pages = framework::UIManager::Instance())
+    pages->Show(framework::UIName::HomeGetRewardPage, {rewards, std::string(source), home::RewardGetType::System});
+}
+
+bool AdvancedCardRunning() {
+  return framework::App::Instance().GetSystem<home::MonthCardSystem>().GetMonthCardCountDownTime(
+             home::MonthCardType::Advanced) >= 1;
+}
+
+void WithRewardedAd(std::string_view placement, std::function<void()> grant) {
+  if (AdvancedCardRunning()) {
+    grant();
+    return;
+  }
+  HomePagesBridge::Current().ShowRewardedAd(placement, [grant = std::move(grant)](bool success) {
+    if (success) grant();
+  });
+}
+
+void SlideInFromBelow(framework::UIBase<>& page) {
+  engine::Transform* panel = page.BackGround();
+  if (!panel) return;
+  panel->localPosition = {0, -1800};
+  engine::tween::LocalMoveY(panel, 0, 0.5f).SetEase(engine::Ease::OutBack);
+}
+
+}  // namespace home_pages

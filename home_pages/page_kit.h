@@ -1,0 +1,80 @@
+#pragma once
+// Small helpers the task, chapter, energy, patrol and daily challenge pages share: texts from the
+// string tables, toasts, node lookups by name, button wiring that a page undoes when disabled, and
+// the goods row made in a slot of a template.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/object.h"
+#include "engine/ui/button.h"
+#include "framework/composite_format.h"
+#include "framework/reward_data.h"
+#include "framework/strip.h"
+#include "framework/ui_base.h"
+
+namespace engine::ui {
+class Image;
+class Text;
+}  // namespace engine::ui
+
+namespace home_ui {
+class GoodsStrip;
+}
+
+namespace home_pages {
+
+// The localised text of the tag, formatted with the arguments.
+std::string Tr(std::string_view tag, const framework::FormatArgs& args = {});
+// A composite format with the arguments ("{0}/{1}").
+std::string Format(std::string_view format, const framework::FormatArgs& args);
+// The toast with the localised text of the tag.
+void Toast(std::string_view tag, const framework::FormatArgs& args = {});
+
+engine::GameObject* Node(engine::GameObject* root, std::string_view name);
+template <class T>
+T* NodeComponent(engine::GameObject* root, std::string_view name) {
+  engine::GameObject* node = Node(root, name);
+  return node ? node->GetComponent<T>() : nullptr;
+}
+void SetText(engine::ui::Text* text, const std::string& value);
+void SetActive(engine::GameObject* object, bool active);
+template <class C>
+void SetActive(C* component, bool active) {
+  if (component) SetActive(component->gameObject(), active);
+}
+// A button drawn grey and refusing clicks (locked), or in its own colour and enabled.
+void SetGrey(engine::ui::Button* button, bool grey);
+
+// The listeners a page or row adds when enabled, removed together when disabled.
+class ButtonBindings {
+ public:
+  ~ButtonBindings() { Clear(); }
+  void Bind(engine::ui::Button* button, std::function<void()> handler);
+  void Clear();
+
+ private:
+  std::vector<std::pair<engine::Ref<engine::ui::Button>, int>> _listeners;
+};
+
+// The goods row in a template slot, made on first use (null outside a home scene's assets).
+home_ui::GoodsStrip* GoodsRowIn(engine::GameObject* slot);
+// A new goods row under parent, at its local origin.
+home_ui::GoodsStrip* NewGoodsRow(engine::Transform* parent);
+
+// Opens the reward page, which grants the list itself.
+void ShowRewardPage(const std::vector<framework::RewardData>& rewards, std::string_view source);
+
+// True while the Advanced month card runs: home pages then skip their rewarded ads.
+bool AdvancedCardRunning();
+// Runs grant at once while the Advanced card runs, else after a rewarded ad of the placement that
+// completed; a failed ad runs nothing.
+void WithRewardedAd(std::string_view placement, std::function<void()> grant);
+
+// The page slides in from below: _backGround starts at local y -1800 and rises to 0 in 0.5 s
+// (out-back ease).
+void SlideInFromBelow(framework::UIBase<>& page);
+
+}  // namespace home_pages
