@@ -47,9 +47,9 @@ const std::map<std::string, std::string>& DefaultTargets() {
       {"_characterUpgrade", "HomeCharacterUI/_switchUpgrade"},
       {"_upgrade", "HomeCharacterUI/_upgrade"},
       {"_heroMergeButton", "HomeCharacterUI/_sureSelectButton"},
-      {"_guideButton", "HomeMainUI/_storeButton"},
-      {"_storeContent", "HomeShopUI/_storeContent"},
-      {"_openBagNoramlButton", "HomeShopUI/_openBagNoramlButton"},
+      {"_guideButton", "HomeHallUI/_diamondButton"},  // opens the shop on its chests
+      {"_storeContent", "HomeShopUI/Content"},
+      {"_openBagNoramlButton", "HomeShopUI/_lotteryButton"},  // the first chest row: the normal chest
       {"_equipMutexButton", "HomeMainUI/_equipButton"},
       {"_equipFirstRow", "HomeEquipUI/EquipStrip"},
       {"_wearButton", "HomeEquipUpgradePage/_wearButton"},
@@ -115,6 +115,7 @@ void HomeNewPlayerGuideUI::Start() {
 }
 
 bool HomeNewPlayerGuideUI::IsChainDone(char chain) const {
+  if (_stoppedThisVisit.count(chain)) return true;
   switch (chain) {
     case 'A': return _doneA && _doneA->Value();
     case 'B': return _doneB && _doneB->Value();
@@ -208,6 +209,7 @@ void HomeNewPlayerGuideUI::EndChain(bool completed) {
 
 void HomeNewPlayerGuideUI::Abort(const std::string& why) {
   engine::Console::Warning("home tutorial: chain " + std::string(1, _chain ? _chain : '?') + " stopped: " + why);
+  _stoppedThisVisit.insert(_chain);  // not started again before the next visit
   EndChain(false);
 }
 

@@ -19,6 +19,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include <nlohmann/json_fwd.hpp>
@@ -66,6 +67,7 @@ class HomeNewPlayerGuideUI : public framework::ElementUI<Home> {
   engine::ui::Button* CopyButton() const;
   // Taps the current copy (as the player would).
   void PressCopy();
+  // Done (stored), or stopped during this visit for want of a control.
   bool IsChainDone(char chain) const;
   engine::GameObject* HandTip() const { return _handTip.Get(); }
   engine::GameObject* Mask() const { return _maskTransform.Get(); }
@@ -135,6 +137,7 @@ class HomeNewPlayerGuideUI : public framework::ElementUI<Home> {
   engine::Ref<MutexButton> _copyMutex;
   engine::Ref<engine::ui::Button> _copyButton;
   std::unique_ptr<framework::PersistenceData<bool>> _doneA, _doneB, _doneC, _doneD, _doneE;
+  std::set<char> _stoppedThisVisit;  // chains cut short by a missing control
   char _chain = 0;
   uint64_t _chainId = 0;  // grows with every chain start, so a stale wait does nothing
   int _step = 0;
