@@ -255,6 +255,27 @@ TEST_F(HeroScreens, ConfirmOnAnUnlockedHeroMakesItTheBattleHero) {
   EXPECT_EQ(Heroes().CurrentSelectCharacter(), CharacterName::MechanicalExpert);
 }
 
+TEST_F(HeroScreens, TheDelayedPressOfTheBattleHeroNeedsNoSwitchAndIsSkippedOnceThePageHasClosed) {
+  EnterHome();
+  home->Model()->TempSelectCharacter(CharacterName::Normal);
+  int switches = 0;
+  home->Model()->OnSwitchCharacter.Add([&](CharacterName) { ++switches; });
+  HomeCharacterUI* page = OpenHeroPage();
+  EXPECT_EQ(switches, 0);
+  EXPECT_EQ(Label(), Tr("selected"));
+
+  // Closed within the 100 ms: the press finds no row and does nothing.
+  page->Close();
+  StepFrames(1);
+  home->Model()->TempSelectCharacter(CharacterName::Ghost);
+  UIManager::Instance()->Show(UIName::HomeCharacterUI, {home});
+  StepFrames(1);
+  Page()->Close();
+  StepSeconds(0.3f);
+  EXPECT_EQ(home->Model()->TempSelectCharacter(), CharacterName::Normal);  // set by the opening itself
+  EXPECT_EQ(Page(), nullptr);
+}
+
 TEST_F(HeroScreens, EitherTabFlipsThePanelsAndTwiceComesBack) {
   EnterHome();
   HomeCharacterUI* page = OpenHeroPage();
