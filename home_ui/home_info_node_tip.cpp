@@ -46,6 +46,8 @@ void HomeInfoNodeTip::OnShow(const framework::UIParams& params) {
 void HomeInfoNodeTip::SetData(engine::Vec2 position, const framework::GoodsData& goods) {
   Resolve();
   if (!_node) return;
+  // Shown first: a node placed before it has ever been active would lose the place when it wakes.
+  _node->gameObject()->SetActive(true);
   // The UI's world space is screen pixels: near the left edge the box opens toward the inside.
   const engine::Vec2 scale = position.x < kMirrorEdge ? engine::Vec2{-1, 1} : engine::Vec2{1, 1};
   _node->transform()->localScale = scale;
@@ -57,7 +59,6 @@ void HomeInfoNodeTip::SetData(engine::Vec2 position, const framework::GoodsData&
   // Texts inside the box are turned back, so they read the right way round in a mirrored box.
   for (engine::ui::Text* t : {_info.Get(), _name.Get()})
     if (t && t->transform()->IsChildOf(_node->transform())) t->transform()->localScale = scale;
-  _node->gameObject()->SetActive(true);
   transform()->SetAsLastSibling();
 }
 

@@ -9,6 +9,7 @@
 #include "framework/scene_element_manager.h"
 #include "framework/ui_components.h"
 #include "framework/ui_manager.h"
+#include "home_ui/basic_attribute_strip.h"
 #include "home_ui/coin_fly_anim.h"
 #include "home_ui/goods_strip.h"
 #include "home_ui/home.h"
@@ -49,6 +50,7 @@ void RegisterHomeComponents() {
   // Shared widgets and small pages.
   engine::ComponentRegistry::Register<ResourceProvider>("ResourceProvider");
   engine::ComponentRegistry::Register<GoodsStrip>("GoodsStrip");
+  engine::ComponentRegistry::Register<BasicAttributeStrip>("BasicAttributeStrip");
   engine::ComponentRegistry::Register<MutexButton>("MutexButton");
   engine::ComponentRegistry::Register<DailyMutexAnim>("DailyMutexAnim");
   engine::ComponentRegistry::Register<HallMutexAnim>("HallMutexAnim");

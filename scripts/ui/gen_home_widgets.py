@@ -60,6 +60,8 @@ def stretch():
 
 def image(color, shape="box", raycast=False, **extra):
     s = {"shape": shape}
+    if "outline" in extra and "pixelsPerUnit" not in extra:
+        extra["pixelsPerUnit"] = 256
     s.update(extra)
     return {"type": "Image", "color": color, "raycastTarget": raycast, "sprite": s}
 
@@ -88,7 +90,8 @@ def goods_strip(name="GoodsStrip", size=180, active=True, intro=True):
     """A goods row: the GoodsStrip component on the row object itself; with intro, a tap on the row
     floats the item tip."""
     s = size
-    equip_type = node("_equipType", rect((1, 0), (s * 0.62, -s * 0.62), (s * 0.3, s * 0.3), (1, 0)),
+    # The slot icon sits in the frame's upper right corner; it hides with the quality badge.
+    equip_type = node("_equipType", rect((1, 1), (s - 12 - s * 0.28, 0), (s * 0.28, s * 0.28), (1, 1)),
                       [image("#FFFFFF", "circle")])
     equip_tip = node("_equipTip", rect((0, 1), (6, -6), (s * 0.28, s * 0.28), (0, 1)),
                      [image("#FFFFFF", "box", cornerRadius=0.3)], [equip_type], active=False)
@@ -216,12 +219,12 @@ def reward_page():
 
 
 def info_node_tip():
-    pointer = node("_changeNode", rect((0.5, 0.5), (0, 0), (40, 40)),
+    pointer = node("_changeNode", rect((0.5, 0.5), (0, 80), (40, 40)),
                    [image(PANEL, "polygon", points=[[0, -0.5], [0.5, 0.5], [-0.5, 0.5]])])
     name = node("_name", rect((0, 1), (30, -20), (460, 60), (0, 1)), text("", 40, GOLD, align="MiddleLeft"))
     info = node("_info", rect((0, 1), (30, -90), (460, 130), (0, 1)),
                 [dict(text("", 30, "#E6EAF2", align="UpperLeft", bold=False)[0], horizontalOverflow="Wrap")])
-    box = node("Box", rect((0, 0), (-40, 30), (520, 240), (0, 0)),
+    box = node("Box", rect((0, 0), (-40, 100), (520, 240), (0, 0)),
                [image(PANEL, "box", True, cornerRadius=0.1, outline=3, outlineColor=PANEL_EDGE)], [name, info])
     tip = node("_node", rect((0, 0), (0, 0), (0, 0), (0, 0)), [], [pointer, box], active=False)
     return {"name": "HomeInfoNodeTip", "active": False,
@@ -253,7 +256,7 @@ def player_upgrade_page():
 
 
 def unlock_tip_page():
-    box = node("_content", rect((0.5, 0.5), (0, 0), (760, 620)),
+    box = node("_content", rect((0.5, 0.5), (0, 0), (760, 740)),
                [image(PANEL, "box", True, cornerRadius=0.08, outline=4, outlineColor=PANEL_EDGE),
                 {"type": "VerticalLayoutGroup", "spacing": 24, "padding": [40, 40, 50, 40],
                  "childAlignment": "UpperCenter", "childControlWidth": False, "childControlHeight": False,
@@ -365,13 +368,20 @@ def xml_escape(value):
 
 
 def write_strings(path, which):
+    """Rewrites this generator's block where it stands (appended when missing), so other blocks of
+    the file never move."""
     with open(path, encoding="utf-8") as f:
         content = f.read()
-    content = re.sub(re.escape(BEGIN) + ".*?" + re.escape(END), "", content, flags=re.S)
-    existing = set(re.findall(r'<string name="([^"]+)"', content))
+    pattern = re.escape(BEGIN) + ".*?" + re.escape(END)
+    outside = re.sub(pattern, "", content, flags=re.S)
+    existing = set(re.findall(r'<string name="([^"]+)"', outside))
     lines = "".join('  <string name="%s" text="%s" />\n' % (tag, xml_escape(pair[which]))
                     for tag, pair in TEXTS.items() if tag not in existing)
-    content = content.replace("</Resources>", BEGIN + lines + END + "</Resources>")
+    block = BEGIN + lines + END
+    if re.search(pattern, content, flags=re.S):
+        content = re.sub(pattern, lambda _: block, content, count=1, flags=re.S)
+    else:
+        content = content.replace("</Resources>", block + "</Resources>")
     with open(path, "w", encoding="utf-8") as f:
         f.write(content)
 

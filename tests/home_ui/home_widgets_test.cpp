@@ -92,6 +92,7 @@ TEST_F(HomeWidgets, AGoodsRowTapFloatsTheItemTipMirroredNearTheLeftEdge) {
   for (float x : {150.0f, 200.0f, 600.0f}) {
     row->transform()->setPosition({x, 900});
     Click(row->IntroButton());
+    StepFrames(1);  // the place holds through the layout pass
     ASSERT_TRUE(tip->Node()->gameObject()->activeSelf()) << x;
     EXPECT_EQ(tip->Node()->transform()->localScale.x, x < 200 ? -1.0f : 1.0f) << x;
     EXPECT_NEAR(tip->Node()->transform()->position().x, x, 1e-3f);
