@@ -12,8 +12,13 @@
 #include "home_ui/basic_attribute_strip.h"
 #include "home_ui/coin_fly_anim.h"
 #include "home_ui/goods_strip.h"
+#include "home/red_point_node.h"
+#include "home_ui/equip_merge_page.h"
+#include "home_ui/equip_strip.h"
 #include "home_ui/home.h"
 #include "home_ui/home_currency_anim_page.h"
+#include "home_ui/home_equip_ui.h"
+#include "home_ui/home_equip_upgrade_page.h"
 #include "home_ui/home_get_reward_page.h"
 #include "home_ui/home_info_node_tip.h"
 #include "home_ui/home_ui_anims.h"
@@ -77,6 +82,19 @@ void RegisterHomeComponents() {
   if (!engine::ComponentRegistry::Has("PoolManager"))
     engine::ComponentRegistry::Register<framework::PoolManager>("PoolManager");
   RegisterHeroScreenComponents();
+  engine::ComponentRegistry::Register<home::RedPointNode>("RedPointNode");
+  engine::ComponentRegistry::Register<EquipStrip>("EquipStrip");
+  engine::ComponentRegistry::Register<HomeEquipUI>("HomeEquipUI");
+  engine::ComponentRegistry::Register<HomeEquipDisplayUI>("HomeEquipDisplayUI");
+  engine::ComponentRegistry::Register<BackpackStrip>("BackpackStrip");
+  engine::ComponentRegistry::Register<BlueprintStrip>("BlueprintStrip");
+  engine::ComponentRegistry::Register<EquipMergePage>("EquipMergePage");
+  engine::ComponentRegistry::Register<EquipMergeInfo>("EquipMergeInfo");
+  engine::ComponentRegistry::Register<HomeEquipMergeSucceedPage>("HomeEquipMergeSucceedPage");
+  engine::ComponentRegistry::Register<HomeEquipUpgradePage>("HomeEquipUpgradePage");
+  engine::ComponentRegistry::Register<InfoStrip>("InfoStrip");
+  engine::ComponentRegistry::Register<PropertyStrip>("PropertyStrip");
+  engine::ComponentRegistry::Register<HomeEquipDegradePage>("HomeEquipDegradePage");
 }
 
 Home* BuildHomeScene() {
