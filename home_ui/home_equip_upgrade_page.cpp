@@ -140,7 +140,7 @@ void HomeEquipUpgradePage::Resolve() {
   if (_resolved) return;
   _resolved = true;
   engine::GameObject* self = gameObject();
-  WearButton = Comp<engine::ui::Button>(self, "WearButton");
+  WearButton = Comp<engine::ui::Button>(self, "_wearButton");
   _maskButton = Comp<engine::ui::Button>(self, "_maskButton");
   _blueprintIcon = Comp<engine::ui::Image>(self, "_blueprintIcon");
   _dropButton = Comp<engine::ui::Button>(self, "_dropButton");

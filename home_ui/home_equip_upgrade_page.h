@@ -9,7 +9,7 @@
 //   HomeEquipDegradePage (page 4), opened with [EquipItemPtr]: returns an upgraded piece to level 1
 //     and grants back the refund of its upgrade costs ("DeUpgrade"); the piece itself stays.
 //
-// Nodes are named after the fields ("WearButton", "_consumCoin", "_propertyStrips0", ...).
+// Nodes are named after the fields ("_wearButton" for WearButton, "_consumCoin", "_propertyStrips0", ...).
 #include <optional>
 #include <vector>
 

@@ -357,7 +357,7 @@ def upgrade_page():
                              "anchoredPosition": [0, -440], "sizeDelta": [820, 400]}, [],
                   [property_strip(i) for i in range(4)])
     costs = [cost("_consumCoin", "#FFD257", (-170, 260)), cost("_consumPaper", BLUE, (170, 260))]
-    buttons = [button("WearButton", (-210, 60), (360, 120), GREEN, "equip_wear", (0.5, 0)),
+    buttons = [button("_wearButton", (-210, 60), (360, 120), GREEN, "equip_wear", (0.5, 0)),
                button("_dropButton", (-210, 60), (360, 120), GREY, "equip_drop", (0.5, 0)),
                button("_upgredeButton", (210, 60), (360, 120), "#FFB020", "equip_upgrade", (0.5, 0)),
                button("_allUpgradeButton", (210, 190), (360, 100), "#C07A3A", "equip_all_upgrade", (0.5, 0), 34),
