@@ -19,7 +19,7 @@ struct Pointer {
   PointerPhase phase = PointerPhase::Began;
 };
 
-enum class Key { W, A, S, D, Up, Down, Left, Right, Escape, Space, Enter, Backquote, F1, Other };
+enum class Key { W, A, S, D, Up, Down, Left, Right, Escape, Space, Enter, Backquote, F1, LeftAlt, Other };
 
 struct InputEvent {
   enum class Type { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, Text, FocusLost };

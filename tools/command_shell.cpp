@@ -11,6 +11,7 @@
 #include "home/equip_system.h"
 #include "home/game_habit_time_helper.h"
 #include "home/got_equip_controller.h"
+#include "services/app_suite_manager.h"
 #include "tools/debug_console.h"
 #include "tools/fps_hud.h"
 #include "tools/terminal.h"
@@ -78,6 +79,9 @@ std::vector<CommandDeclaration> MakeProgramCommands() {
                     Terminal::Log("ActiveStrin:{0} \n BestActiveHour:{1}",
                                   {home::GameHabitTimeHelper::GetHourString(),
                                    home::GameHabitTimeHelper::GetBestActiveHour()});
+                  }});
+  list.push_back({{"disrc", "显示RemoteControl", std::nullopt}, "TermaialDisRC", {}, [](const CommandArgs&) {
+                    Terminal::Log("{0}", {services::AppRemoteConfig::Instance().GetDebugString()});
                   }});
   list.push_back({{"close", "关闭控制台", std::nullopt}, "CommandClose", {},
                   [](const CommandArgs&) { BuiltinCommands::CommandClose(); }});

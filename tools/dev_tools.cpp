@@ -11,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "tools/debug_console.h"
 #include "tools/fps_hud.h"
+#include "tools/log_console.h"
 #include "tools/terminal.h"
 #include "tools/terminal_openers.h"
 #include "tools/game_worker.h"
@@ -75,9 +76,17 @@ DebugConsole* InstallDebugConsole(engine::Transform* parent) {
   return console;
 }
 
+LogConsole* InstallLogConsole(engine::Transform* parent) {
+  engine::GameObject* object = engine::GameObject::Create("LogConsole", parent);
+  auto* console = object->AddComponent<LogConsole>();
+  object->AddComponent<OpenChanker>()->_console = console;  // switches it off when it starts
+  return console;
+}
+
 void InstallDevTools(framework::BasicComponent& base, bool autoplay) {
   engine::GameObject* root = engine::GameObject::Create("DevTools", base.transform());
   InstallTerminal(root->transform());
+  InstallLogConsole(root->transform());
   InstallFpsHud(root->transform());
   // The console lives in the base object's debug object, shown by "opendebug true".
   engine::GameObject* debug = base._debugObject.Get();

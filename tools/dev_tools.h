@@ -12,6 +12,7 @@ namespace tools {
 class DebugConsole;
 class FpsHud;
 class GameWorker;
+class LogConsole;
 class Terminal;
 
 // Every tool under the base object's child "DevTools"; with `autoplay` the play-tester starts
@@ -25,6 +26,9 @@ Terminal* InstallTerminal(engine::Transform* parent);
 FpsHud* InstallFpsHud(engine::Transform* parent);
 // The debug console's control with its "debug" button and the console window (hidden).
 DebugConsole* InstallDebugConsole(engine::Transform* parent);
+
+// The log console with its opener (taps and a hold, or left Alt with the down arrow); off at start.
+LogConsole* InstallLogConsole(engine::Transform* parent);
 
 // The play-tester under `parent` (the scene root when null): the object "GameWorker" with the tester
 // and its battle helper (disabled until the tester starts), and below it the inactive tree object

@@ -28,6 +28,7 @@ Key KeyFor(SDL_Scancode sc) {
     case SDL_SCANCODE_KP_ENTER: return Key::Enter;
     case SDL_SCANCODE_GRAVE: return Key::Backquote;
     case SDL_SCANCODE_F1: return Key::F1;
+    case SDL_SCANCODE_LALT: return Key::LeftAlt;
     default: return Key::Other;
   }
 }

@@ -13,6 +13,7 @@
 #include "framework/app.h"
 #include "home/equip_system.h"
 #include "home/got_equip_controller.h"
+#include "services/app_suite_manager.h"
 #include "tools/command_shell.h"
 #include "tools/fps_hud.h"
 #include "tools/game_composition.h"
@@ -111,6 +112,7 @@ TEST_F(TerminalTest, TheProgramsCommandsAreListedInOrderWithTheirHelp) {
             (std::vector<std::string>{"- opendebug:\t打开Debug窗口\t例:opendebug Boolean",
                                       "- openfps:\t查看FPS\t例:openfps Boolean",
                                       "- dishab:\t打印用户活跃信息",
+                                      "- disrc:\t显示RemoteControl",
                                       "- close:\t关闭控制台",
                                       "- clear:\t清空控制台",
                                       "- help:\t显示命令帮助信息\t例:help （可选参数）String",
@@ -210,7 +212,7 @@ TEST_F(TerminalTest, EnterEchoesTheLineRunsItAndReportsItsError) {
   terminal->ExecuteCommand("help");
   EXPECT_EQ(terminal->_commandText, "");
   const std::vector<tools::LogItem>& items = Terminal::Buffer->GetLogItems();
-  ASSERT_EQ(items.size(), 8u);
+  ASSERT_EQ(items.size(), 9u);
   EXPECT_EQ(items[0].Message, "- > help");
   EXPECT_EQ(items[0].LogType, TerminalLogType::Input);
   EXPECT_EQ(items[1].LogType, TerminalLogType::ShellMessage);
@@ -335,6 +337,10 @@ TEST_F(TerminalCommandsOnTheGame, AddEquipAndThePlayHabitReachTheHomeSystems) {
   ASSERT_EQ(owned.Count(), before + 1);
   EXPECT_EQ(owned.EquipItems().back()->Key().rfind("301_", 0), 0u);
   EXPECT_EQ(owned.EquipItems().back()->Level.Value(), 1);
+
+  Terminal::Shell->RunCommand("disrc");
+  EXPECT_EQ(Terminal::Buffer->GetLogItems().back().Message,
+            "- IsAutoShowShop:TrueInputType:0UseMonsterDataType:True");  // the buffer drops line feeds
 
   Terminal::Shell->RunCommand("dishab");
   ASSERT_FALSE(Terminal::Buffer->GetLogItems().empty());
