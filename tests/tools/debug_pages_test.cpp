@@ -141,8 +141,10 @@ TEST_F(DebugPagesTest, TheHomeButtonsChangeTheSavedGame) {
 }
 
 TEST_F(DebugPagesTest, InABattleTheLevelPageReadsTheWaveClockAndStartsTheTester) {
-  tools::GameWorker* worker = tools::InstallPlayTester(nullptr);
-  tools::DebugConsole* console = tools::InstallDebugConsole(nullptr);
+  engine::GameObject* holder = engine::GameObject::Create("DevTools");
+  holder->DontDestroyOnLoad();  // the tools outlive the scene loads, as under the base object
+  tools::GameWorker* worker = tools::InstallPlayTester(holder->transform());
+  tools::DebugConsole* console = tools::InstallDebugConsole(holder->transform());
   console->setEnabled(true);
   battle::InGame* game = EnterBattle();
   ASSERT_NE(game, nullptr);
