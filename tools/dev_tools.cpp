@@ -3,6 +3,7 @@
 
 #include "engine/bt/behavior_tree.h"
 #include "engine/render/debug_gui.h"
+#include "engine/render/font_library.h"
 #include "framework/boot.h"
 #include "framework/in_game_tutorial_pos.h"
 #include "framework/player_data_storage.h"
@@ -98,7 +99,11 @@ void InstallDevTools(framework::BasicComponent& base, bool autoplay) {
       framework::PlayerDataStorage::SetHasPlayedInGameTutorial(static_cast<framework::InGameTutorialPos>(pos));
     worker->StartWork();
   }
-  if (engine::DebugGui* gui = engine::DebugGui::Get()) gui->SetVisible(true);
+  if (engine::DebugGui* gui = engine::DebugGui::Get()) {
+    // The tools' labels are partly Chinese: the GUI draws with the CJK font when there is one.
+    gui->UseFontFile(engine::FontLibrary::FindFontFile(engine::FontFace::Cjk), 18, true);
+    gui->SetVisible(true);
+  }
 }
 
 }  // namespace tools

@@ -5,8 +5,10 @@
 #include <backends/imgui_impl_sdl.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <vector>
 
+#include "engine/console.h"
 #include "engine/input.h"
 #include "engine/render/graphics.h"
 #include "engine/render/image.h"
@@ -41,18 +43,7 @@ DebugGui::DebugGui(Window* window) : window_(window) {
   io.LogFilename = nullptr;
   ImGui::StyleColorsDark();
 
-  // The font atlas becomes one of our images; ImGui's texture ids are image pointers.
-  unsigned char* pixels = nullptr;
-  int w = 0, h = 0;
-  io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
-  fontAtlas_ = Image::Create(w, h);
-  auto& px = fontAtlas_->mutablePixels();
-  for (size_t i = 0; i < px.size(); ++i) {
-    const unsigned char* p = pixels + i * 4;
-    px[i] = (uint32_t(p[3]) << 24) | (uint32_t(p[0]) << 16) | (uint32_t(p[1]) << 8) | uint32_t(p[2]);
-  }
-  fontAtlas_->MarkChanged();
-  io.Fonts->SetTexID(static_cast<ImTextureID>(fontAtlas_.get()));
+  BuildFontAtlas();
 
   if (window_ && window_->sdl()) {
     platformReady_ = ImGui_ImplSDL2_InitForSDLRenderer(window_->sdl());
@@ -73,6 +64,47 @@ DebugGui::DebugGui(Window* window) : window_(window) {
     });
   }
   ImGui::SetCurrentContext(previous);
+}
+
+// The font atlas becomes one of our images; ImGui's texture ids are image pointers.
+void DebugGui::BuildFontAtlas() {
+  ImGuiIO& io = ImGui::GetIO();
+  unsigned char* pixels = nullptr;
+  int w = 0, h = 0;
+  io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
+  fontAtlas_ = Image::Create(w, h);
+  auto& px = fontAtlas_->mutablePixels();
+  for (size_t i = 0; i < px.size(); ++i) {
+    const unsigned char* p = pixels + i * 4;
+    px[i] = (uint32_t(p[3]) << 24) | (uint32_t(p[0]) << 16) | (uint32_t(p[1]) << 8) | uint32_t(p[2]);
+  }
+  fontAtlas_->MarkChanged();
+  io.Fonts->SetTexID(static_cast<ImTextureID>(fontAtlas_.get()));
+}
+
+bool DebugGui::UseFontFile(const std::string& path, float pixelSize, bool chineseGlyphs) {
+  std::error_code ec;
+  if (path.empty() || !std::filesystem::is_regular_file(path, ec)) {
+    if (!path.empty()) Console::Warning("DebugGui: no font file at " + path + "; the built-in font stays");
+    return false;
+  }
+  ContextScope scope(context_);
+  ImGuiIO& io = ImGui::GetIO();
+  ImFontConfig config;
+  config.FontNo = 0;
+  const ImWchar* ranges = chineseGlyphs ? io.Fonts->GetGlyphRangesChineseSimplifiedCommon() : nullptr;
+  io.Fonts->Clear();
+  ImFont* font = io.Fonts->AddFontFromFileTTF(path.c_str(), pixelSize, &config, ranges);
+  if (!font) {
+    io.Fonts->Clear();
+    io.Fonts->AddFontDefault();
+    BuildFontAtlas();
+    Console::Warning("DebugGui: the font " + path + " could not be read; the built-in font stays");
+    return false;
+  }
+  io.FontDefault = font;
+  BuildFontAtlas();
+  return true;
 }
 
 DebugGui::~DebugGui() {

@@ -43,6 +43,10 @@ class DebugGui {
   void SetVisible(bool visible) { visible_ = visible; }
   void Toggle() { visible_ = !visible_; }
 
+  // Draws the GUI's text with a font file (its first face) at a pixel size, with the common Chinese
+  // glyphs when asked; false (the built-in font stays) when the file cannot be read.
+  bool UseFontFile(const std::string& path, float pixelSize, bool chineseGlyphs);
+
   // True while ImGui wants the pointer or the keyboard (the game should ignore them).
   bool WantsPointer() const;
   bool WantsKeyboard() const;
@@ -60,6 +64,7 @@ class DebugGui {
     bool open;
   };
   void RenderDrawData(Renderer& renderer);
+  void BuildFontAtlas();
 
   Window* window_;
   void* context_ = nullptr;  // ImGuiContext

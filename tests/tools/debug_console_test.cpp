@@ -4,6 +4,7 @@
 
 #include "engine/input.h"
 #include "engine/render/debug_gui.h"
+#include "engine/render/font_library.h"
 #include "engine/render/screen.h"
 #include "framework/boot.h"
 #include "framework/game_config.h"
@@ -93,6 +94,9 @@ TEST_F(DebugConsoleTest, OpenDebugShowsTheBaseObjectsDebugObject) {
 }
 
 TEST_F(DebugConsoleTest, EveryDebugWindowDrawsHeadless) {
+  const std::string font = engine::FontLibrary::FindFontFile(engine::FontFace::Cjk);
+  if (!font.empty()) EXPECT_TRUE(graphics_->debugGui().UseFontFile(font, 18, true));
+  EXPECT_FALSE(graphics_->debugGui().UseFontFile("/nonexistent/font.ttf", 18, true));
   engine::GameObject* root = engine::GameObject::Create("DevTools");
   tools::InstallTerminal(root->transform());
   tools::LogConsole* log = tools::InstallLogConsole(root->transform());

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/in_game_static.h"
 #include "battle/fight_flow.h"
 #include "battle/fight_flow_model.h"
 #include "battle/in_game.h"
@@ -68,6 +69,8 @@ class DebugPagesTest : public tools_test::ToolsFixture {
   void TearDown() override {
     if (App::HasInstance()) App::Instance().Dispose();
     App::Configure({});
+    battle::InGameStatic::Reset();  // the battle's run-wide values outlive the scene
+    tools::GameWorkerConfig::FreeInstance();  // the tester's script as loaded here
     ToolsFixture::TearDown();
   }
   // A normal run of the selected chapter, stepped into its weapon pick.
@@ -180,6 +183,8 @@ TEST_F(DebugPagesTest, InABattleTheLevelPageReadsTheWaveClockAndStartsTheTester)
   EXPECT_EQ(hero->DataModel->CurrentHp.Value(), std::max(0, hp - 50));
   Pass(player, "Change");
   EXPECT_TRUE(Contains(Pass(player), "Input Mode:Direct"));
+  Pass(player, "Change");  // and back: the mode is a saved setting
+  EXPECT_TRUE(Contains(Pass(player), "Input Mode:Joystick"));
   tools::DebugBuff buff;
   EXPECT_EQ(Pass(buff).at(1), "Active :");
 
