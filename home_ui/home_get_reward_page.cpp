@@ -14,6 +14,7 @@
 #include "engine/ui/json_fields.h"
 #include "framework/app.h"
 #include "framework/audio_manager.h"
+#include "framework/scene_singletons.h"
 #include "framework/ui_manager.h"
 #include "home/player_system.h"
 #include "home/reward_claim_handle.h"
@@ -157,7 +158,7 @@ void HomeGetRewardPage::OnDisable() {
 }
 
 engine::Routine HomeGetRewardPage::PopIn() {
-  if (auto* audio = framework::AudioManager::Instance())
+  if (auto* audio = framework::EnsureSingleton<framework::AudioManager>())
     audio->PlaySoundEffect(engine::Audio::Get().Clip(_audioClip), 2.5f, 1);
   for (engine::GameObject* row : _goodsObj) {
     engine::Transform* t = row->transform();

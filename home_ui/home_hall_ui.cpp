@@ -13,6 +13,7 @@
 #include "home_ui/currency_text_helper.h"
 #include "home_ui/home_pages_state.h"
 #include "home_ui/home_ui_nodes.h"
+#include "home_ui/resource_provider.h"
 
 namespace home_ui {
 
@@ -91,6 +92,7 @@ void HomeHallUI::Start() {
   SetLeafNumber(0, 0);
   SetLevel(0, player.PlayerLevel->Value());
   SetExpFill(0, player.PlayerExp->Value());
+  if (ResourceProvider* res = ResourceProvider::Instance()) res->PlayBgm();
 }
 
 void HomeHallUI::SetCoinNumber(int, int value) {

@@ -14,6 +14,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/json_fields.h"
 #include "framework/audio_manager.h"
+#include "framework/scene_singletons.h"
 #include "home_ui/home.h"
 
 namespace home_ui {
@@ -156,7 +157,7 @@ SpriteRef ResourceProvider::GetIcon(std::string_view icon) const {
 }
 
 void ResourceProvider::PlayBgm() const {
-  if (auto* audio = framework::AudioManager::Instance()) audio->PlayBGM(engine::Audio::Get().Clip(_sceneBgm), 1);
+  if (auto* audio = framework::EnsureSingleton<framework::AudioManager>()) audio->PlayBGM(engine::Audio::Get().Clip(_sceneBgm), 1);
 }
 
 void ResourceProvider::SetGray(engine::ui::Graphic* graphic, bool gray) const {

@@ -14,6 +14,7 @@
 #include "engine/ui/text.h"
 #include "framework/assitance_scroll_rect.h"
 #include "framework/audio_manager.h"
+#include "framework/scene_singletons.h"
 #include "home_ui/home_ui_nodes.h"
 
 namespace home_ui {
@@ -76,7 +77,7 @@ void TabSelectedButton::IsOn(bool value) {
 void TabSelectedButton::PlayAnim(bool on) {
   Resolve();
   if (on) {
-    if (auto* audio = framework::AudioManager::Instance())
+    if (auto* audio = framework::EnsureSingleton<framework::AudioManager>())
       audio->PlaySoundEffect(engine::Audio::Get().Clip(_audioChange), 2.5f, 1);
   }
   if (_title) _title->gameObject()->SetActive(on);

@@ -5,6 +5,11 @@
 #include <string>
 #include <vector>
 
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/audio/audio.h"
 #include "engine/templates.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -14,6 +19,7 @@
 #include "home_ui/currency_text_helper.h"
 #include "home_ui/goods_strip.h"
 #include "home_ui/home_info_node_tip.h"
+#include "home_ui/home_ui_anims.h"
 #include "home_ui/mutex_button.h"
 #include "home_ui/resource_provider.h"
 #include "home_ui/tab_selected_button.h"
@@ -236,6 +242,71 @@ TEST_F(HomeWidgets, ATabBarTurnsThePageAndTheOtherTabsOff) {
   Click(tabs[2]->Button());
   EXPECT_EQ(changes.size(), 1u);
   EXPECT_TRUE(tabs[2]->IsOn());
+}
+
+TEST_F(HomeWidgets, TheHomeMusicStartsWithTheHeader) {
+  EnterHome();
+  bool played = false;
+  for (const engine::AudioEvent& e : engine::Audio::Get().history())
+    played |= e.kind == engine::AudioEvent::Kind::MusicPlay && e.clip == "HomeBGM";
+  EXPECT_TRUE(played);
+}
+
+TEST_F(HomeWidgets, ABobStoppedMidwayBobsOnFromWhereItStopped) {
+  EnterHome();
+  engine::GameObject* o = engine::GameObject::Create("Tip");
+  o->transform()->localPosition = {0, 100};
+  auto* bob = o->AddComponent<home_ui::TipAnim>();
+  StepSeconds(0.25f);
+  const float midway = o->transform()->localPosition.y;
+  EXPECT_GT(midway, 105);
+  EXPECT_LT(midway, 125);
+  bob->setEnabled(false);
+  StepSeconds(0.3f);
+  EXPECT_FLOAT_EQ(o->transform()->localPosition.y, midway);
+  bob->setEnabled(true);
+  float top = midway;
+  for (int i = 0; i < 40; ++i) {
+    StepFrames(1);
+    top = std::max(top, o->transform()->localPosition.y);
+  }
+  EXPECT_NEAR(top, midway + home_ui::TipAnim::kHeight, 0.5f);
+}
+
+TEST_F(HomeWidgets, HallAndDailyAnimationsMoveTheirIconsBetweenTwoHeights) {
+  EnterHome();
+  engine::GameObject* hall = engine::Templates::Instantiate(std::string("ui/widgets/MutexButton"));
+  engine::GameObject* icon = engine::GameObject::Create("_icon", hall->transform());
+  icon->transform()->localPosition = {0, 10};
+  engine::GameObject* title = engine::GameObject::Create("_title", hall->transform());
+  auto* titleText = title->AddComponent<engine::ui::Text>();
+  auto* anim = hall->AddComponent<home_ui::HallMutexAnim>();
+  auto* button = hall->GetComponent<MutexButton>();
+  StepFrames(2);
+  EXPECT_FLOAT_EQ(anim->SelectPosY(), 10 + home_ui::HallMutexAnim::kLift);
+  button->SetSelect();
+  StepSeconds(0.6f);
+  EXPECT_NEAR(icon->transform()->localPosition.y, 85, 1e-3f);
+  EXPECT_NEAR(titleText->alpha(), 1, 1e-3f);
+  button->SetNormal();
+  StepSeconds(0.6f);
+  EXPECT_NEAR(icon->transform()->localPosition.y, 10, 1e-3f);
+  EXPECT_NEAR(titleText->alpha(), 0, 1e-3f);
+
+  engine::GameObject* daily = engine::GameObject::Create("Daily");
+  engine::GameObject* lock = engine::GameObject::Create("Lock", daily->transform());
+  auto* d = daily->AddComponent<home_ui::DailyMutexAnim>();
+  d->Deserialize(nlohmann::json{{"lockTip", "Lock"}});
+  d->Select();
+  StepSeconds(0.4f);
+  EXPECT_NEAR(daily->transform()->localPosition.y, d->_selectY, 1e-3f);
+  d->Normal();
+  StepSeconds(0.4f);
+  EXPECT_NEAR(daily->transform()->localPosition.y, d->_normalY, 1e-3f);
+  d->SetState(true);
+  EXPECT_TRUE(lock->activeSelf());
+  d->SetState(false);
+  EXPECT_FALSE(lock->activeSelf());
 }
 
 }  // namespace
