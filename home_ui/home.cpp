@@ -5,7 +5,13 @@
 #include "framework/analytics_outlet.h"
 #include "framework/app.h"
 #include "framework/ui_manager.h"
+#include "framework/app_model.h"
+#include "framework/data_formater.h"
+#include "framework/persistence_data.h"
+#include "home/activity_system.h"
 #include "home/chapter_system.h"
+#include "home/limited_gift_system.h"
+#include "home/month_card_system.h"
 #include "home/character_item.h"
 #include "home/character_system.h"
 #include "home/equip_system.h"
@@ -114,6 +120,8 @@ void HomeStandby::begin() {
   app.GetSystem<home::EquipSystem>().SetRedPoint();
   app.GetSystem<home::CharacterSystem>().SetRedPoint();
   app.GetSystem<home::EquipSystem>().GotEquip().CreateMergeableGroup();
+  app.GetSystem<home::ActivitySystem>().SetRedPoint();
+  app.GetSystem<home::MonthCardSystem>().IssueReward();
   UIManager* pages = UIManager::Instance();
   if (pages) pages->Show(UIName::HomeHallUI);
   InitFunctionUnlock();
@@ -149,8 +157,50 @@ void HomeStandby::PopTopPage() {
     _context->StartRoutine(FirstVisitOpening(_context));
     return;
   }
-  // The trial-offer, sign-in and rotation pop-ups open pages of the home's page set; they follow
-  // once those pages exist.
+  App& app = App::Instance();
+  UIManager* pages = UIManager::Instance();
+  auto& bags = app.GetSystem<home::LimitedGiftSystem>();
+  auto& activity = app.GetSystem<home::ActivitySystem>();
+  // Back from a hero trial: the bag of that hero again.
+  if (bags.RialHeroID->Value() != 0) {
+    if (pages) pages->EnterWaitPopQueue(UIName::HomeLimitedGiftBagPage, {bags.RialHeroID->Value()});
+    bags.RialHeroID->Value(0);
+    return;
+  }
+  // The first home entry of a day shows the sign-in page while a day is left to claim.
+  framework::PersistenceData<int> signDay("HomeStandby_SignPopDay", 0);
+  const int today = framework::DataFormater::GetDayTimeStamp(framework::DataFormater::Now());
+  if (signDay.Value() != today) {
+    signDay.Value(today);
+    const int day = app.Model().GetCurrentDay();
+    if (day < 8 && !activity.DetectNewHanRewardOver()) {
+      if (pages) pages->EnterWaitPopQueue(UIName::HomeNewHandPage);
+      return;
+    }
+    if (day >= 8 && !activity.DetectDailySignRewardOver()) {
+      if (pages) pages->EnterWaitPopQueue(UIName::HomeDailySignPage);
+      return;
+    }
+  }
+  // Otherwise one offer, by the stored rotation.
+  int next = activity.BackHomePopPageID->Value();
+  const framework::PersistenceData<bool>* addUpOver = home::FunctionOpenSystem::IsAddUpRewardOver();
+  if (next == 1 && ((addUpOver && addUpOver->Value()) ||
+                    !home::FunctionOpenSystem::DetectIsUnlockSystemByName(home::SystemName::AddUpPaySystem)))
+    next = 2;
+  if (next == 2 && !home::FunctionOpenSystem::DetectIsUnlockSystemByName(home::SystemName::GrowFundSystem)) next = 3;
+  switch (next) {
+    case 1: ShowPage(UIName::HomeAddUpPayPage); break;
+    case 2: ShowPage(UIName::HomeGrowUpPage); break;
+    case 3: break;  // the chapter gift pop-up is opened by the offer pages themselves
+    default: {
+      const int bag = bags.GetActiveBagID();
+      if (bag != 0) ShowPage(UIName::HomeLimitedGiftBagPage, {bag});
+      break;
+    }
+  }
+  next = next + 1 >= 5 ? 1 : next + 1;
+  activity.BackHomePopPageID->Value(next);
 }
 
 }  // namespace home_ui

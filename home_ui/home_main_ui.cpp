@@ -7,7 +7,12 @@
 #include "framework/floating_window.h"
 #include "framework/localization_manager.h"
 #include "framework/ui_manager.h"
+#include "framework/app_model.h"
+#include "home/activity_system.h"
+#include "home/function_open_system.h"
 #include "home/leaf_system.h"
+#include "home/limited_gift_system.h"
+#include "home/red_dot_manager.h"
 #include "home/task_name.h"
 #include "home/task_system.h"
 #include "home_ui/home.h"
@@ -42,6 +47,12 @@ void HomeMainUI::Resolve() {
   _equipButton = FindNodeComponent<engine::ui::Button>(self, "_equipButton");
   _storeButton = FindNodeComponent<engine::ui::Button>(self, "_storeButton");
   _dailyTaskButton = FindNodeComponent<engine::ui::Button>(self, "_dailyTaskButton");
+  _newHandButton = FindNodeComponent<engine::ui::Button>(self, "_newHandButton");
+  _dailySignButton = FindNodeComponent<engine::ui::Button>(self, "_dailySignButton");
+  _growUpButton = FindNodeComponent<engine::ui::Button>(self, "_growUpButton");
+  _addUpButton = FindNodeComponent<engine::ui::Button>(self, "_addUpButton");
+  _limitedBagButton = FindNodeComponent<engine::ui::Button>(self, "_limitedBagButton");
+  _bubbleButton = FindNodeComponent<engine::ui::Button>(self, "_bubbleButton");
 }
 
 void HomeMainUI::OnEnable() {
@@ -56,6 +67,15 @@ void HomeMainUI::OnEnable() {
   wire(_equipButton.Get(), &HomeMainUI::OpenEquipUI);
   wire(_storeButton.Get(), &HomeMainUI::OpenStoreUI);
   wire(_dailyTaskButton.Get(), &HomeMainUI::OpenDailyTaskPage);
+  wire(_newHandButton.Get(), &HomeMainUI::OpenNewHandPage);
+  wire(_dailySignButton.Get(), &HomeMainUI::OpenDailySignPage);
+  wire(_growUpButton.Get(), &HomeMainUI::OpenGrowUpPage);
+  wire(_addUpButton.Get(), &HomeMainUI::OpenAddUpPage);
+  wire(_limitedBagButton.Get(), &HomeMainUI::OpenLimitedBag);
+  wire(_bubbleButton.Get(), &HomeMainUI::OpenBubblePage);
+  SetUnlockButtonState();
+  if (home::RedDotManager* redDots = home::RedDotManager::Instance())
+    redDots->ChangeValue("FirstPay", App::Instance().Model().PurchaseTime.Value());
 }
 
 void HomeMainUI::OnDisable() {
@@ -100,6 +120,37 @@ bool HomeMainUI::SpendAndEnterGame() {
 void HomeMainUI::OpenHeroPage() { ShowPage(UIName::HomeCharacterUI, {_context}); }
 void HomeMainUI::OpenEquipUI() { ShowPage(UIName::HomeEquipUI, {_context}); }
 void HomeMainUI::OpenDailyTaskPage() { ShowPage(UIName::HomeDailyTaskPage, {_context}); }
+void HomeMainUI::OpenLimitedBag() {
+  const int bag = App::Instance().GetSystem<home::LimitedGiftSystem>().GetActiveBagID();
+  if (bag != 0) ShowPage(UIName::HomeLimitedGiftBagPage, {bag});
+  SetUnlockButtonState();
+}
+void HomeMainUI::OpenBubblePage() { ShowPage(UIName::HomeBubblePopPage); }
+void HomeMainUI::OpenNewHandPage() { ShowPage(UIName::HomeNewHandPage); }
+void HomeMainUI::OpenDailySignPage() { ShowPage(UIName::HomeDailySignPage); }
+void HomeMainUI::OpenGrowUpPage() { ShowPage(UIName::HomeGrowUpPage); }
+void HomeMainUI::OpenAddUpPage() { ShowPage(UIName::HomeAddUpPayPage); }
+
+void HomeMainUI::SetUnlockButtonState() {
+  App& app = App::Instance();
+  const int day = app.Model().GetCurrentDay();
+  auto show = [](const engine::Ref<engine::ui::Button>& button, bool on) {
+    if (engine::ui::Button* b = button.Get(); b && b->gameObject()->activeSelf() != on) b->gameObject()->SetActive(on);
+  };
+  show(_newHandButton, day < 8);
+  show(_dailySignButton, day > 7);
+  const framework::PersistenceData<bool>* over = home::FunctionOpenSystem::IsAddUpRewardOver();
+  show(_addUpButton, !(app.GetSystem<home::ActivitySystem>().IsAddUpOver() && over && over->Value()));
+  auto& bags = app.GetSystem<home::LimitedGiftSystem>();
+  show(_limitedBagButton, !(bags.IsSingleArmBagShop->Value() && bags.IsMechanicalExpertBagShop->Value() &&
+                            bags.IsBerserkerBagShop->Value()));
+}
+
+engine::Transform* HomeMainUI::HeroBagTransform() const {
+  engine::ui::Button* button = _limitedBagButton.Get();
+  return button ? button->gameObject()->transform() : nullptr;
+}
+
 void HomeMainUI::OpenStoreUI() { ShowPage(UIName::HomeShopUI, {StoreState::Bag}); }
 
 }  // namespace home_ui

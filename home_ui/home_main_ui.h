@@ -41,6 +41,19 @@ class HomeMainUI : public framework::UIBase<> {
   void OpenEquipUI();
   void OpenStoreUI();
   void OpenDailyTaskPage();
+  // The offer buttons: the limited hero bag on offer (hidden when none is), today's first gift
+  // not yet taken, the sign-in pages, the growth fund and the add-up page.
+  void OpenLimitedBag();
+  void OpenBubblePage();
+  void OpenNewHandPage();
+  void OpenDailySignPage();
+  void OpenGrowUpPage();
+  void OpenAddUpPage();
+  // The new-player sign-in button before day 8 and the daily one from day 8; the add-up button
+  // until all five steps are claimed and the event is over; the hero bag while a bag is on offer.
+  void SetUnlockButtonState();
+  // The hero bag button, the target of the bag page's closing flight (null without one).
+  engine::Transform* HeroBagTransform() const;
 
   engine::ui::Button* PlayButton() const { return _palyGameButton.Get(); }
 
@@ -52,6 +65,8 @@ class HomeMainUI : public framework::UIBase<> {
  private:
   void Resolve();
   engine::Ref<engine::ui::Button> _palyGameButton, _homeHeroButton, _equipButton, _storeButton, _dailyTaskButton;
+  engine::Ref<engine::ui::Button> _newHandButton, _dailySignButton, _growUpButton, _addUpButton, _limitedBagButton,
+      _bubbleButton;
   std::vector<std::pair<engine::ui::Button*, int>> _listeners;
   bool _resolved = false;
 };

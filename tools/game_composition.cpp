@@ -45,6 +45,7 @@
 #include "home/user_purchase_habit_system.h"
 #include "home_pages/home_pages_bridge.h"
 #include "home_pages/home_pages_components.h"
+#include "home_pages/offer_pages.h"
 #include "home_pages/rating_system.h"
 #include "home_ui/home_currency_anim_page.h"
 #include "home_ui/home_scene.h"
@@ -440,6 +441,7 @@ void BuildInGameScene() {
 void BuildHomeScene() {
   framework::BootScenes::AddBasicCheck();
   home_pages::RegisterHomePagesComponents();
+  home_pages::RegisterOfferPages();
   home_ui::BuildHomeScene();
 }
 

@@ -203,6 +203,21 @@ def side_button(name, pos, color, tag):
                 [node("Caption", rect((0.5, 0), (0, 28), (170, 50)), text("", 34, tag=tag))])
 
 
+# The offer buttons down the right edge, under the header: (node, colour, caption tag).
+OFFERS = [("_newHandButton", "#FF8FC8", "home_offer_sign"), ("_dailySignButton", "#FF8FC8", "home_offer_daily"),
+          ("_growUpButton", "#FFC83D", "home_offer_fund"), ("_addUpButton", "#E5484D", "home_offer_addup"),
+          ("_limitedBagButton", "#8E5BFF", "home_offer_hero_bag"), ("_bubbleButton", "#5BE0FF", "home_offer_gift")]
+
+
+def offer_buttons():
+    children = []
+    for i, (name, color, tag) in enumerate(OFFERS):
+        children.append(node(name, rect((1, 1), (-30, -300 - 160 * i), (140, 140), (1, 1)),
+                             [image(color, "box", True, cornerRadius=0.3), {"type": "Button"}],
+                             [node("Caption", rect((0.5, 0), (0, 18), (160, 44)), text("", 28, tag=tag))]))
+    return node("Offers", stretch(), [], children)
+
+
 def main_ui():
     knob = node("Knob", rect((0.5, 0.5), (0, 0), (120, 120)), [image("#FFFFFF00", "circle")])
     base = node("Base", rect((0.5, 0.5), (0, 0), (260, 260)), [image("#FFFFFF00", "ring", thickness=0.12)], [knob])
@@ -220,7 +235,7 @@ def main_ui():
                side_button("_storeButton", (690, 60), "#E5484D", "home_store"),
                side_button("_dailyTaskButton", (880, 60), "#35C46A", "home_task")]
     bottom = node("Bottom", stretch(), [], [play] + buttons)
-    safe = node("Safe", stretch(), [{"type": "SafeAreaFitSize"}], [bottom])
+    safe = node("Safe", stretch(), [{"type": "SafeAreaFitSize"}], [bottom, offer_buttons()])
     return {"name": "HomeMainUI", "active": False,
             "components": [stretch(), {"type": "HomeMainUI", "group": "Base"}],
             "children": [joystick, safe]}

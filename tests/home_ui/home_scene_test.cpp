@@ -33,6 +33,7 @@
 #include "home_ui/map_controller.h"
 #include "home_ui/player_controller.h"
 #include "support/engine_fixture.h"
+#include "support/home_page_fixture.h"
 #include "tools/game_composition.h"
 
 namespace {
@@ -67,6 +68,7 @@ class HomeScene : public test_support::EngineFixture {
   void EnterHome(int buildings = 0, bool firstVisit = false) {
     App::Instance().GetSystem<home::MapSystem>().BuildUnlockLabel->Value(buildings);
     framework::PersistenceData<bool>("HomeGuide_IsFirstBackHome", true).Value(firstVisit);
+    test_support::HomePageFixture::SkipEntryPopUps();  // no sign-in or offer page over the map
     ASSERT_TRUE(engine().LoadSceneImmediate("Home"));
     StepFrames(3);
     home = framework::SceneElementManager::Instance().Resolve<Home>();
@@ -114,6 +116,7 @@ TEST_F(HomeScene, EnteringTheHomeStandsByWithTheHeaderAndTheMainHud) {
 TEST_F(HomeScene, ASecondLoadGivesAFreshModelAndKeepsTheFirstVisitFlag) {
   EnterHome(0, true);
   home->Model()->TempSelectCharacter(framework::CharacterName::Ranger);
+  test_support::HomePageFixture::SkipEntryPopUps();
   ASSERT_TRUE(engine().LoadSceneImmediate("Home"));
   StepFrames(3);
   home = framework::SceneElementManager::Instance().Resolve<Home>();

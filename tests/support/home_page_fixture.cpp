@@ -8,6 +8,8 @@
 #include "framework/persistence_data.h"
 #include "framework/scene_element_manager.h"
 #include "framework/screen_size_fitter.h"
+#include "framework/data_formater.h"
+#include "home/activity_system.h"
 #include "home/map_system.h"
 #include "engine/render/screen.h"
 #include "home_ui/home.h"
@@ -35,8 +37,15 @@ void HomePageFixture::TearDown() {
   framework::ScreenSizeFitter::Reset();
 }
 
-void HomePageFixture::EnterHome(int buildings, bool firstVisit) {
+void HomePageFixture::SkipEntryPopUps() {
+  framework::PersistenceData<int>("HomeStandby_SignPopDay", 0)
+      .Value(framework::DataFormater::GetDayTimeStamp(framework::DataFormater::Now()));
+  App::Instance().GetSystem<home::ActivitySystem>().BackHomePopPageID->Value(3);
+}
+
+void HomePageFixture::EnterHome(int buildings, bool firstVisit, bool entryPopUps) {
   App::Instance().GetSystem<home::MapSystem>().BuildUnlockLabel->Value(buildings);
+  if (!entryPopUps) SkipEntryPopUps();
   framework::PersistenceData<bool>("HomeGuide_IsFirstBackHome", true).Value(firstVisit);
   ASSERT_TRUE(engine().LoadSceneImmediate("Home"));
   StepFrames(3);

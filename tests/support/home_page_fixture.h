@@ -26,12 +26,19 @@ class Home;
 namespace test_support {
 
 class HomePageFixture : public EngineFixture {
+ public:
+  // Marks today's entry pop-ups as shown (see EnterHome).
+  static void SkipEntryPopUps();
+
  protected:
   void SetUp() override;
   void TearDown() override;
 
-  // Loads the home scene and lets its first frames run (no first-visit opening by default).
-  void EnterHome(int buildings = 7, bool firstVisit = false);
+  // Loads the home scene and lets its first frames run (no first-visit opening by default, and no
+  // entry pop-up: today's sign-in page counts as shown and the offer rotation stands on its empty
+  // step, unless entryPopUps is set).
+  void EnterHome(int buildings = 7, bool firstVisit = false, bool entryPopUps = false);
+
   // The open page of that name as T, or null.
   template <class T>
   T* Opened(framework::UIName name) const {

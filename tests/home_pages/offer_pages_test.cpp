@@ -1,0 +1,395 @@
+// The offer, sign-in and gift pages driven through their buttons in the home scene: each claim
+// hands its goods out once through the reward page, with the page's source label, and a cash offer
+// that the store did not take grants nothing.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/analytics_outlet.h"
+#include "framework/app.h"
+#include "framework/app_model.h"
+#include "framework/dialog.h"
+#include "home/activity_system.h"
+#include "home/chapter_gift_bag_data.h"
+#include "home/chapter_system.h"
+#include "home/function_open_system.h"
+#include "home/grow_fund_system.h"
+#include "home/limited_gift_system.h"
+#include "home/month_card_system.h"
+#include "home/new_hand_data.h"
+#include "home/player_system.h"
+#include "home/store_data.h"
+#include "home_pages/home_add_up_pay_page.h"
+#include "home_pages/home_bubble_pop_page.h"
+#include "home_pages/home_grow_up_page.h"
+#include "home_pages/home_limited_gift_bag_page.h"
+#include "home_pages/home_month_card_got_page.h"
+#include "home_pages/home_new_hand_page.h"
+#include "home_pages/new_hand_gift_dialog.h"
+#include "home_pages/offer_module.h"
+#include "home_ui/home_get_reward_page.h"
+#include "services/ad_mudule.h"
+#include "support/home_page_fixture.h"
+
+namespace {
+
+using framework::App;
+using framework::RewardData;
+using framework::UIManager;
+using framework::UIName;
+using home_pages::OfferModule;
+
+// A rewarded-ad back-end that answers with a fixed result.
+class FixedAd : public services::NullableADDelegate {
+ public:
+  explicit FixedAd(bool result, int* shown) : result_(result), shown_(shown) {}
+  void ShowRewardedAd(std::string_view, services::AdCallback callBack) override {
+    ++*shown_;
+    if (callBack) callBack(result_);
+  }
+
+ private:
+  bool result_;
+  int* shown_;
+};
+
+class OfferPages : public test_support::HomePageFixture {
+ protected:
+  void SetUp() override {
+    HomePageFixture::SetUp();
+    previousStore = OfferModule::SetStore([this](std::string_view id, OfferModule::Completion done) {
+      paid.emplace_back(id);
+      done(storeAccepts);
+    });
+    previousSink = framework::AnalyticsOutlet::SetSink([this](std::string_view e) { events.emplace_back(e); });
+  }
+  void TearDown() override {
+    OfferModule::SetStore(previousStore);
+    framework::AnalyticsOutlet::SetSink(previousSink);
+    services::IADDelegate::SetDelegate(nullptr);
+    HomePageFixture::TearDown();
+  }
+
+  template <class T>
+  T& System() {
+    return App::Instance().GetSystem<T>();
+  }
+  int Coins() { return App::Instance().CurrencyModel().CoinNum(); }
+  int Diamonds() { return App::Instance().CurrencyModel().Diamond(); }
+  home_ui::HomeGetRewardPage* RewardPage() { return Opened<home_ui::HomeGetRewardPage>(UIName::HomeGetRewardPage); }
+  // Closes the reward page (and lets a queued one open).
+  void CloseRewardPage() {
+    if (auto* page = RewardPage()) page->Close();
+    StepFrames(2);
+  }
+  template <class T>
+  T* Show(UIName name, framework::UIParams params = {}) {
+    UIManager::Instance()->Show(name, std::move(params));
+    StepFrames(2);
+    return Opened<T>(name);
+  }
+  static bool Shown(engine::GameObject* o) { return o && o->activeSelf(); }
+  static bool Shown(engine::Component* c) { return c && c->gameObject()->activeSelf(); }
+
+  bool storeAccepts = true;
+  std::vector<std::string> paid, events;
+  OfferModule::Store previousStore;
+  framework::AnalyticsOutlet::Sink previousSink;
+};
+
+TEST_F(OfferPages, SignInDaysOpenWithTheDayClockAndAreClaimedOnce) {
+  EnterHome();
+  auto* page = Show<home_pages::HomeNewHandPage>(UIName::HomeNewHandPage);
+  ASSERT_NE(page, nullptr);
+  ASSERT_EQ(page->Strips().size(), 7u);
+  const auto& strips = page->Strips();
+  EXPECT_TRUE(Shown(strips[0]->GotButton()));
+  EXPECT_FALSE(Shown(strips[1]->GotButton()));
+  EXPECT_TRUE(Shown(strips[1]->UnlockTime())) << "day 2 counts down to midnight";
+  EXPECT_FALSE(Shown(strips[1]->LockTip()));
+  for (int d = 2; d < 7; ++d) EXPECT_TRUE(Shown(strips[d]->LockTip())) << d;
+  EXPECT_EQ(strips[0]->Title()->text(), "Day 1");
+
+  const int coins = Coins();
+  Click(strips[0]->GotButton());
+  StepFrames(2);
+  ASSERT_NE(RewardPage(), nullptr);
+  EXPECT_EQ(RewardPage()->Rewards(), home::NewHandDataConfig::Instance().All()[0].RewardDatas);
+  EXPECT_EQ(Coins(), coins + 2000);
+  EXPECT_TRUE(Shown(strips[0]->GotTip()));
+  EXPECT_FALSE(Shown(strips[0]->GotButton()));
+  strips[0]->GotReward();  // a second claim of the day
+  CloseRewardPage();
+  EXPECT_EQ(Coins(), coins + 2000);
+
+  // Two midnights later (the day clock ticks in the running game) days 2 and 3 are open.
+  page->Close();
+  StepSeconds(1.2f);
+  for (int i = 0; i < 2; ++i) {
+    AdvanceWallClock(std::chrono::hours(24));
+    StepSeconds(1.2f);
+  }
+  EXPECT_EQ(System<home::ActivitySystem>().NewHandSignProgress->Value(), 3);
+  page = Show<home_pages::HomeNewHandPage>(UIName::HomeNewHandPage);
+  ASSERT_NE(page, nullptr);
+  EXPECT_TRUE(Shown(page->Strips()[0]->GotTip()));
+  EXPECT_TRUE(Shown(page->Strips()[1]->GotButton()));
+  EXPECT_TRUE(Shown(page->Strips()[2]->GotButton()));
+  EXPECT_TRUE(Shown(page->Strips()[3]->UnlockTime()));
+  EXPECT_NE(page->TimeText()->text().find("Time left"), std::string::npos);
+}
+
+TEST_F(OfferPages, TheDailyPageNumbersItsDaysFromTheCycleRows) {
+  EnterHome();
+  System<home::ActivitySystem>().DailySignProgress->Value(4);
+  System<home::ActivitySystem>().SetDailySignRewardState(1);
+  auto* page = Show<home_pages::HomeDailySignPage>(UIName::HomeDailySignPage);
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->Strips()[2]->DayNumber(), 3) << "row InitID 10 is day 3";
+  EXPECT_TRUE(Shown(page->Strips()[0]->GotTip()));
+  EXPECT_TRUE(Shown(page->Strips()[1]->GotButton()));
+  EXPECT_TRUE(Shown(page->Strips()[3]->GotButton()));
+  EXPECT_TRUE(Shown(page->Strips()[4]->UnlockTime()));
+  EXPECT_TRUE(Shown(page->Strips()[5]->LockTip()));
+  EXPECT_EQ(home_pages::UnlockTimeText(std::chrono::seconds(3725)), "Unlocks in :01:02:5");
+}
+
+TEST_F(OfferPages, TheBubbleGiftIsDrawnOnceADayAndTakenOnce) {
+  EnterHome();
+  auto* page = Show<home_pages::HomeBubblePopPage>(UIName::HomeBubblePopPage, {4});
+  ASSERT_NE(page, nullptr);
+  const std::vector<RewardData> first = page->RewardData();
+  EXPECT_EQ(first.size(), 3u);
+  page->Close();
+  page = Show<home_pages::HomeBubblePopPage>(UIName::HomeBubblePopPage, {4});
+  EXPECT_EQ(page->RewardData(), first) << "the same gift all day";
+
+  int ads = 0;
+  services::IADDelegate::SetDelegate(std::make_unique<FixedAd>(false, &ads));
+  Click(page->GetButton());
+  EXPECT_EQ(ads, 1);
+  EXPECT_EQ(RewardPage(), nullptr) << "a failed ad takes nothing";
+  EXPECT_FALSE(System<home::ActivitySystem>().GetSignState(4));
+  ASSERT_FALSE(page->IsClosed());
+
+  // With the advanced card the gift is free, still labelled as an ad reward.
+  System<home::MonthCardSystem>().CountDownData(home::MonthCardType::Advanced).Value(100);
+  Click(page->GetButton());
+  StepFrames(2);
+  EXPECT_EQ(ads, 1);
+  ASSERT_NE(RewardPage(), nullptr);
+  EXPECT_EQ(RewardPage()->Rewards(), first);
+  EXPECT_TRUE(System<home::ActivitySystem>().GetSignState(4));
+  CloseRewardPage();
+
+  // Taken today: the page offers nothing; the garland (only two groups there for the bubble) is open.
+  page = Show<home_pages::HomeBubblePopPage>(UIName::HomeBubblePopPage, {4});
+  EXPECT_FALSE(Shown(page->GetButton()));
+  page->Close();
+  page = Show<home_pages::HomeBubblePopPage>(UIName::HomeBubblePopPage, {3});
+  EXPECT_EQ(page->RewardData().size(), 2u) << "the bubble's third group is empty";
+  page->Close();
+  page = Show<home_pages::HomeBubblePopPage>(UIName::HomeBubblePopPage);
+  EXPECT_EQ(page->GiftID(), 3) << "the HUD's opener shows the first gift not taken";
+}
+
+TEST_F(OfferPages, TheAddUpPageClaimsEveryReachedStepAtOnce) {
+  EnterHome();
+  auto* page = Show<home_pages::HomeAddUpPayPage>(UIName::HomeAddUpPayPage);
+  ASSERT_NE(page, nullptr);
+  page->GotReward();
+  EXPECT_EQ(RewardPage(), nullptr) << "nothing claimed yet";
+  page->Close();
+
+  App::Instance().Model().PlusPurchaseTime();
+  App::Instance().Model().PlusPurchaseTime();
+  page = Show<home_pages::HomeAddUpPayPage>(UIName::HomeAddUpPayPage);
+  StepSeconds(0.2f);
+  ASSERT_TRUE(page->Ready());
+  EXPECT_EQ(page->Progress()->text(), "2/5");
+  EXPECT_EQ(page->Strips()[0]->State(), home::RewardState::UnLock);
+  EXPECT_TRUE(Shown(page->Strips()[0]->Frame()));
+  EXPECT_EQ(page->Strips()[3]->StateTip()->text(), "Not unlocked yet");
+  const int diamonds = Diamonds();
+  page->GotReward();
+  StepFrames(2);
+  ASSERT_NE(RewardPage(), nullptr);
+  const auto& rows = home::AddUpDataConfig::Instance().All();
+  std::vector<RewardData> both = rows[0].RewardDatas;
+  both.insert(both.end(), rows[1].RewardDatas.begin(), rows[1].RewardDatas.end());
+  EXPECT_EQ(RewardPage()->Rewards(), both) << "step 0 first";
+  EXPECT_EQ(Diamonds(), diamonds + 100);
+  EXPECT_EQ(System<home::ActivitySystem>().GetAddUpRewardGetState(1), 2);
+  EXPECT_EQ(Opened<home_pages::HomeAddUpPayPage>(UIName::HomeAddUpPayPage), nullptr);
+}
+
+TEST_F(OfferPages, GrowFundCellsOpenByLevelAndFundAndAreClaimedOnce) {
+  home::FunctionOpenSystem::UnlockFunctionSystem(home::SystemName::GrowFundSystem);
+  const auto& steps = home::GrowFundDataConfig::Instance().All();
+  System<home::PlayerSystem>().PlayerLevel->Value(steps[1].Level);  // steps 0 and 1 reached
+  EnterHome();
+  auto* page = Show<home_pages::HomeGrowUpPage>(UIName::HomeGrowUpPage);
+  ASSERT_NE(page, nullptr);
+  ASSERT_EQ(page->Rows().size(), 11u);
+  auto* free1 = page->Rows()[1]->Cell(0);
+  auto* paid1 = page->Rows()[1]->Cell(1);
+  auto* free2 = page->Rows()[2]->Cell(0);
+  EXPECT_EQ(free1->RewardState, home::RewardState::UnLock) << "level equal to the step's level reaches it";
+  EXPECT_EQ(paid1->RewardState, home::RewardState::Lock);
+  EXPECT_EQ(free2->RewardState, home::RewardState::Lock);
+
+  const int coins = Coins();
+  Click(free1->GotButton());
+  StepFrames(2);
+  EXPECT_EQ(Coins(), coins + steps[1].FreeReward.Count);
+  CloseRewardPage();
+  Click(free1->GotButton());
+  StepFrames(2);
+  EXPECT_EQ(RewardPage(), nullptr) << "claimed once";
+  EXPECT_TRUE(System<home::GrowFundSystem>().GetGrowFundRewardState(0, 1));
+
+  Click(paid1->GotButton());
+  EXPECT_EQ(RewardPage(), nullptr) << "the fund is not bought";
+  Click(page->FirstBuyButton());
+  EXPECT_EQ(paid, (std::vector<std::string>{home::StoreDataConfig::Instance().GetConfigByID(53)->StoreID}));
+  EXPECT_TRUE(System<home::GrowFundSystem>().IsBuyFirstGrowFund->Value());
+  EXPECT_FALSE(Shown(page->FirstBuyButton()));
+  EXPECT_EQ(paid1->RewardState, home::RewardState::UnLock);
+  EXPECT_EQ(page->Rows()[2]->Cell(1)->RewardState, home::RewardState::Lock) << "not reached";
+  EXPECT_EQ(App::Instance().Model().PurchaseTime.Value(), 1);
+  const int diamonds = Diamonds();
+  Click(paid1->GotButton());
+  StepFrames(2);
+  EXPECT_EQ(Diamonds(), diamonds + steps[1].FirstBuyReward.Count);
+}
+
+TEST_F(OfferPages, AMonthCardIsClaimedWithItsDayAndTheDayPageGrantsOnce) {
+  home::FunctionOpenSystem::UnlockFunctionSystem(home::SystemName::MonthCardSystem);
+  EnterHome();
+  auto* page = Show<home_pages::HomeGrowUpPage>(UIName::HomeGrowUpPage);
+  ASSERT_NE(page, nullptr);
+  ASSERT_EQ(page->Cards().size(), 3u);
+  home_pages::MonthCardStrip* basic = page->Cards()[0];
+  EXPECT_FALSE(page->MonthCardNode()->activeInHierarchy()) << "the fund tab shows first";
+  Click(page->MonthCardTab()->Button);
+  EXPECT_TRUE(page->MonthCardNode()->activeInHierarchy());
+  EXPECT_FALSE(page->GrowUpNode()->activeInHierarchy());
+  EXPECT_TRUE(Shown(basic->BuyButton()));
+
+  storeAccepts = false;
+  const int diamonds = Diamonds();
+  Click(basic->BuyButton());
+  EXPECT_FALSE(System<home::MonthCardSystem>().GetMonthCardState(home::MonthCardType::Basic)) << "not paid";
+  EXPECT_EQ(RewardPage(), nullptr);
+
+  storeAccepts = true;
+  Click(basic->BuyButton());
+  StepFrames(2);
+  const home::MonthCardData& row = home::MonthCardDataConfig::Instance().All()[0];
+  ASSERT_NE(RewardPage(), nullptr);
+  EXPECT_EQ(RewardPage()->Rewards(), (std::vector<RewardData>{row.RewardDatas, row.DailyReward})) << "no weekly reward";
+  EXPECT_EQ(Diamonds(), diamonds + row.RewardDatas.Count + row.DailyReward.Count);
+  EXPECT_FALSE(Shown(basic->BuyButton()));
+  EXPECT_EQ(basic->AlreadyTip()->text(), "Active");
+  EXPECT_EQ(basic->CountDownText()->text(), "Time left:30d0h");
+  EXPECT_TRUE(System<home::MonthCardSystem>().IsTodayRewardGot->Value());
+  CloseRewardPage();
+  page->Close();
+
+  // The next day the day page pays the card's daily reward once.
+  System<home::MonthCardSystem>().CrossDayHandle();
+  System<home::MonthCardSystem>().IssueReward();
+  StepFrames(2);
+  auto* got = Opened<home_pages::HomeMonthCardGotPage>(UIName::HomeMonthCardGotPage);
+  ASSERT_NE(got, nullptr);
+  EXPECT_EQ(got->Rewards(), (std::vector<RewardData>{row.DailyReward}));
+  EXPECT_FALSE(System<home::MonthCardSystem>().IsTodayRewardGot->Value());
+  got->GetReward();
+  StepFrames(2);
+  ASSERT_NE(RewardPage(), nullptr);
+  EXPECT_TRUE(System<home::MonthCardSystem>().IsTodayRewardGot->Value());
+  CloseRewardPage();
+  System<home::MonthCardSystem>().IssueReward();
+  StepFrames(2);
+  EXPECT_EQ(Opened<home_pages::HomeMonthCardGotPage>(UIName::HomeMonthCardGotPage), nullptr);
+  EXPECT_EQ(home_pages::MonthCardTimeText(25 * 3600), "Time left:1d1h");
+  EXPECT_EQ(home_pages::MonthCardTimeText(3599), "Time left:0d0h");
+}
+
+TEST_F(OfferPages, AHeroBagIsClaimedOnceAndTheNextBagFollows) {
+  EnterHome();
+  auto& bags = System<home::LimitedGiftSystem>();
+  bags.IsSingleArmBagShop->Value(true);
+  auto* page = Show<home_pages::HomeLimitedGiftBagPage>(UIName::HomeLimitedGiftBagPage, {bags.GetActiveBagID()});
+  ASSERT_NE(page, nullptr);
+  ASSERT_NE(page->Data(), nullptr);
+  EXPECT_EQ(page->Data()->InitID, 202);
+  EXPECT_EQ(page->Hero(), framework::CharacterName::MechanicalExpert);
+  page->OpenHeroInfo();
+  EXPECT_TRUE(Shown(page->HeroInfoNode()));
+  page->OpenHeroInfo();
+  EXPECT_FALSE(Shown(page->HeroInfoNode()));
+  bags.MechanicalExpertBagRemainTime->Value(3661);
+  EXPECT_EQ(page->TimeText()->text(), "Time left:1h 1m");
+
+  page->Shop();
+  StepFrames(2);
+  ASSERT_NE(RewardPage(), nullptr);
+  EXPECT_EQ(RewardPage()->Rewards(), page ? home::StoreDataConfig::Instance().GetConfigByID(202)->Commodity
+                                          : std::vector<RewardData>{});
+  EXPECT_TRUE(bags.IsMechanicalExpertBagShop->Value());
+  EXPECT_EQ(bags.MechanicalExpertBagRemainTime->Value(), 0);
+  EXPECT_EQ(bags.GetActiveBagID(), 203);
+  EXPECT_EQ(std::count(events.begin(), events.end(), "PurchaseHabit_HIAP"), 1);
+  CloseRewardPage();
+
+  // No bag left: the page does not stay open.
+  bags.IsBerserkerBagShop->Value(true);
+  UIManager::Instance()->Show(UIName::HomeLimitedGiftBagPage, {bags.GetActiveBagID()});
+  StepFrames(3);
+  EXPECT_EQ(Opened<home_pages::HomeLimitedGiftBagPage>(UIName::HomeLimitedGiftBagPage), nullptr);
+}
+
+TEST_F(OfferPages, WithoutAStoreNoOfferIsGranted) {
+  OfferModule::SetStore(nullptr);
+  EnterHome();
+  auto* page = Show<home_pages::HomeLimitedGiftBagPage>(UIName::HomeLimitedGiftBagPage, {201});
+  ASSERT_NE(page, nullptr);
+  page->Shop();
+  StepFrames(2);
+  EXPECT_EQ(RewardPage(), nullptr);
+  EXPECT_FALSE(System<home::LimitedGiftSystem>().IsSingleArmBagShop->Value());
+  EXPECT_EQ(App::Instance().Model().PurchaseTime.Value(), 0);
+  EXPECT_EQ(std::count(events.begin(), events.end(), "PurchaseHabit_HIAP"), 0);
+}
+
+TEST_F(OfferPages, TheChapterGiftDialogOffersTheHighestBagOnOffer) {
+  EnterHome();
+  auto* dialog = framework::DialogManager::Instance()->GetDialog<home_pages::NewHandGiftDialog>();
+  ASSERT_NE(dialog, nullptr);
+  auto& chapters = System<home::ChapterSystem>();
+  chapters.SetChapterBagState(1);  // chapter 0's bag bought, nothing else unlocked
+  dialog->Activate();
+  EXPECT_FALSE(dialog->IsOpen()) << "no bag on offer";
+
+  chapters.UnlockChapterNumber->Value(2);
+  chapters.SetChapterBagState(2);  // position 1 bought: 0 and 2 left... 0 bought too, so 2 alone
+  dialog->Activate();
+  ASSERT_TRUE(dialog->IsOpen());
+  ASSERT_NE(dialog->Offered(), nullptr);
+  EXPECT_EQ(dialog->Offered()->InitID, 3);
+  EXPECT_EQ(home_pages::AvailableChapterBags(), (std::vector<int>{2}));
+  const home::ChapterGiftBagData bag = *dialog->Offered();
+  dialog->Shop();
+  StepFrames(2);
+  ASSERT_NE(RewardPage(), nullptr);
+  EXPECT_EQ(RewardPage()->Rewards(), bag.Goods);
+  EXPECT_TRUE(chapters.GetChapterBagState(2));
+  EXPECT_FALSE(dialog->IsOpen());
+}
+
+}  // namespace
