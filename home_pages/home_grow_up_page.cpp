@@ -49,10 +49,15 @@ void GrowFundRewardStrip::Resolve() {
   _goodsCell = FindNode(self, "_goods");
   _gotTip = FindNode(self, "_gotTip");
   _lockTip = FindNodeComponent<engine::ui::Image>(self, "_lockTip");
-  if (engine::GameObject* back = FindNode(self, "_backGround")) _backGround = back->GetComponent<engine::ui::Image>();
-  _bg = FindNodeComponent<engine::ui::Image>(self, "_bg");
-  _lock = FindNodeComponent<engine::ui::Image>(self, "_lock");
-  _icon = FindNodeComponent<engine::ui::Image>(self, "_icon");
+  // The look's pictures are optional.
+  auto optional = [self](const char* name) -> engine::ui::Image* {
+    engine::GameObject* node = FindNode(self, name);
+    return node ? node->GetComponent<engine::ui::Image>() : nullptr;
+  };
+  _backGround = optional("_backGround");
+  _bg = optional("_bg");
+  _lock = optional("_lock");
+  _icon = optional("_icon");
 }
 
 void GrowFundRewardStrip::OnInit(const framework::RewardData& data, const framework::StripParams& args) {
@@ -221,12 +226,40 @@ void HomeGrowUpPage::OnInit() {
     strip->OnInit(rows[i], {reached, static_cast<int>(i)});
     _rewardStrips.push_back(strip);
   }
+  LayoutSteps();
+}
+
+namespace {
+
+constexpr float kRowHeight = 210;
+constexpr float kRowGap = 16;
+
+// Sizes a step container to its rows and places it at y (from the list's top); its height.
+float PlaceSteps(engine::GameObject* node, float y) {
+  auto* rect = node ? node->GetComponent<engine::ui::RectTransform>() : nullptr;
+  if (!rect) return 0;
+  const int rows = node->transform()->childCount();
+  const float height = rows > 0 ? rows * kRowHeight + (rows - 1) * kRowGap : 0;
+  rect->setSizeDelta({rect->sizeDelta().x, height});
+  rect->setAnchoredPosition({0, -y});
+  engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
+  return height;
+}
+
+}  // namespace
+
+// The steps reached first, then the others, in one scrolled list.
+void HomeGrowUpPage::LayoutSteps() {
+  const float reached = PlaceSteps(_unlockContent.Get(), 0);
+  const float top = reached > 0 ? reached + kRowGap : 0;
+  const float rest = PlaceSteps(_lockContent.Get(), top);
+  if (engine::GameObject* content = _content.Get())
+    if (auto* rect = content->GetComponent<engine::ui::RectTransform>()) rect->setSizeDelta({rect->sizeDelta().x, top + rest});
 }
 
 engine::Routine HomeGrowUpPage::RebuildLayout() {
   for (int i = 0; i < 5; ++i) co_await engine::NextFrame();
-  if (engine::GameObject* content = _content.Get())
-    if (auto* rect = content->GetComponent<engine::ui::RectTransform>()) engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
+  LayoutSteps();
 }
 
 void HomeGrowUpPage::RefreshMonthCard() {

@@ -114,6 +114,7 @@ class HomeGrowUpPage : public framework::UIBase<home::GrowFundSystem> {
  private:
   void Resolve();
   engine::Routine RebuildLayout();
+  void LayoutSteps();
   bool _resolved = false;
   const home::StoreData* _firstStore = nullptr;
   const home::StoreData* _secondStore = nullptr;

@@ -85,6 +85,7 @@ void HomeLimitedGiftBagPage::OnShow(const framework::UIParams& params) {
     SetText(_heroInfoName.Get(), Tag(_characterData->NameTag));
     SetText(_heroInfo.Get(), framework::TextStrHelper::HandleSpecial(_characterData->GetTalentDes()));
   }
+  SetCountDownTime(0, _countDownTime->Value());
   services::StaticModule::OpenSingleCharacterShopUI(_characterName);
 }
 

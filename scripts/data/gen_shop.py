@@ -82,9 +82,11 @@ def store_rows():
     # is what a store view would show).
     offers = [(53, "Growth fund", "Growth fund", "成长基金", DIAMOND, 300, 4.99),
               (54, "Super growth fund", "Super growth fund", "超级成长基金", DIAMOND, 980, 14.99),
-              (201, "Hero bag 1", "Ranger bundle", "游侠礼包", 1102, 1, 4.99),
-              (202, "Hero bag 2", "Warmonger bundle", "战狂礼包", 1103, 1, 4.99),
-              (203, "Hero bag 3", "Master bundle", "大师礼包", 1104, 1, 9.99),
+              # The limited hero bags: 201 One-Arm (SingleArm), 202 Mechanic (MechanicalExpert),
+              # 203 Berserker, the heroes their page shows and lets the player try.
+              (201, "Hero bag 1", "One-Arm bundle", "独臂礼包", 1106, 1, 4.99),
+              (202, "Hero bag 2", "Mechanic bundle", "机械师礼包", 1105, 1, 4.99),
+              (203, "Hero bag 3", "Berserker bundle", "狂战士礼包", 1108, 1, 9.99),
               (204, "Equipment bundle", "Equipment bundle", "装备礼包", 52, 2, 9.99),
               (401, "Remove ads", "Remove ads", "去除广告", REMOVE_AD, 1, 2.99)]
     for init_id, name, en, cn, goods, count, price in offers:

@@ -67,8 +67,12 @@ def close_button(pos=(-20, -20)):
 
 
 def cell(name, pos, size=170):
-    """An empty container for one goods row (the page fills it)."""
-    return node(name, rect((0.5, 0.5), pos, (size, size)))
+    """An empty container for one goods row (the page fills it), scaled so that the 180-unit row
+    shows `size` units wide."""
+    n = node(name, rect((0.5, 0.5), pos, (180, 180)))
+    if size != 180:
+        n["scale"] = [size / 180.0, size / 180.0]
+    return n
 
 
 def mask():
@@ -95,7 +99,7 @@ def title(tag, y=-70, size=60):
 def sign_strip(i):
     y = 560 - i * 190
     day = [label("_title", rect((0, 0.5), (100, 0), (170, 60)), "", 40, GOLD)]
-    goods = [cell("_goods%d" % k, (-150 + 150 * k, 0), 130) for k in range(4)]
+    goods = [cell("_goods%d" % k, (-140 + 150 * k, 0), 140) for k in range(4)]
     return node("SignStrip%d" % i, rect((0.5, 0.5), (0, y), (900, 170)),
                 [image(ROW, "box", cornerRadius=0.15), {"type": "SignStrip"}],
                 day + goods + [
@@ -130,7 +134,7 @@ def bubble_page():
 
 def add_up_strip(i):
     y = 330 - i * 190
-    goods = [cell("_goods%d" % k, (-200 + 150 * k, 0), 130) for k in range(4)]
+    goods = [cell("_goods%d" % k, (-190 + 150 * k, 0), 140) for k in range(4)]
     return node("AddUpRewardStrip%d" % i, rect((0.5, 0.5), (0, y), (900, 170)),
                 [image(ROW, "box", cornerRadius=0.15), {"type": "AddUpRewardStrip"}],
                 [node("_frame", stretch(), [image("#FFD25755", "box", cornerRadius=0.15, outline=6, outlineColor=GOLD)],
@@ -154,11 +158,9 @@ def add_up_page():
 def fund_cell(t, x):
     return node("GrowFundRewardStrip%d" % t, rect((0.5, 0.5), (x, 0), (190, 190)),
                 [{"type": "GrowFundRewardStrip"}],
-                [node("_bg", stretch(), [image("#FFFFFF", "box", cornerRadius=0.15)]),
-                 node("_icon", rect((0.5, 0.5), (0, 0), (20, 20)), [image("#FFFFFF00", "circle")]),
-                 cell("_goods", (0, 0), 150),
-                 node("_lock", rect((1, 1), (-10, -10), (50, 50), (1, 1)), [image("#FFFFFF", "circle")]),
-                 node("_lockTip", rect((0.5, 0.5), (0, 0), (70, 70)), [image(GREY, "circle")]),
+                [node("_bg", stretch(), [image("#FFFFFF26", "box", cornerRadius=0.15)]),
+                 cell("_goods", (0, 0), 160),
+                 node("_lockTip", rect((1, 1), (-6, -6), (46, 46), (1, 1)), [image(GREY, "circle")]),
                  node("_gotTip", rect((0.5, 0.5), (0, 0), (150, 60)), [], [label("Got", stretch(), "", 34, GREEN, "got")],
                       active=False),
                  node("_gotButton", stretch(), [image("#00000000", "box", True), {"type": "Button"}])])
@@ -170,7 +172,7 @@ def grow_reward_strip():
     return {"name": "GrowRewardStrip", "active": False,
             "components": [rect((0.5, 0.5), (0, 0), (920, 210)), {"type": "GrowRewardStrip"},
                            {"type": "LayoutElement", "preferredHeight": 210, "preferredWidth": 920}],
-            "children": [node("_grayImage", stretch(), [image("#FFFFFF", "box", cornerRadius=0.12)]), level,
+            "children": [node("_grayImage", stretch(), [image("#FFFFFF1F", "box", cornerRadius=0.12)]), level,
                          fund_cell(0, -140), fund_cell(1, 70), fund_cell(2, 280)]}
 
 
@@ -207,18 +209,18 @@ def grow_up_page():
     fit = {"type": "ContentSizeFitter", "verticalFit": "PreferredSize"}
     content = node("_content", {"type": "RectTransform", "anchorMin": [0.5, 1], "anchorMax": [0.5, 1],
                                 "anchoredPosition": [0, 0], "sizeDelta": [940, 0], "pivot": [0.5, 1]},
-                   [dict(fund_list), fit],
-                   [node("_unlockContent", rect((0.5, 1), (0, 0), (940, 0), (0.5, 1)), [dict(fund_list), dict(fit)]),
-                    node("_lockContent", rect((0.5, 1), (0, 0), (940, 0), (0.5, 1)), [dict(fund_list), dict(fit)])])
-    viewport = node("Viewport", stretch(), [image("#FFFFFF01", "box", True), {"type": "Mask"}], [content])
+                   [],
+                   [node("_unlockContent", rect((0.5, 1), (0, 0), (940, 0), (0.5, 1)), [dict(fund_list)]),
+                    node("_lockContent", rect((0.5, 1), (0, 0), (940, 0), (0.5, 1)), [dict(fund_list)])])
+    viewport = node("Viewport", stretch(), [image("#FFFFFF01", "box", True), {"type": "Mask", "showMaskGraphic": False}], [content])
     heads = [label("Head%d" % t, rect((0.5, 1), (x, -20), (190, 50)), "", 32, GOLD, tag)
              for t, (x, tag) in enumerate([(-140, "offer_track_free"), (70, "offer_track_first"), (280, "offer_track_second")])]
-    scroll = node("Scroll", rect((0.5, 0.5), (0, -70), (940, 1160)),
+    scroll = node("Scroll", rect((0.5, 1), (0, -80), (940, 1200), (0.5, 1)),
                   [{"type": "ScrollRect", "content": "Viewport/_content", "viewport": "Viewport", "horizontal": False,
                     "vertical": True}], [viewport])
     grow = node("_growUpNode", stretch(), [], heads + [
         label("LevelHead", rect((0.5, 1), (-370, -20), (150, 50)), "", 32, GOLD, "offer_level"),
-        node("Body", rect((0.5, 1), (0, -120), (940, 1400), (0.5, 1)), [], [scroll]),
+        scroll,
         button("_firstBuyButton", rect((0.5, 0), (-200, 20), (360, 110), (0.5, 0)), ORANGE, "offer_first_fund", 38),
         button("_secondBuyButton", rect((0.5, 0), (200, 20), (360, 110), (0.5, 0)), ORANGE, "offer_second_fund", 38)])
     cards = node("_monthCardNode", stretch(), [], [card_strip(k) for k in range(3)], active=False)

@@ -5,10 +5,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/render/graphics.h"
+#include "engine/render/screen.h"
 #include "framework/analytics_outlet.h"
 #include "framework/app.h"
 #include "framework/app_model.h"
@@ -329,6 +333,7 @@ TEST_F(OfferPages, AHeroBagIsClaimedOnceAndTheNextBagFollows) {
   ASSERT_NE(page->Data(), nullptr);
   EXPECT_EQ(page->Data()->InitID, 202);
   EXPECT_EQ(page->Hero(), framework::CharacterName::MechanicalExpert);
+  EXPECT_EQ(page->Data()->Commodity.front().GoodsID, 1100 + static_cast<int>(page->Hero())) << "the bag holds its hero";
   page->OpenHeroInfo();
   EXPECT_TRUE(Shown(page->HeroInfoNode()));
   page->OpenHeroInfo();
@@ -390,6 +395,38 @@ TEST_F(OfferPages, TheChapterGiftDialogOffersTheHighestBagOnOffer) {
   EXPECT_EQ(RewardPage()->Rewards(), bag.Goods);
   EXPECT_TRUE(chapters.GetChapterBagState(2));
   EXPECT_FALSE(dialog->IsOpen());
+}
+
+// Pictures of the pages (written next to the test program) hold more than a plain backdrop.
+TEST_F(OfferPages, OffscreenPicturesOfThePagesAreNotBlank) {
+  engine::GraphicsOptions options;
+  options.backend = engine::RenderBackend::Offscreen;
+  options.profile = engine::DeviceProfile::Phone();
+  auto graphics = std::make_unique<engine::Graphics>(options);
+  if (graphics->backend() != engine::RenderBackend::Offscreen) GTEST_SKIP() << "no offscreen renderer here";
+  home::FunctionOpenSystem::UnlockFunctionSystem(home::SystemName::GrowFundSystem);
+  EnterHome();
+  const std::pair<UIName, framework::UIParams> pages[] = {
+      {UIName::HomeNewHandPage, {}}, {UIName::HomeGrowUpPage, {}}, {UIName::HomeLimitedGiftBagPage, {201}},
+      {UIName::HomeAddUpPayPage, {}}, {UIName::HomeBubblePopPage, {5}}};
+  for (const auto& [name, params] : pages) {
+    UIManager::Instance()->Show(name, params);
+    StepFrames(8, 0.1f);  // past the opening animations
+    graphics->RenderFrame();
+    const std::string file =
+        (std::filesystem::path(GAME_TEST_BINARY_DIR) / (std::string(framework::UINameText(name)) + ".png")).string();
+    ASSERT_TRUE(graphics->Screenshot(file));
+    std::set<uint32_t> colours;
+    for (int y = 0; y < engine::Screen::height(); y += 16)
+      for (int x = 0; x < engine::Screen::width(); x += 16) {
+        const engine::Color c = graphics->renderer().ReadPixel(x, y);
+        colours.insert((uint32_t(c.r * 31) << 10) | (uint32_t(c.g * 31) << 5) | uint32_t(c.b * 31));
+      }
+    EXPECT_GT(colours.size(), 6u) << framework::UINameText(name);
+    UIManager::Instance()->ClosePopPage(name);
+    StepFrames(2);
+  }
+  graphics.reset();
 }
 
 }  // namespace
