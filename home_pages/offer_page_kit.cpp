@@ -14,6 +14,8 @@
 #include "services/ad_mudule.h"
 
 namespace home_pages {
+inline namespace offer_kit {
+
 
 void ButtonBinder::Bind(engine::ui::Button* button, std::function<void()> handler) {
   if (!button) return;
@@ -80,4 +82,5 @@ void PayWithRewardedAd(std::string_view placement, std::function<void()> onGrant
   });
 }
 
+}  // namespace offer_kit
 }  // namespace home_pages

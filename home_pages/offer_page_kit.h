@@ -22,6 +22,9 @@ class GoodsStrip;
 }
 
 namespace home_pages {
+// The offer pages' own helpers, apart from the other page families' kits.
+inline namespace offer_kit {
+
 
 // Listeners added to buttons, removed together (a page's disable step).
 class ButtonBinder {
@@ -58,4 +61,5 @@ bool AdvancedMonthCardRuns();
 // for the placement; onGranted runs only on success.
 void PayWithRewardedAd(std::string_view placement, std::function<void()> onGranted);
 
+}  // namespace offer_kit
 }  // namespace home_pages
