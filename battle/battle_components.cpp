@@ -9,6 +9,8 @@
 #include "battle/in_game_pool_manager.h"
 #include "battle/in_game_shop_npc_control.h"
 #include "battle/map_range.h"
+#include "battle/medical_bullet.h"
+#include "battle/mines_in_stage.h"
 #include "battle/monster_pool.h"
 #include "battle/pickups.h"
 #include "battle/spawn_mark.h"
@@ -53,6 +55,8 @@ void RegisterBattleComponents() {
   ComponentRegistry::Register<AttTipsText>("AttTipsText");
   ComponentRegistry::Register<InGameTipTextUI>("InGameTipTextUI");
   ComponentRegistry::Register<WoodenChest>("WoodenChest");
+  ComponentRegistry::Register<MedicalBullet>("MedicalBullet");
+  ComponentRegistry::Register<MinesInStage>("MinesInStage");
   ComponentRegistry::Register<InGameAudio>("InGameAudio");
   ComponentRegistry::Register<ShopNPC>("ShopNPC");
   ComponentRegistry::Register<GameADBuild>("GameADBuild");

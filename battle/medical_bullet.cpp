@@ -3,18 +3,20 @@
 #include <cmath>
 
 #include "engine/physics/collider2d.h"
-#include "engine/physics/rigidbody2d.h"
+#include "engine/time.h"
 
 namespace battle {
 
-void MedicalBullet::Awake() { _rigidbody2d = GetComponent<engine::Rigidbody2D>(); }
+void MedicalBullet::Update() {
+  if (_velocity.SqrLength() > 0) transform()->Translate(_velocity * engine::Time::deltaTime());
+}
 
 void MedicalBullet::OnCreate() {
   // A fresh copy: no value, no flight, catchable.
   MedicalValue = 0;
   _moveSpeed = 0;
   _touched = false;
-  if (_rigidbody2d) _rigidbody2d->setVelocity({});
+  _velocity = {};
   if (auto* collider = GetComponent<engine::Collider2D>()) collider->setEnabled(true);
 }
 
@@ -28,14 +30,14 @@ void MedicalBullet::SetData(engine::Transform* target, int medicalValue, float m
     if (length > 0.00001f) direction = d * (1.0f / length);
   }
   transform()->setRotation(std::atan2(direction.y, direction.x) * 57.29578f);
-  if (_rigidbody2d) _rigidbody2d->setVelocity(direction * moveSpeed);
+  _velocity = direction * moveSpeed;
   StopRoutine(_returnRoutine);
   _returnRoutine = StartRoutine(ReturnLater());
 }
 
 void MedicalBullet::TouchPlayer() {
   _touched = true;
-  if (_rigidbody2d) _rigidbody2d->setVelocity({});
+  _velocity = {};
   if (auto* collider = GetComponent<engine::Collider2D>()) collider->setEnabled(false);
   StopRoutine(_returnRoutine);
   _returnRoutine = 0;

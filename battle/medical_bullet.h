@@ -2,20 +2,19 @@
 // MedicalBullet: the medical tower's healing projectile (pool "MedicalBullet"). It flies straight
 // to where the hero stood at launch and does not home; the hero's pickup trigger catches it
 // (TouchPlayer), pulls it in, heals MedicalValue and gives it back. Uncaught, it goes back to its
-// pool 4 s after launch. Its template carries a kinematic body and a trigger collider on the
-// crystal layer, which the hero's pickup circle touches.
+// pool 4 s after launch. Its template carries a trigger collider on the crystal layer, which the
+// hero's pickup circle touches. It moves itself by its velocity (a body would hold it against the
+// pull into the hero).
 #include <cstdint>
 
-#include "battle/in_game_pool_manager.h"
+#include "battle/pickups.h"
+#include "engine/math.h"
 #include "engine/routine.h"
-
-namespace engine {
-class Rigidbody2D;
-}
 
 namespace battle {
 
-class MedicalBullet : public InGamePoolAbstractObject {
+// A pickup of the hero's crystal circle, so the pull into the hero runs on it like on the others.
+class MedicalBullet : public PickupBase {
  public:
   static constexpr float kLifetime = 4;  // seconds of game time from launch to the return
 
@@ -31,17 +30,18 @@ class MedicalBullet : public InGamePoolAbstractObject {
   void FreeSelf() { Free<MedicalBullet>(); }
   bool IsTouched() const { return _touched; }
   float MoveSpeed() const { return _moveSpeed; }
+  engine::Vec2 Velocity() const { return _velocity; }
 
   void OnCreate() override;
 
  protected:
-  void Awake() override;
+  void Update() override;
   void OnDisable() override;
 
  private:
   engine::Routine ReturnLater();
 
-  engine::Rigidbody2D* _rigidbody2d = nullptr;
+  engine::Vec2 _velocity;
   float _moveSpeed = 0;
   uint64_t _returnRoutine = 0;
   bool _touched = false;

@@ -3,20 +3,14 @@
 #include <algorithm>
 
 #include "battle/att_group.h"
-#include "battle/battle_hero.h"
-#include "battle/damage_helper.h"
 #include "battle/game_helper.h"
 #include "battle/game_props_data.h"
 #include "battle/in_game.h"
-#include "battle/in_game_effect.h"
 #include "battle/in_game_weapon_model.h"
-#include "battle/monster.h"
 #include "battle/special_action_data.h"
 #include "battle/spawn_mark.h"
-#include "battle/target_finder.h"
 #include "battle/weapon_data.h"
 #include "engine/console.h"
-#include "engine/physics/collider2d.h"
 #include "enemies/engineering_objects.h"
 #include "framework/job.h"
 
@@ -126,35 +120,6 @@ void FightFlowTowerControl::OnWaveStart() {
     for (int i = 0; i < item->EffectNum; ++i) HandleAttType13(*item->Data);
 }
 
-// ---- MinesInStage ----
-
-void MinesInStage::OnCreate() {
-  _exploded = false;
-  EngineeringId = 0;
-  if (auto* collider = GetComponent<engine::Collider2D>()) collider->setEnabled(true);
-}
-
-void MinesInStage::OnTriggerEnter2D(engine::Collider2D* other) {
-  if (_exploded || !other || !gameObject()->activeInHierarchy()) return;
-  engine::GameObject* o = other->gameObject();
-  if (!o->GetComponent<battle::BattleHero>() && !o->GetComponent<battle::Monster>()) return;
-  Explode();
-}
-
-void MinesInStage::Explode() {
-  if (_exploded) return;
-  // Several contacts of one physics step arrive together: only the first sets the mine off.
-  _exploded = true;
-  if (auto* collider = GetComponent<engine::Collider2D>()) collider->setEnabled(false);
-  const battle::AttGroup* group = battle::AttGroup::Instance();
-  const float radius = group ? group->GetTrueExplodeRange() : 1.5f;
-  const engine::Vec2 at = transform()->position();
-  if (battle::InGameEffect* effects = battle::InGameEffect::Instance()) effects->PlayExplodeEffect(at, radius);
-  const int damage = battle::DamageHelper::GetEngineeringObjDamage(EngineeringId);
-  for (battle::Monster* monster : battle::TargetFinder::FindMonsters(at, radius)) monster->SimpleHeart(damage);
-  Free<MinesInStage>();
-}
-
 // ---- FightFlowMinesControl ----
 
 void FightFlowMinesControl::Subscribe() {
@@ -217,8 +182,8 @@ engine::Routine FightFlowMinesControl::SpawnSequence(engine::Ref<FightFlowMinesC
   control->CreateMines(engineeringId, pos);
 }
 
-MinesInStage* FightFlowMinesControl::CreateMines(int engineeringId, engine::Vec2 pos) {
-  MinesInStage* mine = battle::InGamePoolAbstractObject::Create<MinesInStage>();
+battle::MinesInStage* FightFlowMinesControl::CreateMines(int engineeringId, engine::Vec2 pos) {
+  auto* mine = battle::InGamePoolAbstractObject::Create<battle::MinesInStage>();
   if (!mine) return nullptr;
   mine->transform()->setPosition(pos);
   mine->SetData(engineeringId);
@@ -248,7 +213,7 @@ void FightFlowMinesControl::OnWaveEnd() {
   for (const auto& timer : _timerList) timer->Destroy();
   _timerList.clear();
   if (battle::InGamePoolManager* pools = battle::InGamePoolManager::Instance())
-    pools->FreeAllOfID(battle::InGamePoolAbstractObject::GetID<MinesInStage>());
+    pools->FreeAllOfID(battle::InGamePoolAbstractObject::GetID<battle::MinesInStage>());
 }
 
 }  // namespace enemies

@@ -6,9 +6,7 @@
 //                          them and steps each enabled one once a frame, in every fight-flow state
 //   FightFlowMinesControl  starts a looping timer for every prop gained with a type-10 action (period
 //                          Parameters[0] whole seconds); each time it runs out one mine is laid
-//   MinesInStage           a laid mine (pool "MinesInStage"): the hero or a monster touching it sets
-//                          it off; the blast hurts every monster within the hero's explosion radius
-//                          (never the hero), then the mine goes back to its pool
+//   (the laid mines are battle::MinesInStage, battle/mines_in_stage.h)
 //
 // Objects and timers last until the battle scene ends. Each build and each mine waits for its own
 // blue spawn mark; a controller disabled meanwhile builds or lays nothing.
@@ -18,9 +16,8 @@
 #include "battle/base_tower.h"
 #include "battle/engineering_obj_data.h"
 #include "battle/fight_flow.h"
-#include "battle/in_game_pool_manager.h"
+#include "battle/mines_in_stage.h"
 #include "engine/math.h"
-#include "engine/physics/collision2d.h"
 #include "engine/routine.h"
 #include "framework/element_components.h"
 #include "framework/event.h"
@@ -71,22 +68,6 @@ class FightFlowTowerControl : public framework::ElementBehavior<battle::FightFlo
   int _pending = 0;
 };
 
-class MinesInStage : public battle::InGamePoolAbstractObject, public engine::ITriggerHandler2D {
- public:
-  int EngineeringId = 0;
-  void SetData(int engineeringId) { EngineeringId = engineeringId; }
-  // The blast: the explosion effect, the row's engineering damage to every monster within the
-  // hero's explosion radius, then back to the pool. A mine blows once per laying.
-  void Explode();
-  bool HasExploded() const { return _exploded; }
-
-  void OnCreate() override;
-  void OnTriggerEnter2D(engine::Collider2D* other) override;
-
- private:
-  bool _exploded = false;
-};
-
 class FightFlowMinesControl : public framework::ElementBehavior<battle::FightFlow> {
  public:
   static constexpr int SpecialActionType = 10;
@@ -100,7 +81,7 @@ class FightFlowMinesControl : public framework::ElementBehavior<battle::FightFlo
   engine::Vec2 GetRandomPlace() const;
   void DoSpawnMines(int engineeringId, engine::Vec2 pos);
   // A mine from its pool at pos; null without the pool.
-  MinesInStage* CreateMines(int engineeringId, engine::Vec2 pos);
+  battle::MinesInStage* CreateMines(int engineeringId, engine::Vec2 pos);
   // Not called by the wave change (see FightFlowTowerControl::OnWaveStart).
   void OnWaveStart();
   void OnWaveEnd();

@@ -3,7 +3,6 @@
 #include "battle/battle_scene.h"
 #include "battle/fight_flow.h"
 #include "battle/in_game.h"
-#include "battle/medical_bullet.h"
 #include "engine/templates.h"
 #include "framework/animation_completed_helper.h"
 #include "enemies/deputy.h"
@@ -79,8 +78,6 @@ void RegisterAlliesComponents() {
   ComponentRegistry::Register<MedicalTower>("MedicalTower");
   ComponentRegistry::Register<HaloTower>("HaloTower");
   ComponentRegistry::Register<CircleMoveObj>("CircleMoveObj");
-  ComponentRegistry::Register<battle::MedicalBullet>("MedicalBullet");
-  ComponentRegistry::Register<MinesInStage>("MinesInStage");
   ComponentRegistry::Register<CageTarget>("CageTarget");
   ComponentRegistry::Register<CageTargetAnim>("CageTargetAnim");
   ComponentRegistry::Register<Deputy>("Deputy");

@@ -111,7 +111,6 @@ POOLS = {
             renderer(sprite("circle", [0.16, 0.16], "#FF4040"), layer="Ground", order=6)]}]}, 12),
     "MedicalBullet": ({"name": "MedicalBullet", "layer": XP_STONE, "components": [
         {"type": "MedicalBullet"},
-        {"type": "Rigidbody2D", "bodyType": "Kinematic"},
         {"type": "CircleCollider2D", "radius": 0.2, "isTrigger": True},
         renderer(sprite("box", [0.34, 0.14], "#FF5A6A", cornerRadius=0.05, outline=2, outlineColor="#FFFFFF"),
                  order=21)],
