@@ -56,7 +56,7 @@ const std::map<std::string, std::string>& DefaultTargets() {
       {"_patrolButton", "HomeMainUI/_patrolButton"},
       {"_gotButton", "HomePatrolPage/GotButton"},
       {"_challengeButton", "HomeMainUI/_challengeButton"},
-      {"_coinChallengeButton", "HomeDailyChallengeUI/_coinChallengeButton"},
+      {"_coinChallengeButton", "HomeDailyChallengeUI/_selectCopies"},  // the first challenge: coins
       {"_challengeFirstRow", "HomeDailyChallengePage/SelectButton"},
       {"_challengePlayButton", "HomeDailyChallengePage/_playButton"},
   };
