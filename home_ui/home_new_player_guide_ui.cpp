@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/console.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite.h"
 #include "engine/time.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
@@ -28,6 +30,7 @@
 #include "home_ui/home_pages_state.h"
 #include "home_ui/home_ui_nodes.h"
 #include "home_ui/mutex_button.h"
+#include "home_ui/tip_trigger.h"
 
 namespace home_ui {
 
@@ -39,6 +42,8 @@ namespace {
 
 // The chest the chest chain opens: one piece of goods 321, not a fragment chest.
 constexpr int kGuideChestGoods = 321;
+// The copy of a map marker: a round spot of this many canvas units.
+constexpr float kMarkerSize = 170;
 
 // The targets of the chains, as "<page>/<node>"; a template may name others.
 const std::map<std::string, std::string>& DefaultTargets() {
@@ -53,9 +58,9 @@ const std::map<std::string, std::string>& DefaultTargets() {
       {"_equipMutexButton", "HomeMainUI/_equipButton"},
       {"_equipFirstRow", "HomeEquipUI/EquipStrip"},
       {"_wearButton", "HomeEquipUpgradePage/_wearButton"},
-      {"_patrolButton", "HomeMainUI/_patrolButton"},
+      {"_patrolButton", "Map/_patrolButton"},  // the patrol building's marker
       {"_gotButton", "HomePatrolPage/GotButton"},
-      {"_challengeButton", "HomeMainUI/_challengeButton"},
+      {"_challengeButton", "Map/_dailyChallengeButton"},
       {"_coinChallengeButton", "HomeDailyChallengeUI/_selectCopies"},  // the first challenge: coins
       {"_challengeFirstRow", "HomeDailyChallengePage/SelectButton"},
       {"_challengePlayButton", "HomeDailyChallengePage/_playButton"},
@@ -219,6 +224,11 @@ void HomeNewPlayerGuideUI::SendStep(int step) {
 }
 
 engine::GameObject* HomeNewPlayerGuideUI::PageNode(const std::string& page, const std::string& node) const {
+  if (page == "Map") {
+    // A marker of the home map: there while it has popped up over its building.
+    engine::GameObject* found = Context ? FindNode(Context->gameObject(), node) : nullptr;
+    return found && found->activeInHierarchy() && found->GetComponent<TipTrigger>() ? found : nullptr;
+  }
   UIManager* pages = UIManager::Instance();
   const auto name = framework::ParseUIName(page);
   framework::UIBase<>* open = pages && name ? pages->GetOpened(*name) : nullptr;
@@ -249,7 +259,15 @@ void HomeNewPlayerGuideUI::Spotlight(int step, engine::GameObject* target, engin
   }
   DisposeCopy();
   auto* source = target->GetComponent<engine::ui::RectTransform>();
-  const engine::Rect world = source ? source->worldRect() : engine::Rect{};
+  engine::Rect world = source ? source->worldRect() : engine::Rect{};
+  if (!source) {
+    // A map marker: a round spot where the home's camera shows it.
+    engine::Camera* camera = Context ? Context->PlayerCamera.Get() : nullptr;
+    const engine::Vec2 at = camera ? camera->WorldToScreenPoint(target->transform()->position()) : engine::Vec2{};
+    const engine::Vec2 scale = layer->transform()->lossyScale();
+    const float size = kMarkerSize * scale.x;
+    world = {at.x - size * 0.5f, at.y - size * 0.5f, size, size};
+  }
   const engine::Vec2 center{world.x + world.width * 0.5f, world.y + world.height * 0.5f};
   const engine::Vec2 layerScale = layer->transform()->lossyScale();
 
@@ -259,7 +277,10 @@ void HomeNewPlayerGuideUI::Spotlight(int step, engine::GameObject* target, engin
   rt->setSizeDelta({world.width / std::max(layerScale.x, 1e-4f), world.height / std::max(layerScale.y, 1e-4f)});
   copy->transform()->setPosition(center);
   auto* look = copy->AddComponent<engine::ui::Image>();
-  if (auto* image = target->GetComponent<engine::ui::Image>()) {
+  if (!source) {
+    look->setSprite(engine::Sprite::FromJson(nlohmann::json{{"shape", "circle"}, {"outline", 6}, {"outlineColor", "#FFFFFF"}}));
+    look->setColor({1.0f, 0.78f, 0.24f, 1});
+  } else if (auto* image = target->GetComponent<engine::ui::Image>()) {
     look->setSprite(image->sprite());
     look->setColor(image->color());
   } else {
@@ -309,7 +330,9 @@ void HomeNewPlayerGuideUI::DisposeCopy() {
 
 void HomeNewPlayerGuideUI::Press(engine::GameObject* control) {
   if (!control) return;
-  if (auto* mutex = control->GetComponent<MutexButton>()) mutex->OnClick();
+  if (auto* marker = control->GetComponent<TipTrigger>()) {
+    if (marker->Click) marker->Click();
+  } else if (auto* mutex = control->GetComponent<MutexButton>()) mutex->OnClick();
   else if (engine::ui::Button* button = ButtonOf(control)) button->onClick.Invoke();
 }
 

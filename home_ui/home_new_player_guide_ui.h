@@ -7,14 +7,15 @@
 //
 // The guide registers itself with the home element and starts at most one chain at a time, when
 // the home is idle (no pop-up or fixed page open, nothing queued) and the chain is due: A when the
-// battle hero can pay its next level, E when Warmonger can be merged, B when a silver key is held,
-// C and D when their pages are in this build. A chain that reaches its end is stored as done
-// ("HomeGuide_Chain<letter>_Done") and never runs again; one cut short (leaving the home, a
+// battle hero can pay its next level, E when Warmonger can be merged, B when a silver key is held
+// and the shop, chest and equipment pages are there, C and D when the hero walks up to the patrol
+// or daily challenge building and its marker pops up. A chain that reaches its end is stored as
+// done ("HomeGuide_Chain<letter>_Done") and never runs again; one cut short (leaving the home, a
 // control that is not there) runs again on a later visit.
 //
-// The controls the chains point at live in the home's pages. Template fields name them as
-// "<page>/<node>" ("HomeMainUI/_homeHeroButton"), found in the open page when a step needs them;
-// the guide's own nodes are "_handTip", "_maskTransform", "_maskWhite".
+// The controls the chains point at live in the home's pages and on its map. Template fields
+// ("targets") name them as "<page>/<node>" ("HomeMainUI/_homeHeroButton") or "Map/<marker>", found
+// when a step needs them; the guide's own nodes are "_handTip", "_maskTransform", "_maskWhite".
 #include <cstdint>
 #include <functional>
 #include <map>
