@@ -16,9 +16,11 @@
 #include "home/character_item.h"
 #include "home/character_system.h"
 #include "home/map_system.h"
+#include "home/patrol_system.h"
 #include "home_ui/home.h"
 #include "home_ui/home_character_ui.h"
 #include "home_ui/home_new_player_guide_ui.h"
+#include "home_ui/player_controller.h"
 #include "support/engine_fixture.h"
 #include "tools/game_composition.h"
 
@@ -49,8 +51,8 @@ class HomeTutorial : public test_support::EngineFixture {
     framework::ScreenSizeFitter::Reset();
   }
 
-  void EnterHome() {
-    App::Instance().GetSystem<home::MapSystem>().BuildUnlockLabel->Value(0);
+  void EnterHome(int buildings = 0) {
+    App::Instance().GetSystem<home::MapSystem>().BuildUnlockLabel->Value(buildings);
     framework::PersistenceData<bool>("HomeGuide_IsFirstBackHome", true).Value(false);
     ASSERT_TRUE(engine().LoadSceneImmediate("Home"));
     StepFrames(3);
@@ -61,6 +63,7 @@ class HomeTutorial : public test_support::EngineFixture {
     home_ui::Home* home = framework::SceneElementManager::Instance().Resolve<home_ui::Home>();
     ASSERT_NE(home, nullptr);
     guide = home->GetView<HomeNewPlayerGuideUI>();
+    homeElement = home;
     ASSERT_NE(guide, nullptr);
   }
   // Gives the battle hero what its next level costs (its level-up dot lights).
@@ -91,6 +94,7 @@ class HomeTutorial : public test_support::EngineFixture {
   }
 
   HomeNewPlayerGuideUI* guide = nullptr;
+  home_ui::Home* homeElement = nullptr;
   std::vector<std::string> events;
   framework::AnalyticsOutlet::Sink previousSink;
 };
@@ -153,6 +157,27 @@ TEST_F(HomeTutorial, TheMergeChainMergesWarmongerAndAChainCutShortRunsAgain) {
   EXPECT_TRUE(guide->IsChainDone('E'));
   EXPECT_FALSE(guide->IsRunning());
   EXPECT_EQ(Count("NewPlayerGuideStep_32"), 1);
+}
+
+TEST_F(HomeTutorial, ThePatrolChainStartsAtThePatrolBuildingAndClaimsItsReward) {
+  auto& patrol = App::Instance().GetSystem<home::PatrolSystem>();
+  patrol.PatrolSecondTime->Value(0);
+  EnterHome(7);
+  // The hero walks up to the patrol building (near enough for its marker, outside its zone).
+  auto* hero = homeElement->GetController<home_ui::PlayerController>();
+  hero->transform()->setPosition({-1.0f, -3.5f});
+  StepSeconds(1.5f);
+  ASSERT_TRUE(guide->IsRunning());
+  EXPECT_EQ(guide->CurrentStep(), 21);
+  EXPECT_EQ(patrol.PatrolSecondTime->Value(), 600);  // enough to have a reward to claim
+  const int coins = App::Instance().CurrencyModel().CoinNum();
+  Tap(21);  // the marker's copy: the patrol page opens
+  EXPECT_NE(UIManager::Instance()->GetOpened(UIName::HomePatrolPage), nullptr);
+  Tap(22);  // the claim button's copy: the reward is collected
+  EXPECT_GT(App::Instance().CurrencyModel().CoinNum(), coins);
+  EXPECT_EQ(patrol.PatrolSecondTime->Value(), 0);
+  EXPECT_TRUE(guide->IsChainDone('C'));
+  EXPECT_FALSE(guide->IsRunning());
 }
 
 }  // namespace
