@@ -8,6 +8,7 @@
 #include "framework/app_model.h"
 #include "framework/data_formater.h"
 #include "framework/persistence_data.h"
+#include "home/achievement_system.h"
 #include "home/activity_system.h"
 #include "home/chapter_system.h"
 #include "home/limited_gift_system.h"
@@ -17,7 +18,9 @@
 #include "home/equip_system.h"
 #include "home/function_open_system.h"
 #include "home/got_equip_controller.h"
+#include "home/mainline_task_system.h"
 #include "home/player_system.h"
+#include "home/task_system.h"
 #include "home_ui/home_hall_ui.h"
 #include "home_ui/home_pages_state.h"
 #include "home_ui/input_controller.h"
@@ -119,6 +122,9 @@ void HomeStandby::begin() {
   app.GetSystem<home::ChapterSystem>().SetRedPoint();
   app.GetSystem<home::EquipSystem>().SetRedPoint();
   app.GetSystem<home::CharacterSystem>().SetRedPoint();
+  app.GetSystem<home::TaskSystem>().SetRedPoint();
+  app.GetSystem<home::AchievementSystem>().SetRedPoint();
+  app.GetSystem<home::MainlineTaskSystem>().GetUnlockBuildID();
   app.GetSystem<home::EquipSystem>().GotEquip().CreateMergeableGroup();
   app.GetSystem<home::ActivitySystem>().SetRedPoint();
   app.GetSystem<home::MonthCardSystem>().IssueReward();

@@ -163,9 +163,9 @@ def achievement_row(i):
 
 
 def chest_row(i, x):
-    return node(f"ActivityRewardStrip{i}", rect((0, 0.5), (x, 10), (120, 150)), [{"type": "ActivityRewardStrip"}], [
-        node("_canGetTip", rect((0.5, 0.5), (0, 20), (130, 130)), [image("#FFC83D66", CIRCLE)], active=False),
-        button("_gotButton", rect((0.5, 0.5), (0, 20), (100, 100)), "#00000000", children=[
+    return node(f"ActivityRewardStrip{i}", rect((0, 0.5), (x, 10), (110, 150)), [{"type": "ActivityRewardStrip"}], [
+        node("_canGetTip", rect((0.5, 0.5), (0, 20), (120, 120)), [image("#FFC83D66", CIRCLE)], active=False),
+        button("_gotButton", rect((0.5, 0.5), (0, 20), (90, 90)), "#00000000", children=[
             node("_lockPack", stretch(), [image("#B07A3A", CHEST)]),
             node("_unlockPack", stretch(), [image("#6A7488", CHEST)], active=False)]),
         label("_activity", rect((0.5, 0), (0, 0), (120, 40), (0.5, 0)), "0", 30, GOLD, bold=True),
@@ -173,13 +173,13 @@ def chest_row(i, x):
 
 
 def daily_task_page():
-    chests = [chest_row(i, 180 + 170 * i) for i in range(5)]
+    # the bar runs from x 110 to 870 of the 940-wide box: a chest sits where its points fall (of 110)
+    chests = [chest_row(i, 110 + 760 * points / 110) for i, points in enumerate([20, 40, 60, 80, 110])]
     daily = node("_dailyContent", stretch((30, 30), (-30, -260)), [], [
         node("ActivityBar", rect((0.5, 1), (0, 0), (940, 220), (0.5, 1)), [image(ROW, ROUND_SMALL)], [
-            label("ActivityLabel", rect((0, 1), (24, -16), (200, 50), (0, 1)), "", 32, SUB, "MiddleLeft",
-                  tag="task_activity"),
-            fill_bar("_taskFill", rect((0, 0.5), (130, 10), (850, 36), (0, 0.5)), GOLD),
-            node("_animTarget", rect((0, 0.5), (80, 10), (70, 70)), [image(GOLD, CIRCLE)]),
+            label("ActivityLabel", rect((0, 0), (10, 12), (140, 40), (0, 0)), "", 26, SUB, tag="task_activity"),
+            fill_bar("_taskFill", rect((0, 0.5), (110, 10), (760, 36), (0, 0.5)), GOLD),
+            node("_animTarget", rect((0, 0.5), (62, 20), (70, 70)), [image(GOLD, CIRCLE)]),
         ] + chests),
         label("_dailyCounDown", rect((0.5, 1), (0, -236), (900, 50), (0.5, 1)), "", 32, SUB),
         vertical_list("TaskList", stretch((0, 0), (0, -300)), "Content", [task_row(i) for i in range(11)], width=920),
@@ -199,7 +199,7 @@ def chapter_row():
     # each box widget: a ChapterSelectBox node holding its button, picture and claimed mark
     widgets = []
     for i in range(3):
-        widgets.append(node(f"ChapterSelectBox{i}", rect((0, 0), (430 + 160 * i, 24), (130, 130), (0, 0)),
+        widgets.append(node(f"ChapterSelectBox{i}", rect((0, 0), (430 + 160 * i, 18), (120, 120), (0, 0)),
                             [{"type": "ChapterSelectBox"}], [
             button("_chapterBoxButton", stretch(), "#00000000", children=[
                 node("_box", stretch((6, 6), (-6, -6)), [image("#B07A3A", CHEST)]),
@@ -208,10 +208,10 @@ def chapter_row():
                                                                               {"type": "ChapterStrip"}], [
         node("_map", rect((0, 1), (24, -24), (380, 336), (0, 1)), [image("#4E8F5A", ROUND_SMALL)], [
             node("_lock", rect((0.5, 0.5), (0, 0), (120, 140)), [image("#1B2233D0", ROUND_SMALL)], active=False)]),
-        label("_chapterName", rect((0, 1), (430, -30), (480, 70), (0, 1)), "", 44, TEXT, "MiddleLeft", True),
-        label("_bestWave", rect((0, 1), (430, -100), (480, 50), (0, 1)), "", 30, SUB, "MiddleLeft"),
-        button("_playButton", rect((0, 1), (430, -170), (240, 100), (0, 1)), GREEN, "chapter_play", size=42),
-        button("_tipButton", rect((0, 1), (690, -170), (100, 100), (0, 1)), BLUE, caption="?", size=48,
+        label("_chapterName", rect((0, 1), (430, -22), (480, 64), (0, 1)), "", 44, TEXT, "MiddleLeft", True),
+        label("_bestWave", rect((0, 1), (430, -86), (480, 44), (0, 1)), "", 30, SUB, "MiddleLeft"),
+        button("_playButton", rect((0, 1), (430, -136), (240, 90), (0, 1)), GREEN, "chapter_play", size=42),
+        button("_tipButton", rect((0, 1), (690, -136), (90, 90), (0, 1)), BLUE, caption="?", size=48,
                sprite=CIRCLE),
     ] + widgets)
 
@@ -256,7 +256,11 @@ def power_tip_page():
 
 # ---- patrol page ----------------------------------------------------------------------------
 def patrol_page():
-    rewards = [slot(f"_rewardStrip{i}", rect((0.5, 0.5), (-270 + 180 * i, -60), (150, 150))) for i in range(4)]
+    rewards = [node("RewardRow", rect((0.5, 0.5), (0, -60), (800, 160)),
+                    [{"type": "HorizontalLayoutGroup", "spacing": 30, "childAlignment": "MiddleCenter",
+                      "childControlWidth": False, "childControlHeight": False, "childForceExpandWidth": False,
+                      "childForceExpandHeight": False}],
+                    [slot(f"_rewardStrip{i}", rect((0.5, 0.5), (0, 0), (150, 150))) for i in range(4)])]
     quick = node("_quickPage", stretch(), [image(DIM, raycast=True)], [
         node("QuickPanel", rect((0.5, 0.5), (0, 0), (880, 860)), [image(PANEL, ROUND_SMALL, raycast=True)], [
             label("Title", rect((0.5, 1), (0, -40), (700, 80), (0.5, 1)), "", 52, GOLD, bold=True, tag="patrol_quick"),
