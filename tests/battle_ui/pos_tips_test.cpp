@@ -1,8 +1,10 @@
-// Off-screen pointers: made for bosses (not for other monsters), shown only while the target is out
+// Off-screen pointers: made for bosses (not for other monsters) and towers, shown only while the target is out
 // of the battle camera's view, placed on the border toward it, hidden for good when it is gone.
 #include <gtest/gtest.h>
 
+#include "battle/base_tower.h"
 #include "battle/battle_scene.h"
+#include "battle/fight_flow.h"
 #include "battle/game_camera.h"
 #include "battle_ui/in_game_pos_tips_ui.h"
 #include "engine/render/camera.h"
@@ -68,6 +70,22 @@ TEST_F(PosTipsTest, OnlyBossesGetAPointerAndItShowsOnlyWhileOffScreen) {
   boss->gameObject()->SetActive(false);
   StepFrames(1);
   EXPECT_FALSE(strip->gameObject()->activeSelf());
+}
+
+TEST_F(PosTipsTest, EveryTowerBuiltGetsATowerPointer) {
+  engine::GameObject* object = engine::GameObject::Create("Tower");
+  auto* tower = object->AddComponent<battle::BaseTower>();
+  object->transform()->setPosition({0, 60});
+  flow().Model->TowerCreate(tower);
+  ASSERT_EQ(tips->Strips().size(), 1u);
+  ScreenTipsStrip* strip = tips->Strips()[0];
+  EXPECT_EQ(strip->Type(), ScreenTipsStrip::PosType::Tower);
+  StepFrames(1);
+  EXPECT_TRUE(strip->Content()->activeSelf()) << "the tower is off screen";
+  EXPECT_NEAR(Anchored(strip).x, 0, 1);
+  object->transform()->setPosition({0, 0});
+  StepFrames(1);
+  EXPECT_FALSE(strip->Content()->activeSelf());
 }
 
 TEST_F(PosTipsTest, ShopAndAdBuildingPointersShowTheDistanceFromTheHero) {

@@ -1,5 +1,5 @@
 // Companions beside the real hero: they follow it, patrol, shoot the monsters near them, stand still
-// while the hero is not moving, and their behaviour-tree tasks.
+// while the hero is not moving, and their behaviour-tree tasks; the hero's bullets break a cage.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -7,12 +7,15 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/auxiliary_combat_data.h"
+#include "battle/att_once.h"
+#include "combat/base_bullet.h"
 #include "combat/game_weapon.h"
 #include "engine/bt/behavior_tree.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/templates.h"
 #include "enemies/deputy.h"
 #include "enemies/deputy_bt_tasks.h"
+#include "enemies/in_game_cage_controller.h"
 #include "enemies/monster_components.h"
 #include "framework/scene_element_manager.h"
 #include "support/hero_fixture.h"
@@ -139,6 +142,35 @@ TEST_F(CompanionTest, TheFacingDeadZoneEndsAtFiveHundredths) {
     StepFrames(1);
     EXPECT_EQ(deputy->AnimParent->localScale.x < 0 ? -1.0f : 1.0f, c.expectedSign) << c.vx;
   }
+}
+
+TEST_F(CompanionTest, TheHerosBulletsHitTheCageAndItBreaksOnce) {
+  engine::GameObject* object = engine::Templates::Instantiate(std::string(enemies::InGameCageController::CagePath));
+  auto* cage = object->GetComponent<enemies::CageTarget>();
+  ASSERT_NE(cage, nullptr);
+  object->transform()->setPosition({3, 0});
+  int broken = 0;
+  cage->SetData(*battle::AuxiliaryCombatDataConfig::Instance().GetRandomAIData(), 50, [&broken] { ++broken; });
+  SyncPhysics();
+  auto shoot = [&](int damage) {
+    auto* bullet = dynamic_cast<combat::DirectBullet*>(combat::BaseBullet::Create(combat::DirectBullet::ID));
+    ASSERT_NE(bullet, nullptr);
+    bullet->transform()->setPosition({1, 0});
+    bullet->SetData({6, 0}, 0, 0, 10, nullptr);
+    bullet->SetDirectData(battle::AttOnce::Create(damage, 0, 0, 0), nullptr, nullptr, false);
+    StepSeconds(0.5f);
+  };
+  shoot(30);
+  EXPECT_EQ(cage->CurrentHp(), 20);
+  shoot(60);
+  EXPECT_EQ(cage->CurrentHp(), 0);
+  EXPECT_TRUE(cage->IsBroken());
+  EXPECT_EQ(broken, 0) << "the break animation runs first";
+  StepSeconds(1.1f);
+  EXPECT_EQ(broken, 1);
+  cage->Heart(10, false);
+  StepSeconds(1.1f);
+  EXPECT_EQ(broken, 1);
 }
 
 // ---- behaviour-tree tasks ----
