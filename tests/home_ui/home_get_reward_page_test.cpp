@@ -123,6 +123,15 @@ TEST_F(RewardPage, MissingParametersGrantNothing) {
   EXPECT_EQ(Coins(), coins);
 }
 
+TEST_F(RewardPage, AGoodsKindThatCannotBeGrantedIsReportedAndThePageStillOpens) {
+  EnterHome();
+  const int coins = Coins();
+  Show({{1, 10}, {7, 5}, {1, 20}});  // 7: battle experience, which no home grant handles
+  ASSERT_NE(Page(), nullptr);
+  EXPECT_EQ(Coins(), coins + 10);  // the entries before the failing one stay granted
+  EXPECT_EQ(Page()->GoodsObjects().size(), 3u);
+}
+
 TEST_F(RewardPage, ALevelUpFromTheRewardQueuesTheLevelUpPage) {
   EnterHome();
   auto& player = App::Instance().GetSystem<home::PlayerSystem>();
