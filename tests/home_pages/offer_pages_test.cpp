@@ -36,6 +36,8 @@
 #include "home_pages/new_hand_gift_dialog.h"
 #include "home_pages/offer_module.h"
 #include "home_ui/home_get_reward_page.h"
+#include "home_ui/home_main_ui.h"
+#include "home_ui/home_ui_nodes.h"
 #include "services/ad_mudule.h"
 #include "support/home_page_fixture.h"
 
@@ -395,6 +397,50 @@ TEST_F(OfferPages, TheChapterGiftDialogOffersTheHighestBagOnOffer) {
   EXPECT_EQ(RewardPage()->Rewards(), bag.Goods);
   EXPECT_TRUE(chapters.GetChapterBagState(2));
   EXPECT_FALSE(dialog->IsOpen());
+}
+
+TEST_F(OfferPages, TheHomeEntryPicksOnePopUpAndTheHudOpensTheOffers) {
+  // The first entry of the day: the new-player sign-in (day 1, nothing claimed).
+  EnterHome(7, false, true);
+  StepFrames(2);
+  EXPECT_NE(Opened<home_pages::HomeNewHandPage>(UIName::HomeNewHandPage), nullptr);
+  auto* hud = Opened<home_ui::HomeMainUI>(UIName::HomeMainUI);
+  ASSERT_NE(hud, nullptr);
+  auto* newHand = home_ui::FindNode(hud->gameObject(), "_newHandButton");
+  auto* daily = home_ui::FindNode(hud->gameObject(), "_dailySignButton");
+  ASSERT_TRUE(newHand && daily);
+  EXPECT_TRUE(newHand->activeSelf()) << "day 1";
+  EXPECT_FALSE(daily->activeSelf());
+  Opened<home_pages::HomeNewHandPage>(UIName::HomeNewHandPage)->Close();
+
+  // Back from a hero trial: that bag's page again, once.
+  System<home::LimitedGiftSystem>().RialHeroID->Value(203);
+  EnterHome(7, false, true);
+  StepFrames(2);
+  auto* bag = Opened<home_pages::HomeLimitedGiftBagPage>(UIName::HomeLimitedGiftBagPage);
+  ASSERT_NE(bag, nullptr);
+  EXPECT_EQ(bag->Data()->InitID, 203);
+  EXPECT_EQ(System<home::LimitedGiftSystem>().RialHeroID->Value(), 0);
+  bag->Close();
+
+  // Later entries of the day: one offer by the rotation (4: the hero bag on offer), which moves on.
+  System<home::ActivitySystem>().BackHomePopPageID->Value(4);
+  EnterHome(7, false, true);
+  StepFrames(2);
+  bag = Opened<home_pages::HomeLimitedGiftBagPage>(UIName::HomeLimitedGiftBagPage);
+  ASSERT_NE(bag, nullptr);
+  EXPECT_EQ(bag->Data()->InitID, 201);
+  EXPECT_EQ(System<home::ActivitySystem>().BackHomePopPageID->Value(), 1);
+  bag->Close();
+  StepFrames(2);
+
+  // The HUD's gift button opens the first gift not taken today.
+  hud = Opened<home_ui::HomeMainUI>(UIName::HomeMainUI);
+  Click(home_ui::FindNodeComponent<engine::ui::Button>(hud->gameObject(), "_bubbleButton"));
+  StepFrames(2);
+  auto* gift = Opened<home_pages::HomeBubblePopPage>(UIName::HomeBubblePopPage);
+  ASSERT_NE(gift, nullptr);
+  EXPECT_EQ(gift->GiftID(), 3);
 }
 
 // Pictures of the pages (written next to the test program) hold more than a plain backdrop.
