@@ -18,6 +18,8 @@
 namespace home {
 
 struct CommodityData {
+  // An empty offer without a counter (a row before it is set up).
+  CommodityData() = default;
   // A daily-store offer: position 0 is the free item, k the k-th paid item.
   explicit CommodityData(int id);
   // A store-table row; the type is not used.

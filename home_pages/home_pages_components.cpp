@@ -11,6 +11,7 @@
 #include "home_pages/home_setting_page.h"
 #include "home_pages/language_page.h"
 #include "home_pages/rating_star_dialog.h"
+#include "home_pages/shop_components.h"
 #include "home_pages/switch_button.h"
 
 namespace home_pages {
@@ -42,6 +43,7 @@ void RegisterHomePagesComponents() {
   ComponentRegistry::Register<DailyChallengeStrip>("DailyChallengeStrip");
   ComponentRegistry::Register<HomeDailyChallengePage>("HomeDailyChallengePage");
   ComponentRegistry::Register<DailyChallengeLevelStrip>("DailyChallengeLevelStrip");
+  RegisterShopComponents();
 }
 
 }  // namespace home_pages

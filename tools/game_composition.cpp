@@ -43,6 +43,7 @@
 #include "home/shop_system.h"
 #include "home/task_system.h"
 #include "home/user_purchase_habit_system.h"
+#include "home_pages/diamond_store_dialog.h"
 #include "home_pages/home_pages_bridge.h"
 #include "home_pages/home_pages_components.h"
 #include "home_pages/offer_pages.h"
@@ -203,6 +204,17 @@ class ScreensBridgeImpl : public battle_ui::ScreensBridge {
   void ClaimReward(const std::vector<framework::RewardData>& rewards, battle_ui::RewardGetType type,
                    std::string_view reason) override {
     home::RewardClaimHandle::ClaimReward(rewards, static_cast<home::RewardGetType>(type), reason);
+  }
+  void OpenDiamondStore(std::function<void()> onClosed) override {
+    home_pages::RegisterHomePagesComponents();
+    framework::DialogManager* dialogs = framework::DialogManager::Instance();
+    home_pages::DiamondStoreDialog* store = dialogs ? dialogs->GetDialog<home_pages::DiamondStoreDialog>() : nullptr;
+    if (!store || store->IsOpen()) {
+      if (onClosed) onClosed();
+      return;
+    }
+    if (onClosed) store->OnClose.Add(std::move(onClosed));
+    store->Activate();
   }
   PickHero SelectedHero() override {
     PickHero hero;
