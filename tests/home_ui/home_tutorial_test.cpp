@@ -17,6 +17,7 @@
 #include "home/character_system.h"
 #include "home/map_system.h"
 #include "home/patrol_system.h"
+#include "home/shop_system.h"
 #include "home_ui/home.h"
 #include "home_ui/home_character_ui.h"
 #include "home_ui/home_new_player_guide_ui.h"
@@ -123,7 +124,9 @@ TEST_F(HomeTutorial, TheLevelUpChainLevelsTheHeroThroughItsCopiesAndRunsOnce) {
   EXPECT_TRUE(guide->IsChainDone('A'));
   for (int step : {10, 11, 12}) EXPECT_EQ(Count("NewPlayerGuideStep_" + std::to_string(step)), 1) << step;
 
-  // Done is done: neither this visit nor the next one runs it again.
+  // Done is done: neither this visit nor the next one runs it again (the chest chain, next in
+  // line, waits for a silver key).
+  App::Instance().GetSystem<home::ShopSystem>().SilverKey->Value(0);
   page->Close();
   AffordLevelUp();
   StepSeconds(2.0f);
