@@ -165,6 +165,7 @@ TEST_F(HomeTutorial, TheMergeChainMergesWarmongerAndAChainCutShortRunsAgain) {
 TEST_F(HomeTutorial, ThePatrolChainStartsAtThePatrolBuildingAndClaimsItsReward) {
   auto& patrol = App::Instance().GetSystem<home::PatrolSystem>();
   patrol.PatrolSecondTime->Value(0);
+  App::Instance().GetSystem<home::ShopSystem>().SilverKey->Value(0);  // the chest chain, first in line, waits
   EnterHome(7);
   // The hero walks up to the patrol building (near enough for its marker, outside its zone).
   auto* hero = homeElement->GetController<home_ui::PlayerController>();
