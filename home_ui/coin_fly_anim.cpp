@@ -135,6 +135,11 @@ void CoinFlyAnim::Deserialize(const nlohmann::json& data) {
 
 void CoinFlyAnim::HandleAwake() { Resolve(); }
 
+void CoinFlyAnim::OnDisable() {
+  _flights = 0;
+  SetMaskActive(false);
+}
+
 void CoinFlyAnim::Resolve() {
   if (_resolved) return;
   _resolved = true;
@@ -189,14 +194,16 @@ void CoinFlyAnim::Play(int num, engine::Vec2 screenFrom, engine::Vec2 screenTo, 
     coin->transform()->localPosition = from;
     flight.coins.emplace_back(coin);
   }
-  ++_flights;
-  if (!StartRoutine(FlyPlay(std::move(flight)))) {
+  if (!isActiveAndEnabled()) {
     // Not running (the player is switched off): no flight, but the caller still hears back.
-    --_flights;
     engine::Console::Warning("CoinFlyAnim: the flight player is not active; the coins land at once");
     if (framework::PoolManager* pools = framework::PoolManager::Instance())
       for (engine::GameObject* coin : coins) pools->FreeObject(CoinFlyObjID, coin);
+    if (flight.onCompleted) flight.onCompleted();
+    return;
   }
+  ++_flights;
+  StartRoutine(FlyPlay(std::move(flight)));
 }
 
 engine::Routine CoinFlyAnim::FlyPlay(Flight flight) {

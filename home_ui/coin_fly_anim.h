@@ -106,6 +106,8 @@ class CoinFlyAnim : public framework::MonoSingleton<CoinFlyAnim> {
 
  protected:
   void HandleAwake() override;
+  // Stopped flights never land: the count and the mask start afresh.
+  void OnDisable() override;
 
  private:
   struct Flight {

@@ -78,10 +78,10 @@ void NumberScaleAnim::FuncScale() {
 
 void NumberScaleAnim::PlayScaleAnim() {
   if (_isPlaying) return;
+  _sequence.Kill();  // before marking: its kill callback clears the mark
   _isPlaying = true;
   engine::Transform* t = transform();
   t->localScale = {1, 1};
-  _sequence.Kill();
   _sequence = engine::tween::NewSequence(gameObject());
   _sequence.Append(engine::tween::Scale(t, _scaleValue, _scaleTime))
       .Append(engine::tween::Scale(t, engine::Vec2{1, 1}, _scaleTime))

@@ -115,6 +115,21 @@ TEST_F(CoinFly, OverlappingFlightsEachLandAndReturnTheirOwnCoins) {
   EXPECT_FALSE(MaskUp());
 }
 
+TEST_F(CoinFly, AStoppedPlayerStillReportsAndCountsAfresh) {
+  CoinFlyAnim* anim = CoinFlyAnim::Instance();
+  int landed = 0;
+  anim->Play(5, {100, 100}, {900, 1800}, [&] { ++landed; });
+  EXPECT_TRUE(MaskUp());
+  anim->setEnabled(false);  // the running flight is stopped and never lands
+  EXPECT_FALSE(MaskUp());
+  EXPECT_EQ(anim->FlightsRunning(), 0);
+  anim->Play(3, {100, 100}, {900, 1800}, [&] { ++landed; });
+  EXPECT_EQ(landed, 1);  // a switched-off player lands at once
+  anim->setEnabled(true);
+  StepSeconds(3);
+  EXPECT_EQ(Flying(), 0);  // the stopped flight's coins went back by their own timers
+}
+
 TEST_F(CoinFly, ASingleIconFliesWithItsNumberAndCoinIsNoSingleIcon) {
   CoinFlyAnim* anim = CoinFlyAnim::Instance();
   int landed = 0;
