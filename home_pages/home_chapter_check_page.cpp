@@ -332,3 +332,82 @@ int HomeChapterUnlockTip::IconCount() const {
 bool HomeChapterUnlockTip::ListShown() const { return _unlockContent && _unlockContent->activeSelf(); }
 
 }  // namespace home_pages
+
+namespace home_pages {
+
+// [HomeChapterBoxPage] --------------------------------------------------------------------------
+
+void HomeChapterBoxPage::Awake() {
+  UIBase::Awake();
+  Resolve();
+}
+
+void HomeChapterBoxPage::Resolve() {
+  if (_resolved) return;
+  _resolved = true;
+  engine::GameObject* self = gameObject();
+  GotRewardButton = NodeComponent<engine::ui::Button>(self, "GotRewardButton");
+  _topTip = NodeComponent<engine::ui::Text>(self, "_topTip");
+  _downTip = NodeComponent<engine::ui::Text>(self, "_downTip");
+  _currentBoxTip = NodeComponent<engine::ui::Text>(self, "_currentBoxTip");
+  _firstBox = Node(self, "_firstBox");
+  for (int i = 0;; ++i) {
+    engine::GameObject* slot = Node(self, "_goodsStrip" + std::to_string(i));
+    if (!slot) break;
+    _goodsStrips.push_back(slot);
+  }
+}
+
+void HomeChapterBoxPage::OnShow(const framework::UIParams& params) {
+  UIBase::OnShow(params);
+  Resolve();
+  _instance = this;
+  Refresh();
+}
+
+void HomeChapterBoxPage::OnEnable() {
+  UIBase::OnEnable();
+  Resolve();
+  _bindings.Bind(GotRewardButton, [this] { GetReward(); });
+}
+
+void HomeChapterBoxPage::OnDisable() {
+  _bindings.Clear();
+  UIBase::OnDisable();
+}
+
+void HomeChapterBoxPage::OnDestroy() {
+  if (_instance.Get() == this) _instance.Reset();
+  UIBase::OnDestroy();
+}
+
+void HomeChapterBoxPage::Refresh() {
+  const int picked = System->RewardPickUpProgress->Value();
+  const bool waiting = picked < System->RewardUnlockProgress->Value();
+  const home::ChapterBox* box = home::ChapterBoxDataConfig::Instance().GetRewardBoxByProgress(picked);
+  _rewardData = box ? box->RewardDatas : std::vector<framework::RewardData>{};
+  const std::string waveTip = box ? Tr("unlock_waves_tip", {box->MonsterWave}) : "";
+  SetText(_topTip, waveTip);
+  SetText(_downTip, waveTip);
+  // The box's chapter as the chapter list numbers it.
+  SetText(_currentBoxTip, box ? Format("{0} {1}", {box->Chapter - 1, Tr("chapter")}) : "");
+  SetActive(_firstBox, picked != 0);
+  for (size_t i = 0; i < _goodsStrips.size(); ++i) {
+    const bool shown = i < _rewardData.size();
+    SetActive(_goodsStrips[i], shown);
+    if (!shown) continue;
+    if (home_ui::GoodsStrip* row = GoodsRowIn(_goodsStrips[i])) row->OnInit(_rewardData[i], {});
+  }
+  // Past the chain's end there is nothing left to claim, whatever the counters say.
+  SetActive(GotRewardButton, waiting && box);
+  SetActive(_downTip, !(waiting && box));
+}
+
+void HomeChapterBoxPage::GetReward() {
+  const home::ChapterBox* box = System->ClaimChapterBox();  // moves the chain on and lights its dot
+  if (!box) return;
+  ShowRewardPage(box->RewardDatas, "ChapterBox");
+  Refresh();
+}
+
+}  // namespace home_pages

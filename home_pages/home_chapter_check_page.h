@@ -176,3 +176,40 @@ class HomeChapterUnlockTip : public framework::UIBase<> {
 bool HasUnlockTip(const home::MapData* row);
 
 }  // namespace home_pages
+
+namespace home_pages {
+
+// HomeChapterBoxPage: the chapter boxes as one chain over all chapters (ChapterSystem's
+// RewardUnlockProgress boxes unlocked by battle results, RewardPickUpProgress claimed): it shows the
+// next box's rewards and claims it. The page table has no name for it, so the page manager never
+// opens it; its template is assets/ui/HomeChapterBoxPage.json.
+class HomeChapterBoxPage : public framework::UIBase<home::ChapterSystem> {
+ public:
+  static HomeChapterBoxPage* Instance() { return _instance.Get(); }
+  engine::ui::Button* GotRewardButton = nullptr;
+
+  void OnShow(const framework::UIParams& params) override;
+  void ShowAnim() override {}
+  void Refresh();
+  // Claims the next box when one waits: the chain moves on, the reward page grants its rewards.
+  void GetReward();
+  const std::vector<framework::RewardData>& RewardData() const { return _rewardData; }
+
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+ private:
+  void Resolve();
+  static inline engine::Ref<HomeChapterBoxPage> _instance;
+  bool _resolved = false;
+  std::vector<framework::RewardData> _rewardData;
+  engine::ui::Text *_topTip = nullptr, *_downTip = nullptr, *_currentBoxTip = nullptr;
+  engine::GameObject* _firstBox = nullptr;
+  std::vector<engine::GameObject*> _goodsStrips;
+  ButtonBindings _bindings;
+};
+
+}  // namespace home_pages

@@ -37,6 +37,7 @@ void RegisterHomePagesComponents() {
   ComponentRegistry::Register<ChapterStrip>("ChapterStrip");
   ComponentRegistry::Register<ChapterSelectBox>("ChapterSelectBox");
   ComponentRegistry::Register<HomeChapterUnlockTip>("HomeChapterUnlockTip");
+  ComponentRegistry::Register<HomeChapterBoxPage>("HomeChapterBoxPage");
   ComponentRegistry::Register<HomePowerTipPage>("HomePowerTipPage");
   ComponentRegistry::Register<HomePatrolPage>("HomePatrolPage");
   ComponentRegistry::Register<HomeDailyChallengeUI>("HomeDailyChallengeUI");

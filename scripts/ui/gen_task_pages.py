@@ -235,6 +235,22 @@ def chapter_unlock_tip():
         grid])
 
 
+def chapter_box_page():
+    goods = [slot(f"_goodsStrip{i}", rect((0.5, 0.5), (0, 0), (150, 150))) for i in range(4)]
+    return page("HomeChapterBoxPage", "PopPage", (900, 900), [
+        label("Title", rect((0.5, 1), (0, -40), (700, 80), (0.5, 1)), "", 52, GOLD, bold=True, tag="chapter_box_title"),
+        label("_currentBoxTip", rect((0.5, 1), (0, -130), (700, 56), (0.5, 1)), "", 38, TEXT, bold=True),
+        label("_topTip", rect((0.5, 1), (0, -190), (800, 50), (0.5, 1)), "", 32, SUB),
+        node("_firstBox", rect((0, 1), (60, -130), (80, 80), (0, 1)), [image("#6A7488", CHEST)], active=False),
+        node("Rewards", rect((0.5, 0.5), (0, 20), (800, 170)),
+             [{"type": "HorizontalLayoutGroup", "spacing": 24, "childAlignment": "MiddleCenter",
+               "childControlWidth": False, "childControlHeight": False, "childForceExpandWidth": False,
+               "childForceExpandHeight": False}], goods),
+        button("GotRewardButton", rect((0.5, 0), (0, 60), (360, 130), (0.5, 0)), GREEN, "task_claim", size=44),
+        label("_downTip", rect((0.5, 0), (0, 90), (800, 60), (0.5, 0)), "", 34, SUB),
+    ])
+
+
 # ---- energy tip page ------------------------------------------------------------------------
 def power_tip_page():
     def offer(name, x, color, caption_tag, count_name, extra):
@@ -346,6 +362,7 @@ def main():
     write("ui/rows/ChapterStrip.json", chapter_row())
     write("ui/rows/ActivityIcon.json", node("ActivityIcon", rect((0.5, 0.5), (0, 0), (56, 56)), [image(GOLD, CIRCLE)]))
     write("ui/HomeChapterUnlockTip.json", chapter_unlock_tip())
+    write("ui/HomeChapterBoxPage.json", chapter_box_page())
     write("ui/HomePowerTipPage.json", power_tip_page())
     write("ui/HomePatrolPage.json", patrol_page())
     write("ui/HomeDailyChallengeUI.json", challenge_entry())

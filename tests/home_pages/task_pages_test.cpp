@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/templates.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -177,6 +178,31 @@ TEST_F(TaskPages, TheUnlockTipListsPropsThenWeaponsOfTheRowBefore) {
   home::MapData onlyProps;
   onlyProps.UnlockID = {12};
   EXPECT_FALSE(HasUnlockTip(&onlyProps));
+}
+
+TEST_F(TaskPages, TheChapterBoxPageClaimsTheChainsBoxesInOrderAndOnlyWhenUnlocked) {
+  auto& chapters = System<home::ChapterSystem>();
+  chapters.RewardUnlockProgress->Value(1);
+  EnterHome();
+  // No page name opens it: the template is made by hand and shown as the page manager would.
+  engine::GameObject* object = engine::Templates::Instantiate(std::string("ui/HomeChapterBoxPage"));
+  ASSERT_NE(object, nullptr);
+  auto* page = object->GetComponent<HomeChapterBoxPage>();
+  page->OnShow({});
+  object->SetActive(true);
+  const home::ChapterBox* first = home::ChapterBoxDataConfig::Instance().GetRewardBoxByProgress(0);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(page->RewardData(), first->RewardDatas);
+  EXPECT_TRUE(Shown(page->GotRewardButton));
+  const int coins = Coins();
+  Click(page->GotRewardButton);
+  EXPECT_EQ(chapters.RewardPickUpProgress->Value(), 1);
+  EXPECT_EQ(Coins(), coins + first->RewardDatas[0].Count);
+  EXPECT_FALSE(Shown(page->GotRewardButton)) << "the next box is not unlocked";
+  CloseRewardPage();
+  page->GetReward();
+  EXPECT_EQ(chapters.RewardPickUpProgress->Value(), 1);
+  engine::GameObject::Destroy(object);
 }
 
 // ---- energy -------------------------------------------------------------------------------------
