@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "battle/att_data.h"
+#include "battle/auxiliary_combat_data.h"
 #include "battle/att_group.h"
 #include "battle/fight_flow.h"
 #include "battle/fight_flow_model.h"
@@ -15,6 +16,8 @@
 #include "combat/main_player.h"
 #include "combat/player_models.h"
 #include "engine/preference_store.h"
+#include "engine/random.h"
+#include "enemies/in_game_cage_controller.h"
 #include "framework/app.h"
 #include "framework/app_model.h"
 #include "framework/character_name.h"
@@ -213,6 +216,23 @@ void DebugGoldenKey::Draw(DebugPageLayout& layout) {
       if (layout.Button("试玩 " + name)) App::Instance().EnterTrialPlay(hero.CharacterName);
     }
   layout.Space(30);
+  // While a battle runs: companions 9 to 16 (up to the first id the table lacks) join next to the hero.
+  battle::InGame* game = _inGame.Get();
+  if (!game) return;
+  const auto& companions = battle::AuxiliaryCombatDataConfig::Instance();
+  for (int id = 9; id <= 16; ++id) {
+    const battle::AuxiliaryCombatData* row = companions.GetConfigByID(id);
+    if (!row) break;
+    if (!layout.Button("召唤协助 " + row->Name)) continue;
+    auto* deputies = game->GetController<enemies::InGameDeputyController>();
+    if (!deputies || !game->Player) continue;
+    engine::Vec2 offset{};  // a random point of the unit circle, pushed out to its rim
+    do {
+      offset = {engine::Random::Range(-1.0f, 1.0f), engine::Random::Range(-1.0f, 1.0f)};
+    } while (offset.SqrLength() > 1);
+    offset = offset.Length() > 0.00001f ? offset.Normalized() : engine::Vec2{};
+    deputies->DoCreateDeputy(id, game->Player->Position() + offset);
+  }
 }
 
 // ---- AD ----

@@ -520,7 +520,8 @@ def trial_setup_rows():
     trials = [{"IntID": 100 + hero, "Character": hero, "Name": "Trial " + HERO_NAMES[hero - 1], "Type": 1,
                "PlayerLevel": level, "EquipWeapon": weapons, "EquipProps": [], "WaveNum": 0}
               for hero, level, weapons in TRIALS]
-    companions = [{"IntID": 200 + hero, "Character": hero, "Name": "Companion " + HERO_NAMES[hero - 1], "Type": 2,
+    # companions take ids 9 to 18 (the debug console summons 9 to 16)
+    companions = [{"IntID": 8 + hero, "Character": hero, "Name": "Companion " + HERO_NAMES[hero - 1], "Type": 2,
                    "PlayerLevel": 1, "EquipWeapon": weapons, "EquipProps": [], "WaveNum": 3}
                   for hero, weapons in COMPANIONS]
     return trials + companions

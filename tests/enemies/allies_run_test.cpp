@@ -187,11 +187,11 @@ TEST_F(AlliesRunTest, NoCompanionIsMadeOutsidePlayAndTheCountersAreStored) {
   const int entered = cages().EnterChapterNum();
   EXPECT_GE(entered, 1);
   allies->SetDeputyEnabled(false);
-  EXPECT_EQ(allies->Deputies()->DoCreateDeputy(201, {1, 1}), nullptr);
+  EXPECT_EQ(allies->Deputies()->DoCreateDeputy(9, {1, 1}), nullptr);
   allies->SetDeputyEnabled(true);
-  enemies::Deputy* made = allies->Deputies()->DoCreateDeputy(201, {1, 1});
+  enemies::Deputy* made = allies->Deputies()->DoCreateDeputy(9, {1, 1});
   ASSERT_NE(made, nullptr);
-  EXPECT_EQ(made->Model->RemainWaveNum.Value(), battle::AuxiliaryCombatDataConfig::Instance().GetConfigByID(201)->WaveNum);
+  EXPECT_EQ(made->Model->RemainWaveNum.Value(), battle::AuxiliaryCombatDataConfig::Instance().GetConfigByID(9)->WaveNum);
   allies->ClearAllDeputy();
   EXPECT_TRUE(deputies().Deputies.empty());
 

@@ -25,6 +25,8 @@
 #include "tools/debug_pages.h"
 #include "tools/dev_tools.h"
 #include "tools/game_composition.h"
+#include "enemies/in_game_cage_controller.h"
+#include "enemies/deputy.h"
 #include "tools/game_worker.h"
 #include "tools_fixture.h"
 
@@ -187,6 +189,18 @@ TEST_F(DebugPagesTest, InABattleTheLevelPageReadsTheWaveClockAndStartsTheTester)
   EXPECT_TRUE(Contains(Pass(player), "Input Mode:Joystick"));
   tools::DebugBuff buff;
   EXPECT_EQ(Pass(buff).at(1), "Active :");
+
+  // Companions 9 to 16 are offered in a battle; one joins a step from the hero.
+  tools::DebugGoldenKey keys;
+  rows = Pass(keys);
+  EXPECT_TRUE(Contains(rows, "[召唤协助 Companion Normal]"));
+  auto* deputies = game->GetController<enemies::InGameDeputyController>();
+  ASSERT_NE(deputies, nullptr);
+  const size_t before = deputies->Model()->Deputies.size();
+  Pass(keys, "召唤协助 Companion Normal");
+  ASSERT_EQ(deputies->Model()->Deputies.size(), before + 1);
+  const engine::Vec2 at = deputies->Model()->Deputies.back()->transform()->position();
+  EXPECT_NEAR((at - hero->Position()).Length(), 1.0f, 0.05f);
 
   Pass(level, "Open Test Worker 关卡自动测试");
   EXPECT_TRUE(worker->Model->IsWorking);
