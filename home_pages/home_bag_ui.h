@@ -10,12 +10,16 @@
 #include "engine/object.h"
 #include "home/backpack_system.h"
 
+namespace home_ui {
+class BackpackStrip;
+}
+
 namespace home_pages {
 
 class HomeBagUI : public engine::Component {
  public:
   const std::vector<home::BackpackData>& Entries() const { return _allBackpackDatas; }
-  const std::vector<engine::Component*>& Rows() const { return _backpack; }
+  const std::vector<home_ui::BackpackStrip*>& Rows() const { return _backpack; }
 
  protected:
   void OnEnable() override;
@@ -25,7 +29,7 @@ class HomeBagUI : public engine::Component {
   bool _filled = false;
   bool _stopped = false;
   std::vector<home::BackpackData> _allBackpackDatas;
-  std::vector<engine::Component*> _backpack;
+  std::vector<home_ui::BackpackStrip*> _backpack;
 };
 
 }  // namespace home_pages

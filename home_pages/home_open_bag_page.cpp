@@ -195,6 +195,8 @@ engine::Routine HomeOpenBagPage::PlayAnim() {
   if (grid) grid->SetActive(true);
   if (home_ui::GoodsStrip* strip = _goodsStrip.Get()) strip->gameObject()->SetActive(false);
   if (engine::ui::Text* name = _goodsName.Get()) name->gameObject()->SetActive(false);
+  // The grid takes the chest's place on screen.
+  if (engine::GameObject* chest = _animTarget.Get()) chest->SetActive(false);
   if (engine::ui::Button* skip = _skipAnimButton.Get()) skip->gameObject()->SetActive(false);
   for (const RewardData& entry : _result) {
     grid = _showNode.Get();

@@ -15,13 +15,10 @@
 #include "home/patrol_data.h"
 #include "home_pages/commodity_strip.h"
 #include "home_ui/currency_text_helper.h"
+#include "home_ui/equip_strip.h"
 #include "home_ui/goods_strip.h"
 #include "home_ui/home_ui_nodes.h"
 #include "home_ui/resource_provider.h"
-#if __has_include("home_ui/equip_strip.h")
-#include "home_ui/equip_strip.h"
-#define SHOP_HAS_EQUIP_STRIP 1
-#endif
 
 namespace home_pages {
 
@@ -41,6 +38,13 @@ std::string PriceText(const CommodityStrip& row) { return "x" + home_ui::Currenc
 void Rebuild(engine::GameObject* node) {
   if (!node) return;
   if (auto* rect = node->GetComponent<engine::ui::RectTransform>()) engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
+}
+
+// The coin or diamond picture of the price.
+void SetPayIcon(engine::ui::Image* icon, PayType pay) {
+  if (!icon) return;
+  home_ui::ResourceProvider* res = home_ui::ResourceProvider::Instance();
+  icon->setSprite(!res ? nullptr : pay == PayType::Diamond ? res->diamond : pay == PayType::Coin ? res->coin : nullptr);
 }
 
 }  // namespace
@@ -88,11 +92,7 @@ void GoodsShopPage::Init(CommodityStrip* row, std::function<void()> shop) {
       number->setText(home_ui::CurrencyTextHelper::HandleCurrency(static_cast<float>(patrolRow ? patrolRow->GoldReward : 0)));
     }
   }
-  if (engine::ui::Image* icon = _payIcon.Get()) {
-    home_ui::ResourceProvider* res = home_ui::ResourceProvider::Instance();
-    const PayType pay = row->Data.PayType;
-    icon->setSprite(!res ? nullptr : pay == PayType::Diamond ? res->diamond : pay == PayType::Coin ? res->coin : nullptr);
-  }
+  SetPayIcon(_payIcon.Get(), row->Data.PayType);
   Rebuild(_button.Get());
 }
 
@@ -129,13 +129,10 @@ void EquipShopPage::Init(CommodityStrip* row, std::function<void()> shop) {
   if (_goodsName) _goodsName->setText(goods ? shop::GoodsName(goods->IntID) : std::string());
   if (engine::GameObject* strip = _equipStrip.Get()) {
     const home::EquipData* equip = home::EquipDataConfig::Instance().GetConfigByID(row->RewardData().GoodsID);
-#ifdef SHOP_HAS_EQUIP_STRIP
     if (auto* view = strip->GetComponent<home_ui::EquipStrip>(); view && equip) view->OnInitAsCommodity(*equip);
-#else
-    // Until the equipment row is at hand the layout shows the piece as a goods row.
-    if (auto* view = strip->GetComponent<home_ui::GoodsStrip>(); view && equip) view->OnInit(row->RewardData(), {});
-#endif
   }
+  // The equipment layout shows the currency too (a blank picture beside the price would say nothing).
+  SetPayIcon(_payIcon.Get(), row->Data.PayType);
   gameObject()->SetActive(true);
   Rebuild(_transform.Get());
 }

@@ -18,6 +18,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import gen_equip_pages as equip_pages  # noqa: E402
 import gen_home_widgets as w  # noqa: E402
 
 rect, stretch, image, node, text = w.rect, w.stretch, w.image, w.node, w.text
@@ -53,8 +54,10 @@ def red_point(name, pos):
 
 
 def diamond_icon(name, pos, size=52):
+    """A diamond picture; the tint is white so that a sprite set at run time shows its own colours."""
     return node(name, rect((0, 0.5), pos, (size, size)),
-                [image(DIAMOND, "polygon", points=[[0, 0.5], [0.5, 0], [0, -0.5], [-0.5, 0]])])
+                [{"type": "Image", "color": "#FFFFFF", "raycastTarget": False,
+                  "sprite": {"shape": "polygon", "points": [[0, 0.5], [0.5, 0], [0, -0.5], [-0.5, 0]], "color": DIAMOND}}])
 
 
 def section(tag):
@@ -184,7 +187,11 @@ def shop_page():
             node("_dailyCountDwon", rect((1, 0.5), (0, 0), (500, 80), (1, 0.5)), text("", 36, "#B8C2D6", align="MiddleRight"))]),
         grid("_dailyCommodity", daily_rows, (320, 420)),
     ], active=False)
-    backpack = [node(f"Backpack{i}", rect(), [], [], active=False) for i in range(BACKPACK_ROWS)]
+    backpack = []
+    for i in range(BACKPACK_ROWS):
+        row = equip_pages.backpack_strip()
+        row["name"] = f"Backpack{i}"
+        backpack.append(row)
     bag_panel = scroll("_bagStore", [section("shop_tab_bag"), grid("_backpack", backpack, (200, 200), 4)],
                        active=False, components=[{"type": "HomeBagUI"}])
     header = node("Header", rect((0.5, 1), (0, -20), (1080, 180), (0.5, 1)), [], [
@@ -218,7 +225,7 @@ def goods_page():
         strip,
         node("_patrolNumber", rect((0.5, 0.5), (0, -80), (800, 60)), text("", 38, "#B8C2D6"), active=False),
         pay_button("_button")], active=False)
-    equip_strip = w.goods_strip("_equipStrip", 240, intro=False)
+    equip_strip = equip_pages.equip_strip("_equipStrip", (240, 240), role="Show")
     equip_strip["components"][0]["anchoredPosition"] = [0, 90]
     equip = node("_equipNode", stretch(), [{"type": "EquipShopPage"}], [
         node("_goodsName", rect((0.5, 1), (0, -150), (800, 80)), text("", 52, GOLD)),
@@ -250,7 +257,7 @@ def open_bag_page():
                        "childAlignment": "MiddleCenter", "constraint": "FixedColumnCount", "constraintCount": 4}],
                      [], active=False)
     return {"name": "HomeOpenBagPage", "active": False,
-            "components": [stretch(), image("#05070CE8", "box", True),
+            "components": [stretch(), image("#05070CF8", "box", True),
                            {"type": "HomeOpenBagPage", "group": "PopPage", "closeButton": "_closeButton",
                             "gridTemplate": "ui/widgets/GoodsStrip"}],
             "children": [

@@ -3,8 +3,13 @@
 // chest reward dialogs, and the daily store's day change.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <set>
 
+#include "engine/render/graphics.h"
+#include "engine/render/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "framework/app.h"
@@ -22,6 +27,7 @@
 #include "home/daily_shop_data.h"
 #include "home_pages/commodity_strip.h"
 #include "home_pages/diamond_store_dialog.h"
+#include "home_pages/home_bag_ui.h"
 #include "home_pages/home_open_bag_page.h"
 #include "home_pages/home_shop_goods_page.h"
 #include "home_pages/home_shop_ui.h"
@@ -29,6 +35,7 @@
 #include "home_pages/shop_components.h"
 #include "home_pages/store_chest_reward_dialog.h"
 #include "home_pages/treasure_chest_strip.h"
+#include "home_ui/home_equip_ui.h"
 #include "home_ui/home_get_reward_page.h"
 #include "home_ui/mutex_button.h"
 #include "services/ad_mudule.h"
@@ -489,6 +496,102 @@ TEST_F(ShopPages, TheChestRewardDialogShowsItsClaimAfterTheOpening) {
   StepFrames(2);
   EXPECT_EQ(done, 1);
   EXPECT_FALSE(dialog->IsOpen());
+}
+
+TEST_F(ShopPages, TheBagPanelFollowsItsCountsUntilItIsHidden) {
+  shop().StoreUnlockProgress->Value(3);
+  shop().FragmentKey->Value(0);
+  HomeShopUI* page = OpenShop({StoreState::Bag});
+  auto* bag = page->BagStore()->GetComponent<home_pages::HomeBagUI>();
+  ASSERT_NE(bag, nullptr);
+  ASSERT_EQ(bag->Rows().size(), 15u);
+  ASSERT_EQ(bag->Entries()[5].GoodID, 55);
+  home_ui::BackpackStrip* keys = bag->Rows()[5];
+  EXPECT_FALSE(keys->gameObject()->activeSelf()) << "no fragment keys: no row";
+  shop().FragmentKey->Value(2);
+  EXPECT_TRUE(keys->gameObject()->activeSelf());
+  EXPECT_EQ(keys->NumberText()->text(), "X2");
+  Click(page->DiamondTab()->Button);
+  StepFrames(2);
+  shop().FragmentKey->Value(4);
+  Click(page->BagTab()->Button);
+  StepFrames(2);
+  EXPECT_EQ(keys->NumberText()->text(), "X2") << "once hidden the rows stop following";
+}
+
+TEST_F(ShopPages, EquipmentIsConfirmedInTheEquipmentLayout) {
+  HomeShopUI* page = OpenShop({StoreState::Dilay});
+  CommodityStrip* row = nullptr;
+  for (CommodityStrip* r : page->DailyRows())
+    if (r->Goods() && r->Goods()->Type == framework::GoodType::Equip) row = r;
+  if (!row) GTEST_SKIP() << "today's daily store sells no equipment";
+  row->Buy();
+  StepFrames(2);
+  auto* confirm = Opened<home_pages::HomeShopGoodsPage>(UIName::HomeShopGoodsPage);
+  ASSERT_NE(confirm, nullptr);
+  EXPECT_TRUE(confirm->IsEquip());
+  EXPECT_TRUE(confirm->EquipNode()->gameObject()->activeSelf());
+  EXPECT_FALSE(confirm->GoodsNode()->gameObject()->activeSelf());
+  EXPECT_EQ(confirm->EquipNode()->GoodsName()->text(), home_pages::shop::GoodsName(row->Goods()->IntID));
+}
+
+TEST_F(ShopPages, TheMapsDailyItemOpensTheShopOnTheDiamondPanel) {
+  auto* object = engine::GameObject::Create("Item");
+  auto* item = object->AddComponent<home_pages::RewardTable>();
+  item->OnInit(home::DailyShopDataConfig::Instance().GetDailyShopData()[0], {});
+  item->Shop();
+  StepFrames(2);
+  HomeShopUI* page = Opened<HomeShopUI>(UIName::HomeShopUI);
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->State(), StoreState::Diamond);
+  engine::GameObject::Destroy(object);
+}
+
+// Renders each panel and page offscreen; the pictures are kept under $SHOP_PICTURES when set.
+TEST_F(ShopPages, OffscreenPicturesOfTheShopAreNotBlank) {
+  engine::GraphicsOptions options;
+  options.backend = engine::RenderBackend::Offscreen;
+  options.profile = engine::DeviceProfile::Phone();
+  auto graphics = std::make_unique<engine::Graphics>(options);
+  if (graphics->backend() != engine::RenderBackend::Offscreen) GTEST_SKIP() << "no offscreen renderer here";
+  EnterHome();
+  auto picture = [&](const std::string& name) {
+    graphics->RenderFrame();
+    const char* keep = std::getenv("SHOP_PICTURES");
+    const std::filesystem::path dir = keep ? std::filesystem::path(keep) : std::filesystem::path(dataDir().str());
+    EXPECT_TRUE(graphics->Screenshot((dir / (name + ".png")).string()));
+    std::set<uint32_t> colours;
+    for (int y = 0; y < engine::Screen::height(); y += 16)
+      for (int x = 0; x < engine::Screen::width(); x += 16) {
+        const engine::Color c = graphics->renderer().ReadPixel(x, y);
+        colours.insert((uint32_t(c.r * 31) << 10) | (uint32_t(c.g * 31) << 5) | uint32_t(c.b * 31));
+      }
+    return static_cast<int>(colours.size());
+  };
+  shop().StoreUnlockProgress->Value(3);
+  HomeShopUI* page = OpenShop();
+  StepSeconds(0.6f, 0.1f);
+  EXPECT_GT(picture("shop_diamond"), 6);
+  Click(page->DailyTab()->Button);
+  StepSeconds(0.3f, 0.1f);
+  EXPECT_GT(picture("shop_daily"), 6);
+  Click(page->BagTab()->Button);
+  StepSeconds(0.3f, 0.1f);
+  EXPECT_GT(picture("shop_bag"), 6);
+  Click(page->DailyTab()->Button);
+  StepFrames(2);
+  DailyRow(page, PayType::Coin)->Buy();
+  StepSeconds(0.6f, 0.1f);
+  EXPECT_GT(picture("shop_confirm"), 6);
+  Opened<home_pages::HomeShopGoodsPage>(UIName::HomeShopGoodsPage)->Close();
+  StepFrames(2);
+  SetDiamonds(5000);
+  Chest(page, TreasureType::Golden)->Lottery();
+  StepSeconds(1.2f, 0.1f);
+  EXPECT_GT(picture("shop_chest_open"), 6);
+  Click(Opened<home_pages::HomeOpenBagPage>(UIName::HomeOpenBagPage)->SkipButton());
+  StepSeconds(1.5f, 0.1f);
+  EXPECT_GT(picture("shop_chest_summary"), 6);
 }
 
 }  // namespace
