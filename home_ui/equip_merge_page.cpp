@@ -31,7 +31,7 @@ home::EquipSystem& Equip() { return App::Instance().GetSystem<home::EquipSystem>
 
 template <class T>
 T* Comp(engine::GameObject* root, const char* name) {
-  engine::GameObject* o = FindNode(root, name);
+  engine::GameObject* o = FindOwnNode(root, name);
   return o ? o->GetComponent<T>() : nullptr;
 }
 

@@ -114,6 +114,7 @@ void EquipStrip::OnInit(const EquipItemPtr& item, const framework::StripParams& 
 
 void EquipStrip::OnInitAsShow(const home::EquipData& data) {
   Resolve();
+  if (_level) _level->setText("");  // a preview has no level
   ShowLooks(data);
   gameObject()->SetActive(true);
 }

@@ -1,7 +1,6 @@
 #include "home_ui/home_equip_ui.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
@@ -21,6 +20,7 @@
 #include "home/character_system.h"
 #include "home_ui/home.h"
 #include "home_ui/home_info_node_tip.h"
+#include "home_ui/hero_model_view.h"
 #include "home_ui/home_ui_nodes.h"
 #include "home_ui/resource_provider.h"
 
@@ -35,7 +35,7 @@ home::EquipSystem& Equip() { return App::Instance().GetSystem<home::EquipSystem>
 
 template <class T>
 T* Comp(engine::GameObject* root, const char* name) {
-  engine::GameObject* o = FindNode(root, name);
+  engine::GameObject* o = FindOwnNode(root, name);
   return o ? o->GetComponent<T>() : nullptr;
 }
 
@@ -133,7 +133,11 @@ void HomeEquipDisplayUI::OnChangeDropOrWear(home::EquipItem* item, bool isWear) 
   if (!item || !item->EquipData) return;
   const EquipType type = item->EquipData->Type;
   EquipStrip* row = SlotRow(type);
-  if (!row) throw std::out_of_range("type");
+  if (!row) {
+    // Not one of the six slots: nothing on the display to change.
+    engine::Console::Error("HomeEquipDisplayUI: type " + std::to_string(static_cast<int>(type)) + " is out of range");
+    return;
+  }
   const int slot = static_cast<int>(type) - 1;
   if (slot < static_cast<int>(_upgradeTip.size()) && _upgradeTip[slot]) _upgradeTip[slot]->SetActive(false);
   row->gameObject()->SetActive(false);
@@ -272,21 +276,21 @@ void HomeEquipUI::Resolve() {
   if (_resolved) return;
   _resolved = true;
   engine::GameObject* self = gameObject();
-  _characterNode = FindNode(self, "_characterNode");
+  _characterNode = FindOwnNode(self, "_characterNode");
   _maskButton = Comp<engine::ui::Button>(self, "_maskButton");
   _homeEquipDisplay = FindNodeComponent<HomeEquipDisplayUI>(self, "_homeEquipDisplay");
   _content = FindNodeComponent<engine::ui::RectTransform>(self, "_content");
-  _selectNode = FindNode(self, "_selectNode");
+  _selectNode = FindOwnNode(self, "_selectNode");
   _mergeNode = FindNodeComponent<EquipMergePage>(self, "_mergeNode");
-  _equipDisplayNode = FindNode(self, "_equipDisplayNode");
+  _equipDisplayNode = FindOwnNode(self, "_equipDisplayNode");
   _sortText = Comp<engine::ui::Text>(self, "_sortText");
   _levelButton = Comp<engine::ui::Button>(self, "_levelButton");
   _qualityButton = Comp<engine::ui::Button>(self, "_qualityButton");
   _sortButton = Comp<engine::ui::Button>(self, "_sortButton");
   _stripContent = Comp<engine::ui::RectTransform>(self, "_stripContent");
   _equipContent = Comp<engine::ui::RectTransform>(self, "_equipContent");
-  _goodNode = FindNode(self, "_goodNode");
-  _equipNode = FindNode(self, "_equipNode");
+  _goodNode = FindOwnNode(self, "_goodNode");
+  _equipNode = FindOwnNode(self, "_equipNode");
   _equipMutexButton = FindNodeComponent<MutexButton>(self, "_equipMutexButton");
   _goodsMutexButton = FindNodeComponent<MutexButton>(self, "_goodsMutexButton");
   _mergeMutexButton = FindNodeComponent<MutexButton>(self, "_mergeMutexButton");
@@ -317,14 +321,7 @@ void HomeEquipUI::OnShow(const framework::UIParams& params) {
 void HomeEquipUI::LoadCharacter() {
   if (!_characterNode) return;
   auto& heroes = App::Instance().GetSystem<home::CharacterSystem>();
-  const int hero = static_cast<int>(heroes.CurrentSelectCharacter());
-  const std::string path = "Characters/C" + std::to_string(hero - 1);
-  if (!engine::Resources::Exists(path)) return;
-  engine::GameObject* body = engine::Templates::Instantiate(path, _characterNode->transform());
-  if (!body) return;
-  framework::TransformExtension::ResetLocal(body->transform());
-  framework::RunaExtension::SetLayerIncludeChild(body, 5, -1, -1);
-  _characterModel = body;
+  ShowHeroModel(_characterNode->transform(), heroes.CurrentSelectCharacter(), _characterModel);
 }
 
 void HomeEquipUI::OnEnable() {
@@ -415,7 +412,10 @@ void HomeEquipUI::QualitySort() {
 }
 
 void HomeEquipUI::SortEquip(EquipSortType type) {
-  if (type != EquipSortType::Level && type != EquipSortType::Quality) throw std::out_of_range("type");
+  if (type != EquipSortType::Level && type != EquipSortType::Quality) {
+    engine::Console::Error("HomeEquipUI: sort type out of range");
+    return;
+  }
   auto keyOf = [type](const std::pair<std::string, engine::Ref<EquipStrip>>& entry) {
     EquipStrip* row = entry.second.Get();
     const EquipItemPtr item = row ? row->Data : nullptr;

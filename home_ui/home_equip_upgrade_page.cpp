@@ -32,7 +32,7 @@ namespace {
 
 template <class T>
 T* Comp(engine::GameObject* root, const std::string& name) {
-  engine::GameObject* o = FindNode(root, name);
+  engine::GameObject* o = FindOwnNode(root, name);
   return o ? o->GetComponent<T>() : nullptr;
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/console.h"
 #include "engine/object.h"
+#include "framework/strip.h"
 
 namespace home_ui {
 
@@ -17,6 +18,21 @@ inline engine::GameObject* FindNode(engine::GameObject* root, std::string_view n
     return found == nullptr;
   });
   return found;
+}
+
+// The first node of that name below root that belongs to root itself: the insides of list rows
+// (nodes carrying a framework::Strip) below root are not searched, so a page's "_level" is never a
+// row's "_level". Inactive nodes are searched too; null when none.
+inline engine::GameObject* FindOwnNode(engine::GameObject* root, std::string_view name) {
+  if (!root) return nullptr;
+  if (root->name() == name) return root;
+  for (engine::Transform* child : root->transform()->children()) {
+    engine::GameObject* o = child->gameObject();
+    if (o->name() == name) return o;
+    if (o->GetComponent<framework::Strip<>>()) continue;
+    if (engine::GameObject* found = FindOwnNode(o, name)) return found;
+  }
+  return nullptr;
 }
 
 // A component of the named node; a missing node or component is reported with the owner's name.

@@ -151,8 +151,7 @@ def equip_strip(name="EquipStrip", size=(190, 190), role=None, upgrade_tip=False
 
 
 def bag_row():
-    row = equip_strip(merge_dot=True)
-    return row
+    return equip_strip(size=(180, 180), merge_dot=True)
 
 
 def blueprint_strip(slot_type):
@@ -227,8 +226,9 @@ def merge_panel():
         row = equip_strip("_mergeMatFrame%d" % i, (190, 190), active=False)
         row["components"][0] = rect((0.5, 0.5), (x, 0), (190, 190))
         slots += [frame, row]
-    plus = node("_addIcon", rect((0.5, 0.5), (-150, 0), (60, 60)), [image("#FFFFFF00", "box")],
-                [node("Label", stretch(), text("+", 60, GOLD))])
+    a, b = 0.5, 0.14
+    cross = [[-b, a], [b, a], [b, b], [a, b], [a, -b], [b, -b], [b, -a], [-b, -a], [-b, -b], [-a, -b], [-a, b], [-b, b]]
+    plus = node("_addIcon", rect((0.5, 0.5), (-150, 0), (64, 64)), [image("#FFFFFF00", "polygon", points=cross)])
     origin = node("_matOrigin", rect((0.5, 0.5), (0, -170), (900, 220)), [], slots + [plus])
     target = equip_strip("_targetMergeStripFrame", (200, 200), role="Show", active=False)
     target["components"][0] = rect((0.5, 0.5), (0, 200), (200, 200))
@@ -259,7 +259,7 @@ def tabs():
 
 
 def bag():
-    grid = {"type": "GridLayoutGroup", "cellSize": [190, 190], "spacing": [20, 20], "padding": [20, 20, 20, 20],
+    grid = {"type": "GridLayoutGroup", "cellSize": [180, 180], "spacing": [16, 16], "padding": [20, 20, 20, 20],
             "constraint": "FixedColumnCount", "constraintCount": 5, "startCorner": "UpperLeft"}
     content = node("_content", {"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
                                 "anchoredPosition": [0, 0], "sizeDelta": [0, 0]},
@@ -356,7 +356,7 @@ def upgrade_page():
     skills = node("Skills", {"type": "RectTransform", "anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1],
                              "anchoredPosition": [0, -440], "sizeDelta": [820, 400]}, [],
                   [property_strip(i) for i in range(4)])
-    costs = [cost("_consumCoin", "#FFD257", (-170, 260)), cost("_consumPaper", BLUE, (170, 260))]
+    costs = [cost("_consumCoin", "#FFD257", (-170, 330)), cost("_consumPaper", BLUE, (170, 330))]
     buttons = [button("_wearButton", (-210, 60), (360, 120), GREEN, "equip_wear", (0.5, 0)),
                button("_dropButton", (-210, 60), (360, 120), GREY, "equip_drop", (0.5, 0)),
                button("_upgredeButton", (210, 60), (360, 120), "#FFB020", "equip_upgrade", (0.5, 0)),

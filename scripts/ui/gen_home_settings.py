@@ -117,8 +117,9 @@ def title(tag, y=-40):
 
 
 def switch(name, label_tag, y):
+    # The template shows the off look, the state a switch has until the page sets it.
     knob_on = node("_select", rect((1, 0.5), (-10, 0), (110, 80), (1, 0.5)), [image(ON, "box", cornerRadius=0.5)],
-                   [node("Label", stretch(), text(TEXTS["setting_on"][0], 34, tag="setting_on"))])
+                   [node("Label", stretch(), text(TEXTS["setting_on"][0], 34, tag="setting_on"))], active=False)
     knob_off = node("_normal", rect((0, 0.5), (10, 0), (110, 80), (0, 0.5)), [image(OFF, "box", cornerRadius=0.5)],
                     [node("Label", stretch(), text(TEXTS["setting_off"][0], 34, tag="setting_off"))])
     tip = node("_tip", rect((0, 0.5), (-40, 0), (24, 24)), [image("#E5484D", "circle")])
