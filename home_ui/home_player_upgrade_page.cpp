@@ -18,16 +18,6 @@
 
 namespace home_ui {
 
-namespace {
-
-// The main HUD's refresh of its feature buttons, once the HUD has it.
-template <class Hud>
-void RefreshFeatureButtons(Hud* hud) {
-  if constexpr (requires { hud->SetUnlockButtonState(); }) hud->SetUnlockButtonState();
-}
-
-}  // namespace
-
 void HomePlayerUpgradePage::Deserialize(const nlohmann::json& data) {
   UIBase::Deserialize(data);
   _goodsPrefab = engine::ui::ReadString(data, "goodsPrefab", _goodsPrefab);
@@ -98,7 +88,7 @@ void HomePlayerUpgradePage::Start() {
 void HomePlayerUpgradePage::Close() {
   if (IsClosed()) return;
   if (framework::UIManager* pages = framework::UIManager::Instance())
-    if (auto* hud = dynamic_cast<HomeMainUI*>(pages->GetOpened(framework::UIName::HomeMainUI))) RefreshFeatureButtons(hud);
+    if (auto* hud = dynamic_cast<HomeMainUI*>(pages->GetOpened(framework::UIName::HomeMainUI))) hud->SetUnlockButtonState();
   UIBase::Close();
 }
 

@@ -69,8 +69,14 @@ TEST_F(SmallPages, ALevelUpFromARewardFollowsThePageAndGrantsItsLevelOnce) {
   EXPECT_EQ(upgrade->Rows().size(), row->RewardDatas.size());
   EXPECT_EQ(Coins(), coins + levelCoins);
 
+  // Closing it refreshes the main HUD's feature buttons (the new-player button before day 8).
+  engine::GameObject* hud = UIManager::Instance()->GetOpened(UIName::HomeMainUI)->gameObject();
+  engine::GameObject* newHand = home_ui::FindNode(hud, "_newHandButton");
+  ASSERT_NE(newHand, nullptr);
+  newHand->SetActive(false);
   // A second request for the same level-up grants nothing and closes on its first frame.
   Click(upgrade->CloseButton());
+  EXPECT_TRUE(newHand->activeSelf());
   StepFrames(2);
   UIManager::Instance()->EnterWaitPopQueue(UIName::HomePlayerUpgradePage);
   UIManager::Instance()->PopUpDeQueueUI();
