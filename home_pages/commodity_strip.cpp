@@ -17,10 +17,7 @@
 #include "home/reward_claim_handle.h"
 #include "home/task_system.h"
 #include "home_pages/diamond_store_dialog.h"
-#if __has_include("home_pages/offer_module.h")
 #include "home_pages/offer_module.h"
-#define SHOP_HAS_OFFER_MODULE 1
-#endif
 #include "home_ui/currency_text_helper.h"
 #include "home_ui/goods_strip.h"
 #include "home_ui/home_ui_nodes.h"
@@ -222,16 +219,11 @@ void CommodityStrip::SetCoinFirst() {
 void CommodityStrip::Buy() {
   switch (Data.PayType) {
     case PayType::Cash:
-#ifdef SHOP_HAS_OFFER_MODULE
+      // Granted only when the store reports the payment made (a build without a store never does).
       OfferModule::Claim(Data.StoreID, [ref = engine::Ref<CommodityStrip>(this)](bool ok) {
         if (!ok) return;
         if (CommodityStrip* self = ref.Get()) self->ShopOverAnim();
       });
-#else
-      // No store takes real money in this build: the purchase fails and nothing is granted.
-      framework::LDebug::LogError("CommodityStrip", "no store for " + Data.StoreID + "; not bought");
-      shop::ToastTag("purchase_unavailable");
-#endif
       return;
     case PayType::AD:
     case PayType::Free:

@@ -183,7 +183,6 @@ def page_texts():
     text("ad_not_ready", "The video is not ready yet. Try again later.", "视频尚未准备好，请稍后再试")
     text("next_free", "Free in", "免费倒计时")
     text("refresh_countdown", "Refreshes in", "刷新倒计时")
-    text("purchase_unavailable", "Purchases are not available on this device.", "此设备无法购买")
     text("shop_title", "Shop", "商店")
     text("shop_tab_diamond", "Store", "商城")
     text("shop_tab_daily", "Daily", "每日")

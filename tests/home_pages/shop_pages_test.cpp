@@ -27,7 +27,10 @@
 #include "home/daily_shop_data.h"
 #include "home_pages/commodity_strip.h"
 #include "home_pages/diamond_store_dialog.h"
+#include "battle_ui/screens_bridge.h"
+#include "framework/game_bridge.h"
 #include "home_pages/home_bag_ui.h"
+#include "home_pages/offer_module.h"
 #include "home_pages/home_open_bag_page.h"
 #include "home_pages/home_shop_goods_page.h"
 #include "home_pages/home_shop_ui.h"
@@ -592,6 +595,60 @@ TEST_F(ShopPages, OffscreenPicturesOfTheShopAreNotBlank) {
   Click(Opened<home_pages::HomeOpenBagPage>(UIName::HomeOpenBagPage)->SkipButton());
   StepSeconds(1.5f, 0.1f);
   EXPECT_GT(picture("shop_chest_summary"), 6);
+}
+
+// A store back-end that takes every payment, while it lives.
+class PayingStore {
+ public:
+  PayingStore() {
+    previous_ = home_pages::OfferModule::SetStore([this](std::string_view id, home_pages::OfferModule::Completion done) {
+      paid.emplace_back(id);
+      done(true);
+    });
+  }
+  ~PayingStore() { home_pages::OfferModule::SetStore(std::move(previous_)); }
+  std::vector<std::string> paid;
+
+ private:
+  home_pages::OfferModule::Store previous_;
+};
+
+TEST_F(ShopPages, APaidDiamondPackDoublesOnceThroughTheRewardPage) {
+  PayingStore store;
+  HomeShopUI* page = OpenShop();
+  CommodityStrip* row = page->DiamondRows().front();
+  const RewardData pack = row->RewardData();
+  Click(row->ShopButton());
+  StepFrames(2);
+  ASSERT_EQ(store.paid, std::vector<std::string>{row->Data.StoreID});
+  ASSERT_NE(RewardPage(), nullptr);
+  EXPECT_EQ(RewardPage()->Rewards(), std::vector<RewardData>{RewardData(pack.GoodsID, pack.Count * 2)});
+  EXPECT_FALSE(row->DoubleTip()->activeSelf());
+  CloseRewardPage();
+  Click(row->ShopButton());
+  StepFrames(2);
+  ASSERT_NE(RewardPage(), nullptr);
+  EXPECT_EQ(RewardPage()->Rewards(), std::vector<RewardData>{pack}) << "double only the first time";
+}
+
+TEST_F(ShopPages, TheBattlesDiamondStoreGrantsAtOnceAndCloses) {
+  PayingStore store;
+  ASSERT_TRUE(engine().LoadSceneImmediate("InGame"));
+  StepFrames(2);
+  int closed = 0;
+  App::Instance().Bridge().Screens()->OpenDiamondStore([&] { ++closed; });
+  StepFrames(2);
+  auto* dialog = framework::DialogManager::Instance()->GetDialog<home_pages::DiamondStoreDialog>();
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(dialog->IsOpen());
+  CommodityStrip* row = dialog->Rows().front();
+  const int diamonds = currency().Diamond();
+  Click(row->ShopButton());
+  StepFrames(2);
+  EXPECT_EQ(currency().Diamond(), diamonds + row->RewardData().Count * 2) << "granted at once, doubled the first time";
+  EXPECT_EQ(ToastText(), "purchase succeeds!");
+  EXPECT_FALSE(dialog->IsOpen());
+  EXPECT_EQ(closed, 1);
 }
 
 }  // namespace
