@@ -332,9 +332,11 @@ TEST_F(Shop, EveryGoodsTheShopTablesNameExists) {
   for (const auto& row : home::TreasureChestDataConfig::Instance().All()) {
     for (const auto& g : row.GoodsNumberProbability) ids.push_back(g.x);
     for (const auto& f : row.FragmentNumberProbability) ids.push_back(1200 + f.x);
-    for (const auto& c : row.Probability)
-      if (row.Type != TreasureType::Fragment)
+    for (const auto& c : row.Probability) {
+      if (row.Type != TreasureType::Fragment) {
         EXPECT_NE(home::EquipDataConfig::Instance().RandomEquipByQuality(static_cast<int>(c.x)), nullptr);
+      }
+    }
   }
   for (const auto& row : home::ChapterGiftBagDataConfig::Instance().All())
     for (const auto& r : row.Goods) ids.push_back(r.GoodsID);
