@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/app.h"
+#include "home_ui/home_get_reward_page.h"
 #include "framework/floating_window.h"
 #include "framework/localization_manager.h"
 #include "framework/ui_manager.h"
@@ -94,9 +95,9 @@ home_ui::GoodsStrip* GoodsRowIn(engine::GameObject* slot) {
   return NewGoodsRow(slot->transform());
 }
 
+// Queued behind a reward page already open: the claim has been made, so its page must come.
 void ShowRewardPage(const std::vector<framework::RewardData>& rewards, std::string_view source) {
-  if (framework::UIManager* pages = framework::UIManager::Instance())
-    pages->Show(framework::UIName::HomeGetRewardPage, {rewards, std::string(source), home::RewardGetType::System});
+  home_ui::HomeGetRewardPage::Open(rewards, std::string(source), home::RewardGetType::System);
 }
 
 bool AdvancedCardRunning() {

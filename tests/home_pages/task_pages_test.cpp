@@ -386,6 +386,17 @@ TEST_F(TaskPages, ClaimingATaskAddsItsPointsAndOpensAChestAtOnce) {
   EXPECT_EQ(Coins(), coins + chest->RewardData[0].Count);
   tasks.ActivityDeep->Value(200);
   EXPECT_NEAR(page->TaskFill()->fillAmount(), 1.0f, 1e-4f);
+
+  // Two chests claimed in a row: the second reward page waits for the first and still comes.
+  page->DailyReward()[1]->GetReward();
+  StepFrames(1);
+  auto* shown = Opened<home_ui::HomeGetRewardPage>(UIName::HomeGetRewardPage);
+  ASSERT_NE(shown, nullptr);
+  page->DailyReward()[2]->GetReward();
+  EXPECT_TRUE(page->DailyReward()[2]->IsGot());
+  CloseRewardPage();
+  StepFrames(2);
+  EXPECT_NE(Opened<home_ui::HomeGetRewardPage>(UIName::HomeGetRewardPage), nullptr) << "the queued page opens";
 }
 
 TEST_F(TaskPages, TheCountdownShowsHoursAndMinutesAndGoButtonsLeadOn) {
