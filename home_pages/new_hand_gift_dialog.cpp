@@ -48,6 +48,15 @@ std::vector<int> AvailableChapterBags() {
   return positions;
 }
 
+bool OfferDialogs::ShowChapterGift() {
+  if (AvailableChapterBags().empty()) return false;
+  framework::DialogManager* dialogs = framework::DialogManager::Instance();
+  NewHandGiftDialog* dialog = dialogs ? dialogs->GetDialog<NewHandGiftDialog>() : nullptr;
+  if (!dialog || dialog->IsOpen()) return false;
+  dialog->Activate();
+  return true;
+}
+
 // ---- NewHandGiftDialog ----
 
 void NewHandGiftDialog::Resolve() {

@@ -23,6 +23,7 @@
 #include "framework/strip.h"
 #include "home/chapter_gift_bag_data.h"
 #include "home_pages/offer_page_kit.h"
+#include "home_ui/home.h"
 
 
 namespace home_pages {
@@ -48,6 +49,12 @@ class NewHandGiftDialog : public framework::Dialog {
 };
 
 class HomeChapterGiftBagUI;
+
+// Opens the pooled chapter gift dialog for the home entry sequence.
+class OfferDialogs : public home_ui::HomeOfferDialogs {
+ public:
+  bool ShowChapterGift() override;
+};
 
 class ChapterGiftBagStrip : public framework::Strip<home::ChapterGiftBagData> {
  public:

@@ -30,6 +30,7 @@ void RegisterOfferPages() {
   ComponentRegistry::Register<NewHandGiftDialog>("NewHandGiftDialog");
   ComponentRegistry::Register<HomeChapterGiftBagUI>("HomeChapterGiftBagUI");
   ComponentRegistry::Register<ChapterGiftBagStrip>("ChapterGiftBagStrip");
+  ComponentRegistry::Register<OfferDialogs>("OfferDialogs");
 }
 
 }  // namespace home_pages

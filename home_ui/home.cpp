@@ -114,6 +114,13 @@ engine::Routine FirstVisitOpening(Home* home) {
   if (hall && hall->GlobeMask) hall->GlobeMask->SetActive(false);
 }
 
+// The chapter gift pop-up, in the next frame: the scene's composition adds its opener after the
+// element has been enabled.
+engine::Routine ShowChapterGiftLater(Home* home) {
+  co_await engine::NextFrame();
+  if (auto* dialogs = home->gameObject()->GetComponent<HomeOfferDialogs>()) dialogs->ShowChapterGift();
+}
+
 }  // namespace
 
 void HomeStandby::begin() {
@@ -198,7 +205,7 @@ void HomeStandby::PopTopPage() {
   switch (next) {
     case 1: ShowPage(UIName::HomeAddUpPayPage); break;
     case 2: ShowPage(UIName::HomeGrowUpPage); break;
-    case 3: break;  // the chapter gift pop-up is opened by the offer pages themselves
+    case 3: _context->StartRoutine(ShowChapterGiftLater(_context)); break;
     default: {
       const int bag = bags.GetActiveBagID();
       if (bag != 0) ShowPage(UIName::HomeLimitedGiftBagPage, {bag});

@@ -73,6 +73,14 @@ class Home : public framework::GenericSceneElement<Home, HomeState> {
 };
 
 // The state object of HomeState::Standby: its begin step is the entry sequence.
+// The entry sequence's chapter gift pop-up, a dialog of the home pages: the scene's composition
+// puts the component that opens it on the home element's object.
+class HomeOfferDialogs : public engine::Component {
+ public:
+  // Opens the chapter gift dialog when a bag is on offer; false when none is.
+  virtual bool ShowChapterGift() = 0;
+};
+
 class HomeStandby : public framework::SKState<Home> {
  public:
   void begin() override;

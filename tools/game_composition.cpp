@@ -46,6 +46,7 @@
 #include "home_pages/diamond_store_dialog.h"
 #include "home_pages/home_pages_bridge.h"
 #include "home_pages/home_pages_components.h"
+#include "home_pages/new_hand_gift_dialog.h"
 #include "home_pages/offer_pages.h"
 #include "home_pages/rating_system.h"
 #include "home_ui/home_currency_anim_page.h"
@@ -454,7 +455,7 @@ void BuildHomeScene() {
   framework::BootScenes::AddBasicCheck();
   home_pages::RegisterHomePagesComponents();
   home_pages::RegisterOfferPages();
-  home_ui::BuildHomeScene();
+  if (home_ui::Home* home = home_ui::BuildHomeScene()) home->gameObject()->AddComponent<home_pages::OfferDialogs>();
 }
 
 }  // namespace tools

@@ -434,6 +434,17 @@ TEST_F(OfferPages, TheHomeEntryPicksOnePopUpAndTheHudOpensTheOffers) {
   bag->Close();
   StepFrames(2);
 
+  // Step 3: the chapter gift pop-up when a bag is on offer.
+  EXPECT_TRUE(home_pages::AvailableChapterBags().size() == 1u);
+  System<home::ActivitySystem>().BackHomePopPageID->Value(3);
+  EnterHome(7, false, true);
+  StepFrames(2);
+  auto* giftDialog = framework::DialogManager::Instance()->GetDialog<home_pages::NewHandGiftDialog>();
+  ASSERT_NE(giftDialog, nullptr);
+  EXPECT_TRUE(giftDialog->IsOpen());
+  giftDialog->Deactivate();
+  StepFrames(2);
+
   // The HUD's gift button opens the first gift not taken today.
   hud = Opened<home_ui::HomeMainUI>(UIName::HomeMainUI);
   Click(home_ui::FindNodeComponent<engine::ui::Button>(hud->gameObject(), "_bubbleButton"));
