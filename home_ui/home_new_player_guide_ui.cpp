@@ -26,7 +26,10 @@
 #include "home/red_dot_manager.h"
 #include "home/shop_system.h"
 #include "home_ui/home.h"
+#include "home_ui/equip_strip.h"
 #include "home_ui/home_character_ui.h"
+#include "home_ui/home_equip_ui.h"
+#include "home_ui/home_equip_upgrade_page.h"
 #include "home_ui/home_pages_state.h"
 #include "home_ui/home_ui_nodes.h"
 #include "home_ui/mutex_button.h"
@@ -56,8 +59,6 @@ const std::map<std::string, std::string>& DefaultTargets() {
       {"_storeContent", "HomeShopUI/Content"},
       {"_openBagNoramlButton", "HomeShopUI/_lotteryButton"},  // the first chest row: the normal chest
       {"_equipMutexButton", "HomeMainUI/_equipButton"},
-      {"_equipFirstRow", "HomeEquipUI/EquipStrip"},
-      {"_wearButton", "HomeEquipUpgradePage/_wearButton"},
       {"_patrolButton", "Map/_patrolButton"},  // the patrol building's marker
       {"_gotButton", "HomePatrolPage/GotButton"},
       {"_challengeButton", "Map/_dailyChallengeButton"},
@@ -477,9 +478,18 @@ void HomeNewPlayerGuideUI::FailFirstChapterStep5() {
   ShowMask(false);
   After(0.7f, true, [this] {
     StopHand();
+    // The first row of the open equipment page's bag; its copy does nothing of its own.
+    UIManager* pages = UIManager::Instance();
+    auto* equipPage = pages ? dynamic_cast<HomeEquipUI*>(pages->GetOpened(UIName::HomeEquipUI)) : nullptr;
+    EquipStrip* row = nullptr;
+    if (equipPage)
+      for (const auto& [key, strip] : equipPage->Equips)
+        if ((row = strip.Get())) break;
+    engine::ui::Button* rowButton = row ? row->Button() : nullptr;
     ShowMask(true);
-    Spotlight(17, Target("_equipFirstRow"), _maskTransform.Get(), true, [this] {
-      Press(Target("_equipFirstRow"));
+    const engine::Ref<EquipStrip> rowRef = row;
+    Spotlight(17, rowButton ? rowButton->gameObject() : nullptr, _maskTransform.Get(), true, [this, rowRef] {
+      if (EquipStrip* real = rowRef.Get()) real->ClickStrip();
       FailFirstChapterStep6();
     });
   });
@@ -491,9 +501,11 @@ void HomeNewPlayerGuideUI::FailFirstChapterStep6() {
   ShowMask(false);
   StopHand();
   After(0.1f, true, [this] {
+    HomeEquipUpgradePage* upgrade = HomeEquipUpgradePage::Instance();
+    engine::ui::Button* wear = upgrade ? upgrade->WearButton.Get() : nullptr;
     ShowMask(true);
-    Spotlight(18, Target("_wearButton"), _maskTransform.Get(), true, [this] {
-      Press(Target("_wearButton"));
+    Spotlight(18, wear ? wear->gameObject() : nullptr, _maskTransform.Get(), true, [this] {
+      if (HomeEquipUpgradePage* page = HomeEquipUpgradePage::Instance()) page->WearEquip();
       EndChain(true);
     });
   });

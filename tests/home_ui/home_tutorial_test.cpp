@@ -184,4 +184,20 @@ TEST_F(HomeTutorial, ThePatrolChainStartsAtThePatrolBuildingAndClaimsItsReward) 
   EXPECT_FALSE(guide->IsRunning());
 }
 
+TEST_F(HomeTutorial, TheDailyChallengeChainLeadsFromTheBuildingToTheFirstChallengesPlayButton) {
+  EnterHome(7);
+  homeElement->GetController<home_ui::PlayerController>()->transform()->setPosition({-1.5f, -11.0f});
+  StepSeconds(1.5f);
+  ASSERT_TRUE(guide->IsRunning());
+  EXPECT_EQ(guide->CurrentStep(), 26);
+  Tap(26);  // the marker's copy, then the marker itself: the challenge list opens
+  EXPECT_NE(UIManager::Instance()->GetOpened(UIName::HomeDailyChallengeUI), nullptr);
+  Tap(27);  // the coin challenge: its level page opens
+  EXPECT_NE(UIManager::Instance()->GetOpened(UIName::HomeDailyChallengePage), nullptr);
+  Tap(28, 0.2f);  // the first level row
+  Tap(29, 0.2f);  // the play button: the chain is done (and the challenge starts)
+  EXPECT_TRUE(framework::PersistenceData<bool>("HomeGuide_ChainD_Done", false).Value());
+  for (int step : {26, 27, 28, 29}) EXPECT_EQ(Count("NewPlayerGuideStep_" + std::to_string(step)), 1) << step;
+}
+
 }  // namespace
