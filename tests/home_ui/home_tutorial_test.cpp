@@ -15,7 +15,9 @@
 #include "framework/ui_manager.h"
 #include "home/character_item.h"
 #include "home/character_system.h"
+#include "home/equip_system.h"
 #include "home/map_system.h"
+#include "home/wear_equip_controller.h"
 #include "home/patrol_system.h"
 #include "home/shop_system.h"
 #include "home_ui/home.h"
@@ -185,6 +187,7 @@ TEST_F(HomeTutorial, ThePatrolChainStartsAtThePatrolBuildingAndClaimsItsReward) 
 }
 
 TEST_F(HomeTutorial, TheDailyChallengeChainLeadsFromTheBuildingToTheFirstChallengesPlayButton) {
+  App::Instance().GetSystem<home::ShopSystem>().SilverKey->Value(0);  // the chest chain waits
   EnterHome(7);
   homeElement->GetController<home_ui::PlayerController>()->transform()->setPosition({-1.5f, -11.0f});
   StepSeconds(1.5f);
@@ -198,6 +201,31 @@ TEST_F(HomeTutorial, TheDailyChallengeChainLeadsFromTheBuildingToTheFirstChallen
   Tap(29, 0.2f);  // the play button: the chain is done (and the challenge starts)
   EXPECT_TRUE(framework::PersistenceData<bool>("HomeGuide_ChainD_Done", false).Value());
   for (int step : {26, 27, 28, 29}) EXPECT_EQ(Count("NewPlayerGuideStep_" + std::to_string(step)), 1) << step;
+}
+
+TEST_F(HomeTutorial, TheChestChainSpendsAKeyOpensGoods321AndWearsIt) {
+  App::Instance().GetSystem<home::ShopSystem>().SilverKey->Value(1);
+  EnterHome();
+  StepSeconds(1.0f);
+  ASSERT_TRUE(guide->IsRunning());
+  EXPECT_EQ(guide->CurrentStep(), 13);
+  Tap(13, 1.5f);  // the header's diamond button: the shop opens on its chests
+  EXPECT_NE(UIManager::Instance()->GetOpened(UIName::HomeShopUI), nullptr);
+  Tap(14, 1.5f);  // the normal chest: a key is spent and the chest page shows goods 321
+  EXPECT_EQ(App::Instance().GetSystem<home::ShopSystem>().SilverKey->Value(), 0);
+  EXPECT_NE(UIManager::Instance()->GetOpened(UIName::HomeOpenBagPage), nullptr);
+  Tap(15);  // the chest page's close button
+  EXPECT_EQ(UIManager::Instance()->GetOpened(UIName::HomeOpenBagPage), nullptr);
+  EXPECT_EQ(Count("NewPlayerGuideStep_16"), 1);
+  Tap(16, 1.0f);  // the equipment button: the equipment page opens
+  EXPECT_NE(UIManager::Instance()->GetOpened(UIName::HomeEquipUI), nullptr);
+  Tap(17, 0.5f);  // the bag's first row: its upgrade page opens
+  EXPECT_NE(UIManager::Instance()->GetOpened(UIName::HomeEquipUpgradePage), nullptr);
+  const int worn = App::Instance().GetSystem<home::EquipSystem>().WearEquip().CalculateWearEquip();
+  Tap(18, 0.5f);  // wear it
+  EXPECT_EQ(App::Instance().GetSystem<home::EquipSystem>().WearEquip().CalculateWearEquip(), worn + 1);
+  EXPECT_TRUE(guide->IsChainDone('B'));
+  EXPECT_FALSE(guide->IsRunning());
 }
 
 }  // namespace
