@@ -213,13 +213,16 @@ void EquipStrip::ListenItem() {
   if (!Data) return;
   _listened = Data;
   home::RedDotManager* dots = home::RedDotManager::Instance();
+  // Listening starts when the row is shown, so the dot first takes the value the path has now.
   if (dots && FollowsUpgradeDot()) {
     _upgradePath = Data->RedUpgradePath;
     _upgradeToken = dots->AddListener(_upgradePath, [this](int v) { RedDotCallback(v); });
+    RedDotCallback(dots->GetValue(_upgradePath));
   }
   if (dots && EquipStripType == home_ui::EquipStripType::WaitSelect) {
     _mergePath = Data->RedMergePath;
     _mergeToken = dots->AddListener(_mergePath, [this](int v) { RedDotCallback(v); });
+    RedDotCallback(dots->GetValue(_mergePath));
   }
   _levelToken = Data->Level.OnValueChange.Add([this](int o, int n) { SetLevel(o, n); });
 }

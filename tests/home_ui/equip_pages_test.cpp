@@ -15,6 +15,8 @@
 #include "framework/floating_window.h"
 #include "framework/localization_manager.h"
 #include "framework/ui_manager.h"
+#include "engine/templates.h"
+#include "home/backpack_system.h"
 #include "home/character_system.h"
 #include "home/equip_data.h"
 #include "home/equip_system.h"
@@ -167,6 +169,40 @@ TEST_F(EquipPages, BlueprintRowsShowTheirCountersAndHideAtZero) {
   EXPECT_FALSE(page->Blueprints()[1]->gameObject()->activeSelf());
   Equip().Blueprint().CapBlueprintNum.Value(0);
   EXPECT_FALSE(cap->gameObject()->activeSelf());
+}
+
+TEST_F(EquipPages, AWornPiecesUpgradeDotFollowsTheCoins) {
+  EquipItemPtr cap = Add(301, 1);
+  Equip().SwitchEquip(cap);
+  const auto cost = *home::EquipUpgradeConsumeDataConfig::Instance().GetEquipUpgradeConsumeByType(1, EquipType::Cap);
+  SetCoins(cost[0].Count);
+  Equip().Blueprint().CapBlueprintNum.Value(cost[1].Count);
+  HomeEquipUI* page = OpenEquipPage();
+  EquipStrip* slot = page->Display()->SlotRow(EquipType::Cap);
+  ASSERT_NE(slot->RedTip(), nullptr);
+  EXPECT_TRUE(slot->RedTip()->activeSelf());
+  App::Instance().CurrencyModel().ConsumeCoin(1, "test", "test");  // one coin short
+  StepFrames(1);
+  EXPECT_FALSE(slot->RedTip()->activeSelf());
+}
+
+TEST_F(EquipPages, ABackpackRowFollowsItsCountAndHidesAtZero) {
+  auto& bag = App::Instance().GetSystem<home::BackpackSystem>();
+  ASSERT_FALSE(bag.AllBackpackDatas.empty());
+  const home::BackpackData& data = bag.AllBackpackDatas[0];
+  ASSERT_NE(data.Number, nullptr);
+  engine::GameObject* object = engine::Templates::Instantiate(std::string("ui/equip/BackpackStrip"));
+  ASSERT_NE(object, nullptr);
+  auto* row = object->GetComponent<home_ui::BackpackStrip>();
+  data.Number->Value(3);
+  row->OnInit(data, {});
+  EXPECT_TRUE(object->activeSelf());
+  EXPECT_EQ(row->NumberText()->text(), "X3");
+  data.Number->Value(0);
+  EXPECT_FALSE(object->activeSelf());
+  row->Destroy();
+  data.Number->Value(5);
+  EXPECT_FALSE(object->activeSelf());  // no longer follows
 }
 
 // ---- merge --------------------------------------------------------------------------------------
