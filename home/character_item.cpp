@@ -49,6 +49,8 @@ void CharacterItem::SetUpgradeRedPoint() {
       owned = app.CurrencyModel().EnergyCore.Value();
     } else if (const BackpackData* row = app.GetSystem<BackpackSystem>().GetBackpackDataByID(cost.GoodsID)) {
       owned = row->Number->Value();
+    } else if (BaseData && cost.GoodsID == BaseData->Piece.GoodsID) {
+      owned = Fragment.Value();  // the last hero's fragments have no bag row but are still its own
     }
     if (owned < cost.Count) return;
   }

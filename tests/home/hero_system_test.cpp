@@ -159,6 +159,13 @@ TEST_F(Heroes, TheUpgradeDotFollowsWhatTheNextLevelCosts) {
   const int maxLevel = home::CharacterDataConfig::Instance().GetMaxLevel(CharacterName::Normal);
   while (rookie->Level.Value() < maxLevel) rookie->UpgradeLevel();
   EXPECT_EQ(redDots().GetValue(path), 0) << "no next level at the last one";
+
+  // The last hero's fragments are not a bag row, yet they pay its levels and light its dot.
+  const auto robot = heroes().GetCharacterItemByName(CharacterName::Robot);
+  robot->IsUnlock = true;
+  heroes().GetCharacterFragment(CharacterName::Robot, 1000);
+  robot->SetUpgradeRedPoint();
+  EXPECT_EQ(redDots().GetValue(robot->GetRedTipPath()), 1);
 }
 
 TEST_F(Heroes, TalentsPropsAndTheRunBonusComeFromTheLevelsReached) {
