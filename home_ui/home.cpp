@@ -22,6 +22,7 @@
 #include "home/player_system.h"
 #include "home/task_system.h"
 #include "home_ui/home_hall_ui.h"
+#include "home_ui/home_main_ui.h"
 #include "home_ui/home_pages_state.h"
 #include "home_ui/input_controller.h"
 #include "home_ui/map_controller.h"
@@ -109,7 +110,8 @@ engine::Routine FirstVisitOpening(Home* home) {
   if (map && map->CloudNode) map->CloudNode->SetActive(true);
   co_await engine::WaitForSeconds(5.0f);
   if (map && map->CloudNode) map->CloudNode->SetActive(false);
-  co_await engine::WaitForSeconds(2.5f);  // the look at the next building and back to the hero
+  // The look at the current task's building and back to the hero.
+  co_await HomeMainUI::FocusNewTask(home, framework::App::Instance().GetSystem<home::MainlineTaskSystem>().GetCurrentTaskData());
   hall = UIManager::Instance() ? dynamic_cast<HomeHallUI*>(UIManager::Instance()->GetOpened(UIName::HomeHallUI)) : nullptr;
   if (hall && hall->GlobeMask) hall->GlobeMask->SetActive(false);
 }

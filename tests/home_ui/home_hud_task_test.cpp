@@ -1,0 +1,138 @@
+// The main HUD's main-line task tracker: the current task's text and progress, the claim that moves
+// the chain on and grants the reward through the reward page, the camera tour while the target is
+// not reached, and the store buttons gated by the shop's progress.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/render/camera.h"
+#include "engine/ui/text.h"
+#include "framework/app.h"
+#include "framework/localization_manager.h"
+#include "framework/ui_manager.h"
+#include "home/mainline_task_system.h"
+#include "home/shop_system.h"
+#include "home_ui/home.h"
+#include "home_ui/home_get_reward_page.h"
+#include "home_ui/home_hall_ui.h"
+#include "home_ui/home_main_ui.h"
+#include "home_ui/map_controller.h"
+#include "home_ui/player_controller.h"
+#include "support/home_page_fixture.h"
+
+namespace {
+
+using framework::App;
+using framework::UIName;
+
+class HudTaskTest : public test_support::HomePageFixture {
+ protected:
+  home::MainlineTaskSystem& Chain() { return App::Instance().GetSystem<home::MainlineTaskSystem>(); }
+  home_ui::HomeMainUI* Hud() { return Opened<home_ui::HomeMainUI>(UIName::HomeMainUI); }
+  std::string Text(const std::string& tag, framework::FormatArgs args = {}) {
+    return framework::LocalizationManager::Instance().GetTextByTag(tag, args);
+  }
+  // Moves the chain on to sort position `sort` before the home is entered.
+  void PlaceChain(int sort) {
+    while (Chain().CurrentSortID() < sort) Chain().AddTaskLabel();
+  }
+};
+
+TEST_F(HudTaskTest, TheTrackerFollowsTheCurrentTaskAndTheClaimMovesTheChainOn) {
+  EnterHome();
+  ASSERT_NE(Hud(), nullptr);
+  const home::MainlineTaskData* first = Chain().GetCurrentTaskData();
+  ASSERT_NE(first, nullptr);
+  ASSERT_TRUE(Hud()->TaskNode()->activeSelf());
+  EXPECT_EQ(Hud()->TaskInfoText()->text(), Text(first->TaskIntroTag, {first->TaskProgrem}));
+  EXPECT_EQ(Hud()->FillProgressText()->text(), "0/" + std::to_string(first->TaskProgrem));
+
+  // The target reached: the card turns to its claim text and the bar fills.
+  Chain().DoTask(first->InitID, first->TaskProgrem, false);
+  EXPECT_EQ(Hud()->TaskInfoText()->text(), Text("main_task_complete"));
+  EXPECT_EQ(Hud()->FillProgressText()->text(), std::to_string(first->TaskProgrem) + "/" + std::to_string(first->TaskProgrem));
+  StepSeconds(0.6f);
+  EXPECT_FLOAT_EQ(Hud()->SliderFill()->fillAmount(), 1.0f);
+
+  const int coins = App::Instance().CurrencyModel().CoinNum();
+  int rewardCoins = 0;
+  for (const auto& r : first->TaskReward) rewardCoins += r.GoodsID == 1 ? r.Count : 0;
+  Click(Hud()->CompleteTaskButton());
+  auto* page = Opened<home_ui::HomeGetRewardPage>(UIName::HomeGetRewardPage);
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->Rewards().size(), first->TaskReward.size());
+  EXPECT_EQ(App::Instance().CurrencyModel().CoinNum(), coins + rewardCoins);  // granted once, by the page
+  EXPECT_EQ(Chain().CurrentSortID(), 2);
+
+  // The tracker now shows and follows the next task; the old counter is no longer followed.
+  const home::MainlineTaskData* next = Chain().GetCurrentTaskData();
+  ASSERT_NE(next, nullptr);
+  EXPECT_EQ(Hud()->FollowedCounter(), Chain().GetTaskProgressData(next->InitID));
+  EXPECT_EQ(Hud()->TaskInfoText()->text(), Text(next->TaskIntroTag, {next->TaskProgrem}));
+  Chain().DoTask(next->InitID, 1, true);
+  EXPECT_EQ(Hud()->FillProgressText()->text(), "1/" + std::to_string(next->TaskProgrem));
+  // A second tap right away claims nothing: the next task is below its target.
+  Click(Hud()->CompleteTaskButton());
+  EXPECT_EQ(Chain().CurrentSortID(), 2);
+  EXPECT_EQ(App::Instance().CurrencyModel().CoinNum(), coins + rewardCoins);
+}
+
+TEST_F(HudTaskTest, BelowTheTargetTheCameraShowsTheTasksBuildingAndComesBack) {
+  EnterHome();
+  engine::Camera* camera = home->PlayerCamera.Get();
+  ASSERT_NE(camera, nullptr);
+  auto* hero = home->GetController<home_ui::PlayerController>()->gameObject();
+  ASSERT_EQ(camera->followTarget(), hero);
+  const home::MainlineTaskData* task = Chain().GetCurrentTaskData();
+  ASSERT_NE(task, nullptr);
+  ASSERT_LT(Chain().CurrentTaskProgress(), task->TaskProgrem);
+  Click(Hud()->CompleteTaskButton());
+  EXPECT_EQ(Opened<home_ui::HomeGetRewardPage>(UIName::HomeGetRewardPage), nullptr);
+  home_ui::MapBuild* build = home->GetController<home_ui::MapController>()->GetMapBuildByID(task->TaskGuideTag);
+  ASSERT_NE(build, nullptr);
+  EXPECT_EQ(camera->followTarget(), build->gameObject());
+  EXPECT_TRUE(Hud()->IsFocusing());
+  StepSeconds(2.1f);
+  EXPECT_EQ(camera->followTarget(), hero);
+  StepSeconds(0.5f);
+  EXPECT_FALSE(Hud()->IsFocusing());
+  EXPECT_EQ(Chain().CurrentSortID(), 1);
+}
+
+TEST_F(HudTaskTest, ClaimingTheLastTaskHidesTheTrackerAndFollowsNoCounter) {
+  const int rows = static_cast<int>(home::MainlineTaskDataConfig::Instance().All().size());
+  PlaceChain(rows);
+  EnterHome();
+  const home::MainlineTaskData* last = Chain().GetCurrentTaskData();
+  ASSERT_NE(last, nullptr);
+  Chain().DoTask(last->InitID, last->TaskProgrem, false);
+  Click(Hud()->CompleteTaskButton());
+  EXPECT_NE(Opened<home_ui::HomeGetRewardPage>(UIName::HomeGetRewardPage), nullptr);
+  EXPECT_TRUE(Chain().IsAllTaskComplete());
+  EXPECT_FALSE(Hud()->TaskNode()->activeSelf());
+  EXPECT_EQ(Hud()->FollowedCounter(), nullptr);
+  Click(Hud()->CompleteTaskButton());  // nothing left to claim
+  EXPECT_EQ(Chain().CurrentSortID(), rows + 1);
+}
+
+TEST_F(HudTaskTest, WithTheChainDoneTheTrackerStaysHidden) {
+  PlaceChain(static_cast<int>(home::MainlineTaskDataConfig::Instance().All().size()) + 1);
+  EnterHome();
+  EXPECT_FALSE(Hud()->TaskNode()->activeSelf());
+  EXPECT_EQ(Hud()->FollowedCounter(), nullptr);
+}
+
+TEST_F(HudTaskTest, TheStoreButtonsFollowTheShopsProgress) {
+  EnterHome();
+  auto& shop = App::Instance().GetSystem<home::ShopSystem>();
+  auto* hall = Opened<home_ui::HomeHallUI>(UIName::HomeHallUI);
+  ASSERT_NE(hall, nullptr);
+  shop.StoreUnlockProgress->Value(0);
+  hall->OpenStore();  // the header's coin button before the shop exists: nothing
+  EXPECT_EQ(framework::UIManager::Instance()->GetOpened(UIName::HomeShopUI), nullptr);
+  shop.StoreUnlockProgress->Value(1);
+  hall->OpenStore();
+  EXPECT_NE(framework::UIManager::Instance()->GetOpened(UIName::HomeShopUI), nullptr);
+}
+
+}  // namespace
