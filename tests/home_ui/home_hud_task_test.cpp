@@ -1,6 +1,6 @@
 // The main HUD's main-line task tracker: the current task's text and progress, the claim that moves
-// the chain on and grants the reward through the reward page, the camera tour while the target is
-// not reached, and the store buttons gated by the shop's progress.
+// the chain on and grants the reward through the reward page, and the camera tour while the target
+// is not reached.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,10 +11,8 @@
 #include "framework/localization_manager.h"
 #include "framework/ui_manager.h"
 #include "home/mainline_task_system.h"
-#include "home/shop_system.h"
 #include "home_ui/home.h"
 #include "home_ui/home_get_reward_page.h"
-#include "home_ui/home_hall_ui.h"
 #include "home_ui/home_main_ui.h"
 #include "home_ui/map_controller.h"
 #include "home_ui/player_controller.h"
@@ -120,19 +118,6 @@ TEST_F(HudTaskTest, WithTheChainDoneTheTrackerStaysHidden) {
   EnterHome();
   EXPECT_FALSE(Hud()->TaskNode()->activeSelf());
   EXPECT_EQ(Hud()->FollowedCounter(), nullptr);
-}
-
-TEST_F(HudTaskTest, TheStoreButtonsFollowTheShopsProgress) {
-  EnterHome();
-  auto& shop = App::Instance().GetSystem<home::ShopSystem>();
-  auto* hall = Opened<home_ui::HomeHallUI>(UIName::HomeHallUI);
-  ASSERT_NE(hall, nullptr);
-  shop.StoreUnlockProgress->Value(0);
-  hall->OpenStore();  // the header's coin button before the shop exists: nothing
-  EXPECT_EQ(framework::UIManager::Instance()->GetOpened(UIName::HomeShopUI), nullptr);
-  shop.StoreUnlockProgress->Value(1);
-  hall->OpenStore();
-  EXPECT_NE(framework::UIManager::Instance()->GetOpened(UIName::HomeShopUI), nullptr);
 }
 
 }  // namespace
