@@ -84,6 +84,8 @@ class ChapterGiftBagStrip : public framework::Strip<home::ChapterGiftBagData> {
 class HomeChapterGiftBagUI : public engine::Component {
  public:
   static constexpr float kRowWidth = 1080;
+  // A ready-made panel for a page to host.
+  static constexpr const char* kTemplate = "ui/widgets/ChapterGiftBagPanel";
 
   // Rebuilds the rows and goes back to the first bag; hides the panel with no bag on offer.
   void ResetChapterBag();

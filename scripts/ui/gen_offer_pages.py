@@ -296,6 +296,24 @@ def chapter_gift_strip():
                         [button("_buyButton", rect((0.5, 0), (0, 50), (420, 120), (0.5, 0)), ORANGE, "offer_buy")]}
 
 
+def chapter_gift_panel():
+    """The pager of chapter gift bags, for a page to host: rows 1080 units apart, arrows at the sides."""
+    content = node("_content", {"type": "RectTransform", "anchorMin": [0, 0.5], "anchorMax": [0, 0.5],
+                                "anchoredPosition": [0, 0], "sizeDelta": [1080, 900], "pivot": [0, 0.5]},
+                   [{"type": "HorizontalLayoutGroup", "spacing": 0, "childAlignment": "MiddleLeft",
+                     "childControlWidth": False, "childControlHeight": False,
+                     "childForceExpandWidth": False, "childForceExpandHeight": False},
+                    {"type": "ContentSizeFitter", "horizontalFit": "PreferredSize"}])
+    arrow = lambda name, x, anchor, mark: node(name, rect((anchor, 0.5), (x, 0), (110, 110)),
+                                               [image("#1B2233D0", "circle", True), {"type": "Button"}],
+                                               [label("Arrow", stretch(), mark, 56, GOLD)])
+    return {"name": "ChapterGiftBagPanel",
+            "components": [rect((0.5, 0.5), (0, 0), (1080, 900)), {"type": "HomeChapterGiftBagUI"}],
+            "children": [node("View", stretch(), [image("#FFFFFF01", "box"), {"type": "Mask", "showMaskGraphic": False}],
+                              [content]),
+                         arrow("_previousButton", 70, 0, "<"), arrow("_nextBagButton", -70, 1, ">")]}
+
+
 def new_hand_gift_dialog():
     content = node("_content", rect((0.5, 0.5), (0, 20), (860, 420)),
                    [{"type": "GridLayoutGroup", "cellSize": [190, 190], "spacing": [20, 20],
@@ -331,4 +349,5 @@ if __name__ == "__main__":
     write("ui/HomeLimitedEquipBagPage.json", limited_equip_page())
     write("ui/widgets/GrowRewardStrip.json", grow_reward_strip())
     write("ui/widgets/ChapterGiftBagStrip.json", chapter_gift_strip())
+    write("ui/widgets/ChapterGiftBagPanel.json", chapter_gift_panel())
     write("Dialogs/NewHandGiftDialog.json", new_hand_gift_dialog())

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/render/graphics.h"
+#include "engine/templates.h"
 #include "engine/render/screen.h"
 #include "framework/analytics_outlet.h"
 #include "framework/app.h"
@@ -452,6 +453,48 @@ TEST_F(OfferPages, TheHomeEntryPicksOnePopUpAndTheHudOpensTheOffers) {
   auto* gift = Opened<home_pages::HomeBubblePopPage>(UIName::HomeBubblePopPage);
   ASSERT_NE(gift, nullptr);
   EXPECT_EQ(gift->GiftID(), 3);
+}
+
+TEST_F(OfferPages, TheChapterGiftPagerShowsEveryBagOnOfferAndStartsAgainAfterAClaim) {
+  EnterHome();
+  auto& chapters = System<home::ChapterSystem>();
+  chapters.UnlockChapterNumber->Value(5);
+  chapters.SetChapterBagState(2);  // position 1 bought: positions 0, 2, 3, 4, 5 on offer
+  engine::GameObject* panelObject =
+      engine::Templates::Instantiate(std::string(home_pages::HomeChapterGiftBagUI::kTemplate),
+                                     UIManager::Instance()->GetUIGroup(framework::UIGroupName::PopPage)->transform());
+  ASSERT_NE(panelObject, nullptr);
+  StepFrames(2);
+  auto* panel = panelObject->GetComponent<home_pages::HomeChapterGiftBagUI>();
+  ASSERT_EQ(panel->Rows().size(), 5u);
+  EXPECT_EQ(panel->MaxIndex(), 5);
+  EXPECT_EQ(panel->Rows()[1]->BackgroundIndex(), 2);
+  EXPECT_EQ(panel->Rows()[4]->BackgroundIndex(), 1) << "position 5 repeats the second background";
+  EXPECT_EQ(panel->Rows()[3]->BackgroundIndex(), 0) << "position 4 the first";
+  EXPECT_EQ(panel->Rows()[1]->TitleText()->text(), "Chapter 3 Gift");
+  EXPECT_FALSE(Shown(panel->PreviousButton()));
+  EXPECT_TRUE(Shown(panel->NextButton()));
+  for (int i = 0; i < 6; ++i) Click(panel->NextButton());
+  EXPECT_EQ(panel->BagIndex(), 4) << "not past the last bag";
+  EXPECT_FALSE(Shown(panel->NextButton()));
+  EXPECT_TRUE(Shown(panel->PreviousButton()));
+
+  const home::ChapterGiftBagData bag = panel->Rows()[4]->Data;
+  const int diamonds = Diamonds();
+  panel->Rows()[4]->BuyBag();
+  StepFrames(2);
+  ASSERT_NE(RewardPage(), nullptr);
+  EXPECT_EQ(RewardPage()->Rewards(), bag.Goods);
+  EXPECT_GT(Diamonds(), diamonds);
+  EXPECT_TRUE(chapters.GetChapterBagState(5));
+  EXPECT_EQ(panel->Rows().size(), 4u);
+  EXPECT_EQ(panel->BagIndex(), 0) << "back to the first bag";
+  EXPECT_FALSE(Shown(panel->PreviousButton()));
+
+  // Nothing left on offer: the panel hides itself.
+  for (int id = 1; id <= 6; ++id) chapters.SetChapterBagState(id);
+  panel->ResetChapterBag();
+  EXPECT_FALSE(panelObject->activeSelf());
 }
 
 // Pictures of the pages (written next to the test program) hold more than a plain backdrop.
