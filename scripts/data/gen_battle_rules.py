@@ -411,12 +411,15 @@ def weapon_rows():
 # monster chapter (a family) uses the same numbering:
 #   1 normal  2 fast  3 tough  4 shooting  5 dashing  6 splitting  7 tree  8 elite  9 mid boss
 #   10 final boss
-# Family k serves chapters 3k-2 .. 3k (33 chapters, 11 families). Later chapters have more and
+# Family k serves chapters 3k-2 .. 3k (34 chapters, 12 families). Later chapters have more and
 # longer waves (10 to 20 waves of 20 to 60 s) and denser pipelines; each chapter's last wave
 # brings the final boss, its middle wave the mid boss.
+# The home's chapter c (1 to 33) plays row c + 1; row 1 is the first battle before any chapter is
+# won. The difficulty curve runs over the first 33 rows; row 34 (home chapter 33) is a step past it.
 # ---------------------------------------------------------------------------------------------
 NORMAL, FAST, TOUGH, SHOOTER, DASHER, SPLITTER, TREE, ELITE, MIDBOSS, BOSS = range(1, 11)
-CHAPTERS = 33
+CHAPTERS = 34
+CURVE_CHAPTERS = 33
 
 
 def uniform(mid, every, num):
@@ -428,7 +431,7 @@ def heap(cd, mid, num):
 
 
 def chapter_waves(chapter):
-    t = (chapter - 1) / (CHAPTERS - 1)  # 0 for the first chapter, 1 for the last
+    t = (chapter - 1) / (CURVE_CHAPTERS - 1)  # 0 for the first chapter, 1 for the 33rd
     waves = 10 + round(10 * t)
     slot = (chapter - 1) % 3  # later chapters of a family push harder
     density = 1.0 + 0.6 * t + 0.15 * slot

@@ -11,7 +11,8 @@ Outputs:
   assets/BattlePool/<Id>.json              the skills' pooled objects (venom pools, teleport and rage
                                            effects), added to the battle pool list BattlePools.json
 
-Monster chapters ("families") 1 to 11; family k serves the chapters 3k-2 .. 3k of the chapter table.
+Monster chapters ("families") 1 to 12; family k serves the chapters 3k-2 .. 3k of the chapter table
+(family 12 serves row 34 only, the home's last chapter).
 Every family numbers its kinds alike (ChapterSubID), as the chapter waves name them:
   1 normal  2 fast  3 tough  4 shooting  5 dashing  6 splitting  7 tree  8 elite  9 mid boss
   10 final boss
@@ -121,6 +122,7 @@ HP_STEPS = [{"x": 5, "y": 1.1}, {"x": 10, "y": 1.25}, {"x": 15, "y": 1.4}]
 FAMILIES = [
     ("Slime", 0.97), ("Bat", 0.78), ("Beetle", 0.58), ("Imp", 0.07), ("Golem", 0.0), ("Wisp", 0.48),
     ("Spider", 0.88), ("Wasp", 0.14), ("Wraith", 0.68), ("Crystal", 0.52), ("Magma", 0.02),
+    ("Void", 0.74),
 ]
 EXTRA_SKILLS = {
     3: {4: [FAN]},
@@ -132,6 +134,8 @@ EXTRA_SKILLS = {
     9: {4: [DRAGON], 9: [CIRCLE, CALL, RAGE2]},
     10: {5: [SPRINT_SHOOT], 10: [CIRCLE, CHAIN, CALL, RAGE1]},
     11: {1: [EXPLODE], 3: [DROP_STONE], 10: [CIRCLE, CHAIN, CALL, DROP_STONE, RAGE1]},
+    12: {1: [EXPLODE], 2: [SPRINT], 3: [DROP_STONE], 5: [SPRINT_SHOOT], 9: [CIRCLE, CALL, RAGE2],
+         10: [CIRCLE, CHAIN, CALL, DROP_STONE, RAGE1]},
 }
 
 
