@@ -21,7 +21,9 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gen_equip_pages as equip_pages  # noqa: E402
 import gen_home_widgets as w  # noqa: E402
 
-rect, stretch, image, node, text = w.rect, w.stretch, w.image, w.node, w.text
+from ui_nodes import node, rect, stretch, text, write  # noqa: E402
+
+image = w.image
 
 BG = "#141A26"
 PANEL = "#1B2233"
@@ -310,11 +312,11 @@ def chest_reward_dialog():
 
 
 def main():
-    w.write("ui/HomeShopUI.json", shop_page())
-    w.write("ui/HomeShopGoodsPage.json", goods_page())
-    w.write("ui/HomeOpenBagPage.json", open_bag_page())
-    w.write("Dialogs/DiamondStoreDialog.json", diamond_store_dialog())
-    w.write("Dialogs/StoreChestRewardDialog.json", chest_reward_dialog())
+    write("ui/HomeShopUI.json", shop_page())
+    write("ui/HomeShopGoodsPage.json", goods_page())
+    write("ui/HomeOpenBagPage.json", open_bag_page())
+    write("Dialogs/DiamondStoreDialog.json", diamond_store_dialog())
+    write("Dialogs/StoreChestRewardDialog.json", chest_reward_dialog())
 
 
 if __name__ == "__main__":
