@@ -11,8 +11,10 @@ Run from the repository root:  python3 scripts/ui/gen_battle_screens.py
 import json
 import os
 
-ASSETS = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets"))
-OUT = os.path.join(ASSETS, "ui", "battle")
+from ui_nodes import ASSETS, CIRCLE, ROUND, ROUND_SMALL, rect, stretch
+from ui_nodes import compact_node as node, fit_label as label, fit_text as text, sprite_button as button
+from ui_nodes import sprite_image as image
+import ui_nodes
 
 # ---- palette -----------------------------------------------------------------------------------
 DIM = "#05070CB8"
@@ -30,67 +32,10 @@ SUB = "#B8C2D6"
 CRYSTAL = "#5BE0FF"
 COIN = "#FFD257"
 
-ROUND = {"shape": "box", "cornerRadius": 0.22, "pixelsPerUnit": 192}
-ROUND_SMALL = {"shape": "box", "cornerRadius": 0.12, "pixelsPerUnit": 192}
-CIRCLE = {"shape": "circle", "pixelsPerUnit": 192}
 CRYSTAL_SHAPE = {"shape": "polygon", "points": [[0, 0.5], [0.38, 0.1], [0.22, -0.5], [-0.22, -0.5], [-0.38, 0.1]]}
 
 
-# ---- builders ----------------------------------------------------------------------------------
-def rect(anchor=(0.5, 0.5), pos=(0, 0), size=(100, 100), pivot=None, anchor_max=None):
-    r = {"type": "RectTransform", "anchorMin": list(anchor), "anchorMax": list(anchor_max or anchor),
-         "anchoredPosition": list(pos), "sizeDelta": list(size)}
-    r["pivot"] = list(pivot if pivot else (0.5, 0.5))
-    return r
-
-
-def stretch(off_min=(0, 0), off_max=(0, 0)):
-    return {"type": "RectTransform", "stretch": True, "offsetMin": list(off_min), "offsetMax": list(off_max)}
-
-
-def image(color, sprite=None, raycast=False, **extra):
-    c = {"type": "Image", "color": color, "raycastTarget": raycast}
-    if sprite:
-        c["sprite"] = sprite
-    c.update(extra)
-    return c
-
-
-def text(value="", size=40, color=TEXT, align="MiddleCenter", bold=False, tag=None, best_fit=False):
-    c = [{"type": "Text", "text": value, "fontSize": size, "color": color, "alignment": align, "bold": bold,
-          "raycastTarget": False}]
-    if best_fit:
-        c[0].update({"bestFit": True, "minSize": max(14, size // 2), "maxSize": size})
-    if tag:
-        c.append({"type": "LocalizedText", "tag": tag})
-    return c
-
-
-def node(name, rt, comps=(), children=(), active=True):
-    n = {"name": name, "components": [rt] + list(comps)}
-    if not active:
-        n["active"] = False
-    if children:
-        n["children"] = list(children)
-    return n
-
-
-def label(name, rt, value="", size=40, color=TEXT, align="MiddleCenter", bold=False, tag=None, active=True,
-          best_fit=False):
-    return node(name, rt, text(value, size, color, align, bold, tag, best_fit), active=active)
-
-
-def button(name, rt, color, caption_tag=None, caption="", size=40, children=(), sprite=ROUND, active=True,
-           extra=(), caption_color=TEXT):
-    kids = []
-    if caption_tag or caption:
-        kids.append(label("Label", stretch((10, 6), (-10, -6)), caption, size, caption_color, bold=True,
-                          tag=caption_tag, best_fit=True))
-    kids += list(children)
-    return node(name, rt, [image(color, sprite, raycast=True), {"type": "Button"}] + list(extra), kids,
-                active=active)
-
-
+# ---- builders (the plain ones are in ui_nodes.py) ------------------------------------------------
 def ad_button(name, rt, color, caption_tag, size=38, active=True, extra=()):
     """An ADButton: a play icon while no ticket is held, a ticket icon otherwise."""
     icons = [
@@ -101,6 +46,10 @@ def ad_button(name, rt, color, caption_tag, size=38, active=True, extra=()):
     kids = [label("Label", stretch((90, 6), (-12, -6)), "", size, TEXT, bold=True, tag=caption_tag, best_fit=True)]
     return node(name, rt, [image(color, ROUND, raycast=True), {"type": "Button"}, {"type": "ADButton"}] + list(extra),
                 icons + kids, active=active)
+
+
+def write(doc):
+    ui_nodes.write(os.path.join("ui", "battle", doc["name"] + ".json"), doc, indent=0, ensure_ascii=True)
 
 
 def dim(name="Dim", color=DIM, raycast=True):
@@ -141,14 +90,6 @@ def screen(name, comp, children, active=False, extra=()):
     c = dict(comp)
     c["type"] = name
     return {"name": name, "active": active, "components": [stretch(), c] + list(extra), "children": children}
-
-
-def write(doc):
-    os.makedirs(OUT, exist_ok=True)
-    path = os.path.join(OUT, doc["name"] + ".json")
-    with open(path, "w") as f:
-        json.dump(doc, f, indent=0)
-        f.write("\n")
 
 
 # ---- the HUD -----------------------------------------------------------------------------------

@@ -9,10 +9,9 @@ after the fields of the page and row components that point at them, so the templ
 
 Run from the repository root:  python3 scripts/ui/gen_task_pages.py
 """
-import json
-import os
-
-ASSETS = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets"))
+from ui_nodes import CIRCLE, ROUND, ROUND_SMALL, rect, stretch
+from ui_nodes import compact_node as node, sprite_button as button, sprite_image as image
+import ui_nodes
 
 DIM = "#05070CC0"
 PANEL = "#1B2233F8"
@@ -25,56 +24,12 @@ BLUE = "#3D7BFF"
 GREY = "#5A6478"
 TEXT = "#FFFFFF"
 SUB = "#B8C2D6"
-ROUND = {"shape": "box", "cornerRadius": 0.22, "pixelsPerUnit": 192}
-ROUND_SMALL = {"shape": "box", "cornerRadius": 0.12, "pixelsPerUnit": 192}
-CIRCLE = {"shape": "circle", "pixelsPerUnit": 192}
 CHEST = {"shape": "box", "cornerRadius": 0.3, "pixelsPerUnit": 192}
 
 
-def rect(anchor=(0.5, 0.5), pos=(0, 0), size=(100, 100), pivot=None, anchor_max=None):
-    return {"type": "RectTransform", "anchorMin": list(anchor), "anchorMax": list(anchor_max or anchor),
-            "anchoredPosition": list(pos), "sizeDelta": list(size), "pivot": list(pivot or (0.5, 0.5))}
-
-
-def stretch(off_min=(0, 0), off_max=(0, 0)):
-    return {"type": "RectTransform", "stretch": True, "offsetMin": list(off_min), "offsetMax": list(off_max)}
-
-
-def image(color, sprite=None, raycast=False, **extra):
-    c = {"type": "Image", "color": color, "raycastTarget": raycast}
-    if sprite:
-        c["sprite"] = sprite
-    c.update(extra)
-    return c
-
-
-def text(value="", size=40, color=TEXT, align="MiddleCenter", bold=False, tag=None):
-    c = [{"type": "Text", "text": value, "fontSize": size, "color": color, "alignment": align, "bold": bold,
-          "raycastTarget": False, "bestFit": True, "minSize": max(14, size // 2), "maxSize": size}]
-    if tag:
-        c.append({"type": "LocalizedText", "tag": tag})
-    return c
-
-
-def node(name, rt, comps=(), children=(), active=True):
-    n = {"name": name, "components": [rt] + list(comps)}
-    if not active:
-        n["active"] = False
-    if children:
-        n["children"] = list(children)
-    return n
-
-
 def label(name, rt, value="", size=40, color=TEXT, align="MiddleCenter", bold=False, tag=None, active=True):
-    return node(name, rt, text(value, size, color, align, bold, tag), active=active)
-
-
-def button(name, rt, color, caption_tag=None, caption="", size=40, children=(), sprite=ROUND, active=True):
-    kids = []
-    if caption_tag or caption:
-        kids.append(label("Label", stretch((10, 6), (-10, -6)), caption, size, TEXT, bold=True, tag=caption_tag))
-    return node(name, rt, [image(color, sprite, raycast=True), {"type": "Button"}], kids + list(children),
-                active=active)
+    """A label whose text shrinks to fit (every text of these pages does)."""
+    return ui_nodes.fit_label(name, rt, value, size, color, align, bold, tag, active, best_fit=True)
 
 
 def fill_bar(name, rt, color):
@@ -123,11 +78,7 @@ def mutex_tab(name, rt, tag, default):
 
 
 def write(path, doc):
-    full = os.path.join(ASSETS, path)
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w") as f:
-        json.dump(doc, f, indent=0)
-        f.write("\n")
+    ui_nodes.write(path, doc, indent=0, ensure_ascii=True)
 
 
 # ---- daily task and achievement page --------------------------------------------------------
