@@ -82,35 +82,29 @@ def write(path, doc):
 
 
 # ---- daily task and achievement page --------------------------------------------------------
-def task_row(i):
-    return node(f"DailyTaskStrip{i}", rect((0.5, 1), (0, 0), (920, 160), (0.5, 1)),
-                [image(ROW, ROUND_SMALL), {"type": "DailyTaskStrip"}], [
+def task_strip(name, component, fill_color, extra=()):
+    """A daily task's or an achievement's row: reward, text, progress and the go/claim buttons."""
+    return node(name, rect((0.5, 1), (0, 0), (920, 160), (0.5, 1)),
+                [image(ROW, ROUND_SMALL), {"type": component}], [
         slot("_goodsStrip", rect((0, 0.5), (90, 0), (140, 140))),
         label("_taskIntro", rect((0, 1), (180, -18), (440, 60), (0, 1)), "", 36, TEXT, "MiddleLeft"),
-        fill_bar("_fill", rect((0, 0), (180, 28), (440, 40), (0, 0)), GREEN),
+        fill_bar("_fill", rect((0, 0), (180, 28), (440, 40), (0, 0)), fill_color),
         label("_fillText", rect((0, 0), (180, 28), (440, 40), (0, 0)), "0/1", 28, TEXT),
         button("_selectButton", rect((1, 0.5), (-24, 0), (200, 96), (1, 0.5)), BLUE, "task_go", size=38),
         button("_getButton", rect((1, 0.5), (-24, 0), (200, 96), (1, 0.5)), GREEN, "task_claim", size=38,
                active=False),
         label("_gotTip", rect((1, 0.5), (-24, 0), (200, 96), (1, 0.5)), "", 36, SUB, tag="task_claimed",
               active=False),
-        node("_animParents", rect((1, 0.5), (-124, 0), (10, 10))),
-    ])
+    ] + list(extra))
+
+
+def task_row(i):
+    return task_strip(f"DailyTaskStrip{i}", "DailyTaskStrip", GREEN,
+                      [node("_animParents", rect((1, 0.5), (-124, 0), (10, 10)))])
 
 
 def achievement_row(i):
-    return node(f"AchievementStrip{i}", rect((0.5, 1), (0, 0), (920, 160), (0.5, 1)),
-                [image(ROW, ROUND_SMALL), {"type": "AchievementStrip"}], [
-        slot("_goodsStrip", rect((0, 0.5), (90, 0), (140, 140))),
-        label("_taskIntro", rect((0, 1), (180, -18), (440, 60), (0, 1)), "", 36, TEXT, "MiddleLeft"),
-        fill_bar("_fill", rect((0, 0), (180, 28), (440, 40), (0, 0)), GOLD),
-        label("_fillText", rect((0, 0), (180, 28), (440, 40), (0, 0)), "0/1", 28, TEXT),
-        button("_selectButton", rect((1, 0.5), (-24, 0), (200, 96), (1, 0.5)), BLUE, "task_go", size=38),
-        button("_getButton", rect((1, 0.5), (-24, 0), (200, 96), (1, 0.5)), GREEN, "task_claim", size=38,
-               active=False),
-        label("_gotTip", rect((1, 0.5), (-24, 0), (200, 96), (1, 0.5)), "", 36, SUB, tag="task_claimed",
-              active=False),
-    ])
+    return task_strip(f"AchievementStrip{i}", "AchievementStrip", GOLD)
 
 
 def chest_row(i, x):
