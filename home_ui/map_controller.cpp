@@ -11,7 +11,9 @@
 #include "framework/app.h"
 #include "framework/ui_manager.h"
 #include "home/function_open_system.h"
+#include "home/mainline_task_system.h"
 #include "home/map_system.h"
+#include "home/shop_system.h"
 #include "home/system_name.h"
 #include "home_ui/home.h"
 #include "home_ui/home_hall_ui.h"
@@ -31,6 +33,7 @@ void MapBuild::Deserialize(const nlohmann::json& data) {
   BuildId = data.value("buildId", BuildId);
   _systemName = data.value("systemName", _systemName);
   _tipPath = data.value("tip", std::string());
+  OpensStoreTab = data.value("storeTab", OpensStoreTab);
 }
 
 void MapBuild::Awake() {
@@ -123,14 +126,31 @@ void MapController::OnDisable() {
 
 void MapController::Start() { SetAllBuildState(); }
 
+void MapController::ShowBuiltBuildings() {
+  const auto& chain = framework::App::Instance().GetSystem<home::MainlineTaskSystem>();
+  for (size_t i = 0; i < _mapBuilds.size(); ++i)
+    _mapBuilds[i]->gameObject()->SetActive(chain.DetectUnlockBuild(static_cast<int>(i)));
+}
+
 void MapController::SetAllBuildState() {
-  const int built = framework::App::Instance().GetSystem<home::MapSystem>().BuildUnlockLabel->Value();
-  for (size_t i = 0; i < _mapBuilds.size(); ++i) _mapBuilds[i]->gameObject()->SetActive(static_cast<int>(i) < built);
-  if (_waitUnlcokBuild) _waitUnlcokBuild->SetWaitBuild(_mapBuilds, built);
+  ShowBuiltBuildings();
+  if (_waitUnlcokBuild) _waitUnlcokBuild->SetWaitBuild(_mapBuilds, WaitBuildIndex());
+}
+
+int MapController::WaitBuildIndex() const {
+  framework::App& app = framework::App::Instance();
+  if (app.GetSystem<home::MapSystem>().BuildUnlockLabel->Value() >= static_cast<int>(_mapBuilds.size())) return -1;
+  const auto& chain = app.GetSystem<home::MainlineTaskSystem>();
+  const home::MainlineTaskData* task = chain.GetCurrentTaskData();
+  // The site stands only while a build task is current and not yet built (a built task waits for
+  // its reward to be claimed, so a second tap can never raise two buildings for one task).
+  if (!task || task->TaskType != 1 || chain.IsCurrentTaskComplete()) return -1;
+  return task->TaskGuideTag - 1;
 }
 
 void MapController::UnlockBuild() {
   if (_building) return;  // a second tap while building is ignored
+  if (WaitBuildIndex() < 0) return;  // nothing to build now
   _building = true;
   StartRoutine(BuildRoutine());
 }
@@ -138,13 +158,24 @@ void MapController::UnlockBuild() {
 engine::Routine MapController::BuildRoutine() {
   if (_waitUnlcokBuild) _waitUnlcokBuild->BuildAnim();
   co_await engine::WaitForSeconds(2.0f);
-  auto& label = *framework::App::Instance().GetSystem<home::MapSystem>().BuildUnlockLabel;
+  framework::App& app = framework::App::Instance();
+  auto& label = *app.GetSystem<home::MapSystem>().BuildUnlockLabel;
   label.Value(label.Value() + 1);
   framework::AnalyticsOutlet::Send("UnlockBuild");
+  // The build is the current build task's progress; the chain then counts the building as standing.
+  auto& chain = app.GetSystem<home::MainlineTaskSystem>();
+  const home::MainlineTaskData* task = chain.GetCurrentTaskData();
+  if (task) chain.DoTask(task->InitID, 1, true);
+  ShowBuiltBuildings();
+  if (task) {
+    MapBuild* raised = GetMapBuildByID(task->TaskGuideTag);
+    if (raised && raised->OpensStoreTab) {
+      auto& progress = *app.GetSystem<home::ShopSystem>().StoreUnlockProgress;
+      progress.Value(progress.Value() + 1);
+    }
+  }
+  // The site stays away until the task's reward is claimed (the HUD then places it again).
   if (_waitUnlcokBuild) _waitUnlcokBuild->BuildOver();
-  // The site moves on to the next building at once: the main-line chain that would place it
-  // after a task reward is not kept yet.
-  SetAllBuildState();
   _building = false;
 }
 

@@ -28,10 +28,12 @@ class MapBuild : public engine::Component {
   int BuildId = 0;              // 1-based place in the map's building list
   bool IsCanDetetect = true;    // whether the proximity marker logic runs
   int _systemName = 0;          // the feature that exists once the building stands (0: none)
+  bool OpensStoreTab = false;   // raising it opens the shop's next tab (ShopSystem.StoreUnlockProgress)
   engine::Ref<TipTrigger> _tip;
   engine::Ref<PlayerController> _character;
 
-  // Template fields: "buildId", "systemName", "tip" (path of the marker below the building).
+  // Template fields: "buildId", "systemName", "tip" (path of the marker below the building),
+  // "storeTab".
   void Deserialize(const nlohmann::json& data) override;
 
  protected:
@@ -67,14 +69,16 @@ class MapController : public framework::ElementBehavior<Home> {
   engine::Ref<engine::GameObject> CloudNode;
   std::vector<MapBuild*> _mapBuilds;  // in building-id order: entry i is building id i + 1
 
-  // Shows building i exactly when it has been built (the first MapSystem.BuildUnlockLabel ids).
+  // Shows building i exactly when the main-line chain counts it as built, and places the
+  // construction site at the current build task's building (hidden when none is due).
   void SetAllBuildState();
   MapBuild* GetMapBuildByID(int id) const;
   // The hand-over to a battle: with enough energy the hero goes to the transport node, the screen is
   // masked, and after 2 s the energy is spent and the battle starts; without, the energy page.
   void StartTransportPlayer();
   bool IsTransporting() const { return _transporting; }
-  // The build action of the construction site: after 2 s the next building stands. One at a time.
+  // The build action of the construction site: after 2 s the current build task's building stands
+  // and the task counts it; the site goes until the task's reward is claimed. One at a time.
   void UnlockBuild();
   bool IsBuilding() const { return _building; }
   WaitBiuding* _waitUnlcokBuild = nullptr;
@@ -98,6 +102,9 @@ class MapController : public framework::ElementBehavior<Home> {
  private:
   engine::Routine TransportPlayer();
   engine::Routine BuildRoutine();
+  void ShowBuiltBuildings();
+  // The index of the building the site stands at, or -1 when no build is due.
+  int WaitBuildIndex() const;
   bool _building = false;
   TipTrigger* Marker(const char* name) const;
   bool _transporting = false;

@@ -37,6 +37,10 @@ BUILDINGS = [
     (7, "DailyChallengeBuild", "_dailyChallengeButton", "HomeDailyChallengeUI", 0, 5, "#5BE0FF", (-4.5, -10.0)),
 ]
 
+# The buildings whose raising opens the shop's next tab (bag, diamond, daily): the shop, the lottery
+# and the last building, so the whole shop is open once the map is complete.
+STORE_TABS = (1, 6, 7)
+
 
 def sprite(shape, color, size, **extra):
     s = {"shape": shape, "size": list(size), "color": "#FFFFFF"}
@@ -75,7 +79,10 @@ def building(bid, name, field, page, store, feature, color, pos):
     zone = obj("Zone", (0, -1.4), [with_order(sprite("box", ZONE, (2.4, 1.2), cornerRadius=0.3), 1),
                                    {"type": "BoxCollider2D", "size": [2.4, 1.2], "isTrigger": True},
                                    {"type": "CharacterDetect", "uiName": page, "storeState": store}])
-    return obj(name, pos, [{"type": "MapBuild", "buildId": bid, "systemName": feature, "tip": field}],
+    build = {"type": "MapBuild", "buildId": bid, "systemName": feature, "tip": field}
+    if bid in STORE_TABS:
+        build["storeTab"] = True
+    return obj(name, pos, [build],
                [body, roof, zone, marker(field, (0, 3.2))])
 
 

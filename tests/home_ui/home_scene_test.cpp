@@ -22,7 +22,9 @@
 #include "framework/ui_manager.h"
 #include "home/chapter_system.h"
 #include "home/leaf_system.h"
+#include "home/mainline_task_system.h"
 #include "home/map_system.h"
+#include "home/shop_system.h"
 #include "home_ui/currency_text_helper.h"
 #include "home_ui/home.h"
 #include "home_ui/home_hall_ui.h"
@@ -194,6 +196,12 @@ TEST_F(HomeScene, WithoutBuildsNoBuildingStandsButThePlayBuildingDoes) {
 }
 
 TEST_F(HomeScene, TappingTheConstructionSiteRaisesTheNextBuilding) {
+  // The chain at its second build task (building 2), the first building standing.
+  auto& chain = App::Instance().GetSystem<home::MainlineTaskSystem>();
+  chain.AddTaskLabel();
+  chain.AddTaskLabel();
+  ASSERT_EQ(chain.GetCurrentTaskData()->TaskType, 1);
+  ASSERT_EQ(chain.GetCurrentTaskData()->TaskGuideTag, 2);
   EnterHome(1);
   auto* map = home->GetController<home_ui::MapController>();
   ASSERT_NE(map->_waitUnlcokBuild, nullptr);
@@ -214,7 +222,33 @@ TEST_F(HomeScene, TappingTheConstructionSiteRaisesTheNextBuilding) {
   EXPECT_EQ(App::Instance().GetSystem<home::MapSystem>().BuildUnlockLabel->Value(), 2);
   EXPECT_TRUE(map->_mapBuilds[1]->gameObject()->activeSelf());
   EXPECT_EQ(Count("UnlockBuild"), 1);
-  EXPECT_NEAR(engine::Vec2::Distance(site->transform()->position(), map->_mapBuilds[2]->transform()->position()), 0, 1e-3f);
+  // The build is the task's progress; the site waits for the reward to be claimed.
+  EXPECT_TRUE(chain.IsCurrentTaskComplete());
+  EXPECT_FALSE(site->activeSelf());
+  EXPECT_FALSE(home_ui::ClickMarkerAt(camera, screen));
+  map->UnlockBuild();  // nothing is due: no second building for the same task
+  StepSeconds(2.2f);
+  EXPECT_EQ(App::Instance().GetSystem<home::MapSystem>().BuildUnlockLabel->Value(), 2);
+  // Claimed: the chain moves to a task that builds nothing, so the site stays away.
+  Hud()->GetMainLineTaskReward();
+  EXPECT_NE(chain.GetCurrentTaskData()->TaskType, 1);
+  EXPECT_FALSE(site->activeSelf());
+  EXPECT_TRUE(map->_mapBuilds[1]->gameObject()->activeSelf());
+}
+
+TEST_F(HomeScene, TheFirstBuildIsTheFirstTaskAndOpensTheShopsFirstTab) {
+  EnterHome(0);
+  auto* map = home->GetController<home_ui::MapController>();
+  engine::GameObject* site = map->_waitUnlcokBuild->gameObject();
+  ASSERT_TRUE(site->activeSelf());
+  EXPECT_NEAR(engine::Vec2::Distance(site->transform()->position(), map->_mapBuilds[0]->transform()->position()), 0, 1e-3f);
+  auto& shop = App::Instance().GetSystem<home::ShopSystem>();
+  const int tabs = shop.StoreUnlockProgress->Value();
+  map->UnlockBuild();
+  StepSeconds(2.2f);
+  EXPECT_TRUE(map->_mapBuilds[0]->gameObject()->activeSelf());
+  EXPECT_TRUE(App::Instance().GetSystem<home::MainlineTaskSystem>().IsCurrentTaskComplete());
+  EXPECT_EQ(shop.StoreUnlockProgress->Value(), tabs + 1);
 }
 
 TEST_F(HomeScene, WithEveryBuildingStandingTheSiteIsGone) {
