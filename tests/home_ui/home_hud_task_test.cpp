@@ -11,6 +11,8 @@
 #include "framework/localization_manager.h"
 #include "framework/ui_manager.h"
 #include "home/mainline_task_system.h"
+#include "home/player_level_data.h"
+#include "home/player_system.h"
 #include "home_ui/home.h"
 #include "home_ui/home_get_reward_page.h"
 #include "home_ui/home_main_ui.h"
@@ -111,6 +113,17 @@ TEST_F(HudTaskTest, ClaimingTheLastTaskHidesTheTrackerAndFollowsNoCounter) {
   EXPECT_EQ(Hud()->FollowedCounter(), nullptr);
   Click(Hud()->CompleteTaskButton());  // nothing left to claim
   EXPECT_EQ(Chain().CurrentSortID(), rows + 1);
+}
+
+TEST_F(HudTaskTest, ALevelUpPendingOnEntryOpensTheLevelUpPageOnTheHudsFirstFrame) {
+  auto& player = App::Instance().GetSystem<home::PlayerSystem>();
+  const home::PlayerLevelData* row = home::PlayerLevelDataConfig::Instance().GetConfigByID(player.PlayerLevel->Value());
+  ASSERT_NE(row, nullptr);
+  const int level = player.PlayerLevel->Value();
+  player.PlayerExp->Value(row->NeedExp);
+  EnterHome();
+  EXPECT_EQ(player.PlayerLevel->Value(), level + 1);
+  EXPECT_NE(Opened<framework::UIBase<>>(UIName::HomePlayerUpgradePage), nullptr);
 }
 
 TEST_F(HudTaskTest, WithTheChainDoneTheTrackerStaysHidden) {
