@@ -96,6 +96,7 @@ void HomeMainUI::OnEnable() {
   FollowCurrentTask();
   _purchaseListener =
       App::Instance().Model().PurchaseTime.OnValueChange.Add([this](int o, int n) { SetFirstTopOnRedPoint(o, n); });
+  _unlockListener = home::FunctionOpenSystem::OnUnlockFunctionSystem.Add([this](home::SystemName) { SetUnlockButtonState(); });
   SetUnlockButtonState();
   SetFirstTopOnRedPoint(0, App::Instance().Model().PurchaseTime.Value());
 }
@@ -106,6 +107,8 @@ void HomeMainUI::OnDisable() {
   UnfollowTask();
   if (App::HasInstance()) App::Instance().Model().PurchaseTime.OnValueChange.Remove(_purchaseListener);
   _purchaseListener = 0;
+  home::FunctionOpenSystem::OnUnlockFunctionSystem.Remove(_unlockListener);
+  _unlockListener = 0;
   UIBase::OnDisable();
 }
 
@@ -312,6 +315,10 @@ void HomeMainUI::SetUnlockButtonState() {
   show(_dailySignButton, day > 7);
   const framework::PersistenceData<bool>* over = home::FunctionOpenSystem::IsAddUpRewardOver();
   show(_addUpButton, !(app.GetSystem<home::ActivitySystem>().IsAddUpOver() && over && over->Value()));
+  // The buttons of lockable features appear once their feature is unlocked.
+  show(_equipButton, home::FunctionOpenSystem::DetectIsUnlockSystemByName(home::SystemName::EquipSystem));
+  show(_storeButton, home::FunctionOpenSystem::DetectIsUnlockSystemByName(home::SystemName::ShopSystem));
+  show(_dailyTaskButton, home::FunctionOpenSystem::DetectIsUnlockSystemByName(home::SystemName::TaskSystem));
   auto& bags = app.GetSystem<home::LimitedGiftSystem>();
   show(_limitedBagButton, !(bags.IsSingleArmBagShop->Value() && bags.IsMechanicalExpertBagShop->Value() &&
                             bags.IsBerserkerBagShop->Value()));

@@ -63,7 +63,9 @@ class HomeMainUI : public framework::UIBase<> {
   void OpenGrowUpPage();
   void OpenAddUpPage();
   // The new-player sign-in button before day 8 and the daily one from day 8; the add-up button
-  // until all five steps are claimed and the event is over; the hero bag while a bag is on offer.
+  // until all five steps are claimed and the event is over; the hero bag while a bag is on offer;
+  // the equipment, store and daily task buttons once their feature is unlocked (refreshed on every
+  // unlock).
   void SetUnlockButtonState();
   // The hero bag button, the target of the bag page's closing flight (null without one).
   engine::Transform* HeroBagTransform() const;
@@ -119,6 +121,7 @@ class HomeMainUI : public framework::UIBase<> {
   framework::PersistenceData<int>* _followed = nullptr;
   uint64_t _followListener = 0;
   uint64_t _purchaseListener = 0;
+  uint64_t _unlockListener = 0;
   bool _focusing = false;
   bool _resolved = false;
 };

@@ -82,8 +82,10 @@ def building(bid, name, field, page, store, feature, color, pos):
     build = {"type": "MapBuild", "buildId": bid, "systemName": feature, "tip": field}
     if bid in STORE_TABS:
         build["storeTab"] = True
+    # Built inactive: the map shows the buildings that stand, and a building unlocks its feature
+    # when it is shown, so a building that does not stand yet must never be enabled.
     return obj(name, pos, [build],
-               [body, roof, zone, marker(field, (0, 3.2))])
+               [body, roof, zone, marker(field, (0, 3.2))], active=False)
 
 
 def play_building():

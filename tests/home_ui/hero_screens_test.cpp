@@ -28,6 +28,7 @@
 #include "home/achievement_system.h"
 #include "home/character_item.h"
 #include "home/character_system.h"
+#include "home/function_open_system.h"
 #include "home/mainline_task_system.h"
 #include "home/map_system.h"
 #include "home/red_dot_manager.h"
@@ -339,6 +340,8 @@ TEST_F(HeroLevelUp, ExactCostsPayForOneLevelAndReportIt) {
   Open();
   const int fragmentCost = Item(CharacterName::Normal).Data->UpConsume[1].Count;
   ASSERT_GT(fragmentCost, 0);
+  // No building stands, so the daily tasks count only once their feature is unlocked.
+  home::FunctionOpenSystem::UnlockFunctionSystem(home::SystemName::TaskSystem);
   PressUpgrade();
   App& app = App::Instance();
   EXPECT_EQ(Item(CharacterName::Normal).Level.Value(), 2);

@@ -16,6 +16,8 @@
 #include "home_ui/home.h"
 #include "home_ui/home_get_reward_page.h"
 #include "home_ui/home_main_ui.h"
+#include "home_ui/home_ui_nodes.h"
+#include "home/function_open_system.h"
 #include "home_ui/map_controller.h"
 #include "home_ui/player_controller.h"
 #include "support/home_page_fixture.h"
@@ -124,6 +126,16 @@ TEST_F(HudTaskTest, ALevelUpPendingOnEntryOpensTheLevelUpPageOnTheHudsFirstFrame
   EnterHome();
   EXPECT_EQ(player.PlayerLevel->Value(), level + 1);
   EXPECT_NE(Opened<framework::UIBase<>>(UIName::HomePlayerUpgradePage), nullptr);
+}
+
+TEST_F(HudTaskTest, FeatureButtonsAppearWhenTheirFeatureUnlocks) {
+  EnterHome(0);  // a fresh start: the daily tasks open at chapter 2 and player level 2
+  auto button = [&](const char* name) { return home_ui::FindNode(Hud()->gameObject(), name); };
+  ASSERT_FALSE(home::FunctionOpenSystem::DetectIsUnlockSystemByName(home::SystemName::TaskSystem));
+  EXPECT_FALSE(button("_dailyTaskButton")->activeSelf());
+  EXPECT_TRUE(button("_equipButton")->activeSelf());  // unlocked silently on entry
+  home::FunctionOpenSystem::UnlockFunctionSystem(home::SystemName::TaskSystem);
+  EXPECT_TRUE(button("_dailyTaskButton")->activeSelf());
 }
 
 TEST_F(HudTaskTest, WithTheChainDoneTheTrackerStaysHidden) {
