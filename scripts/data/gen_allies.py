@@ -26,7 +26,7 @@ ENGINEERING_SHIFT = 7  # DamageShiftType: the EngineeringDamage attribute
 # ---------------------------------------------------------------------------------------------
 # Engineering objects. Damage = BaseAttackShift x the hero's attack, then the engineering share.
 # Ranges in table units (x 0.008 world units), speeds in table units (x 0.019 world units/s).
-# Rows 1 (gun tower) and 2 (mine) are what the props build (special actions 1151 and 1150).
+# Each row is built by a prop: the mine by special action 1150, the towers and the halo by 1151-1156.
 # ---------------------------------------------------------------------------------------------
 def row(i, name, kind, shift, damage_type, speed, penetrate, fly, scope, attack_time, template,
         bullet="", duration=0, share=1.0):

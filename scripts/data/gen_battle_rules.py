@@ -259,6 +259,11 @@ ACTIONS = [
     (1138, 138, "Lucky charm", [], [], 0, 0, 0, []),
     (1150, 10, "A mine every 8 s", [8], [], 0, 2, 2, []),
     (1151, 13, "One gun tower", [1], [], 0, 1, 1, []),
+    (1152, 13, "One frost halo", [1], [], 0, 3, 0, []),
+    (1153, 13, "One medical tower", [1], [], 0, 4, 0, []),
+    (1154, 13, "One shock tower", [1], [], 0, 5, 1, []),
+    (1155, 13, "One mortar tower", [1], [], 0, 6, 2, []),
+    (1156, 13, "One flame tower", [1], [], 0, 7, 3, []),
     # hero talents
     (1201, 201, "Marksman: no melee, +20% ranged, +10% max HP", [0.2, 0.1], [], 0, 0, 0, []),
     (1202, 202, "Brawler: unarmed weapons attack 30% faster", [0.3], [], 0, 0, 0, []),

@@ -48,7 +48,7 @@ EXPERIENCE, KNOCKBACK = 21, 23                                                  
 
 # ---------------------------------------------------------------------------------------------
 # Props: four qualities, prices rising with quality. Special actions by row id (SpecialActionConfig):
-# props 1101+ (type t -> 1000 + t), the mine 1150 and the tower 1151, the ad props 1401-1405.
+# props 1101+ (type t -> 1000 + t), the mine 1150 and the towers 1151-1156, the ad props 1401-1405.
 # Trade-off props (a curse, a self-burn, a locked health) carry a strong bonus and may be bought
 # once. Ad props are not sold in the shop: only the ad box offers them.
 # key, name, cn, quality, kind, effects, description (en, cn; {0} is the action's damage figure),
@@ -158,6 +158,22 @@ PROPS = [
      "Poison spreads and ticks 20% faster; +4 elemental damage", "毒素蔓延且生效加快 20%；元素伤害 +4", 85, 1, 2, False),
     ("golden_scale", "Golden Scale", "黄金天平", 4, ATTACK_KIND, [effect(DAMAGE, 12), effect(ATTACK_SPEED, 8)],
      "+12% damage; +8% attack speed", "伤害 +12%；攻击速度 +8%", 90, -1, 0, True),
+    # the other towers (engineering rows 3-7), listed last so the earlier props keep their ids
+    ("frost_halo", "Frost Halo", "寒霜光环", 2, UTILITY_KIND, [act(1152)],
+     "Builds a frost halo circling you that slows the monsters near it", "建造一个环绕你的寒霜光环，使附近的怪物减速",
+     30, 2, 2, False),
+    ("medical_tower", "Medical Tower", "医疗塔", 3, DEFENCE_KIND, [act(1153)],
+     "Builds a medical tower that heals you while you stay near it", "建造一座医疗塔，你在附近时为你治疗",
+     48, 2, 2, False),
+    ("shock_tower", "Shock Tower", "电击塔", 3, ATTACK_KIND, [act(1154)],
+     "Builds a shock tower hitting every monster around it for {0}", "建造一座电击塔，对周围所有怪物造成 {0} 伤害",
+     54, 3, 2, False),
+    ("flame_tower", "Flame Tower", "火焰塔", 3, ATTACK_KIND, [act(1156)],
+     "Builds a flame tower setting monsters burning for {0}", "建造一座火焰塔，使怪物燃烧，造成 {0} 伤害",
+     50, 3, 2, False),
+    ("mortar_tower", "Mortar Tower", "迫击炮塔", 4, ATTACK_KIND, [act(1155)],
+     "Builds a mortar tower firing exploding shells for {0}", "建造一座迫击炮塔，发射爆炸炮弹，造成 {0} 伤害",
+     76, 2, 2, False),
 ]
 
 # The ad props: their one effect is a run bonus of types 2052 to 2056 (the ad-props handler).

@@ -11,6 +11,7 @@
 #include "battle/game_props_data.h"
 #include "battle/in_game_model.h"
 #include "battle/in_game_pool_manager.h"
+#include "battle/in_game_shop_item.h"
 #include "battle/map_range.h"
 #include "battle/mines_in_stage.h"
 #include "battle/special_action_data.h"
@@ -97,6 +98,53 @@ TEST_F(AlliesRunTest, AGunTurretPropBuildsATowerBehindItsMarkAndTellsThePointers
   towers().Activate();
   StepFrames(120);
   EXPECT_EQ(towers().AllTower().size(), 3u);
+}
+
+// The shop's other tower props: each one, bought, builds one object of its engineering row and kind.
+TEST_F(AlliesRunTest, EachTowerPropBoughtBuildsItsOwnKindOfTower) {
+  struct Case {
+    const char* tag;
+    int row;
+    bool (*isKind)(battle::EnableUpdateBehaviour*);
+  };
+  const Case cases[] = {
+      {"props_frost_halo", 3, [](battle::EnableUpdateBehaviour* t) { return !!dynamic_cast<enemies::HaloTower*>(t); }},
+      {"props_medical_tower", 4,
+       [](battle::EnableUpdateBehaviour* t) { return !!dynamic_cast<enemies::MedicalTower*>(t); }},
+      {"props_shock_tower", 5,
+       [](battle::EnableUpdateBehaviour* t) { return !!dynamic_cast<enemies::CircleRangeTower*>(t); }},
+      {"props_mortar_tower", 6, [](battle::EnableUpdateBehaviour* t) { return !!dynamic_cast<enemies::ShootTower*>(t); }},
+      {"props_flame_tower", 7, [](battle::EnableUpdateBehaviour* t) { return !!dynamic_cast<enemies::ShootTower*>(t); }},
+  };
+  Play();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tag);
+    const battle::GamePropsData* prop = nullptr;
+    for (const battle::GamePropsData& row : battle::GamePropsDataConfig::Instance().All())
+      if (row.NameTag == c.tag) prop = &row;
+    ASSERT_NE(prop, nullptr);
+    EXPECT_TRUE(battle::InGameShopItem(*prop).CanDisplayInShop());
+    EXPECT_EQ(prop->GetEffectDes().find("{0}"), std::string::npos) << prop->GetEffectDes();
+
+    const size_t before = towers().AllTower().size();
+    game().RewardProps(*prop);  // what a purchase in the wave shop does
+    ASSERT_TRUE(StepUntil([&] { return towers().AllTower().size() == before + 1; }));
+    battle::EnableUpdateBehaviour* built = towers().AllTower().back().Get();
+    ASSERT_NE(built, nullptr);
+    EXPECT_TRUE(c.isKind(built));
+    if (auto* tower = dynamic_cast<battle::BaseTower*>(built)) {
+      ASSERT_NE(tower->Data(), nullptr);
+      EXPECT_EQ(tower->Data()->IntID, c.row);
+    } else {
+      auto* halo = dynamic_cast<enemies::HaloTower*>(built);
+      ASSERT_NE(halo, nullptr);
+      ASSERT_NE(halo->DurationData(), nullptr) << "the frost field it slows with";
+      EXPECT_NE(halo->Mover(), nullptr);
+    }
+  }
+  StepFrames(30);  // every kind steps in play without fault
+  EXPECT_EQ(towers().AllTower().size(), std::size(cases));
+  for (const auto& ref : towers().AllTower()) EXPECT_NE(ref.Get(), nullptr);
 }
 
 TEST_F(AlliesRunTest, AMineKitLaysAMineEachTimeItsTimerRunsOutAndTwoKitsLayTwiceAsOften) {
