@@ -48,10 +48,6 @@ home::RedPointNode* Badge(engine::GameObject* root, const char* name) {
 // The main-line task counted by every daily-store purchase.
 constexpr int kDailyStoreMainlineTask = 17;
 
-void SetActive(engine::GameObject* object, bool active) {
-  if (object) object->SetActive(active);
-}
-
 template <class T>
 void SetActive(const engine::Ref<T>& component, bool active) {
   if (T* c = component.Get()) c->gameObject()->SetActive(active);
@@ -228,7 +224,7 @@ void CommodityStrip::Buy() {
     case PayType::AD:
     case PayType::Free:
       if (Data.PayType == PayType::AD || Data.BuyCount() == 1) {
-        shop::PayWithAd("DailyShop", false, [ref = engine::Ref<CommodityStrip>(this)] {
+        WithRewardedAd("DailyShop", [ref = engine::Ref<CommodityStrip>(this)] {
           if (CommodityStrip* self = ref.Get()) self->ShopOverAnim();
         });
       } else if (Data.BuyCount() < Data.BuyTimes || Data.BuyTimes == 0) {
@@ -253,12 +249,12 @@ void CommodityStrip::ShopOverAnim() {
     case PayType::Cash: {
       if (Data.IsDouble()) reward = framework::RewardData(reward.GoodsID, reward.Count * 2);
       Data.AddBuyCount();
-      if (shop::InHomeScene()) {
-        shop::GrantWithRewardPage({reward}, "ShopCash", home::RewardGetType::Buy);
+      if (InHomeScene()) {
+        GrantWithRewardPage({reward}, "ShopCash", home::RewardGetType::Buy);
       } else {
         home::RewardClaimHandle::ClaimReward(std::vector<framework::RewardData>{reward}, home::RewardGetType::Buy,
                                              "ShopCash");
-        shop::Toast("purchase succeeds!");
+        ToastText("purchase succeeds!");
         DiamondStoreDialog::CloseIfOpen();
       }
       SetDoubleTipNode();
@@ -274,7 +270,7 @@ void CommodityStrip::ShopOverAnim() {
         ShowButtons(false, false, false, false);
         App::Instance().GetSystem<home::TaskSystem>().SetDailyTaskLabel(home::TaskName::DailyStoreShopTasks);
       }
-      shop::GrantWithRewardPage({reward}, "Shop", home::RewardGetType::System);
+      GrantWithRewardPage({reward}, "Shop", home::RewardGetType::System);
       break;
     case PayType::Free: {
       if (IsDailyRow()) App::Instance().GetSystem<home::MainlineTaskSystem>().DoTask(kDailyStoreMainlineTask, 1, true);
@@ -289,7 +285,7 @@ void CommodityStrip::ShopOverAnim() {
         SetActive(_alreadyBuy.Get(), false);
         SetCoinFirst();
       }
-      shop::GrantWithRewardPage({reward}, "ShopFree", home::RewardGetType::System);
+      GrantWithRewardPage({reward}, "ShopFree", home::RewardGetType::System);
       break;
     }
   }

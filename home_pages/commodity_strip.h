@@ -30,7 +30,7 @@
 #include "framework/goods_config.h"
 #include "framework/strip.h"
 #include "home/commodity_data.h"
-#include "home_pages/shop_page_kit.h"
+#include "home_pages/page_kit.h"
 
 
 namespace home_pages {
@@ -95,7 +95,7 @@ class CommodityStrip : public framework::Strip<home::CommodityData> {
   engine::Ref<engine::ui::Button> _freeButton, _ADButton, _buyButton, _shopButton;
   engine::Ref<engine::GameObject> _alreadyBuy, _doubleTip;
   engine::Ref<home::RedPointNode> _redPointNode;
-  shop::Bindings _bindings;
+  ButtonBindings _bindings;
 };
 
 }  // namespace home_pages

@@ -18,7 +18,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/dialog.h"
-#include "home_pages/shop_page_kit.h"
+#include "home_pages/page_kit.h"
 
 
 namespace home_pages {
@@ -42,7 +42,7 @@ class DiamondStoreDialog : public framework::Dialog {
   bool _resolved = false;
   engine::Ref<engine::ui::Button> _maskButton;
   std::vector<CommodityStrip*> _commodityStrips;
-  shop::Bindings _bindings;
+  ButtonBindings _bindings;
 };
 
 }  // namespace home_pages

@@ -55,7 +55,7 @@ void AddUpRewardStrip::OnInit(const home::AddUpData& data, const framework::Stri
   SetActive(_frame.Get(), state == 1);
   SetActive(_gotTip.Get(), state == 2);
   static constexpr const char* kTips[] = {"item_unlocked", "claim", "got"};
-  if (state >= 0 && state <= 2) SetText(_stateTip.Get(), Tag(kTips[state]));
+  if (state >= 0 && state <= 2) SetText(_stateTip.Get(), Tr(kTips[state]));
 }
 
 // ---- HomeAddUpPayPage ----
@@ -107,7 +107,7 @@ void HomeAddUpPayPage::OnEnable() {
 }
 
 void HomeAddUpPayPage::OnDisable() {
-  _buttons.UnbindAll();
+  _buttons.Clear();
   UIBase::OnDisable();
 }
 
@@ -115,13 +115,13 @@ void HomeAddUpPayPage::GotReward() {
   if (IsClosed()) return;
   framework::App& app = framework::App::Instance();
   if (app.Model().PurchaseTime.Value() == 0) {
-    ToastTag("no_rewards_claimed");
+    Toast("no_rewards_claimed");
     return;
   }
   bool any = false;
   for (int i = 0; i < kSteps; ++i) any = any || System->GetAddUpRewardGetState(i) == 1;
   if (!any) {
-    ToastTag("no_rewards_claimed");
+    Toast("no_rewards_claimed");
     if (framework::UIManager* pages = framework::UIManager::Instance()) pages->Show(framework::UIName::HomeShopUI, {2});
     return;
   }
@@ -154,7 +154,7 @@ void HomeFirstPayPage::Resolve() {
 void HomeFirstPayPage::OnShow(const framework::UIParams& params) {
   UIBase::OnShow(params);
   Resolve();
-  SetText(_tip.Get(), Tag(framework::App::Instance().Model().PurchaseTime.Value() > 0 ? "got" : "top_on"));
+  SetText(_tip.Get(), Tr(framework::App::Instance().Model().PurchaseTime.Value() > 0 ? "got" : "top_on"));
   FillGoodsCells(gameObject(), "_rewards", home::AddUpDataConfig::Instance().FirstTopOnReward());
 }
 
@@ -166,7 +166,7 @@ void HomeFirstPayPage::OnEnable() {
 }
 
 void HomeFirstPayPage::OnDisable() {
-  _buttons.UnbindAll();
+  _buttons.Clear();
   UIBase::OnDisable();
 }
 
@@ -181,7 +181,7 @@ void HomeFirstPayPage::TopOn() {
   // a stored flag of its own.
   framework::PersistenceData<bool> taken("HomeFirstPayPage_IsTopOnRewardGot", false);
   if (taken.Value()) {
-    ToastTag("award_received");
+    Toast("award_received");
     return;
   }
   taken.Value(true);

@@ -20,7 +20,7 @@
 #include "framework/ui_base.h"
 #include "home/activity_system.h"
 #include "home/new_hand_data.h"
-#include "home_pages/offer_page_kit.h"
+#include "home_pages/page_kit.h"
 
 
 namespace home_pages {
@@ -73,7 +73,7 @@ class HomeAddUpPayPage : public framework::UIBase<home::ActivitySystem> {
   engine::Ref<engine::ui::Text> _addUpProgress;
   engine::Ref<engine::GameObject> _content;
   std::vector<AddUpRewardStrip*> _addUpRewardStrips;
-  ButtonBinder _buttons;
+  ButtonBindings _buttons;
 };
 
 class HomeFirstPayPage : public framework::UIBase<> {
@@ -90,7 +90,7 @@ class HomeFirstPayPage : public framework::UIBase<> {
   bool _resolved = false;
   engine::Ref<engine::ui::Button> _maskButton, _topOnButton;
   engine::Ref<engine::ui::Text> _tip;
-  ButtonBinder _buttons;
+  ButtonBindings _buttons;
 };
 
 }  // namespace home_pages

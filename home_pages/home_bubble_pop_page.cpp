@@ -66,13 +66,13 @@ void HomeBubblePopPage::OnBind() {
 
 void HomeBubblePopPage::OnUnbind() {
   UIBase::OnUnbind();
-  _buttons.UnbindAll();
+  _buttons.Clear();
 }
 
 void HomeBubblePopPage::ADGetReward() {
   if (_rewardData.empty() || IsClosed()) return;
   engine::Ref<HomeBubblePopPage> self(this);
-  PayWithRewardedAd("BubbleGift", [self] {
+  WithRewardedAd("BubbleGift", [self] {
     if (HomeBubblePopPage* page = self.Get(); page && !page->IsClosed()) page->Grant();
   });
 }

@@ -17,7 +17,7 @@
 #include "framework/reward_data.h"
 #include "framework/ui_base.h"
 #include "home/activity_system.h"
-#include "home_pages/offer_page_kit.h"
+#include "home_pages/page_kit.h"
 
 namespace battle {
 struct GameEndChestData;
@@ -49,7 +49,7 @@ class HomeBubblePopPage : public framework::UIBase<home::ActivitySystem> {
   std::vector<framework::RewardData> _rewardData;
   engine::Ref<engine::GameObject> _content;
   engine::Ref<engine::ui::Button> _getButton, _maskButton;
-  ButtonBinder _buttons;
+  ButtonBindings _buttons;
 };
 
 }  // namespace home_pages

@@ -2,6 +2,7 @@
 
 #include "framework/floating_window.h"
 #include "framework/localization_manager.h"
+#include "home_pages/page_kit.h"
 #include "home_pages/rating_system.h"
 #include "home_ui/home_ui_nodes.h"
 
@@ -9,15 +10,6 @@ namespace home_pages {
 
 using home_ui::FindNode;
 using home_ui::FindNodeComponent;
-
-namespace {
-
-void Toast(const char* tag) {
-  if (framework::FloatingWindow* toast = framework::FloatingWindow::Instance())
-    toast->Show(framework::LocalizationManager::Instance().GetTextByTag(tag));
-}
-
-}  // namespace
 
 // ---- StarStrip ----------------------------------------------------------------------------------
 

@@ -115,14 +115,14 @@ void GrowFundRewardStrip::BuyRefreshState(bool buyFirst, bool buySecond) {
 
 void GrowFundRewardStrip::GotReward() {
   switch (RewardState) {
-    case home::RewardState::AlreadyGot: ToastTag("award_received"); return;
-    case home::RewardState::Lock: ToastTag("item_unlocked"); return;
+    case home::RewardState::AlreadyGot: Toast("award_received"); return;
+    case home::RewardState::Lock: Toast("item_unlocked"); return;
     case home::RewardState::UnLock: break;
   }
   // The claim is recorded only while the growth fund is open; a claim that could not be recorded
   // would be claimable again at the next opening, so it is not handed out.
   if (_isGrowFund && !home::FunctionOpenSystem::DetectIsUnlockSystemByName(home::SystemName::GrowFundSystem)) {
-    ToastTag("item_unlocked");
+    Toast("item_unlocked");
     return;
   }
   ShowRewardPage(_rewards, "GrowFound", home::RewardGetType::System);
@@ -135,7 +135,7 @@ void GrowFundRewardStrip::OnEnable() {
   _buttons.Bind(_gotButton.Get(), [this] { GotReward(); });
 }
 
-void GrowFundRewardStrip::OnDisable() { _buttons.UnbindAll(); }
+void GrowFundRewardStrip::OnDisable() { _buttons.Clear(); }
 
 // ---- GrowRewardStrip ----
 
@@ -321,7 +321,7 @@ void HomeGrowUpPage::OnEnable() {
 }
 
 void HomeGrowUpPage::OnDisable() {
-  _buttons.UnbindAll();
+  _buttons.Clear();
   if (auto* tab = _growUpButton.Get()) tab->OnSelect.Remove(_growUpToken);
   if (auto* tab = _monthCardButton.Get()) tab->OnSelect.Remove(_monthCardToken);
   _growUpToken = _monthCardToken = 0;

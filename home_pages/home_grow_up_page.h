@@ -27,7 +27,7 @@
 #include "home/activity_system.h"
 #include "home/grow_fund_system.h"
 #include "home/store_data.h"
-#include "home_pages/offer_page_kit.h"
+#include "home_pages/page_kit.h"
 #include "home_ui/mutex_button.h"
 
 
@@ -65,7 +65,7 @@ class GrowFundRewardStrip : public framework::Strip<framework::RewardData> {
   engine::Ref<engine::ui::Button> _gotButton;
   engine::Ref<engine::GameObject> _goodsCell, _gotTip;
   engine::Ref<engine::ui::Image> _lockTip, _backGround, _bg, _lock, _icon;
-  ButtonBinder _buttons;
+  ButtonBindings _buttons;
 };
 
 class GrowRewardStrip : public framework::Strip<home::GrowFundData> {
@@ -124,7 +124,7 @@ class HomeGrowUpPage : public framework::UIBase<home::GrowFundSystem> {
   engine::Ref<engine::GameObject> _content, _unlockContent, _lockContent, _growUpNode, _monthCardNode;
   engine::Ref<home_ui::MutexButton> _growUpButton, _monthCardButton;
   uint64_t _growUpToken = 0, _monthCardToken = 0;
-  ButtonBinder _buttons;
+  ButtonBindings _buttons;
 };
 
 }  // namespace home_pages

@@ -33,7 +33,7 @@ CharacterName BagHero(int bagId) {
 
 std::string LimitedBagTimeText(int seconds) {
   const int total = seconds > 0 ? seconds : 0;
-  return framework::CompositeFormat("{0}:{1}h {2}m", {Tag("time_remaining"), total / 3600 % 24, total / 60 % 60}).value_or("");
+  return framework::CompositeFormat("{0}:{1}h {2}m", {Tr("time_remaining"), total / 3600 % 24, total / 60 % 60}).value_or("");
 }
 
 // ---- HomeLimitedGiftBagPage ----
@@ -81,8 +81,8 @@ void HomeLimitedGiftBagPage::OnShow(const framework::UIParams& params) {
   }
   _characterData = home::CharacterDataConfig::Instance().GetCharacterData(_characterName, 1);
   if (_characterData) {
-    SetText(_heroName.Get(), Tag(_characterData->NameTag));
-    SetText(_heroInfoName.Get(), Tag(_characterData->NameTag));
+    SetText(_heroName.Get(), Tr(_characterData->NameTag));
+    SetText(_heroInfoName.Get(), Tr(_characterData->NameTag));
     SetText(_heroInfo.Get(), framework::TextStrHelper::HandleSpecial(_characterData->GetTalentDes()));
   }
   SetCountDownTime(0, _countDownTime->Value());
@@ -107,7 +107,7 @@ void HomeLimitedGiftBagPage::OnEnable() {
 }
 
 void HomeLimitedGiftBagPage::OnDisable() {
-  _buttons.UnbindAll();
+  _buttons.Clear();
   if (_countDownTime && framework::App::HasInstance()) _countDownTime->OnValueChange.Remove(_countDownToken);
   _countDownToken = 0;
   UIBase::OnDisable();
@@ -179,7 +179,7 @@ void HomeLimitedEquipBagPage::OnBind() {
 
 void HomeLimitedEquipBagPage::OnUnbind() {
   UIBase::OnUnbind();
-  _buttons.UnbindAll();
+  _buttons.Clear();
 }
 
 void HomeLimitedEquipBagPage::Shop() {

@@ -23,7 +23,7 @@
 #include "framework/ui_base.h"
 #include "home/limited_gift_system.h"
 #include "home/store_data.h"
-#include "home_pages/offer_page_kit.h"
+#include "home_pages/page_kit.h"
 
 namespace home {
 struct CharacterData;
@@ -73,7 +73,7 @@ class HomeLimitedGiftBagPage : public framework::UIBase<home::LimitedGiftSystem>
   engine::Ref<engine::ui::Image> _heroImage, _littleHero;
   engine::Ref<engine::ui::Button> _maskButton, _shopButton, _heroInfoButton, _trailButton, _specialCloseButton;
   engine::Ref<engine::ui::Text> _time, _heroName, _heroInfoName, _heroInfo;
-  ButtonBinder _buttons;
+  ButtonBindings _buttons;
 };
 
 class HomeLimitedEquipBagPage : public framework::UIBase<home::LimitedGiftSystem> {
@@ -92,7 +92,7 @@ class HomeLimitedEquipBagPage : public framework::UIBase<home::LimitedGiftSystem
   const home::StoreData* _data = nullptr;
   engine::Ref<engine::GameObject> _content;
   engine::Ref<engine::ui::Button> _maskButton, _shopButton;
-  ButtonBinder _buttons;
+  ButtonBindings _buttons;
 };
 
 }  // namespace home_pages

@@ -20,7 +20,7 @@ home::MonthCardSystem& Cards() { return framework::App::Instance().GetSystem<hom
 
 std::string MonthCardTimeText(int seconds) {
   const int total = seconds > 0 ? seconds : 0;
-  return framework::CompositeFormat("{0}:{1}d{2}h", {Tag("time_remaining"), total / 86400, total / 3600 % 24})
+  return framework::CompositeFormat("{0}:{1}d{2}h", {Tr("time_remaining"), total / 86400, total / 3600 % 24})
       .value_or("");
 }
 
@@ -66,7 +66,7 @@ void MonthCardStrip::ResetState() {
   SetActive(_buyTip.Get(), running);
   SetActive(_frameTip.Get(), running);
   SetActive(_buyButton ? _buyButton->gameObject() : nullptr, !running);
-  SetText(_alreadyTip.Get(), running ? Tag("in_force") : "");
+  SetText(_alreadyTip.Get(), running ? Tr("in_force") : "");
 }
 
 std::vector<framework::RewardData> MonthCardStrip::ReadyRewardDatas() const {
@@ -100,7 +100,7 @@ void MonthCardStrip::OnEnable() {
 }
 
 void MonthCardStrip::OnDisable() {
-  _buttons.UnbindAll();
+  _buttons.Clear();
   if (_countDown && _countDownToken && framework::App::HasInstance()) _countDown->OnValueChange.Remove(_countDownToken);
   _countDownToken = 0;
 }
@@ -128,7 +128,7 @@ void HomeMonthCardGotPage::OnEnable() {
 }
 
 void HomeMonthCardGotPage::OnDisable() {
-  _buttons.UnbindAll();
+  _buttons.Clear();
   UIBase::OnDisable();
 }
 

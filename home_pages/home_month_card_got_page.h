@@ -17,7 +17,7 @@
 #include "framework/strip.h"
 #include "framework/ui_base.h"
 #include "home/month_card_system.h"
-#include "home_pages/offer_page_kit.h"
+#include "home_pages/page_kit.h"
 
 
 namespace home_pages {
@@ -55,7 +55,7 @@ class MonthCardStrip : public framework::Strip<home::MonthCardData> {
   engine::Ref<engine::ui::Button> _buyButton;
   engine::Ref<engine::GameObject> _buyTip, _frameTip;
   engine::Ref<engine::ui::Text> _alreadyTip, _name, _countDownText;
-  ButtonBinder _buttons;
+  ButtonBindings _buttons;
 };
 
 class HomeMonthCardGotPage : public framework::UIBase<home::MonthCardSystem> {
@@ -75,7 +75,7 @@ class HomeMonthCardGotPage : public framework::UIBase<home::MonthCardSystem> {
   std::vector<framework::RewardData> _rewards;
   engine::Ref<engine::GameObject> _content;
   engine::Ref<engine::ui::Button> _gotButton;
-  ButtonBinder _buttons;
+  ButtonBindings _buttons;
 };
 
 }  // namespace home_pages

@@ -22,20 +22,16 @@ constexpr int kGoodsCells = 4;
 
 home::ActivitySystem& Activity() { return framework::App::Instance().GetSystem<home::ActivitySystem>(); }
 
-std::string Format(std::string_view pattern, const framework::FormatArgs& args) {
-  return framework::CompositeFormat(pattern, args).value_or(std::string(pattern));
-}
-
 }  // namespace
 
 std::string NewHandTimeText(std::chrono::seconds span) {
   const int64_t total = std::max<int64_t>(span.count(), 0);
-  return Format("{0}: {1:00}:{2:00}:{3:00}", {Tag("time_remaining"), total / 86400, total / 3600 % 24, total / 60 % 60});
+  return Format("{0}: {1:00}:{2:00}:{3:00}", {Tr("time_remaining"), total / 86400, total / 3600 % 24, total / 60 % 60});
 }
 
 std::string UnlockTimeText(std::chrono::milliseconds span) {
   const int64_t total = std::max<int64_t>(std::chrono::duration_cast<std::chrono::seconds>(span).count(), 0);
-  return Format("{0} :{1:00}:{2:00}:{3}", {Tag("unlock"), total / 3600 % 24, total / 60 % 60, total % 60});
+  return Format("{0} :{1:00}:{2:00}:{3}", {Tr("unlock"), total / 3600 % 24, total / 60 % 60, total % 60});
 }
 
 std::vector<SignStrip*> FindSignStrips(engine::GameObject* page) {
@@ -153,7 +149,7 @@ void SignStrip::OnEnable() {
 }
 
 void SignStrip::OnDisable() {
-  _buttons.UnbindAll();
+  _buttons.Clear();
   if (home::OfflineTimeManager* clock = home::OfflineTimeManager::Instance()) clock->OnCountDownTime.Remove(_clockToken);
   _clockToken = 0;
 }
@@ -192,7 +188,7 @@ void HomeNewHandPage::OnEnable() {
 }
 
 void HomeNewHandPage::OnDisable() {
-  _buttons.UnbindAll();
+  _buttons.Clear();
   if (framework::App::HasInstance()) Activity().OnChangeTimeRemaining.Remove(_timeToken);
   _timeToken = 0;
   UIBase::OnDisable();
@@ -226,7 +222,7 @@ void HomeDailySignPage::OnEnable() {
 }
 
 void HomeDailySignPage::OnDisable() {
-  _buttons.UnbindAll();
+  _buttons.Clear();
   UIBase::OnDisable();
 }
 

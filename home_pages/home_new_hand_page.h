@@ -20,7 +20,7 @@
 #include "framework/strip.h"
 #include "framework/ui_base.h"
 #include "home/new_hand_data.h"
-#include "home_pages/offer_page_kit.h"
+#include "home_pages/page_kit.h"
 
 namespace home_ui {
 class GoodsStrip;
@@ -68,7 +68,7 @@ class SignStrip : public framework::Strip<home::NewHandData> {
   engine::Ref<engine::ui::Button> _gotButton;
   engine::Ref<engine::GameObject> _lockTip, _gotTip;
   std::vector<engine::Ref<engine::GameObject>> _goods;
-  ButtonBinder _buttons;
+  ButtonBindings _buttons;
   uint64_t _clockToken = 0;
 };
 
@@ -101,7 +101,7 @@ class HomeNewHandPage : public framework::UIBase<> {
   engine::Ref<engine::ui::Text> _time;
   engine::Ref<engine::ui::Button> _maskButton;
   std::vector<SignStrip*> _newHandStrips;
-  ButtonBinder _buttons;
+  ButtonBindings _buttons;
   uint64_t _timeToken = 0;
 };
 
@@ -120,7 +120,7 @@ class HomeDailySignPage : public framework::UIBase<> {
   bool _resolved = false;
   engine::Ref<engine::ui::Button> _maskButton;
   std::vector<SignStrip*> _newHandStrips;
-  ButtonBinder _buttons;
+  ButtonBindings _buttons;
 };
 
 // "{0}: {1:00}:{2:00}:{3:00}" with the tag's text, the whole days, hours and minutes.

@@ -25,7 +25,7 @@
 #include "engine/routine.h"
 #include "framework/reward_data.h"
 #include "framework/ui_base.h"
-#include "home_pages/shop_page_kit.h"
+#include "home_pages/page_kit.h"
 
 
 namespace home_pages {
@@ -82,7 +82,7 @@ class HomeOpenBagPage : public framework::UIBase<> {
   engine::Ref<home_ui::GoodsStrip> _goodsStrip;
   engine::Ref<engine::ui::Text> _goodsName;
   engine::Ref<engine::ui::Button> _skipAnimButton;
-  shop::Bindings _bindings;
+  ButtonBindings _bindings;
 };
 
 }  // namespace home_pages

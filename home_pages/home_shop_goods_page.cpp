@@ -81,7 +81,7 @@ void GoodsShopPage::Init(CommodityStrip* row, std::function<void()> shop) {
   if (_price) _price->setText(PriceText(*row));
   gameObject()->SetActive(true);
   const framework::GoodsData* goods = row->Goods();
-  if (_goodsName) _goodsName->setText(goods ? shop::GoodsName(goods->IntID) : std::string());
+  if (_goodsName) _goodsName->setText(goods ? home_pages::GoodsName(goods->IntID) : std::string());
   if (home_ui::GoodsStrip* strip = _goodsStrip.Get()) strip->OnInit(row->RewardData(), {});
   const bool patrol = goods && goods->Type == framework::GoodType::PatrolCoin;
   if (engine::ui::Text* number = _patrolNumber.Get()) {
@@ -126,7 +126,7 @@ void EquipShopPage::Init(CommodityStrip* row, std::function<void()> shop) {
   _shop = std::move(shop);
   if (_price) _price->setText(PriceText(*row));
   const framework::GoodsData* goods = row->Goods();
-  if (_goodsName) _goodsName->setText(goods ? shop::GoodsName(goods->IntID) : std::string());
+  if (_goodsName) _goodsName->setText(goods ? home_pages::GoodsName(goods->IntID) : std::string());
   if (engine::GameObject* strip = _equipStrip.Get()) {
     const home::EquipData* equip = home::EquipDataConfig::Instance().GetConfigByID(row->RewardData().GoodsID);
     if (auto* view = strip->GetComponent<home_ui::EquipStrip>(); view && equip) view->OnInitAsCommodity(*equip);
@@ -211,14 +211,14 @@ void HomeShopGoodsPage::Shop() {
   switch (row->Data.PayType) {
     case PayType::Diamond:
       if (price > static_cast<float>(currency.Diamond())) {
-        shop::ToastTag("lack_of_diamonds");
+        Toast("lack_of_diamonds");
         return;
       }
       currency.ConsumeDiamond(cost, "ShopPage", "DailyShop");
       break;
     case PayType::Coin:
       if (price > static_cast<float>(currency.CoinNum())) {
-        shop::ToastTag("coin_have_not");
+        Toast("coin_have_not");
         return;
       }
       currency.ConsumeCoin(cost, "ShopPage", "DailyShop");

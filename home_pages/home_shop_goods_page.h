@@ -21,7 +21,7 @@
 #include "engine/ui/text.h"
 #include "home_ui/goods_strip.h"
 #include "framework/ui_base.h"
-#include "home_pages/shop_page_kit.h"
+#include "home_pages/page_kit.h"
 
 
 namespace home_pages {
@@ -51,7 +51,7 @@ class GoodsShopPage : public engine::Component {
   engine::Ref<engine::ui::Image> _payIcon;
   engine::Ref<engine::ui::Button> _shopButton;
   engine::Ref<engine::GameObject> _button;
-  shop::Bindings _bindings;
+  ButtonBindings _bindings;
 };
 
 // The equipment layout.
@@ -76,7 +76,7 @@ class EquipShopPage : public engine::Component {
   engine::Ref<engine::ui::Image> _payIcon;
   engine::Ref<engine::ui::Button> _shopButton;
   engine::Ref<engine::GameObject> _transform;
-  shop::Bindings _bindings;
+  ButtonBindings _bindings;
 };
 
 class HomeShopGoodsPage : public framework::UIBase<> {
@@ -103,7 +103,7 @@ class HomeShopGoodsPage : public framework::UIBase<> {
   engine::Ref<engine::ui::Button> _closeBtn, _maskButton;
   engine::Ref<GoodsShopPage> _goodsNode;
   engine::Ref<EquipShopPage> _equipNode;
-  shop::Bindings _bindings;
+  ButtonBindings _bindings;
 };
 
 }  // namespace home_pages

@@ -26,7 +26,7 @@
 #include "engine/routine.h"
 #include "framework/event.h"
 #include "framework/ui_base.h"
-#include "home_pages/shop_page_kit.h"
+#include "home_pages/page_kit.h"
 #include "home_pages/store_state.h"
 
 

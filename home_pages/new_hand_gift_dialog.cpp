@@ -31,11 +31,6 @@ namespace {
 
 home::ChapterSystem& Chapters() { return framework::App::Instance().GetSystem<home::ChapterSystem>(); }
 
-bool InHomeScene() {
-  engine::Engine* engine = engine::Engine::Get();
-  return engine && engine->ActiveScene() && engine->ActiveSceneName() == framework::SceneManager::HomeScene;
-}
-
 }  // namespace
 
 std::vector<int> AvailableChapterBags() {
@@ -82,7 +77,7 @@ void NewHandGiftDialog::OnInit() {
   _data = &home::ChapterGiftBagDataConfig::Instance().All()[bags.back()];
   ClearChildren(_content.Get());
   for (const framework::RewardData& reward : _data->Goods) AddGoods(_content.Get(), reward);
-  _buttons.UnbindAll();
+  _buttons.Clear();
   _buttons.Bind(_maskButton.Get(), [this] { Deactivate(); });
   _buttons.Bind(_shopButton.Get(), [this] { Shop(); });
 }
@@ -90,7 +85,7 @@ void NewHandGiftDialog::OnInit() {
 void NewHandGiftDialog::Deactivate() {
   if (!IsOpen()) return;
   Dialog::Deactivate();
-  _buttons.UnbindAll();
+  _buttons.Clear();
   ClearChildren(_content.Get());
 }
 
@@ -108,7 +103,7 @@ void NewHandGiftDialog::Shop() {
     if (home) {
       ShowRewardPage(bag->Goods, "NewHandGift", home::RewardGetType::Buy);
     } else if (framework::FloatingWindow* toast = framework::FloatingWindow::Instance()) {
-      toast->Show(Tag("purchase_succeeds"));
+      toast->Show(Tr("purchase_succeeds"));
     }
   });
 }
@@ -132,7 +127,7 @@ void ChapterGiftBagStrip::OnInit(const home::ChapterGiftBagData& data, const fra
   if (!args.empty()) _parent = std::any_cast<HomeChapterGiftBagUI*>(args[0]);
   _index = args.size() > 1 ? std::any_cast<int>(args[1]) : 0;
   // The tag names its chapter: "chapter_3" for the third.
-  SetText(_title.Get(), Tag("chapter_" + std::to_string(data.Chapter + 1)));
+  SetText(_title.Get(), Tr("chapter_" + std::to_string(data.Chapter + 1)));
   SetText(_tip.Get(), data.Tip);
   if (_index >= 4) _index &= 3;
   if (home_ui::ResourceProvider* res = home_ui::ResourceProvider::Instance()) {
@@ -147,7 +142,7 @@ void ChapterGiftBagStrip::OnEnable() {
   _buttons.Bind(_buyButton.Get(), [this] { BuyBag(); });
 }
 
-void ChapterGiftBagStrip::OnDisable() { _buttons.UnbindAll(); }
+void ChapterGiftBagStrip::OnDisable() { _buttons.Clear(); }
 
 void ChapterGiftBagStrip::BuyBag() {
   const home::ChapterGiftBagData data = Data;
@@ -185,7 +180,7 @@ void HomeChapterGiftBagUI::OnEnable() {
   ResetChapterBag();
 }
 
-void HomeChapterGiftBagUI::OnDisable() { _buttons.UnbindAll(); }
+void HomeChapterGiftBagUI::OnDisable() { _buttons.Clear(); }
 
 void HomeChapterGiftBagUI::ResetChapterBag() {
   Resolve();

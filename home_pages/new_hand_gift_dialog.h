@@ -22,7 +22,7 @@
 #include "framework/dialog.h"
 #include "framework/strip.h"
 #include "home/chapter_gift_bag_data.h"
-#include "home_pages/offer_page_kit.h"
+#include "home_pages/page_kit.h"
 #include "home_ui/home.h"
 
 
@@ -45,7 +45,7 @@ class NewHandGiftDialog : public framework::Dialog {
   const home::ChapterGiftBagData* _data = nullptr;
   engine::Ref<engine::GameObject> _content;
   engine::Ref<engine::ui::Button> _maskButton, _shopButton;
-  ButtonBinder _buttons;
+  ButtonBindings _buttons;
 };
 
 class HomeChapterGiftBagUI;
@@ -78,7 +78,7 @@ class ChapterGiftBagStrip : public framework::Strip<home::ChapterGiftBagData> {
   engine::Ref<engine::ui::Image> _bg, _contentBG;
   engine::Ref<engine::ui::Button> _buyButton;
   engine::Ref<engine::ui::Text> _title, _tip;
-  ButtonBinder _buttons;
+  ButtonBindings _buttons;
 };
 
 class HomeChapterGiftBagUI : public engine::Component {
@@ -111,7 +111,7 @@ class HomeChapterGiftBagUI : public engine::Component {
   int _maxIndex = 0;
   engine::Ref<engine::GameObject> _content;
   engine::Ref<engine::ui::Button> _nextBagButton, _previousButton;
-  ButtonBinder _buttons;
+  ButtonBindings _buttons;
 };
 
 }  // namespace home_pages

@@ -2,6 +2,8 @@
 
 #include <any>
 
+#include "engine/console.h"
+#include "engine/engine.h"
 #include "engine/templates.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
@@ -9,14 +11,17 @@
 #include "framework/app.h"
 #include "home_ui/home_get_reward_page.h"
 #include "framework/floating_window.h"
+#include "framework/goods_config.h"
 #include "framework/localization_manager.h"
+#include "framework/scene_manager.h"
+#include "framework/transform_extension.h"
 #include "framework/ui_manager.h"
 #include "home/month_card_system.h"
-#include "home/reward_get_type.h"
+#include "home/reward_claim_handle.h"
 #include "home_ui/goods_strip.h"
 #include "home_ui/home_ui_nodes.h"
-#include "home_pages/home_pages_bridge.h"
 #include "home_ui/resource_provider.h"
+#include "services/ad_mudule.h"
 
 namespace home_pages {
 
@@ -28,8 +33,21 @@ std::string Format(std::string_view format, const framework::FormatArgs& args) {
   return framework::CompositeFormat(format, args).value_or(std::string(format));
 }
 
-void Toast(std::string_view tag, const framework::FormatArgs& args) {
-  if (framework::FloatingWindow* toast = framework::FloatingWindow::Instance()) toast->Show(Tr(tag, args));
+void Toast(std::string_view tag, const framework::FormatArgs& args) { ToastText(Tr(tag, args)); }
+
+void ToastText(const std::string& text) {
+  if (framework::FloatingWindow* toast = framework::FloatingWindow::Instance()) toast->Show(text);
+}
+
+bool InHomeScene() {
+  engine::Engine* engine = engine::Engine::Get();
+  return engine && engine->ActiveScene() && engine->ActiveSceneName() == framework::SceneManager::HomeScene;
+}
+
+std::string GoodsName(int goodsId) {
+  const framework::GoodsData* goods = nullptr;
+  if (!framework::GoodsConfig::Instance().TryGetConfigByID(goodsId, goods)) return {};
+  return Tr(goods->NameTag);
 }
 
 engine::GameObject* Node(engine::GameObject* root, std::string_view name) { return home_ui::FindNode(root, name); }
@@ -95,22 +113,55 @@ home_ui::GoodsStrip* GoodsRowIn(engine::GameObject* slot) {
   return NewGoodsRow(slot->transform());
 }
 
-// Queued behind a reward page already open: the claim has been made, so its page must come.
-void ShowRewardPage(const std::vector<framework::RewardData>& rewards, std::string_view source) {
-  home_ui::HomeGetRewardPage::Open(rewards, std::string(source), home::RewardGetType::System);
+home_ui::GoodsStrip* AddGoods(engine::GameObject* content, const framework::RewardData& reward) {
+  if (!content) return nullptr;
+  home_ui::GoodsStrip* strip = NewGoodsRow(content->transform());
+  if (!strip) {
+    engine::Console::Error("home pages: the goods row template cannot be made");
+    return nullptr;
+  }
+  framework::TransformExtension::ResetLocal(strip->gameObject()->transform());
+  strip->OnInit(reward, {});
+  strip->gameObject()->SetActive(true);
+  return strip;
 }
 
+void ClearChildren(engine::GameObject* node) {
+  if (!node) return;
+  const std::vector<engine::Transform*> children = node->transform()->children();
+  for (engine::Transform* child : children) engine::GameObject::Destroy(child->gameObject());
+}
+
+// Queued behind a reward page already open: the claim has been made, so its page must come.
+void ShowRewardPage(std::vector<framework::RewardData> rewards, std::string_view source, home::RewardGetType type) {
+  home_ui::HomeGetRewardPage::Open(std::move(rewards), std::string(source), type);
+}
+
+void GrantWithRewardPage(const std::vector<framework::RewardData>& rewards, std::string_view source,
+                         home::RewardGetType type) {
+  if (InHomeScene()) {
+    ShowRewardPage(rewards, source, type);
+  } else {
+    home::RewardClaimHandle::ClaimReward(rewards, type, source);
+  }
+}
+
+// The stored count-down is whole seconds: the card runs while it is above 0.
 bool AdvancedCardRunning() {
   return framework::App::Instance().GetSystem<home::MonthCardSystem>().GetMonthCardCountDownTime(
-             home::MonthCardType::Advanced) >= 1;
+             home::MonthCardType::Advanced) > 0;
 }
 
-void WithRewardedAd(std::string_view placement, std::function<void()> grant) {
+void WithRewardedAd(std::string_view placement, std::function<void()> grant, bool checkReady) {
   if (AdvancedCardRunning()) {
     grant();
     return;
   }
-  HomePagesBridge::Current().ShowRewardedAd(placement, [grant = std::move(grant)](bool success) {
+  if (checkReady && !services::ADMudule::IsRewardedAdReady()) {
+    Toast("ad_not_ready");
+    return;
+  }
+  services::ADMudule::ShowRewardedAd(placement, [grant = std::move(grant)](bool success) {
     if (success) grant();
   });
 }

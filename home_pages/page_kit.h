@@ -1,7 +1,7 @@
 #pragma once
-// Small helpers the task, chapter, energy, patrol and daily challenge pages share: texts from the
-// string tables, toasts, node lookups by name, button wiring that a page undoes when disabled, and
-// the goods row made in a slot of a template.
+// Small helpers the home pages share: texts from the string tables, toasts, node lookups by name,
+// button wiring that a page undoes when disabled, goods rows, the reward page, and rewarded ads
+// (skipped while the Advanced month card runs).
 #include <functional>
 #include <string>
 #include <string_view>
@@ -14,6 +14,7 @@
 #include "framework/reward_data.h"
 #include "framework/strip.h"
 #include "framework/ui_base.h"
+#include "home/reward_get_type.h"
 
 namespace engine::ui {
 class Image;
@@ -32,6 +33,12 @@ std::string Tr(std::string_view tag, const framework::FormatArgs& args = {});
 std::string Format(std::string_view format, const framework::FormatArgs& args);
 // The toast with the localised text of the tag.
 void Toast(std::string_view tag, const framework::FormatArgs& args = {});
+// The toast with a literal text.
+void ToastText(const std::string& text);
+// True in the scene "Home".
+bool InHomeScene();
+// The localised goods name of a goods id ("" for an unknown id).
+std::string GoodsName(int goodsId);
 
 engine::GameObject* Node(engine::GameObject* root, std::string_view name);
 template <class T>
@@ -63,15 +70,27 @@ class ButtonBindings {
 home_ui::GoodsStrip* GoodsRowIn(engine::GameObject* slot);
 // A new goods row under parent, at its local origin.
 home_ui::GoodsStrip* NewGoodsRow(engine::Transform* parent);
+// A goods row for the reward under content, reset to its local origin, filled and shown. Null
+// (logged) without a content node or template.
+home_ui::GoodsStrip* AddGoods(engine::GameObject* content, const framework::RewardData& reward);
+// Destroys every child of the node.
+void ClearChildren(engine::GameObject* node);
 
-// Opens the reward page, which grants the list itself.
-void ShowRewardPage(const std::vector<framework::RewardData>& rewards, std::string_view source);
+// Opens the reward page, which grants the list itself as it opens (queued behind one already open,
+// so nothing is lost).
+void ShowRewardPage(std::vector<framework::RewardData> rewards, std::string_view source,
+                    home::RewardGetType type = home::RewardGetType::System);
+// Grants the rewards: in the home scene through the reward page, elsewhere at once through the
+// reward handle.
+void GrantWithRewardPage(const std::vector<framework::RewardData>& rewards, std::string_view source,
+                         home::RewardGetType type);
 
-// True while the Advanced month card runs: home pages then skip their rewarded ads.
+// True while the Advanced month card has time left: home pages then skip their rewarded ads.
 bool AdvancedCardRunning();
 // Runs grant at once while the Advanced card runs, else after a rewarded ad of the placement that
-// completed; a failed ad runs nothing.
-void WithRewardedAd(std::string_view placement, std::function<void()> grant);
+// completed; a failed ad runs nothing. checkReady: without an ad ready, the toast "ad_not_ready"
+// and nothing else.
+void WithRewardedAd(std::string_view placement, std::function<void()> grant, bool checkReady = false);
 
 // The page slides in from below: _backGround starts at local y -1800 and rises to 0 in 0.5 s
 // (out-back ease).

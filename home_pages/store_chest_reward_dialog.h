@@ -21,7 +21,7 @@
 #include "framework/animation_completed_helper.h"
 #include "framework/dialog.h"
 #include "framework/reward_data.h"
-#include "home_pages/shop_page_kit.h"
+#include "home_pages/page_kit.h"
 
 
 namespace home_pages {
@@ -75,7 +75,7 @@ class StoreChestRewardDialog : public framework::Dialog {
   engine::Ref<engine::GameObject> _chestEffect;
   std::vector<framework::RewardData> _rewards;
   std::function<void()> _onCompleted;
-  shop::Bindings _bindings;
+  ButtonBindings _bindings;
   uint64_t _completedToken = 0;
 };
 

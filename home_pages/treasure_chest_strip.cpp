@@ -185,12 +185,12 @@ void TreasureChestStrip::Lottery() {
     });
     return;
   }
-  shop::ToastTag("lack_of_diamonds");
+  Toast("lack_of_diamonds");
 }
 
 void TreasureChestStrip::ADLottery() {
   if (!_initialized || OpeningPageOpen()) return;
-  shop::PayWithAd("ShopTreasure", true, [ref = engine::Ref<TreasureChestStrip>(this)] {
+  WithRewardedAd("ShopTreasure", [ref = engine::Ref<TreasureChestStrip>(this)] {
     TreasureChestStrip* self = ref.Get();
     if (!self) return;
     self->LotteryHandle([self] {
@@ -202,7 +202,7 @@ void TreasureChestStrip::ADLottery() {
       if (self->_adButton) self->_adButton->gameObject()->SetActive(false);
       if (home::RedPointNode* red = self->_redPointNode.Get()) red->SetActiveRedNode(false);
     });
-  });
+  }, /*checkReady=*/true);
 }
 
 bool TreasureChestStrip::LotteryHandle(const std::function<void()>& pay) {

@@ -25,7 +25,7 @@
 #include "framework/persistence_data.h"
 #include "framework/strip.h"
 #include "home/treasure_chest_data.h"
-#include "home_pages/shop_page_kit.h"
+#include "home_pages/page_kit.h"
 
 
 namespace home_pages {
@@ -80,7 +80,7 @@ class TreasureChestStrip : public framework::Strip<home::TreasureChestData> {
   engine::Ref<engine::ui::Image> _icon;
   engine::Ref<engine::ui::Text> _number, _price, _countDown;
   engine::Ref<home::RedPointNode> _redPointNode, _keyRedPointNode;
-  shop::Bindings _bindings;
+  ButtonBindings _bindings;
   framework::Event<int, int>::Token _keyToken = 0, _timeToken = 0;
   Counter* _followedKey = nullptr;
   std::shared_ptr<Counter> _followedTimes;

@@ -535,7 +535,7 @@ TEST_F(ShopPages, EquipmentIsConfirmedInTheEquipmentLayout) {
   EXPECT_TRUE(confirm->IsEquip());
   EXPECT_TRUE(confirm->EquipNode()->gameObject()->activeSelf());
   EXPECT_FALSE(confirm->GoodsNode()->gameObject()->activeSelf());
-  EXPECT_EQ(confirm->EquipNode()->GoodsName()->text(), home_pages::shop::GoodsName(row->Goods()->IntID));
+  EXPECT_EQ(confirm->EquipNode()->GoodsName()->text(), home_pages::GoodsName(row->Goods()->IntID));
 }
 
 TEST_F(ShopPages, TheMapsDailyItemOpensTheShopOnTheDiamondPanel) {
