@@ -4,8 +4,6 @@
 // object's bridge (framework::GameBridge::HomePages); Current() falls back to this base class, which
 // answers as a game without the services would. Each operation names the call it stands for.
 // (Analytics events need no bridge: framework::AnalyticsOutlet reaches the same fan-out.)
-#include <functional>
-#include <string_view>
 
 namespace home_pages {
 
@@ -20,10 +18,6 @@ class HomePagesBridge {
   virtual bool VibrationIsOpen();
   // VibrationManager.SetIsOpen (the base stores the switch only).
   virtual void SetVibrationOpen(bool isOpen);
-  // ADMudule.ShowRewardedAd(placement, onCompleted(success)); the base has no ads and never answers.
-  virtual void ShowRewardedAd(std::string_view placement, std::function<void(bool)> onCompleted) {
-    (void)placement, (void)onCompleted;
-  }
 };
 
 }  // namespace home_pages

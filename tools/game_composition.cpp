@@ -279,9 +279,6 @@ class HomePagesBridgeImpl : public home_pages::HomePagesBridge {
       HomePagesBridge::SetVibrationOpen(isOpen);
     }
   }
-  void ShowRewardedAd(std::string_view placement, std::function<void(bool)> onCompleted) override {
-    services::ADMudule::ShowRewardedAd(placement, std::move(onCompleted));
-  }
 };
 
 class GameBridgeImpl : public framework::GameBridge {

@@ -171,9 +171,6 @@ PROPS = [
     ("flame_tower", "Flame Tower", "火焰塔", 3, ATTACK_KIND, [act(1156)],
      "Builds a flame tower setting monsters burning for {0}", "建造一座火焰塔，使怪物燃烧，造成 {0} 伤害",
      50, 3, 2, False),
-    ("mortar_tower", "Mortar Tower", "迫击炮塔", 4, ATTACK_KIND, [act(1155)],
-     "Builds a mortar tower firing exploding shells for {0}", "建造一座迫击炮塔，发射爆炸炮弹，造成 {0} 伤害",
-     76, 2, 2, False),
 ]
 
 # The ad props: their one effect is a run bonus of types 2052 to 2056 (the ad-props handler).

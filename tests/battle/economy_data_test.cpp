@@ -48,7 +48,7 @@ TEST(EconomyData, TablesLoadWithoutComplaints) {
 TEST(EconomyData, PropsSpanFourQualitiesWithResolvedEffectsAndTexts) {
   const auto& rows = GamePropsDataConfig::Instance().All();
   EXPECT_GE(rows.size(), 30u);
-  EXPECT_LE(rows.size(), 70u);
+  EXPECT_LE(rows.size(), 60u);
   std::map<int, int> firstBattleByQuality;
   std::set<int> types;
   int adOnly = 0;
