@@ -57,6 +57,8 @@ bool DamageHelper::TryGetFormatValue(const framework::AttEffectData& effect, std
     defaultDamage = GetPoisonousFogDefaultDamage(*item);
     actual = GetPoisonousFogDamage(*item);
   } else {
+    // An action without its damage parameter (a plain stat bonus) has no figure to show.
+    if (static_cast<size_t>(item->Data->GetMinDamageIndex()) >= item->Data->Parameters.size()) return false;
     defaultDamage = GetBurnDefaultDamage(*item);
     actual = GetBurnDamage(*item);
   }

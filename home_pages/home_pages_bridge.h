@@ -1,6 +1,6 @@
 #pragma once
-// HomePagesBridge: what the home pages ask of the online services, which sit beside them and may not
-// be included from here. The game's composition hands the real one out through the application
+// HomePagesBridge: the haptics switch the settings page drives, served by the online services.
+// The game's composition hands the real one out through the application
 // object's bridge (framework::GameBridge::HomePages); Current() falls back to this base class, which
 // answers as a game without the services would. Each operation names the call it stands for.
 // (Analytics events need no bridge: framework::AnalyticsOutlet reaches the same fan-out.)

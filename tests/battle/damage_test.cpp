@@ -143,6 +143,10 @@ TEST_F(DamageTest, FormatValueColoursADamageThatDiffersFromItsDefault) {
   text = "stale";
   EXPECT_FALSE(battle::DamageHelper::TryGetFormatValue({5, 10}, text));
   EXPECT_EQ(text, "");
+  // A stat-only action (the standing bonus) has no damage parameter, so no figure.
+  text = "stale";
+  EXPECT_FALSE(battle::DamageHelper::TryGetFormatValue({1119, 0}, text));
+  EXPECT_EQ(text, "");
 }
 
 }  // namespace
