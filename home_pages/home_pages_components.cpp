@@ -2,6 +2,7 @@
 
 #include "engine/templates.h"
 #include "framework/ui_components.h"
+#include "home_pages/daily_store_map_build.h"
 #include "home_pages/home_chapter_check_page.h"
 #include "home_pages/home_daily_challenge_page.h"
 #include "home_pages/home_daily_task_page.h"
@@ -45,6 +46,7 @@ void RegisterHomePagesComponents() {
   ComponentRegistry::Register<HomeDailyChallengePage>("HomeDailyChallengePage");
   ComponentRegistry::Register<DailyChallengeLevelStrip>("DailyChallengeLevelStrip");
   RegisterShopComponents();
+  ComponentRegistry::Register<DailyStoreMapBuild>("DailyStoreMapBuild");
 }
 
 }  // namespace home_pages

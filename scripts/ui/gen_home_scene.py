@@ -14,6 +14,10 @@ Run from the repository root:  python3 scripts/ui/gen_home_scene.py
 import json
 import os
 import re
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import gen_home_widgets as widgets  # noqa: E402
 
 ASSETS = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets"))
 
@@ -36,6 +40,28 @@ BUILDINGS = [
     (6, "LotteryBuild", "_lotteryButton", "HomeShopUI", 1, 0, "#FF8FC8", (4.5, -5.0)),
     (7, "DailyChallengeBuild", "_dailyChallengeButton", "HomeDailyChallengeUI", 0, 5, "#5BE0FF", (-4.5, -10.0)),
 ]
+
+# The shop building is the daily store: one goods table per daily offer (the free one, then the five
+# paid ones) on a shelf below its zone, each with its own tappable price tag that opens the shop.
+DAILY_STORE = 1
+DAILY_SLOTS = 6
+TABLE = 0.9  # world units a table
+
+
+def reward_table(i):
+    col, row = i % 3, i // 3
+    pos = ((col - 1) * (TABLE + 0.15), -row * (TABLE + 0.05))
+    stall = obj("Stall", (0, 0), [with_order(sprite("box", "#7A4A22", (TABLE, TABLE), cornerRadius=0.12,
+                                                    outline=0.05, outlineColor="#3B2410"), 12)])
+    # Filled from the goods strip when the table gets its offer (the strip itself is a UI row).
+    frame = obj("_goodsFrame", (0, 0.05), [with_order(sprite("box", "#2A3142", (0.75, 0.75), cornerRadius=0.16), 13)])
+    icon = obj("_goodsIcon", (0, 0.07), [with_order(sprite("circle", "#FFFFFF", (0.5, 0.5)), 14)])
+    tag = obj("_shopGet", (0.32, -0.32), [with_order(sprite("circle", MARKER, (0.36, 0.36)), 15),
+                                          {"type": "CircleCollider2D", "radius": 0.45, "isTrigger": True},
+                                          {"type": "TipTrigger"}])
+    return obj("RewardTable%d" % i, pos, [{"type": "RewardTable"}],
+               [stall, frame, icon, tag, widgets.goods_strip("_goodsStrip", 180, intro=False)])
+
 
 # The buildings whose raising opens the shop's next tab (bag, diamond, daily): the shop, the lottery
 # and the last building, so the whole shop is open once the map is complete.
@@ -79,13 +105,17 @@ def building(bid, name, field, page, store, feature, color, pos):
     zone = obj("Zone", (0, -1.4), [with_order(sprite("box", ZONE, (2.4, 1.2), cornerRadius=0.3), 1),
                                    {"type": "BoxCollider2D", "size": [2.4, 1.2], "isTrigger": True},
                                    {"type": "CharacterDetect", "uiName": page, "storeState": store}])
-    build = {"type": "MapBuild", "buildId": bid, "systemName": feature, "tip": field}
+    build = {"type": "DailyStoreMapBuild" if bid == DAILY_STORE else "MapBuild", "buildId": bid,
+             "systemName": feature, "tip": field}
     if bid in STORE_TABS:
         build["storeTab"] = True
     # Built inactive: the map shows the buildings that stand, and a building unlocks its feature
     # when it is shown, so a building that does not stand yet must never be enabled.
-    return obj(name, pos, [build],
-               [body, roof, zone, marker(field, (0, 3.2))], active=False)
+    children = [body, roof, zone, marker(field, (0, 3.2))]
+    if bid == DAILY_STORE:
+        # The shelf stands below the zone, clear of the road, so the hero walks into the zone past it.
+        children.append(obj("DailyShelf", (0, -2.55), [], [reward_table(i) for i in range(DAILY_SLOTS)]))
+    return obj(name, pos, [build], children, active=False)
 
 
 def play_building():
