@@ -1,15 +1,6 @@
 #include "services/service_settings.h"
 
-#include <nlohmann/json.hpp>
-
-#include <algorithm>
-#include <cctype>
-#include <cstdlib>
-#include <map>
-#include <optional>
-
-#include "engine/console.h"
-#include "engine/sdk/data_folder.h"
+#include "engine/sdk/text_settings.h"
 #include "services/context_state.h"
 
 namespace services {
@@ -37,35 +28,12 @@ constexpr Defaults kDefaults[] = {
     {ServiceSettings::kPackageName, "com.gravemaw.survive"},
 };
 
-struct FileValues {
-  bool loaded = false;
-  std::map<std::string, std::string, std::less<>> values;
+// The file's values, one reader per engine context.
+struct SettingsFile : engine::sdk::TextSettings {
+  SettingsFile() : TextSettings(ServiceSettings::kFileName, "ServiceSettings") {}
 };
 
-ContextState<FileValues> g_file;
-
-FileValues& Loaded() {
-  FileValues& file = g_file.Get();
-  if (file.loaded) return file;
-  file.loaded = true;
-  const std::optional<std::string> text = engine::sdk::DataFolder::ReadFile(ServiceSettings::kFileName);
-  if (!text) return file;
-  const nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
-  if (!doc.is_object()) {
-    engine::Console::Error(std::string("ServiceSettings: ") + ServiceSettings::kFileName +
-                           " is not a JSON object; the default settings are used");
-    return file;
-  }
-  for (const auto& [key, value] : doc.items()) {
-    if (value.is_string()) {
-      file.values[key] = value.get<std::string>();
-    } else {
-      engine::Console::Error(std::string("ServiceSettings: the value of '") + key + "' in " +
-                             ServiceSettings::kFileName + " is not a text; its default is used");
-    }
-  }
-  return file;
-}
+ContextState<SettingsFile> g_file;
 
 }  // namespace
 
@@ -76,15 +44,8 @@ std::string ServiceSettings::Default(std::string_view key) {
   return {};
 }
 
-std::string ServiceSettings::Get(std::string_view key) {
-  std::string env = "GAME_" + std::string(key);
-  std::transform(env.begin(), env.end(), env.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  if (const char* value = std::getenv(env.c_str())) return value;
-  const FileValues& file = Loaded();
-  if (auto it = file.values.find(key); it != file.values.end()) return it->second;
-  return Default(key);
-}
+std::string ServiceSettings::Get(std::string_view key) { return g_file.Get().Get(key, Default(key)); }
 
-void ServiceSettings::Reload() { g_file.Get() = FileValues{}; }
+void ServiceSettings::Reload() { g_file.Get().Reload(); }
 
 }  // namespace services

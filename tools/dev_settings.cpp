@@ -1,17 +1,12 @@
 #if GAME_DEV_TOOLS  // the developer tools are left out of a player's build
 #include "tools/dev_settings.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <cstdlib>
-#include <map>
-#include <optional>
 
 #include "engine/console.h"
-#include "engine/sdk/data_folder.h"
+#include "engine/sdk/text_settings.h"
 
 namespace tools {
 namespace {
@@ -32,36 +27,9 @@ constexpr Default kDefaults[] = {
     {DevSettings::kMailLoginAddress, "https://mail.example.com/login"},
 };
 
-struct FileValues {
-  bool loaded = false;
-  std::string folder;  // the data folder the values were read from
-  std::map<std::string, std::string, std::less<>> values;
-};
-
-// The file's values, read once per data folder.
-FileValues& Loaded() {
-  static FileValues file;
-  const std::string folder = engine::sdk::DataFolder::Path();
-  if (file.loaded && file.folder == folder) return file;
-  file = FileValues{};
-  file.loaded = true;
-  file.folder = folder;
-  const std::optional<std::string> text = engine::sdk::DataFolder::ReadFile(DevSettings::kFileName);
-  if (!text) return file;
-  const nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
-  if (!doc.is_object()) {
-    engine::Console::Error(std::string("DevSettings: ") + DevSettings::kFileName +
-                           " is not a JSON object; the default settings are used");
-    return file;
-  }
-  for (const auto& [key, value] : doc.items()) {
-    if (value.is_string()) {
-      file.values[key] = value.get<std::string>();
-    } else {
-      engine::Console::Error(std::string("DevSettings: the value of '") + key + "' in " + DevSettings::kFileName +
-                             " is not a text; its default is used");
-    }
-  }
+// The file's values (read again when the data folder changes).
+engine::sdk::TextSettings& File() {
+  static engine::sdk::TextSettings file(DevSettings::kFileName, "DevSettings");
   return file;
 }
 
@@ -78,14 +46,7 @@ std::string DevSettings::Default(std::string_view key) {
   return {};
 }
 
-std::string DevSettings::Get(std::string_view key) {
-  std::string env = "GAME_" + std::string(key);
-  std::transform(env.begin(), env.end(), env.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  if (const char* value = std::getenv(env.c_str())) return value;
-  const FileValues& file = Loaded();
-  if (auto it = file.values.find(key); it != file.values.end()) return it->second;
-  return Default(key);
-}
+std::string DevSettings::Get(std::string_view key) { return File().Get(key, Default(key)); }
 
 int DevSettings::TerminalPassword() {
   std::string text = Get(kTerminalPassword);
@@ -114,7 +75,7 @@ std::vector<std::string> DevSettings::MailToAccountList() {
   return out;
 }
 
-void DevSettings::Reload() { Loaded() = FileValues{}; }
+void DevSettings::Reload() { File().Reload(); }
 
 }  // namespace tools
 
