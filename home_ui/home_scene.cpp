@@ -46,6 +46,7 @@ void RegisterHomeComponents() {
   engine::ComponentRegistry::Register<PlayerController>("PlayerController");
   engine::ComponentRegistry::Register<MapController>("MapController");
   engine::ComponentRegistry::Register<MapBuild>("MapBuild");
+  engine::ComponentRegistry::Register<BubbleAnim>("BubbleAnim");
   engine::ComponentRegistry::Register<WaitBiuding>("WaitBiuding");
   engine::ComponentRegistry::Register<CharacterDetect>("CharacterDetect");
   engine::ComponentRegistry::Register<TipTrigger>("TipTrigger");

@@ -6,10 +6,14 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/physics/collider2d.h"
+#include "engine/physics/rigidbody2d.h"
+#include "engine/random.h"
+#include "engine/time.h"
 #include "engine/routine.h"
 #include "framework/analytics_outlet.h"
 #include "framework/app.h"
 #include "framework/ui_manager.h"
+#include "home/activity_system.h"
 #include "home/function_open_system.h"
 #include "home/mainline_task_system.h"
 #include "home/map_system.h"
@@ -26,6 +30,30 @@
 namespace home_ui {
 
 using framework::UIName;
+
+// ---- BubbleAnim ----
+
+void BubbleAnim::Deserialize(const nlohmann::json& data) { Speed = data.value("speed", Speed); }
+
+void BubbleAnim::Start() { NewHeading(); }
+
+void BubbleAnim::Update() {
+  _timer += engine::Time::deltaTime();
+  if (_timer < 15.0f) return;
+  _timer = 0;
+  NewHeading();
+}
+
+// A random point of the unit disc times the speed.
+void BubbleAnim::NewHeading() {
+  auto* body = GetComponent<engine::Rigidbody2D>();
+  if (!body) return;
+  engine::Vec2 p;
+  do {
+    p = {engine::Random::Range(-1.0f, 1.0f), engine::Random::Range(-1.0f, 1.0f)};
+  } while (p.SqrLength() > 1);
+  body->setVelocity(p * Speed);
+}
 
 // ---- MapBuild ----
 
@@ -111,20 +139,58 @@ void MapController::OnEnable() {
       {"_equipButton", &MapController::OpenEquip},
       {"_playButton", &MapController::OpenChapterCheck},
       {"_waitUnlockButton", &MapController::UnlockBuild},
+      {"_bubbleButton", &MapController::OpenBubble},
+      {"_driftBottle", &MapController::OpenDriftBottle},
+      {"_garlandButton", &MapController::OpenGarland},
   };
   for (const auto& [name, handler] : bindings)
     if (TipTrigger* marker = Marker(name)) marker->Click = [this, h = handler] { (this->*h)(); };
+  // The gift markers follow their flags of the day.
+  auto& activity = framework::App::Instance().GetSystem<home::ActivitySystem>();
+  const std::pair<int, void (MapController::*)(bool, bool)> gifts[] = {
+      {3, &MapController::SetBubbleButtonState},
+      {4, &MapController::SetDriftBottleButtonState},
+      {5, &MapController::SetGarlandButtonState},
+  };
+  for (const auto& [id, setter] : gifts)
+    if (framework::PersistenceData<bool>* flag = activity.SignStateData(id))
+      _giftTokens.emplace_back(id, flag->OnValueChange.Add([this, s = setter](bool o, bool n) { (this->*s)(o, n); }));
 }
 
 void MapController::OnDisable() {
   for (const char* name : {"_shopButton", "_lotteryButton", "_dailyTaskButton", "_dailyChallengeButton",
-                           "_drunkeryButton", "_patrolButton", "_equipButton", "_playButton", "_waitUnlockButton"})
+                           "_drunkeryButton", "_patrolButton", "_equipButton", "_playButton", "_waitUnlockButton",
+                           "_bubbleButton", "_driftBottle", "_garlandButton"})
     if (TipTrigger* marker = Marker(name)) marker->Click = nullptr;
+  if (framework::App::HasInstance()) {
+    auto& activity = framework::App::Instance().GetSystem<home::ActivitySystem>();
+    for (const auto& [id, token] : _giftTokens)
+      if (framework::PersistenceData<bool>* flag = activity.SignStateData(id)) flag->OnValueChange.Remove(token);
+  }
+  _giftTokens.clear();
   _transporting = false;
   _building = false;
 }
 
-void MapController::Start() { SetAllBuildState(); }
+void MapController::Start() {
+  const auto& activity = framework::App::Instance().GetSystem<home::ActivitySystem>();
+  SetBubbleButtonState(false, activity.GetSignState(3));
+  SetDriftBottleButtonState(false, activity.GetSignState(4));
+  SetGarlandButtonState(false, activity.GetSignState(5));
+  SetAllBuildState();
+}
+
+void MapController::ShowMarker(const char* name, bool parentToo, bool shown) const {
+  TipTrigger* marker = Marker(name);
+  if (!marker) return;
+  engine::GameObject* target = marker->gameObject();
+  if (parentToo && marker->transform()->parent()) target = marker->transform()->parent()->gameObject();
+  target->SetActive(shown);
+}
+
+void MapController::SetBubbleButtonState(bool, bool taken) { ShowMarker("_bubbleButton", true, !taken); }
+void MapController::SetDriftBottleButtonState(bool, bool taken) { ShowMarker("_driftBottle", false, !taken); }
+void MapController::SetGarlandButtonState(bool, bool taken) { ShowMarker("_garlandButton", false, !taken); }
 
 void MapController::ShowBuiltBuildings() {
   const auto& chain = framework::App::Instance().GetSystem<home::MainlineTaskSystem>();
@@ -191,6 +257,9 @@ void MapController::OpenDailyChallengeUI() { ShowPage(UIName::HomeDailyChallenge
 void MapController::OpenDrunkeryUI() { ShowPage(UIName::HomeCharacterUI, {Context}); }
 void MapController::OpenPatrol() { ShowPage(UIName::HomePatrolPage); }
 void MapController::OpenEquip() { ShowPage(UIName::HomeEquipUI, {Context}); }
+void MapController::OpenBubble() { ShowPage(UIName::HomeBubblePopPage, {3}); }
+void MapController::OpenDriftBottle() { ShowPage(UIName::HomeBubblePopPage, {4}); }
+void MapController::OpenGarland() { ShowPage(UIName::HomeBubblePopPage, {5}); }
 
 void MapController::OpenChapterCheck() {
   if (PageExists(UIName::HomeChapterCheckPage)) {

@@ -23,6 +23,21 @@ class Home;
 class PlayerController;
 class TipTrigger;
 
+// A drifting marker body: a new random heading of at most `Speed` every 15 s.
+class BubbleAnim : public engine::Component {
+ public:
+  float Speed = 2.0f;
+  void Deserialize(const nlohmann::json& data) override;
+
+ protected:
+  void Start() override;
+  void Update() override;
+
+ private:
+  void NewHeading();
+  float _timer = 0;
+};
+
 class MapBuild : public engine::Component {
  public:
   int BuildId = 0;              // 1-based place in the map's building list
@@ -92,6 +107,14 @@ class MapController : public framework::ElementBehavior<Home> {
   void OpenPatrol();
   void OpenEquip();
   void OpenChapterCheck();
+  // The day's gift markers (bubble, drift bottle, garland): the gift page with 3, 4 or 5.
+  void OpenBubble();
+  void OpenDriftBottle();
+  void OpenGarland();
+  // Each marker stands while its gift of the day is not taken; the bubble's whole drifting body goes.
+  void SetBubbleButtonState(bool old, bool taken);
+  void SetDriftBottleButtonState(bool old, bool taken);
+  void SetGarlandButtonState(bool old, bool taken);
 
  protected:
   void OnInit() override;
@@ -107,6 +130,8 @@ class MapController : public framework::ElementBehavior<Home> {
   int WaitBuildIndex() const;
   bool _building = false;
   TipTrigger* Marker(const char* name) const;
+  void ShowMarker(const char* name, bool parentToo, bool shown) const;
+  std::vector<std::pair<int, uint64_t>> _giftTokens;  // the gift flags followed while enabled
   bool _transporting = false;
 };
 

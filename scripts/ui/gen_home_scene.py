@@ -162,6 +162,26 @@ def hero():
     ], [body, nose, slider], tag="Player")
 
 
+def gift_markers():
+    """The day's gift markers: a bubble drifting over the village, a drift bottle and a garland."""
+    bubble_mark = obj("_bubbleButton", (0, 0), [with_order(sprite("circle", "#9FE8FFCC", (1.2, 1.2), outline=0.08,
+                                                                   outlineColor="#FFFFFF"), 20),
+                                                 {"type": "CircleCollider2D", "radius": 0.6, "isTrigger": True},
+                                                 {"type": "TipTrigger"}])
+    bubble = obj("Bubble", (0, 4.0), [{"type": "Rigidbody2D", "bodyType": "Dynamic", "freezeRotation": True},
+                                      {"type": "CircleCollider2D", "radius": 0.45},
+                                      {"type": "BubbleAnim", "speed": 2.0}], [bubble_mark])
+    bottle = obj("_driftBottle", (6.9, -12.2), [with_order(sprite("box", "#6FD38A", (0.5, 0.9), cornerRadius=0.2,
+                                                                  outline=0.06, outlineColor="#FFFFFF"), 20),
+                                                {"type": "CircleCollider2D", "radius": 0.6, "isTrigger": True},
+                                                {"type": "TipTrigger"}])
+    garland = obj("_garlandButton", (-7.1, 4.0), [with_order(sprite("circle", "#FF8FC8", (1.0, 1.0), outline=0.12,
+                                                                    outlineColor="#FFE066"), 20),
+                                                  {"type": "CircleCollider2D", "radius": 0.6, "isTrigger": True},
+                                                  {"type": "TipTrigger"}])
+    return [bubble, bottle, garland]
+
+
 def home_map():
     ground = obj("Ground", (0, 0), [with_order(sprite("box", GRASS, (MAP_W, MAP_H)), -10)])
     road = obj("Road", (0, 0), [with_order(sprite("box", PATH, (2.4, MAP_H - 2)), -9)])
@@ -175,7 +195,7 @@ def home_map():
     builds = [building(*b) for b in BUILDINGS]
     return obj("HomeMap", (0, 0), [{"type": "InputController"}, {"type": "MapController"}],
                [ground, road, plaza] + walls() + trees + [play_building()] + builds +
-               [construction_site(), hero(), clouds, camera])
+               [construction_site()] + gift_markers() + [hero(), clouds, camera])
 
 
 # ---- pages --------------------------------------------------------------------------------------

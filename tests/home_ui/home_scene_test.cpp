@@ -20,6 +20,7 @@
 #include "framework/scene_element_manager.h"
 #include "framework/screen_size_fitter.h"
 #include "framework/ui_manager.h"
+#include "home/activity_system.h"
 #include "home/chapter_system.h"
 #include "home/leaf_system.h"
 #include "home/mainline_task_system.h"
@@ -308,6 +309,43 @@ TEST_F(HomeScene, AnOffscreenPictureOfTheHomeIsNotBlank) {
       colours.insert((uint32_t(c.r * 31) << 10) | (uint32_t(c.g * 31) << 5) | uint32_t(c.b * 31));
     }
   EXPECT_GT(colours.size(), 6u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HomeScene, TheDaysGiftMarkersStandUntilTakenAndOpenTheGiftPage) {
+  auto& activity = App::Instance().GetSystem<home::ActivitySystem>();
+  activity.SignGetState(4, true);  // the drift bottle was taken today
+  EnterHome();
+  engine::GameObject* bubble = home_ui::FindNode(home->gameObject(), "_bubbleButton");
+  engine::GameObject* bottle = home_ui::FindNode(home->gameObject(), "_driftBottle");
+  engine::GameObject* garland = home_ui::FindNode(home->gameObject(), "_garlandButton");
+  ASSERT_TRUE(bubble && bottle && garland);
+  EXPECT_TRUE(bubble->activeInHierarchy());
+  EXPECT_FALSE(bottle->activeInHierarchy());
+  EXPECT_TRUE(garland->activeInHierarchy());
+
+  // The bubble drifts.
+  const engine::Vec2 from = bubble->transform()->position();
+  StepSeconds(1.0f);
+  EXPECT_GT(engine::Vec2::Distance(from, bubble->transform()->position()), 0.01f);
+
+  // A tap on the garland opens the gift page on gift 5.
+  engine::Camera* camera = home->PlayerCamera.Get();
+  ASSERT_NE(camera, nullptr);
+  camera->transform()->setPosition(garland->transform()->position());
+  StepFrames(1);
+  ASSERT_TRUE(home_ui::ClickMarkerAt(camera, camera->WorldToScreenPoint(garland->transform()->position())));
+  StepFrames(2);
+  EXPECT_NE(UIManager::Instance()->GetOpened(UIName::HomeBubblePopPage), nullptr);
+
+  // Taking a gift hides its marker at once; the bubble's whole body goes with it.
+  activity.SignGetState(5, true);
+  activity.SignGetState(3, true);
+  EXPECT_FALSE(garland->activeInHierarchy());
+  EXPECT_FALSE(bubble->transform()->parent()->gameObject()->activeSelf());
 }
 
 }  // namespace
