@@ -10,6 +10,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "battle/heart_target.h"
 #include "battle/in_game_pool_manager.h"
 #include "framework/config_group.h"
 #include "framework/config_reader.h"
@@ -42,7 +43,8 @@ struct WoodenChestData : framework::IConfig {
 
 class WoodenChestConfig : public framework::ScriptableConfigGroup<WoodenChestData, WoodenChestConfig> {};
 
-class WoodenChest : public InGamePoolAbstractObject {
+// A weapon target like the rescue cage: hits reach it through HeartTarget.
+class WoodenChest : public InGamePoolAbstractObject, public HeartTarget {
  public:
   static constexpr int DefaultHp = 50;
   static constexpr const char* HitTrigger = "TriggerHit";
@@ -54,7 +56,7 @@ class WoodenChest : public InGamePoolAbstractObject {
   // One weapon hit: the damage number, the hit animation, the health cut; the hit that takes the
   // health to 0 breaks the chest (collider off, it spins away and goes back to its pool) and drops
   // its goods. A broken chest takes no more hits.
-  void Heart(int damage, bool isCrit);
+  void Heart(int damage, bool isCrit) override;
   int CurrentHp() const { return _currentHp; }
   bool IsBroken() const { return _broken; }
 

@@ -14,7 +14,6 @@
 #include "battle/monster_pool.h"
 #include "battle/props_special_action_handler.h"
 #include "battle/template_fields.h"
-#include "battle/wooden_chest.h"
 #include "combat/explosion.h"
 #include "combat/main_player.h"
 #include "combat/player_health.h"
@@ -95,11 +94,7 @@ void BaseBullet::Free() {
 
 void BaseBullet::OnTriggerEnter2D(engine::Collider2D* other) {
   if (!_live || !other) return;
-  if (auto* chest = other->gameObject()->GetComponent<battle::WoodenChest>()) {
-    HitStage(chest->gameObject());
-    return;
-  }
-  if (other->gameObject()->GetComponent<battle::HeartTarget>()) {
+  if (other->gameObject()->GetComponent<battle::HeartTarget>()) {  // a wooden chest or a cage
     HitStage(other->gameObject());
     return;
   }
@@ -166,10 +161,7 @@ void DirectBullet::HitMonster(battle::Monster* monster, engine::Collider2D* coll
 }
 
 void BaseBullet::HitStage(engine::GameObject* target) {
-  if (auto* chest = target->GetComponent<battle::WoodenChest>()) {
-    const auto [damage, crit] = StageHit();
-    chest->Heart(damage, crit);
-  } else if (auto* stage = target->GetComponent<battle::HeartTarget>()) {
+  if (auto* stage = target->GetComponent<battle::HeartTarget>()) {
     const auto [damage, crit] = StageHit();
     stage->Heart(damage, crit);
   }

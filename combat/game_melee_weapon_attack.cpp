@@ -12,7 +12,6 @@
 #include "battle/monster.h"
 #include "battle/props_special_action_handler.h"
 #include "battle/template_fields.h"
-#include "battle/wooden_chest.h"
 #include "combat/game_weapon.h"
 #include "combat/main_player.h"
 #include "combat/player_health.h"
@@ -78,10 +77,7 @@ void GameMeleeWeaponAttack::StopEffect() { SetColliderEnable(false); }
 
 void GameMeleeWeaponAttack::OnTriggerEnter2D(engine::Collider2D* other) {
   if (!other || !_attOnce || !IsColliderOn()) return;
-  if (auto* chest = other->gameObject()->GetComponent<battle::WoodenChest>()) {
-    chest->Heart(_attOnce->AttackValue, _attOnce->IsCrit);
-    return;
-  }
+  // Wooden chests and cages take the hit and stop the swing or arrow there.
   if (auto* stage = other->gameObject()->GetComponent<battle::HeartTarget>()) {
     stage->Heart(_attOnce->AttackValue, _attOnce->IsCrit);
     return;
@@ -210,10 +206,7 @@ void WeaponArrow::OnDisable() {
 
 void WeaponArrow::OnTriggerEnter2D(engine::Collider2D* other) {
   if (!other || !_attOnce || _state == ArrowState::Disable || _state == ArrowState::Arrive) return;
-  if (auto* chest = other->gameObject()->GetComponent<battle::WoodenChest>()) {
-    chest->Heart(_attOnce->AttackValue, _attOnce->IsCrit);
-    return;
-  }
+  // Wooden chests and cages take the hit and stop the swing or arrow there.
   if (auto* stage = other->gameObject()->GetComponent<battle::HeartTarget>()) {
     stage->Heart(_attOnce->AttackValue, _attOnce->IsCrit);
     return;
