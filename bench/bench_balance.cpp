@@ -161,7 +161,7 @@ std::vector<nlohmann::json> RunAll(const std::vector<Job>& all, int jobs) {
     }
     results.push_back(line);
     ++done;
-    std::cerr << "\r" << done << "/" << all.size() << " runs" << std::flush;
+    if (::isatty(STDERR_FILENO)) std::cerr << "\r" << done << "/" << all.size() << " runs" << std::flush;
   };
   while (next < all.size() || !running.empty()) {
     while (next < all.size() && static_cast<int>(running.size()) < jobs) {
@@ -189,7 +189,7 @@ std::vector<nlohmann::json> RunAll(const std::vector<Job>& all, int jobs) {
     running.erase(running.begin());
     reap(first);
   }
-  std::cerr << "\n";
+  if (::isatty(STDERR_FILENO)) std::cerr << "\n";
   return results;
 }
 
@@ -277,7 +277,7 @@ bool Plot(const std::string& file, const std::map<std::pair<int, int>, Cell>& ce
       pyRate = yRate;
       pyPeak = yPeak;
     }
-    Text(renderer, font, kColumns[c].name, left + 20 + c * 140, 42, colour);
+    Text(renderer, font, kColumns[c].name, W - right - 420 + c * 140, 20, colour);
   }
   SDL_RenderPresent(renderer);
   const bool saved = IMG_SavePNG(surface, file.c_str()) == 0;
