@@ -43,7 +43,7 @@ void InGameWeaponSelectedStrip::OnDisable() {
 void InGameWeaponSelectedStrip::SetData(const battle::WeaponData* data) {
   Bind();
   _data = data;
-  if (data) SetIcon(_renderer, data->Icon);
+  if (data) SetIcon(_renderer, data->Icon, data->Quality);
 }
 
 void InGameWeaponSelectedStrip::SetSelected(const battle::WeaponData* data) {
@@ -95,7 +95,7 @@ void InGameWeaponSelectedUI::Refresh() {
   const battle::WeaponData* first = hero.DefaultWeapons.empty() ? nullptr : weapons.GetConfigByID(hero.DefaultWeapons[0]);
   if (_reviewWeaponOne) {
     _reviewWeaponOne->gameObject()->SetActive(first != nullptr);
-    if (first) SetIcon(_reviewWeaponOne, first->Icon);
+    if (first) SetIcon(_reviewWeaponOne, first->Icon, first->Quality);
   }
   if (_reviewWeaponTwo) _reviewWeaponTwo->gameObject()->SetActive(false);
   if (_textCharacterName) _textCharacterName->setText(hero.Name);
@@ -132,7 +132,7 @@ void InGameWeaponSelectedUI::RefreshWeaponInfo() {
   if (_textWeaponName) _textWeaponName->setText(_currentSelected->GetName());
   if (_textWeaponDes) _textWeaponDes->setText(framework::TextStrHelper::HandleSpecial(_currentSelected->GetDes()));
   if (_reviewWeaponTwo) {
-    SetIcon(_reviewWeaponTwo, _currentSelected->Icon);
+    SetIcon(_reviewWeaponTwo, _currentSelected->Icon, _currentSelected->Quality);
     _reviewWeaponTwo->gameObject()->SetActive(true);
   }
 }

@@ -158,13 +158,15 @@ def entries():
         out.append(("Att", "Att/" + k, v))
     for k, v in GOODS.items():
         out.append(("Goods", k, v))
+    for name, gid, hero, fragment in HEROES:  # a hero's goods shows the hero
+        out.append(("Goods", "goods_%d" % gid, hero))
+    for name, gid, hero, fragment in HEROES:
+        out.append(("Goods", "goods_%d" % (gid + 100), fragment))
     for slot, icons in EQUIP.items():
         for i, v in enumerate(icons, 1):
             out.append(("Equip", "equip_%s_%d" % (slot, i), v))
     for name, gid, hero, fragment in HEROES:
         out.append(("Heroes", "Heroes/" + name, hero))
-        out.append(("Goods", "goods_%d" % gid, hero))
-        out.append(("Goods", "goods_%d" % (gid + 100), fragment))
     for i, v in enumerate(CHAPTERS, 1):
         out.append(("Chapters", "chapter_%d" % i, v))
     for k, v in FUNCTIONS.items():
