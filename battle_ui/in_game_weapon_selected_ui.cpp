@@ -8,6 +8,7 @@
 #include "battle_ui/in_game_tutorial_ui.h"
 #include "battle_ui/screen_texts.h"
 #include "battle_ui/screens_bridge.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -102,7 +103,14 @@ void InGameWeaponSelectedUI::Refresh() {
   if (_textCharacterDes) _textCharacterDes->setText(framework::TextStrHelper::HandleSpecial(hero.TalentDes));
   if (_textWeaponName) _textWeaponName->setText(Tr("weapon"));
   if (_textWeaponDes) _textWeaponDes->setText("");
-  if (_characterImage) _characterImage->setColor(BattleUIStyle::Instance().HeroColor(static_cast<int>(hero.Hero)));
+  if (_characterImage) {
+    // The hero's picture in the hero's colour (the plain disc when the picture is missing).
+    if (auto picture = engine::Sprite::FromIcon("Heroes/" + framework::ToString(hero.Hero))) {
+      _characterImage->setSprite(picture);
+      _characterImage->preserveAspect = true;
+    }
+    _characterImage->setColor(BattleUIStyle::Instance().HeroColor(static_cast<int>(hero.Hero)));
+  }
 
   // A second Refresh must not subscribe the view twice.
   for (size_t i = 0; i < _stripTokens.size() && i < _strips.size(); ++i) _strips[i]->OnWeaponSelected.Remove(_stripTokens[i]);
