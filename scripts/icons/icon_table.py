@@ -84,8 +84,8 @@ HEROES = [  # (template name, hero goods id, hero icon, fragment icon)
 ]
 
 EQUIP = {  # pieces by slot: cap, coat, necklace, belt, glove, shoe; 1..8 within a slot
-    "cap": ["leather-armor", "visored-helm", "hood", "outback-hat", "black-knight-helm", "skull-mask",
-            "crown", "dragon-head"],
+    "cap": ["phrygian-cap", "visored-helm", "hood", "outback-hat", "black-knight-helm", "skull-mask",
+            "crown", "horned-helm"],
     "coat": ["kevlar-vest", "chain-mail", "scale-mail", "trench-body-armor", "breastplate", "ninja-armor",
              "lightning-shield", "dragon-shield"],
     "necklace": ["pearl-necklace", "double-necklace", "bestial-fangs", "sun", "moon", "heart-necklace",
