@@ -98,6 +98,11 @@ EQUIP = {  # pieces by slot: cap, coat, necklace, belt, glove, shoe; 1..8 within
              "fire-shield"],
 }
 
+SLOTS = {  # the equipment slots' badges (EquipType), small: plain silhouettes
+    "cap": "light-helm", "coat": "shirt", "necklace": "necklace", "belt": "belt", "glove": "gloves",
+    "shoe": "boots", "random": "dice-six-faces-three",
+}
+
 CHAPTERS = [  # map rows 1..34
     "house", "barn", "windmill", "forest", "ancient-ruins", "spider-web", "swamp", "sinking-ship",
     "swamp-bat", "desert", "sand-snake", "egyptian-temple", "crystal-bars", "gems", "floating-crystal",
@@ -165,6 +170,8 @@ def entries():
     for slot, icons in EQUIP.items():
         for i, v in enumerate(icons, 1):
             out.append(("Equip", "equip_%s_%d" % (slot, i), v))
+    for k, v in SLOTS.items():
+        out.append(("Slots", "Slots/" + k, v))
     for name, gid, hero, fragment in HEROES:
         out.append(("Heroes", "Heroes/" + name, hero))
     for i, v in enumerate(CHAPTERS, 1):
