@@ -69,7 +69,11 @@ IconStyle BattleUIStyle::ResolveIcon(std::string_view icon) const {
 }
 
 std::shared_ptr<engine::Sprite> BattleUIStyle::IconSprite(std::string_view icon) const {
-  if (auto picture = engine::Sprite::FromIcon(icon)) return picture;
+  // A name the asset lists keeps its colour on its picture (the coin's gold, the diamond's blue).
+  engine::Color tint = engine::Color::White();
+  for (const IconStyle& s : Icons)
+    if (s.Name == icon && !s.Color.empty() && !engine::ui::ParseColor(s.Color, tint)) tint = engine::Color::White();
+  if (auto picture = engine::Sprite::FromIcon(icon, 160, tint)) return picture;
   const IconStyle style = ResolveIcon(icon);
   nlohmann::json desc;
   desc["shape"] = style.Shape.empty() ? "circle" : style.Shape;

@@ -128,7 +128,11 @@ SpriteRef ResourceProvider::GetGiftBagBg2(int index) const { return At(_giftBg2,
 
 SpriteRef ResourceProvider::GetIcon(std::string_view icon) const {
   if (auto it = _pictures.find(icon); it != _pictures.end()) return it->second;
-  if (SpriteRef picture = engine::Sprite::FromIcon(icon)) return _pictures[std::string(icon)] = picture;
+  // A name the template lists keeps its colour on its picture (the coin's gold, the diamond's blue).
+  engine::Color tint = engine::Color::White();
+  for (const auto& [name, sprite] : _icons)
+    if (name == icon && sprite) tint = sprite->desc().color;
+  if (SpriteRef picture = engine::Sprite::FromIcon(icon, 160, tint)) return _pictures[std::string(icon)] = picture;
   for (const auto& [name, sprite] : _icons)
     if (name == icon && sprite) return sprite;
   const std::pair<std::string, SpriteRef>* best = nullptr;

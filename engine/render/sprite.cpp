@@ -194,13 +194,13 @@ std::shared_ptr<Sprite> Sprite::FromJson(const nlohmann::json& j) {
   return std::make_shared<Sprite>(std::move(d));
 }
 
-std::shared_ptr<Sprite> Sprite::FromIcon(std::string_view icon, int pixels) {
+std::shared_ptr<Sprite> Sprite::FromIcon(std::string_view icon, int pixels, Color color) {
   if (!IconExists(icon)) return nullptr;
   SpriteDesc d;
   d.shape = SpriteShape::Icon;
   d.icon = std::string(icon);
   d.pixelsPerUnit = static_cast<float>(std::clamp(pixels, 8, 1024));
-  d.color = Color::White();
+  d.color = color;
   d.outline = std::max(2.0f, d.pixelsPerUnit / 40);
   d.outlineColor = {0.07f, 0.08f, 0.11f, 0.9f};
   if (Graphics* g = Graphics::Get()) return g->sprites().Get(d);

@@ -63,10 +63,10 @@ class Sprite {
   // From a template's description: a shared sprite from the graphics context's cache when there is
   // one, otherwise a new one. Accepts a shape name alone ("circle").
   static std::shared_ptr<Sprite> FromJson(const nlohmann::json& j);
-  // The white picture of an icon of assets/icons/ ("Weapons/pistol") at `pixels` a side with a dark
-  // outline, shared like FromJson; null when the asset root has no such icon. Draw it in a colour
-  // to tint it.
-  static std::shared_ptr<Sprite> FromIcon(std::string_view icon, int pixels = 160);
+  // The picture of an icon of assets/icons/ ("Weapons/pistol") at `pixels` a side, in `color`
+  // (white by default: draw it in a colour to tint it) with a dark outline, shared like FromJson;
+  // null when the asset root has no such icon.
+  static std::shared_ptr<Sprite> FromIcon(std::string_view icon, int pixels = 160, Color color = Color::White());
 
   const SpriteDesc& desc() const { return desc_; }
   // World size at scale 1.
