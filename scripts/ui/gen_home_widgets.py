@@ -116,8 +116,12 @@ def resource_provider():
         return {"shape": "icon", "icon": "Slots/" + slot_icons[i], "size": [1, 1], "pixelsPerUnit": 64,
                 "color": color, "outline": 2, "outlineColor": "#1A1A22"}
 
-    keys = [{"shape": "capsule", "size": [1, 0.45], "pixelsPerUnit": 64, "color": c}
-            for c in ["#C9CED6", "#D8E2F0", "#FFD257", "#FFD257", "#FF9F1C"]]
+    # TreasureType 1..5, drawn with the key goods' pictures (silver, golden, fragment keys) in the
+    # colours of the chests' keys.
+    keys = [{"shape": "icon", "icon": icon, "size": [1, 1], "pixelsPerUnit": 64, "color": c, "outline": 2,
+             "outlineColor": "#1A1A22"}
+            for icon, c in [("goods_53", "#C9CED6"), ("goods_53", "#D8E2F0"), ("goods_54", "#FFD257"),
+                            ("goods_54", "#FFD257"), ("goods_55", "#FF9F1C")]]
     gift = [{"shape": "gradient", "size": [1, 1], "pixelsPerUnit": 32, "color": a, "color2": b}
             for a, b in [("#3D8BFF", "#1E2F52"), ("#B05CFF", "#33244F"), ("#FF9F1C", "#4A3116")]]
     gift2 = [{"shape": "box", "size": [1, 1], "pixelsPerUnit": 32, "color": c, "cornerRadius": 0.1}
