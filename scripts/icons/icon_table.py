@@ -7,7 +7,7 @@ in two groups (a prop that places a tower and the tower itself) is written once 
 """
 
 WEAPONS = {  # families; a family's qualities share its icon, tinted by quality on the cards
-    "pistol": "pistol-gun", "sword": "broadsword", "spear": "barbed-spear", "shotgun": "sawed-off-shotgun",
+    "pistol": "pistol-gun", "sword": "broadsword", "spear": "spear-feather", "shotgun": "sawed-off-shotgun",
     "hammer": "warhammer", "chakram": "chakram", "bomb": "unlit-bomb", "boomerang": "boomerang",
     "knuckles": "brass-knuckles", "firewand": "fire-wave",
 }
