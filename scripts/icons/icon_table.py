@@ -112,7 +112,7 @@ CHAPTERS = [  # map rows 1..34
 ]
 
 FUNCTIONS = {  # home features that open with progress
-    "function_1": "calendar", "function_2": "cash", "function_3": "growth", "function_4": "contract",
+    "function_1": "calendar", "function_2": "cash", "function_3": "growth", "function_4": "open-book",
     "function_5": "dice-target", "function_6": "compass", "function_7": "swordwoman",
     "function_8": "shopping-bag", "function_9": "checklist",
 }
@@ -143,7 +143,7 @@ BUILDINGS = {
 
 HUD = {  # the home's HUD and page buttons
     "hero": "muscle-fat", "equip": "battle-gear", "store": "shopping-cart", "task": "scroll-quill",
-    "play": "crossed-sabres", "settings": "cog", "energy": "lightning-bow", "coin": "crown-coin",
+    "play": "crossed-sabres", "settings": "cog", "energy": "power-lightning", "coin": "crown-coin",
     "diamond": "diamond-hard", "new_hand": "gift-of-knowledge", "daily_sign": "calendar-half-year", "grow_fund": "money-stack",
     "add_up": "chest", "hero_bag": "knapsack", "gift": "bubble-field", "pause": "pause-button",
     "refresh": "cycle", "close": "cross-mark", "back": "return-arrow",
