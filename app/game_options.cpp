@@ -25,6 +25,7 @@ const char* GameOptionsHelp() {
          "  --speed K         headless: K times the game time per frame (1 = 60 frames a second)\n"
          "  --screenshot FILE save a PNG of the last frame\n"
          "  --device NAME     screen of a phone (default), notch (tall phone with a notch) or tablet\n"
+         "  --icons FILE      developer: save every icon of the game in a labelled grid as a PNG and stop\n"
          "  --help            show this text\n";
 }
 
@@ -78,6 +79,9 @@ bool ParseGameOptions(int argc, char** argv, GameOptions& out, std::string& erro
     } else if (a == "--screenshot") {
       if (!value(v)) return false;
       out.screenshot = v;
+    } else if (a == "--icons") {
+      if (!value(v)) return false;
+      out.icons = v;
     } else {
       error = "unknown option " + a;
       return false;

@@ -14,6 +14,7 @@ struct GameOptions {
   bool autoplay = false;
   double speed = 1.0;                // game-time factor of a headless frame
   std::string screenshot;            // save a PNG of the last frame here
+  std::string icons;                 // developer: save the icon contact sheet here and stop
   std::string device = "phone";      // screen profile: phone, notch (tall, notched) or tablet
   bool help = false;
 };

@@ -17,6 +17,7 @@
 #include "framework/boot.h"
 #include "framework/loading_scene.h"
 #include "tools/game_composition.h"
+#include "tools/icon_contact_sheet.h"
 
 namespace {
 
@@ -97,6 +98,7 @@ int main(int argc, char** argv) {
   }
   if (options.seed) engine::Random::InitState(*options.seed);
   if (!options.assetsDir.empty()) engine::Resources::SetRoot(options.assetsDir);
+  if (!options.icons.empty()) return tools::SaveIconContactSheet(options.icons) ? 0 : 1;
 
   engine::Engine engine;
   engine.OpenPreferences(options.dataDir.empty() ? engine::PreferenceStore::DefaultDataDir() : options.dataDir);

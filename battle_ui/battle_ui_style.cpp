@@ -51,6 +51,12 @@ engine::Color BattleUIStyle::QualityBgColor(int quality) const {
   return Pick(QualityBgColors, quality - 1, {0.2f, 0.22f, 0.26f, 1});
 }
 
+engine::Color BattleUIStyle::QualityIconTint(int quality) const {
+  // Half way from white to the frame's colour: the quality shows and the picture stays bright.
+  const engine::Color c = QualityFrameColor(quality);
+  return {0.5f + c.r * 0.5f, 0.5f + c.g * 0.5f, 0.5f + c.b * 0.5f, 1};
+}
+
 engine::Color BattleUIStyle::HeroColor(int hero) const { return Pick(HeroColors, hero - 1, {0.9f, 0.75f, 0.4f, 1}); }
 
 IconStyle BattleUIStyle::ResolveIcon(std::string_view icon) const {
@@ -63,6 +69,11 @@ IconStyle BattleUIStyle::ResolveIcon(std::string_view icon) const {
 }
 
 std::shared_ptr<engine::Sprite> BattleUIStyle::IconSprite(std::string_view icon) const {
+  // A name the asset lists keeps its colour on its picture (the coin's gold, the diamond's blue).
+  engine::Color tint = engine::Color::White();
+  for (const IconStyle& s : Icons)
+    if (s.Name == icon && !s.Color.empty() && !engine::ui::ParseColor(s.Color, tint)) tint = engine::Color::White();
+  if (auto picture = engine::Sprite::FromIcon(icon, 160, tint)) return picture;
   const IconStyle style = ResolveIcon(icon);
   nlohmann::json desc;
   desc["shape"] = style.Shape.empty() ? "circle" : style.Shape;
@@ -85,6 +96,12 @@ void SetIcon(engine::ui::Image* image, std::string_view icon) {
   if (!image) return;
   image->setSprite(BattleUIStyle::Instance().IconSprite(icon));
   image->preserveAspect = true;
+}
+
+void SetIcon(engine::ui::Image* image, std::string_view icon, int quality) {
+  if (!image) return;
+  SetIcon(image, icon);
+  image->setColor(BattleUIStyle::Instance().QualityIconTint(quality));
 }
 
 void SetQualityFrame(engine::ui::Image* image, int quality) {

@@ -1,9 +1,10 @@
 #pragma once
 // BattleUIStyle: the battle screens' look that is data, not layout: the colours of the five
 // qualities (frames and card backgrounds) and the icons. The game ships no art, so an icon name
-// (a weapon's, prop's, goods' or upgrade's Icon field) becomes a generated shape: the entry of that
-// exact name when the asset lists one, else the entry of the longest listed prefix ("Weapons/"),
-// else a circle in a colour drawn from the name, so every icon is distinct and stable.
+// (a weapon's, prop's, goods' or upgrade's Icon field) is drawn with its picture of assets/icons/;
+// a name without one becomes a generated shape: the entry of that exact name when the asset lists
+// one, else the entry of the longest listed prefix ("Weapons/"), else a circle in a colour drawn
+// from the name, so every icon is distinct and stable.
 //
 // Asset: assets/config/BattleUIStyle.json (a settings asset, see ScriptableSingleton):
 //   { "QualityFrameColors": ["#A0A8B0", ...], "QualityBgColors": [...], "HeroColors": [...],
@@ -49,6 +50,8 @@ class BattleUIStyle : public framework::ScriptableSingleton<BattleUIStyle> {
   engine::Color QualityFrameColor(int quality) const;
   engine::Color QualityBgColor(int quality) const;
   engine::Color HeroColor(int hero) const;
+  // The tint of an icon of that quality on a card: a light shade of the frame colour.
+  engine::Color QualityIconTint(int quality) const;
   // The generated sprite of an icon name (shared through the graphics context's cache).
   std::shared_ptr<engine::Sprite> IconSprite(std::string_view icon) const;
   // The style entry an icon name resolves to (an empty Name: none listed).
@@ -57,6 +60,8 @@ class BattleUIStyle : public framework::ScriptableSingleton<BattleUIStyle> {
 
 // Shows an icon on an image (null image: nothing).
 void SetIcon(engine::ui::Image* image, std::string_view icon);
+// The same, tinted for an item of that quality.
+void SetIcon(engine::ui::Image* image, std::string_view icon, int quality);
 // Colours a frame image by quality.
 void SetQualityFrame(engine::ui::Image* image, int quality);
 

@@ -168,7 +168,7 @@ void InGameChooseBoxUI::SetData(battle::InGameShopItem* item) {
   }
   if (_textDes) _textDes->setText(framework::TextStrHelper::HandleSpecial(des));
   if (_textTypeStr) _textTypeStr->setText(type);
-  SetIcon(_icon, item->Icon());
+  SetIcon(_icon, item->Icon(), item->Quality);
   SetQualityFrame(_iconFrame, item->Quality);
   if (_recyclePrice) _recyclePrice->setText(std::to_string(RecyclePrice()));
 }
@@ -235,9 +235,9 @@ void WeaponLevelUPPanel::Bind() {
 void WeaponLevelUPPanel::SetData(const battle::WeaponData& left, const battle::WeaponData& right) {
   Bind();
   SetQualityFrame(_leftFrame, left.Quality);
-  SetIcon(_leftIcon, left.Icon);
+  SetIcon(_leftIcon, left.Icon, left.Quality);
   SetQualityFrame(_rightFrame, right.Quality);
-  SetIcon(_rightIcon, right.Icon);
+  SetIcon(_rightIcon, right.Icon, right.Quality);
 }
 
 // ---- InGameOpenADBoxUI ----

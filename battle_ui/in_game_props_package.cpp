@@ -46,7 +46,7 @@ void PropsPackageStrip::SetData(const OwnedProp& item) {
   Bind();
   _item = item;
   if (!item.Data) return;
-  SetIcon(_icon, item.Data->Icon);
+  SetIcon(_icon, item.Data->Icon, item.Data->Quality);
   SetQualityFrame(_iconFrame, item.Data->Quality);
   if (_textNum) {
     _textNum->gameObject()->SetActive(item.OwnNum > 1);

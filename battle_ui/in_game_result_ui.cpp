@@ -74,7 +74,7 @@ void InGameRewardGoodsStrip::SetData(const framework::RewardData& reward) {
   Bind();
   _data = reward;
   const framework::GoodsData* goods = framework::GoodsConfig::Instance().GetConfigByID(reward.GoodsID);
-  if (goods) SetIcon(_image, goods->Icon);
+  if (goods) SetIcon(_image, goods->Icon, static_cast<int>(goods->Quality));
   if (_textNum) _textNum->setText(CountText(reward.Count));
   SetQualityFrame(_frameBg, goods ? static_cast<int>(goods->Quality) : 1);
 }

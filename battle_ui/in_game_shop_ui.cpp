@@ -179,7 +179,7 @@ void InGameShopStrip::SetData(battle::InGameShopItem* item) {
   }
   if (_textName) _textName->setText(item->Name());
   if (_textDes) _textDes->setText(item->GetDes());
-  SetIcon(_icon, item->Icon());
+  SetIcon(_icon, item->Icon(), item->Quality);
   SetQualityFrame(_iconFrame, item->Quality);
   if (_bgImage) _bgImage->setColor(GetBGColorByQuality(item->Quality));
   if (_buyPrice) {

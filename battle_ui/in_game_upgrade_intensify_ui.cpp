@@ -178,7 +178,7 @@ void IntensifyChooseStrip::SetData(const battle::UpgradeIntensifyData* data) {
   gameObject()->SetActive(true);
   if (_textName) _textName->setText(data->GetName());
   if (_textDes) _textDes->setText(data->GetAttDes());
-  SetIcon(_icon, data->Icon);
+  SetIcon(_icon, data->Icon, data->Quality);
   SetQualityFrame(_iconFrame, data->Quality);
   // The preview: the hero's attribute copied under a cap of 9999, the option applied to the copy.
   int oldValue = 0;

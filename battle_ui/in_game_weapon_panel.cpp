@@ -120,7 +120,7 @@ void ShopWeaponStrip::SetData(const battle::WeaponData* data, engine::Transform*
   DragParent = dragParent;
   Data = data;
   if (data) {
-    SetIcon(_icon, data->Icon);
+    SetIcon(_icon, data->Icon, data->Quality);
     SetQualityFrame(_iconFrame, data->Quality);
   }
   if (_icon) _icon->gameObject()->SetActive(data != nullptr);

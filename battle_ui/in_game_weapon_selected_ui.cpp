@@ -8,6 +8,7 @@
 #include "battle_ui/in_game_tutorial_ui.h"
 #include "battle_ui/screen_texts.h"
 #include "battle_ui/screens_bridge.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -43,7 +44,7 @@ void InGameWeaponSelectedStrip::OnDisable() {
 void InGameWeaponSelectedStrip::SetData(const battle::WeaponData* data) {
   Bind();
   _data = data;
-  if (data) SetIcon(_renderer, data->Icon);
+  if (data) SetIcon(_renderer, data->Icon, data->Quality);
 }
 
 void InGameWeaponSelectedStrip::SetSelected(const battle::WeaponData* data) {
@@ -95,14 +96,21 @@ void InGameWeaponSelectedUI::Refresh() {
   const battle::WeaponData* first = hero.DefaultWeapons.empty() ? nullptr : weapons.GetConfigByID(hero.DefaultWeapons[0]);
   if (_reviewWeaponOne) {
     _reviewWeaponOne->gameObject()->SetActive(first != nullptr);
-    if (first) SetIcon(_reviewWeaponOne, first->Icon);
+    if (first) SetIcon(_reviewWeaponOne, first->Icon, first->Quality);
   }
   if (_reviewWeaponTwo) _reviewWeaponTwo->gameObject()->SetActive(false);
   if (_textCharacterName) _textCharacterName->setText(hero.Name);
   if (_textCharacterDes) _textCharacterDes->setText(framework::TextStrHelper::HandleSpecial(hero.TalentDes));
   if (_textWeaponName) _textWeaponName->setText(Tr("weapon"));
   if (_textWeaponDes) _textWeaponDes->setText("");
-  if (_characterImage) _characterImage->setColor(BattleUIStyle::Instance().HeroColor(static_cast<int>(hero.Hero)));
+  if (_characterImage) {
+    // The hero's picture in the hero's colour (the plain disc when the picture is missing).
+    if (auto picture = engine::Sprite::FromIcon("Heroes/" + framework::ToString(hero.Hero))) {
+      _characterImage->setSprite(picture);
+      _characterImage->preserveAspect = true;
+    }
+    _characterImage->setColor(BattleUIStyle::Instance().HeroColor(static_cast<int>(hero.Hero)));
+  }
 
   // A second Refresh must not subscribe the view twice.
   for (size_t i = 0; i < _stripTokens.size() && i < _strips.size(); ++i) _strips[i]->OnWeaponSelected.Remove(_stripTokens[i]);
@@ -132,7 +140,7 @@ void InGameWeaponSelectedUI::RefreshWeaponInfo() {
   if (_textWeaponName) _textWeaponName->setText(_currentSelected->GetName());
   if (_textWeaponDes) _textWeaponDes->setText(framework::TextStrHelper::HandleSpecial(_currentSelected->GetDes()));
   if (_reviewWeaponTwo) {
-    SetIcon(_reviewWeaponTwo, _currentSelected->Icon);
+    SetIcon(_reviewWeaponTwo, _currentSelected->Icon, _currentSelected->Quality);
     _reviewWeaponTwo->gameObject()->SetActive(true);
   }
 }

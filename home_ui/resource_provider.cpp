@@ -127,6 +127,12 @@ SpriteRef ResourceProvider::GetGiftBagBg(int index) const { return At(_giftBg, i
 SpriteRef ResourceProvider::GetGiftBagBg2(int index) const { return At(_giftBg2, index, "gift background"); }
 
 SpriteRef ResourceProvider::GetIcon(std::string_view icon) const {
+  if (auto it = _pictures.find(icon); it != _pictures.end()) return it->second;
+  // A name the template lists keeps its colour on its picture (the coin's gold, the diamond's blue).
+  engine::Color tint = engine::Color::White();
+  for (const auto& [name, sprite] : _icons)
+    if (name == icon && sprite) tint = sprite->desc().color;
+  if (SpriteRef picture = engine::Sprite::FromIcon(icon, 160, tint)) return _pictures[std::string(icon)] = picture;
   for (const auto& [name, sprite] : _icons)
     if (name == icon && sprite) return sprite;
   const std::pair<std::string, SpriteRef>* best = nullptr;
@@ -141,7 +147,7 @@ SpriteRef ResourceProvider::GetIcon(std::string_view icon) const {
     const engine::SpriteDesc& d = best->second->desc();
     nlohmann::json points = nlohmann::json::array();
     for (const auto& p : d.points) points.push_back({p.x, p.y});
-    static const char* kShapes[] = {"circle", "box", "capsule", "polygon", "ring", "glow", "gradient", "checker", "circle"};
+    static const char* kShapes[] = {"circle", "box", "capsule", "polygon", "ring", "glow", "gradient", "checker", "circle", "circle"};
     desc["shape"] = kShapes[static_cast<int>(d.shape)];
     if (!d.points.empty()) desc["points"] = points;
     if (d.cornerRadius > 0) desc["cornerRadius"] = d.cornerRadius;

@@ -17,6 +17,7 @@
 // "blueprints", "keyIcons", "giftBg", "giftBg2" (sprite descriptions); "qulityColor" (colours);
 // "sceneBgm" (clip name); "grayColor"; "coin", "diamond" (sprites); "icons" ({icon name: sprite});
 // "iconPrefixes" ([{"prefix": "equip_", "sprite": {...}}]).
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -63,7 +64,8 @@ class ResourceProvider : public framework::MonoSingleton<ResourceProvider> {
   // 0-based.
   SpriteRef GetGiftBagBg(int index) const;
   SpriteRef GetGiftBagBg2(int index) const;
-  // The generated sprite of an icon name (a goods row's Icon, an equipment or hero icon): the entry
+  // The sprite of an icon name (a goods row's Icon, an equipment or hero icon): its picture of
+  // assets/icons/ (white: the image's colour tints it); without one a generated shape, the entry
   // of that name, else of its longest listed prefix, else a circle coloured from the name.
   SpriteRef GetIcon(std::string_view icon) const;
   // Plays the home music at volume 1.
@@ -88,6 +90,7 @@ class ResourceProvider : public framework::MonoSingleton<ResourceProvider> {
   std::vector<engine::Color> _qulityColor;
   std::vector<std::pair<std::string, SpriteRef>> _icons;
   std::vector<std::pair<std::string, SpriteRef>> _iconPrefixes;
+  mutable std::map<std::string, SpriteRef, std::less<>> _pictures;  // icon name -> its picture, made once
   bool _loaded = false;
   uint64_t _contextId = 0;  // the element's instance id (checked on every read)
 };

@@ -10,6 +10,7 @@
 #include "engine/render/graphics.h"
 #include "engine/render/image.h"
 #include "engine/render/json_fields.h"
+#include "engine/render/svg_image.h"
 
 namespace engine {
 namespace {
@@ -21,7 +22,7 @@ struct ShapeName {
 constexpr ShapeName kShapes[] = {
     {"circle", SpriteShape::Circle}, {"box", SpriteShape::Box},         {"capsule", SpriteShape::Capsule},
     {"polygon", SpriteShape::Polygon}, {"ring", SpriteShape::Ring},     {"glow", SpriteShape::Glow},
-    {"gradient", SpriteShape::Gradient}, {"checker", SpriteShape::Checker}};
+    {"gradient", SpriteShape::Gradient}, {"checker", SpriteShape::Checker}, {"icon", SpriteShape::Icon}};
 
 const char* NameOf(SpriteShape s) {
   for (auto& n : kShapes)
@@ -135,6 +136,10 @@ SpriteDesc SpriteDesc::FromJson(const nlohmann::json& j) {
           ok = false;
       }
   }
+  if (auto it = j.find("icon"); it != j.end()) {
+    if (it->is_string()) d.icon = it->get<std::string>();
+    else ok = false;
+  }
   if (!ok) Console::Error("Sprite: bad fields in the " + shape + " description " + j.dump());
   if (!(d.pixelsPerUnit > 0)) d.pixelsPerUnit = 64;
   d.size = {std::fabs(d.size.x), std::fabs(d.size.y)};
@@ -152,6 +157,8 @@ std::string SpriteDesc::Key() const {
                 color2.b, color2.a, outline, outlineColor.r, outlineColor.g, outlineColor.b, outlineColor.a,
                 cornerRadius, thickness, softness, cells);
   std::string key = buf;
+  key += icon;
+  key += '|';
   for (Vec2 p : points) {
     std::snprintf(buf, sizeof buf, "%g,%g;", p.x, p.y);
     key += buf;
@@ -187,6 +194,19 @@ std::shared_ptr<Sprite> Sprite::FromJson(const nlohmann::json& j) {
   return std::make_shared<Sprite>(std::move(d));
 }
 
+std::shared_ptr<Sprite> Sprite::FromIcon(std::string_view icon, int pixels, Color color) {
+  if (!IconExists(icon)) return nullptr;
+  SpriteDesc d;
+  d.shape = SpriteShape::Icon;
+  d.icon = std::string(icon);
+  d.pixelsPerUnit = static_cast<float>(std::clamp(pixels, 8, 1024));
+  d.color = color;
+  d.outline = std::max(2.0f, d.pixelsPerUnit / 40);
+  d.outlineColor = {0.07f, 0.08f, 0.11f, 0.9f};
+  if (Graphics* g = Graphics::Get()) return g->sprites().Get(d);
+  return std::make_shared<Sprite>(std::move(d));
+}
+
 const std::shared_ptr<Image>& Sprite::image() const {
   if (!image_) image_ = SpriteFactory::Generate(desc_);
   return image_;
@@ -201,7 +221,54 @@ std::shared_ptr<Sprite> SpriteFactory::Get(const SpriteDesc& desc) {
   return slot;
 }
 
+namespace {
+
+// An icon's white picture in the description's colour, ringed by its outline: the outline is the
+// picture's shape grown by `outline` pixels (a disc-shaped dilation of its alpha).
+std::shared_ptr<Image> GenerateIcon(const SpriteDesc& d) {
+  const int w = d.PixelWidth(), h = d.PixelHeight();
+  std::shared_ptr<Image> picture = RasterizeSvg(IconPath(d.icon), w, h);
+  if (!picture) {
+    SpriteDesc circle = d;
+    circle.shape = SpriteShape::Circle;
+    return SpriteFactory::Generate(circle);
+  }
+  const auto& src = picture->pixels();
+  std::vector<float> alpha(src.size());
+  for (size_t i = 0; i < src.size(); ++i) alpha[i] = float(src[i] >> 24) / 255.0f;
+  const int r = std::clamp(static_cast<int>(std::lround(d.outline)), 0, 16);
+  std::vector<float> grown = alpha;
+  if (r > 0) {
+    std::vector<int> span(2 * r + 1);  // half-width of the disc on each row offset
+    for (int dy = -r; dy <= r; ++dy) span[dy + r] = static_cast<int>(std::sqrt(float(r * r - dy * dy)));
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        float best = 0;
+        for (int dy = -r; dy <= r && best < 1; ++dy) {
+          const int yy = y + dy;
+          if (yy < 0 || yy >= h) continue;
+          const int s = span[dy + r];
+          const float* row = alpha.data() + static_cast<size_t>(yy) * w;
+          for (int xx = std::max(0, x - s); xx <= std::min(w - 1, x + s); ++xx) best = std::max(best, row[xx]);
+        }
+        grown[static_cast<size_t>(y) * w + x] = best;
+      }
+  }
+  auto img = Image::Create(w, h);
+  auto& px = img->mutablePixels();
+  for (size_t i = 0; i < px.size(); ++i) {
+    Color c = r > 0 ? Mix(d.outlineColor, d.color, alpha[i]) : d.color;
+    c.a = (r > 0 ? std::max(grown[i] * d.outlineColor.a, alpha[i] * d.color.a) : alpha[i] * d.color.a);
+    px[i] = Image::Pack(c);
+  }
+  img->MarkChanged();
+  return img;
+}
+
+}  // namespace
+
 std::shared_ptr<Image> SpriteFactory::Generate(const SpriteDesc& d) {
+  if (d.shape == SpriteShape::Icon) return GenerateIcon(d);
   const int w = d.PixelWidth(), h = d.PixelHeight();
   auto img = Image::Create(w, h);
   auto& px = img->mutablePixels();

@@ -9,10 +9,13 @@
 // shape: "circle" | "box" (with "cornerRadius", share of the shorter side, 0..0.5) | "capsule" |
 //        "polygon" ("points": [[x, y], ...] in -0.5..0.5 of the size) | "ring" ("thickness", share of
 //        the radius) | "glow" (soft radial falloff, "softness" > 0) | "gradient" ("color" at the top,
-//        "color2" at the bottom) | "checker" ("color", "color2", "cells" per side).
+//        "color2" at the bottom) | "checker" ("color", "color2", "cells" per side) |
+//        "icon" ("icon": a name of assets/icons/, e.g. "Weapons/pistol": the white picture drawn in
+//        "color", with an "outline" of "outlineColor" around its shape; a circle when it is missing).
 // The image is generated on first draw only, so headless runs with the null renderer never make pixels.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -24,7 +27,7 @@ namespace engine {
 
 class Image;
 
-enum class SpriteShape { Circle, Box, Capsule, Polygon, Ring, Glow, Gradient, Checker, Image };
+enum class SpriteShape { Circle, Box, Capsule, Polygon, Ring, Glow, Gradient, Checker, Icon, Image };
 
 struct SpriteDesc {
   SpriteShape shape = SpriteShape::Box;
@@ -40,6 +43,7 @@ struct SpriteDesc {
   float softness = 2;          // glow: falloff exponent
   int cells = 8;               // checker: cells per side
   std::vector<Vec2> points;    // polygon corners, -0.5..0.5 of the size
+  std::string icon;            // icon: the name under assets/icons/ (without ".svg")
 
   // Reads a description; unknown shapes and bad fields are logged and fall back to the defaults.
   static SpriteDesc FromJson(const nlohmann::json& j);
@@ -59,6 +63,10 @@ class Sprite {
   // From a template's description: a shared sprite from the graphics context's cache when there is
   // one, otherwise a new one. Accepts a shape name alone ("circle").
   static std::shared_ptr<Sprite> FromJson(const nlohmann::json& j);
+  // The picture of an icon of assets/icons/ ("Weapons/pistol") at `pixels` a side, in `color`
+  // (white by default: draw it in a colour to tint it) with a dark outline, shared like FromJson;
+  // null when the asset root has no such icon.
+  static std::shared_ptr<Sprite> FromIcon(std::string_view icon, int pixels = 160, Color color = Color::White());
 
   const SpriteDesc& desc() const { return desc_; }
   // World size at scale 1.

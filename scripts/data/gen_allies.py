@@ -83,8 +83,10 @@ def tower(name, cls, base, top, shape="box"):
                                 **({"points": HEXAGON} if shape == "polygon" else {"cornerRadius": 0.12})),
                          order=2),
                 attack_animator(), {"type": "AnimationCompletedHelper"}],
-             "children": [{"name": "Top", "position": [0, 0.15], "components": [
-                 renderer(sprite("circle", [0.36, 0.36], top, outline=2, outlineColor="#1A1A22"), order=3)]}]},
+             # The tower's picture on its body, in its top's colour, so the kinds are told apart.
+             "children": [{"name": "Emblem", "position": [0, 0], "components": [
+                 renderer(sprite("icon", [0.56, 0.56], top, icon="Towers/" + name, pixelsPerUnit=160, outline=3,
+                                 outlineColor="#1A1A22"), order=3)]}]},
             {"name": "Muzzle", "position": [0, 0.4]}]}
 
 

@@ -254,6 +254,9 @@ def hero_model(name, color, accent):
         obj("Body", [sprite("capsule", (0.5, 0.62), color, "Units", 10, outline=3, outlineColor="#16161C")], position=(0, 0.34)),
         obj("Head", [sprite("circle", (0.42, 0.42), color, "Units", 11, outline=3, outlineColor="#16161C")], position=(0, 0.72)),
         obj("Eye", [sprite("circle", (0.1, 0.12), accent, "Units", 12)], position=(0.09, 0.74)),
+        # The hero's picture on the chest, so heroes are told apart in the field.
+        obj("Emblem", [sprite("icon", (0.36, 0.36), accent, "Units", 12, icon="Heroes/" + name, pixelsPerUnit=160,
+                              outline=2, outlineColor="#16161C")], position=(0, 0.3)),
     ])
 
 

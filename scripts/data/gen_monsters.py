@@ -332,7 +332,12 @@ def template(family, hue, kind_name, kind):
         {"type": "MonsterAnimatorHelper", "shootReady": "ShootReady"},
         {"type": "MonsterShoot"},
     ]
-    body = child("Body", [dict(SWAY if tree else WALK)] + shape, children=parts)
+    # The family's picture as a dark silhouette on the body (under the eyes), so a bat reads as a bat.
+    big = kind_name in ("Elite", "MidBoss", "Boss")
+    emblem = child("Emblem", [sprite("icon", [0.62, 0.62] if big else [0.5, 0.5], hex_color(hue, 0.8, 0.22, 0.85),
+                                     icon="Monsters/" + family, pixelsPerUnit=160)],
+                   (0, 0.5) if tree else (0, -0.1), order=3 if tree else 1)
+    body = child("Body", [dict(SWAY if tree else WALK)] + shape, children=parts + [emblem])
     ring_size = 1.2 if not boss else 1.4
     return {
         "name": f"{family}{kind_name}",

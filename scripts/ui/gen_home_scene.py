@@ -111,7 +111,10 @@ def building(bid, name, field, page, store, feature, color, pos):
         build["storeTab"] = True
     # Built inactive: the map shows the buildings that stand, and a building unlocks its feature
     # when it is shown, so a building that does not stand yet must never be enabled.
-    children = [body, roof, zone, marker(field, (0, 3.2))]
+    # The building's picture on its front, so each one is told from afar.
+    sign = obj("Sign", (0, 0.6), [with_order(sprite("icon", "#FFFFFFE6", (1.7, 1.7), icon="Buildings/" + name,
+                                                    pixelsPerUnit=96, outline=3, outlineColor="#1A1A22"), 7)])
+    children = [body, roof, sign, zone, marker(field, (0, 3.2))]
     if bid == DAILY_STORE:
         # The shelf stands below the zone, clear of the road, so the hero walks into the zone past it.
         children.append(obj("DailyShelf", (0, -2.55), [], [reward_table(i) for i in range(DAILY_SLOTS)]))
@@ -214,6 +217,11 @@ def image(color, shape="box", raycast=False, **extra):
     return {"type": "Image", "color": color, "raycastTarget": raycast, "sprite": s}
 
 
+def icon_image(color, icon):
+    # A picture of assets/icons/ (white, tinted by the image's colour) with a dark rim.
+    return image(color, "icon", icon=icon, pixelsPerUnit=128, outline=4, outlineColor="#1A1A22")
+
+
 def node(name, rt, comps=(), children=(), active=True):
     n = {"name": name, "components": [rt] + list(comps), "children": list(children)}
     if not active:
@@ -229,8 +237,8 @@ def text(value="", size=44, color="#FFFFFF", tag=None, align="MiddleCenter"):
     return c
 
 
-def counter(name, button, text_name, pos, color, icon_shape):
-    icon = node("Icon", rect((0, 0.5), (45, 0), (70, 70)), [image(color, icon_shape)])
+def counter(name, button, text_name, pos, color, icon):
+    icon = node("Icon", rect((0, 0.5), (45, 0), (70, 70)), [icon_image(color, icon)])
     label = node(text_name, rect((0, 0.5), (190, 0), (200, 70)), text("0", 44))
     return node(button, rect((0, 1), pos, (290, 90), (0, 1)),
                 [image("#1B2233D0", "box", True, cornerRadius=0.45), {"type": "Button"}], [icon, label])
@@ -243,14 +251,13 @@ def hall_ui():
         node("_levelText", rect((0, 0.5), (50, 0), (80, 80)), text("1", 44, "#FFC83D")),
         node("Bar", rect((0, 0.5), (195, 0), (180, 24)), [image("#0B0F18", "box", cornerRadius=0.5)],
              [node("_levelSlider", stretch(), [fill])])])
-    power = counter("Power", "_powerButton", "_leafText", (350, -60), "#35C46A", "circle")
+    power = counter("Power", "_powerButton", "_leafText", (350, -60), "#35C46A", "Hud/energy")
     power["children"].append(node("_leafTimeText", rect((0.5, 0), (0, -24), (280, 40)), text("", 30, "#B8C2D6")))
-    coin = counter("Coin", "_coinButton", "_coinText", (660, -60), "#FFD257", "circle")
-    diamond = counter("Diamond", "_diamondButton", "_diamondText", (660, -165), "#5BE0FF", "polygon")
-    diamond["children"][0]["components"][1]["sprite"]["points"] = [[0, 0.5], [0.5, 0], [0, -0.5], [-0.5, 0]]
+    coin = counter("Coin", "_coinButton", "_coinText", (660, -60), "#FFD257", "Hud/coin")
+    diamond = counter("Diamond", "_diamondButton", "_diamondText", (660, -165), "#5BE0FF", "Hud/diamond")
     setting = node("_settingButon", rect((1, 1), (-30, -60), (90, 90), (1, 1)),
                    [image("#1B2233D0", "circle", True), {"type": "Button"}],
-                   [node("Gear", rect((0.5, 0.5), (0, 0), (50, 50)), [image("#B8C2D6", "ring", thickness=0.3)])])
+                   [node("Gear", rect((0.5, 0.5), (0, 0), (60, 60)), [icon_image("#B8C2D6", "Hud/settings")])])
     mask = node("GlobeMask", stretch(), [image("#05070C80", "box", True)], active=False)
     safe = node("Safe", stretch(), [{"type": "SafeAreaFitSize"}], [level, power, coin, diamond, setting])
     return {"name": "HomeHallUI", "active": False,
@@ -258,24 +265,29 @@ def hall_ui():
             "children": [safe, mask]}
 
 
-def side_button(name, pos, color, tag):
+def side_button(name, pos, color, tag, icon):
     return node(name, rect((0, 0), pos, (170, 170), (0, 0)),
                 [image(color, "box", True, cornerRadius=0.3), {"type": "Button"}],
-                [node("Caption", rect((0.5, 0), (0, 28), (170, 50)), text("", 34, tag=tag))])
+                [node("Icon", rect((0.5, 0.5), (0, 20), (96, 96)), [icon_image("#FFFFFF", icon)]),
+                 node("Caption", rect((0.5, 0), (0, 28), (170, 50)), text("", 34, tag=tag))])
 
 
 # The offer buttons down the right edge, under the header: (node, colour, caption tag).
-OFFERS = [("_newHandButton", "#FF8FC8", "home_offer_sign"), ("_dailySignButton", "#FF8FC8", "home_offer_daily"),
-          ("_growUpButton", "#FFC83D", "home_offer_fund"), ("_addUpButton", "#E5484D", "home_offer_addup"),
-          ("_limitedBagButton", "#8E5BFF", "home_offer_hero_bag"), ("_bubbleButton", "#5BE0FF", "home_offer_gift")]
+OFFERS = [("_newHandButton", "#FF8FC8", "home_offer_sign", "Hud/new_hand"),
+          ("_dailySignButton", "#FF8FC8", "home_offer_daily", "Hud/daily_sign"),
+          ("_growUpButton", "#FFC83D", "home_offer_fund", "Hud/grow_fund"),
+          ("_addUpButton", "#E5484D", "home_offer_addup", "Hud/add_up"),
+          ("_limitedBagButton", "#8E5BFF", "home_offer_hero_bag", "Hud/hero_bag"),
+          ("_bubbleButton", "#5BE0FF", "home_offer_gift", "Hud/gift")]
 
 
 def offer_buttons():
     children = []
-    for i, (name, color, tag) in enumerate(OFFERS):
+    for i, (name, color, tag, icon) in enumerate(OFFERS):
         children.append(node(name, rect((1, 1), (-30, -300 - 160 * i), (140, 140), (1, 1)),
                              [image(color, "box", True, cornerRadius=0.3), {"type": "Button"}],
-                             [node("Caption", rect((0.5, 0), (0, 18), (160, 44)), text("", 28, tag=tag))]))
+                             [node("Icon", rect((0.5, 0.5), (0, 16), (80, 80)), [icon_image("#FFFFFF", icon)]),
+                              node("Caption", rect((0.5, 0), (0, 18), (160, 44)), text("", 28, tag=tag))]))
     return node("Offers", stretch(), [], children)
 
 
@@ -305,10 +317,10 @@ def main_ui():
                 [image("#FFB020", "box", True, cornerRadius=0.4), {"type": "Button"}],
                 [node("Caption", rect((0.5, 0.5), (0, 10), (400, 80)), text("", 60, tag="home_play")),
                  node("Cost", rect((0.5, 0), (0, 18), (400, 40)), text("-5", 32, "#35C46A"))])
-    buttons = [side_button("_homeHeroButton", (30, 60), "#8E5BFF", "home_hero"),
-               side_button("_equipButton", (220, 60), "#3DA5FF", "home_equip"),
-               side_button("_storeButton", (690, 60), "#E5484D", "home_store"),
-               side_button("_dailyTaskButton", (880, 60), "#35C46A", "home_task")]
+    buttons = [side_button("_homeHeroButton", (30, 60), "#8E5BFF", "home_hero", "Hud/hero"),
+               side_button("_equipButton", (220, 60), "#3DA5FF", "home_equip", "Hud/equip"),
+               side_button("_storeButton", (690, 60), "#E5484D", "home_store", "Hud/store"),
+               side_button("_dailyTaskButton", (880, 60), "#35C46A", "home_task", "Hud/task")]
     bottom = node("Bottom", stretch(), [], [play] + buttons)
     safe = node("Safe", stretch(), [{"type": "SafeAreaFitSize"}], [bottom, offer_buttons(), task_tracker()])
     return {"name": "HomeMainUI", "active": False,

@@ -110,27 +110,25 @@ def resource_provider():
     def badge(q):
         return {"shape": "box", "size": [1, 1], "pixelsPerUnit": 64, "color": QUALITY[q], "cornerRadius": 0.3}
 
-    slot_shapes = [("polygon", [[-0.5, -0.2], [0.5, -0.2], [0.3, 0.4], [-0.3, 0.4]]),   # cap
-                   ("box", None), ("ring", None), ("capsule", None), ("circle", None),
-                   ("polygon", [[-0.5, -0.5], [0.5, -0.5], [0.5, 0], [-0.1, 0.5], [-0.5, 0.5]]),
-                   ("polygon", [[0, 0.5], [0.5, 0], [0, -0.5], [-0.5, 0]])]                 # random
+    slot_icons = ["cap", "coat", "necklace", "belt", "glove", "shoe", "random"]  # EquipType 1..7
 
     def slot(i, color="#F2F4F8"):
-        shape, pts = slot_shapes[i]
-        d = {"shape": shape, "size": [1, 1], "pixelsPerUnit": 64, "color": color}
-        if pts:
-            d["points"] = pts
-        return d
+        return {"shape": "icon", "icon": "Slots/" + slot_icons[i], "size": [1, 1], "pixelsPerUnit": 64,
+                "color": color, "outline": 2, "outlineColor": "#1A1A22"}
 
-    keys = [{"shape": "capsule", "size": [1, 0.45], "pixelsPerUnit": 64, "color": c}
-            for c in ["#C9CED6", "#D8E2F0", "#FFD257", "#FFD257", "#FF9F1C"]]
+    # TreasureType 1..5, drawn with the key goods' pictures (silver, golden, fragment keys) in the
+    # colours of the chests' keys.
+    keys = [{"shape": "icon", "icon": icon, "size": [1, 1], "pixelsPerUnit": 64, "color": c, "outline": 2,
+             "outlineColor": "#1A1A22"}
+            for icon, c in [("goods_53", "#C9CED6"), ("goods_53", "#D8E2F0"), ("goods_54", "#FFD257"),
+                            ("goods_54", "#FFD257"), ("goods_55", "#FF9F1C")]]
     gift = [{"shape": "gradient", "size": [1, 1], "pixelsPerUnit": 32, "color": a, "color2": b}
             for a, b in [("#3D8BFF", "#1E2F52"), ("#B05CFF", "#33244F"), ("#FF9F1C", "#4A3116")]]
     gift2 = [{"shape": "box", "size": [1, 1], "pixelsPerUnit": 32, "color": c, "cornerRadius": 0.1}
              for c in ["#2E5BA8", "#6B3A9E", "#A8621A"]]
-    diamond = {"shape": "polygon", "size": [1, 1], "pixelsPerUnit": 96, "color": "#8FE3FF",
-               "points": [[0, 0.5], [0.5, 0], [0, -0.5], [-0.5, 0]], "outline": 3, "outlineColor": "#1A1A22"}
-    coin = {"shape": "circle", "size": [1, 1], "pixelsPerUnit": 96, "color": GOLD, "outline": 3,
+    diamond = {"shape": "icon", "icon": "goods_2", "size": [1, 1], "pixelsPerUnit": 96, "color": "#8FE3FF",
+               "outline": 3, "outlineColor": "#1A1A22"}
+    coin = {"shape": "icon", "icon": "goods_1", "size": [1, 1], "pixelsPerUnit": 96, "color": GOLD, "outline": 3,
             "outlineColor": "#1A1A22"}
     hexagon = [[0, 0.5], [0.43, 0.25], [0.43, -0.25], [0, -0.5], [-0.43, -0.25], [-0.43, 0.25]]
     comp = {

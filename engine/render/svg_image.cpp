@@ -1,0 +1,59 @@
+#include "engine/render/svg_image.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "engine/console.h"
+#include "engine/render/image.h"
+#include "engine/resources.h"
+
+namespace engine {
+
+std::shared_ptr<Image> RasterizeSvg(std::string_view resourcePath, int width, int height) {
+  const std::string path(resourcePath);
+  const auto text = Resources::ReadText(path);
+  if (!text) {
+    Console::Error("Icon: no picture at " + path);
+    return nullptr;
+  }
+  width = std::clamp(width, 1, 2048);
+  height = std::clamp(height, 1, 2048);
+  SDL_RWops* rw = SDL_RWFromConstMem(text->data(), static_cast<int>(text->size()));
+  SDL_Surface* raw = rw ? IMG_LoadSizedSVG_RW(rw, width, height) : nullptr;
+  if (rw) SDL_RWclose(rw);
+  if (!raw) {
+    Console::Error("Icon: " + path + " is not a picture: " + IMG_GetError());
+    return nullptr;
+  }
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(raw);
+  if (!argb) {
+    Console::Error("Icon: " + path + ": " + SDL_GetError());
+    return nullptr;
+  }
+  auto image = Image::Create(argb->w, argb->h);
+  auto& px = image->mutablePixels();
+  SDL_LockSurface(argb);
+  for (int row = 0; row < argb->h; ++row)
+    std::memcpy(px.data() + static_cast<size_t>(row) * argb->w,
+                static_cast<const uint8_t*>(argb->pixels) + static_cast<size_t>(row) * argb->pitch,
+                static_cast<size_t>(argb->w) * 4);
+  SDL_UnlockSurface(argb);
+  SDL_FreeSurface(argb);
+  image->MarkChanged();
+  return image;
+}
+
+std::string IconPath(std::string_view icon) { return "icons/" + std::string(icon) + ".svg"; }
+
+bool IconExists(std::string_view icon) {
+  if (icon.empty()) return false;
+  const std::string path = IconPath(icon);
+  return Resources::CheckPath(path).empty() && Resources::Exists(path);
+}
+
+}  // namespace engine
