@@ -119,6 +119,9 @@ void ScreenPlayer::Start() {
 
 ScreenPlayer::~ScreenPlayer() {
   if (_fingerDown) Release();
+  // The scene's screens let go of the systems they watch while the systems are still there.
+  _engine->RegisterScene("ScreenPlayerEnd", [] {});
+  _engine->LoadSceneImmediate("ScreenPlayerEnd");
   battle::InGameStaticEvent::OnPickCrystal.Clear();
   if (framework::App::HasInstance()) framework::App::Instance().Dispose();
   framework::App::Configure({});
@@ -160,6 +163,13 @@ bool ScreenPlayer::WaitForElement(const std::string& path, float maxSeconds) {
 }
 bool ScreenPlayer::WaitUntilGone(const std::string& path, float maxSeconds) {
   return WaitUntil([&] { return !Sees(path); }, maxSeconds);
+}
+bool ScreenPlayer::WaitUntilTappable(const std::string& path, float maxSeconds) {
+  return WaitUntil([&] {
+    for (GameObject* node : FindAll(path))
+      if (Visible(node) && Reachable(node)) return true;
+    return false;
+  }, maxSeconds);
 }
 std::string ScreenPlayer::SceneName() const { return _engine->ActiveSceneName(); }
 
@@ -244,6 +254,12 @@ Rect ScreenPlayer::ScreenRect(GameObject* element) const {
   return rt ? rt->worldRect() : Rect{};
 }
 
+bool ScreenPlayer::Reachable(GameObject* element) const {
+  if (!Visible(element)) return false;
+  const ui::RaycastResult hit = ui::EventSystem::current()->Raycast(ScreenRect(element).Center());
+  return hit.isValid() && IsSelfOrAncestor(element, hit.gameObject);
+}
+
 std::string ScreenPlayer::DescribeHit(Vec2 screen) const {
   ui::EventSystem* events = ui::EventSystem::current();
   const ui::RaycastResult hit = events->Raycast(screen);
@@ -298,7 +314,9 @@ GameObject* ScreenPlayer::TapTarget(GameObject* node) const {
 }
 
 ::testing::AssertionResult ScreenPlayer::Tap(const std::string& path) {
-  GameObject* element = Find(path);
+  GameObject* element = nullptr;
+  for (GameObject* node : FindAll(path))  // the visible one a tap reaches, else the first visible
+    if (Visible(node) && (!element || Reachable(node))) element = node;
   if (!element) {
     const bool exists = !FindAll(path).empty();
     return Fail("element '" + path + "' " + (exists ? "is not visible" : "does not exist"));

@@ -48,6 +48,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,8 @@ struct ScreenDevice {
   std::string label;
 };
 const std::vector<ScreenDevice>& ScreenDevices();
+// How a test's name and its failures print the device ("Phone").
+inline void PrintTo(const ScreenDevice& device, std::ostream* out) { *out << device.label; }
 // For INSTANTIATE_TEST_SUITE_P(..., ::testing::ValuesIn(ScreenDevices()), ScreenDeviceName).
 std::string ScreenDeviceName(const ::testing::TestParamInfo<ScreenDevice>& info);
 
@@ -118,6 +121,9 @@ class ScreenPlayer {
   bool WaitForText(const std::string& text, float maxSeconds);
   bool WaitForElement(const std::string& path, float maxSeconds);
   bool WaitUntilGone(const std::string& path, float maxSeconds);
+  // Steps until a tap on the element at the path would reach it (a fading cover gone, a dialog
+  // settled); true when it would.
+  bool WaitUntilTappable(const std::string& path, float maxSeconds);
   std::string SceneName() const;
 
   // ---- looking ----
@@ -138,6 +144,8 @@ class ScreenPlayer {
   // What would take a press at the point: the topmost hit's path and the node that gets the press.
   std::string DescribeHit(engine::Vec2 screen) const;
   static bool Visible(engine::GameObject* node);
+  // Whether a tap at the element's centre would reach it (or a child of it) now.
+  bool Reachable(engine::GameObject* element) const;
   static std::string PathOf(engine::GameObject* node);
 
   // ---- acting ----
