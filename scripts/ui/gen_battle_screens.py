@@ -190,7 +190,7 @@ def weapon_selected_ui():
             label("PreviewLabel", rect((0, 0.5), (0, 0), (300, 60), (0, 0.5)), "", 32, SUB, "MiddleLeft",
                   tag="ingame_weapon_preview"),
             node("reviewWeaponOne", rect((0.5, 0.5), (20, 0), (150, 150)), [image("#FFFFFF", CIRCLE)]),
-            node("Plus", rect((0.5, 0.5), (140, 0), (60, 60)), text("+", 60, SUB, bold=True)),
+            node("Plus", rect((0.5, 0.5), (140, 0), (60, 80)), text("+", 60, SUB, bold=True)),
             node("reviewWeaponTwo", rect((0.5, 0.5), (260, 0), (150, 150)), [image("#FFFFFF", CIRCLE)],
                  active=False),
         ]),

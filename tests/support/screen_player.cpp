@@ -18,6 +18,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "framework/app.h"
@@ -192,7 +193,14 @@ bool ScreenPlayer::Visible(GameObject* node) {
   const Rect r = rt->worldRect();
   if (r.width <= 0.5f || r.height <= 0.5f) return false;
   const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
-  return r.x < w && r.y < h && r.x + r.width > 0 && r.y + r.height > 0;
+  if (!(r.x < w && r.y < h && r.x + r.width > 0 && r.y + r.height > 0)) return false;
+  // A node scrolled out of a masked viewport is not drawn where it lies.
+  for (engine::Transform* t = node->transform()->parent(); t; t = t->parent()) {
+    auto* parent = t->gameObject()->GetComponent<ui::RectTransform>();
+    if (!parent || !parent->mask() || !parent->mask()->enabled()) continue;
+    if (!parent->worldRect().Contains(r.Center())) return false;
+  }
+  return true;
 }
 
 std::vector<GameObject*> ScreenPlayer::FindAll(const std::string& path) const {
