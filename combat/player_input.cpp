@@ -151,6 +151,8 @@ void PlayerInputJoystickControl::Step() {
   const engine::Vec2 dir = joystick ? joystick->JoystickDir : engine::Vec2{};
   Context->InputModel->XAxis = dir.x;
   Context->InputModel->YAxis = dir.y;
+  // The desktop build has a keyboard: held keys steer, the joystick otherwise.
+  if (dir.SqrLength() == 0) PlayerInputEditorControl::Update(*Context);
 }
 
 void PlayerInputJoystickControl::OnDisable() {

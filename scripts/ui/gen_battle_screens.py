@@ -64,8 +64,8 @@ def panel(name, rt, children=(), color=PANEL, extra=(), active=True):
     return node(name, rt, [image(color, ROUND_SMALL, raycast=True)] + list(extra), children, active=active)
 
 
-def crystal_bar(name="CrystalDisplayBar", pos=(-40, -60)):
-    return node(name, rect((1, 1), pos, (240, 72), (1, 1)),
+def crystal_bar(name="CrystalDisplayBar", pos=(-40, -60), corner=(1, 1), size=(240, 72)):
+    return node(name, rect(corner, pos, size, corner),
                 [image("#0E1320D0", ROUND, raycast=False), {"type": "CrystalDisplayBar"}],
                 [node("Icon", rect((0, 0.5), (40, 0), (44, 52)), [image(CRYSTAL, CRYSTAL_SHAPE)]),
                  label("textCrystalNum", stretch((76, 0), (-16, 0)), "0", 40, CRYSTAL, "MiddleRight", True)])
@@ -128,10 +128,17 @@ def top_display_ui():
         node("CoinRow", rect((0, 1), (24, -110), (220, 60), (0, 1)), [image("#0E1320C8", ROUND)],
              [node("Coin", rect((0, 0.5), (32, 0), (42, 42)), [image(COIN, CIRCLE)]),
               label("textCollectCoin", stretch((62, 0), (-14, 0)), "0", 36, COIN, "MiddleRight", True)]),
-        node("boxStripObj", rect((0, 1), (24, -180), (160, 56), (0, 1)), [image("#0E1320C8", ROUND)],
+        # The hero's health: a bar and its figures, drawn by the hero's HP view.
+        node("HpBar", rect((0, 1), (24, -184), (300, 48), (0, 1)), [image("#0E1320C8", ROUND)], [
+            node("Fill", stretch((4, 4), (-4, -4)),
+                 [image(RED, None, imageType="Filled", fillMethod="Horizontal", fillOrigin=0, fillAmount=1)]),
+            label("textHp", stretch((12, 0), (-12, 0)), "", 30, TEXT, bold=True)]),
+        # The run's crystals, as the shop shows them.
+        crystal_bar(pos=(24, -246), corner=(0, 1), size=(220, 60)),
+        node("boxStripObj", rect((0, 1), (24, -320), (160, 56), (0, 1)), [image("#0E1320C8", ROUND)],
              [node("Box", rect((0, 0.5), (30, 0), (40, 36)), [image("#C98A3A", ROUND_SMALL)]),
               label("boxNumText", stretch((56, 0), (-12, 0)), "x0", 32, TEXT, "MiddleRight", True)], active=False),
-        node("adBoxStripObj", rect((0, 1), (24, -244), (160, 56), (0, 1)), [image("#0E1320C8", ROUND)],
+        node("adBoxStripObj", rect((0, 1), (24, -384), (160, 56), (0, 1)), [image("#0E1320C8", ROUND)],
              [node("ADBox", rect((0, 0.5), (30, 0), (40, 36)), [image(PURPLE, ROUND_SMALL)]),
               label("adBoxNumText", stretch((56, 0), (-12, 0)), "x0", 32, TEXT, "MiddleRight", True)], active=False),
     ] + ad_items

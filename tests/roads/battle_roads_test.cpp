@@ -282,6 +282,11 @@ TEST_P(PlayerRoad, AFreshInstallPlaysItsFirstBattleToTheResultAndGoesHome) {
   for (int i = 0; i < 5 && hand.AnswerHint(); ++i) {}
   ASSERT_TRUE(game.Tap(std::string(kWeaponPick) + "/btnOK"));
   ASSERT_TRUE(game.WaitUntilGone(kWeaponPick, 3));
+  // The HUD shows the hero's health (a full bar, "current/max") and the run's crystals.
+  const std::string hp = game.TextOf("*/InGameTopDisplayUI/Safe/HpBar/textHp");
+  ASSERT_NE(hp.find('/'), std::string::npos) << "no health shown: \"" << hp << "\"";
+  EXPECT_EQ(hp.substr(0, hp.find('/')), hp.substr(hp.find('/') + 1)) << "a new run starts at full health";
+  EXPECT_EQ(game.TextOf("*/InGameTopDisplayUI/Safe/CrystalDisplayBar/textCrystalNum"), "0");
 
   // The battle: steered with the on-screen joystick, every screen answered as it comes.
   bool ended = false;
@@ -289,6 +294,9 @@ TEST_P(PlayerRoad, AFreshInstallPlaysItsFirstBattleToTheResultAndGoesHome) {
     ASSERT_TRUE(hand.SteerUntilAScreen(240)) << "nothing happened for four minutes";
     if (hand.AnswerHint()) continue;
     if (game.Sees(kShop)) {
+      const int hudCrystals = Number(game.TextOf("*/InGameTopDisplayUI/Safe/CrystalDisplayBar/textCrystalNum"));
+      EXPECT_EQ(hudCrystals, Number(game.TextOf(std::string(kShop) + "/Safe/CrystalDisplayBar/textCrystalNum")))
+          << "the HUD counts the crystals the shop has to spend";
       hand.UseShop();
       if (HasFatalFailure()) return;
       if (!hand.log.paused) {
@@ -401,6 +409,16 @@ TEST_P(PlayerRoad, TheHomesBattleButtonSpendsEnergyOnceAndStartsTheNextBattle) {
   ASSERT_TRUE(hand.TapThrough(std::string(kWeaponPick) + "/strips/Strip0"));
   ASSERT_TRUE(hand.TapThrough(std::string(kWeaponPick) + "/btnOK"));
   ASSERT_TRUE(game.WaitUntilGone(kWeaponPick, 3));
+  // The keys steer on this desktop build: D runs right, A runs left.
+  combat::MainPlayer* hero = FindInScene<combat::MainPlayer>();
+  ASSERT_NE(hero, nullptr);
+  for (int i = 0; i < 5 && hand.AnswerHint(); ++i) {}
+  const float x0 = hero->Position().x;
+  game.HoldKey(engine::Key::D, 0.5f);
+  const float x1 = hero->Position().x;
+  EXPECT_GT(x1, x0 + 0.2f) << "D steers the hero right";
+  game.HoldKey(engine::Key::Left, 0.5f);
+  EXPECT_LT(hero->Position().x, x1 - 0.2f) << "the left arrow steers the hero left";
   // The battle runs: the wave clock counts down under the joystick.
   const int clock = Number(game.TextOf("*/InGamePlayingUI/Safe/textLevelTime"));
   hand.SteerUntilAScreen(3);
