@@ -9,6 +9,7 @@
 
 #include "battle/in_game.h"
 #include "combat/main_player.h"
+#include "engine/console.h"
 #include "engine/engine.h"
 #include "engine/preference_store.h"
 #include "framework/app.h"
@@ -409,6 +410,19 @@ TEST_P(PlayerRoad, TheHomesBattleButtonSpendsEnergyOnceAndStartsTheNextBattle) {
   ASSERT_TRUE(hand.TapThrough(std::string(kWeaponPick) + "/strips/Strip0"));
   ASSERT_TRUE(hand.TapThrough(std::string(kWeaponPick) + "/btnOK"));
   ASSERT_TRUE(game.WaitUntilGone(kWeaponPick, 3));
+  // The battle's first monsters come in behind their spawn marks, each mark's animation ending.
+  std::vector<std::string> errors;
+  auto previous = engine::Console::SetSink([&](engine::LogLevel level, std::string_view text) {
+    if (level == engine::LogLevel::Error) errors.emplace_back(text);
+  });
+  for (int i = 0; i < 4; ++i) {
+    hand.SteerUntilAScreen(3);
+    for (int k = 0; k < 5 && hand.AnswerHint(); ++k) {}
+    if (game.Sees("*/InGameUpgradeIntensifyUI/Safe")) hand.ChooseLevelUp();
+  }
+  engine::Console::SetSink(previous);
+  for (const std::string& e : errors) EXPECT_EQ(e.find("SpawnMark"), std::string::npos) << e;
+
   // The keys steer on this desktop build: D runs right, A runs left.
   combat::MainPlayer* hero = FindInScene<combat::MainPlayer>();
   ASSERT_NE(hero, nullptr);
@@ -427,6 +441,10 @@ TEST_P(PlayerRoad, TheHomesBattleButtonSpendsEnergyOnceAndStartsTheNextBattle) {
   EXPECT_LT(Number(game.TextOf("*/InGamePlayingUI/Safe/textLevelTime")), clock);
 
   // Home again through the settings page: the energy shown is what the battle cost.
+  for (int k = 0; k < 10 && !game.Reachable(game.Find("*/InGamePlayingUI/Safe/btnPause")); ++k) {
+    hand.Settle(0.5f);
+    if (game.Sees("*/InGameUpgradeIntensifyUI/Safe/chooseStrips")) hand.ChooseLevelUp();
+  }
   ASSERT_TRUE(hand.TapThrough("*/InGamePlayingUI/Safe/btnPause"));
   ASSERT_TRUE(hand.TapThrough("*/InGamePauseUI/Safe/Panel/btnSetting"));
   ASSERT_TRUE(hand.TapThrough("*/InGameSettingUI/Safe/Panel/btnHome"));
