@@ -610,6 +610,9 @@ def props_package_ui():
         node("parent", rect((0.5, 1), (0, -140), (940, 1000), (0.5, 1)),
              [{"type": "GridLayoutGroup", "cellSize": [170, 170], "spacing": [20, 20], "childAlignment": "UpperLeft",
                "padding": [10, 10, 10, 10]}]),
+        # Shown while the player holds no props.
+        label("emptyText", rect((0.5, 1), (0, -400), (860, 120), (0.5, 1)), "", 36, SUB, tag="ingame_no_props",
+              active=False),
         node("detailPanel", rect((0.5, 0), (0, 30), (920, 230), (0.5, 0)), [image("#0E1320F8", ROUND_SMALL),
                                                                               {"type": "InGamePropsDetailPanel"}], [
             label("textName", rect((0.5, 1), (0, -16), (860, 56), (0.5, 1)), "", 38, GOLD, bold=True),

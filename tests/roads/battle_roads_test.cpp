@@ -56,8 +56,7 @@ int Number(const std::string& text) {
 // What the player did on the way, for the assertions at the end.
 struct RoadLog {
   bool bought = false, locked = false, refreshed = false, merged = false, leveledUp = false, paused = false;
-  bool sawProps = false, sawStats = false;
-  std::string emptyPropsText;
+  bool sawProps = false, sawStats = false, sawEmptyProps = false;
   int shopVisits = 0;
   std::vector<std::string> hints;
 };
@@ -209,7 +208,15 @@ class BattleHand {
     if (_game.Sees(props)) {
       log.sawProps = true;
       // An empty page says so; a page with props shows them.
-      if (!_game.Sees(props + "/parent/PropsPackageStrip")) log.emptyPropsText = _game.TextOf(props + "/emptyText");
+      bool anyProp = false;
+      if (engine::GameObject* list = _game.Find(props + "/parent"))
+        for (engine::Transform* row : list->transform()->children()) anyProp = anyProp || ScreenPlayer::Visible(row->gameObject());
+      if (!anyProp) {
+        log.sawEmptyProps = true;
+        EXPECT_FALSE(_game.TextOf(props + "/emptyText").empty()) << "an empty props page says nothing";
+      } else {
+        EXPECT_FALSE(_game.Sees(props + "/emptyText")) << "a page with props says it has none";
+      }
       EXPECT_TRUE(TapThrough(props + "/btnClose"));
     }
     const std::string stats = "*/InGameAttViewUI/Safe/Panel";
@@ -308,6 +315,11 @@ TEST_P(PlayerRoad, AFreshInstallPlaysItsFirstBattleToTheResultAndGoesHome) {
         const double frozen = engine::Time::time();
         game.Play(1);
         EXPECT_NEAR(engine::Time::time(), frozen, 0.05) << "the battle stands still while paused";
+        // The props held so far, from the pause page, and back to it.
+        ASSERT_TRUE(hand.TapThrough("*/InGamePauseUI/Safe/Panel/btnPreviewProps"));
+        ASSERT_TRUE(game.WaitForElement("*/InGamePropsPackage/Safe/Panel", 2));
+        hand.ClosePages();
+        EXPECT_FALSE(game.Sees("*/InGamePropsPackage/Safe/Panel"));
         ASSERT_TRUE(game.Tap("*/InGamePauseUI/Safe/Panel/btnClose"));
         ASSERT_TRUE(game.WaitUntilGone("*/InGamePauseUI/Safe/Panel", 2));
         game.Play(0.5f);
@@ -351,6 +363,8 @@ TEST_P(PlayerRoad, AFreshInstallPlaysItsFirstBattleToTheResultAndGoesHome) {
   EXPECT_TRUE(hand.log.merged);
   EXPECT_TRUE(hand.log.leveledUp);
   EXPECT_TRUE(hand.log.paused);
+  EXPECT_TRUE(hand.log.sawProps);
+  EXPECT_TRUE(hand.log.sawStats);
 
   // The result screen names the player's first chapter as every screen does: Chapter 1.
   const std::string result = game.Sees("*/InGameWinUI/Safe") ? "*/InGameWinUI/Safe" : "*/InGameFailedUI/Safe";
