@@ -662,13 +662,28 @@ def tutorial_ui():
                                            node("pages", stretch(), [], pages)])
 
 
+# ---- the battle's on-screen joystick -----------------------------------------------------------
+def joystick_ui():
+    """The touch area under the battle screens (any drag on the battlefield steers), with the ring
+    that appears where the finger goes down and the knob that follows it."""
+    ring = node("Ring", rect((0, 0), (0, 0), (240, 240)), [image("#FFFFFF", {"shape": "ring", "thickness": 0.12})], [
+        node("Knob", rect((0.5, 0.5), (0, 0), (110, 110)), [image("#FFFFFF", CIRCLE)])])
+    area = node("Area", stretch(), [image("#00000000", raycast=True),
+                                    {"type": "JoystickUI", "ring": "Ring", "knob": "Ring/Knob", "transparency": 0.9}],
+                [ring])
+    return {"name": "Joystick", "components": [
+        stretch(), {"type": "Canvas", "sortingOrder": 5},
+        {"type": "CanvasScaler", "scaleMode": "ScaleWithScreenSize", "referenceResolution": [1080, 1920],
+         "matchWidthOrHeight": 0}], "children": [area]}
+
+
 def main():
     with open(os.path.join(ASSETS, "config", "AttDataConfig.json")) as f:
         att_tags = {row["IntID"]: row["NameTag"] for row in json.load(f)}
     for doc in [playing_ui(), top_display_ui(), pos_tips_ui(), screen_tips_strip(), daily_challenge_ui(), weapon_selected_ui(), shop_ui(),
                 upgrade_intensify_ui(), choose_box_ui(), open_ad_box_ui(), call_character_help_ui(), revive_ui(),
                 result_ui(True), result_ui(False), end_chest_ui(), pause_ui(), setting_ui(), att_view_ui(att_tags),
-                props_package_ui(), props_strip(), tutorial_ui()]:
+                props_package_ui(), props_strip(), tutorial_ui(), joystick_ui()]:
         write(doc)
 
 

@@ -17,6 +17,7 @@
 #include "support/engine_fixture.h"
 #include "engine/scene.h"
 #include "engine/time.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
 #include "support/first_battle.h"
 #include "support/screen_player.h"
@@ -265,6 +266,14 @@ class BattleHand {
     log.leveledUp = true;
   }
 
+  // Answers what stands over the battle (hints, a level-up) until the pause button can be tapped.
+  void BackToTheBattle() {
+    for (int k = 0; k < 10 && !_game.Reachable(_game.Find("*/InGamePlayingUI/Safe/btnPause")); ++k) {
+      Settle(0.5f);
+      if (_game.Sees("*/InGameUpgradeIntensifyUI/Safe/chooseStrips")) ChooseLevelUp();
+    }
+  }
+
   RoadLog log;
 
  private:
@@ -296,6 +305,22 @@ TEST_P(PlayerRoad, AFreshInstallPlaysItsFirstBattleToTheResultAndGoesHome) {
   EXPECT_EQ(hp.substr(0, hp.find('/')), hp.substr(hp.find('/') + 1)) << "a new run starts at full health";
   EXPECT_EQ(game.TextOf("*/InGameTopDisplayUI/Safe/CrystalDisplayBar/textCrystalNum"), "0");
 
+  // The on-screen joystick: its ring shows where the finger went down and fades in, the knob
+  // follows the finger, and both fade out once it lifts.
+  for (int i = 0; i < 5 && hand.AnswerHint(); ++i) {}
+  game.HoldJoystick({1, 0}, 0.6f, true);
+  engine::GameObject* ring = game.Find("*/Joystick/Area/Ring");
+  ASSERT_NE(ring, nullptr);
+  EXPECT_GT(ring->GetComponent<engine::ui::Graphic>()->alpha(), 0.8f) << "the ring has faded in";
+  engine::GameObject* knob = game.Find("*/Joystick/Area/Ring/Knob");
+  ASSERT_NE(knob, nullptr);
+  EXPECT_GT(game.ScreenRect(knob).Center().x, game.ScreenRect(ring).Center().x + 10) << "the knob follows the finger";
+  game.Release();
+  game.Play(0.25f);
+  EXPECT_GT(ring->GetComponent<engine::ui::Graphic>()->alpha(), 0.1f) << "the ring fades out over half a second";
+  game.Play(0.4f);
+  EXPECT_LT(ring->GetComponent<engine::ui::Graphic>()->alpha(), 0.01f) << "the ring has faded out";
+
   // The battle: steered with the on-screen joystick, every screen answered as it comes.
   bool ended = false;
   for (int rounds = 0; rounds < 400 && !ended; ++rounds) {
@@ -309,7 +334,7 @@ TEST_P(PlayerRoad, AFreshInstallPlaysItsFirstBattleToTheResultAndGoesHome) {
       if (HasFatalFailure()) return;
       if (!hand.log.paused) {
         // Pause and back: the pause page, its settings page, and Resume back to the battle.
-        game.Play(0.5f);
+        hand.BackToTheBattle();
         ASSERT_TRUE(game.Tap("*/InGamePlayingUI/Safe/btnPause"));
         ASSERT_TRUE(game.WaitForElement("*/InGamePauseUI/Safe/Panel", 2));
         const double frozen = engine::Time::time();
@@ -455,10 +480,7 @@ TEST_P(PlayerRoad, TheHomesBattleButtonSpendsEnergyOnceAndStartsTheNextBattle) {
   EXPECT_LT(Number(game.TextOf("*/InGamePlayingUI/Safe/textLevelTime")), clock);
 
   // Home again through the settings page: the energy shown is what the battle cost.
-  for (int k = 0; k < 10 && !game.Reachable(game.Find("*/InGamePlayingUI/Safe/btnPause")); ++k) {
-    hand.Settle(0.5f);
-    if (game.Sees("*/InGameUpgradeIntensifyUI/Safe/chooseStrips")) hand.ChooseLevelUp();
-  }
+  hand.BackToTheBattle();
   ASSERT_TRUE(hand.TapThrough("*/InGamePlayingUI/Safe/btnPause"));
   ASSERT_TRUE(hand.TapThrough("*/InGamePauseUI/Safe/Panel/btnSetting"));
   ASSERT_TRUE(hand.TapThrough("*/InGameSettingUI/Safe/Panel/btnHome"));
