@@ -64,8 +64,8 @@ def panel(name, rt, children=(), color=PANEL, extra=(), active=True):
     return node(name, rt, [image(color, ROUND_SMALL, raycast=True)] + list(extra), children, active=active)
 
 
-def crystal_bar(name="CrystalDisplayBar", pos=(-40, -60)):
-    return node(name, rect((1, 1), pos, (240, 72), (1, 1)),
+def crystal_bar(name="CrystalDisplayBar", pos=(-40, -60), corner=(1, 1), size=(240, 72)):
+    return node(name, rect(corner, pos, size, corner),
                 [image("#0E1320D0", ROUND, raycast=False), {"type": "CrystalDisplayBar"}],
                 [node("Icon", rect((0, 0.5), (40, 0), (44, 52)), [image(CRYSTAL, CRYSTAL_SHAPE)]),
                  label("textCrystalNum", stretch((76, 0), (-16, 0)), "0", 40, CRYSTAL, "MiddleRight", True)])
@@ -128,10 +128,17 @@ def top_display_ui():
         node("CoinRow", rect((0, 1), (24, -110), (220, 60), (0, 1)), [image("#0E1320C8", ROUND)],
              [node("Coin", rect((0, 0.5), (32, 0), (42, 42)), [image(COIN, CIRCLE)]),
               label("textCollectCoin", stretch((62, 0), (-14, 0)), "0", 36, COIN, "MiddleRight", True)]),
-        node("boxStripObj", rect((0, 1), (24, -180), (160, 56), (0, 1)), [image("#0E1320C8", ROUND)],
+        # The hero's health: a bar and its figures, drawn by the hero's HP view.
+        node("HpBar", rect((0, 1), (24, -184), (300, 48), (0, 1)), [image("#0E1320C8", ROUND)], [
+            node("Fill", stretch((4, 4), (-4, -4)),
+                 [image(RED, None, imageType="Filled", fillMethod="Horizontal", fillOrigin=0, fillAmount=1)]),
+            label("textHp", stretch((12, 0), (-12, 0)), "", 30, TEXT, bold=True)]),
+        # The run's crystals, as the shop shows them.
+        crystal_bar(pos=(24, -246), corner=(0, 1), size=(220, 60)),
+        node("boxStripObj", rect((0, 1), (24, -320), (160, 56), (0, 1)), [image("#0E1320C8", ROUND)],
              [node("Box", rect((0, 0.5), (30, 0), (40, 36)), [image("#C98A3A", ROUND_SMALL)]),
               label("boxNumText", stretch((56, 0), (-12, 0)), "x0", 32, TEXT, "MiddleRight", True)], active=False),
-        node("adBoxStripObj", rect((0, 1), (24, -244), (160, 56), (0, 1)), [image("#0E1320C8", ROUND)],
+        node("adBoxStripObj", rect((0, 1), (24, -384), (160, 56), (0, 1)), [image("#0E1320C8", ROUND)],
              [node("ADBox", rect((0, 0.5), (30, 0), (40, 36)), [image(PURPLE, ROUND_SMALL)]),
               label("adBoxNumText", stretch((56, 0), (-12, 0)), "x0", 32, TEXT, "MiddleRight", True)], active=False),
     ] + ad_items
@@ -190,7 +197,7 @@ def weapon_selected_ui():
             label("PreviewLabel", rect((0, 0.5), (0, 0), (300, 60), (0, 0.5)), "", 32, SUB, "MiddleLeft",
                   tag="ingame_weapon_preview"),
             node("reviewWeaponOne", rect((0.5, 0.5), (20, 0), (150, 150)), [image("#FFFFFF", CIRCLE)]),
-            node("Plus", rect((0.5, 0.5), (140, 0), (60, 60)), text("+", 60, SUB, bold=True)),
+            node("Plus", rect((0.5, 0.5), (140, 0), (60, 80)), text("+", 60, SUB, bold=True)),
             node("reviewWeaponTwo", rect((0.5, 0.5), (260, 0), (150, 150)), [image("#FFFFFF", CIRCLE)],
                  active=False),
         ]),
@@ -272,7 +279,9 @@ def shop_ui():
         node("dragParent", stretch(), []),
         weapon_slot("templeFlyStrip", active=False),
     ])
-    cards = node("fourStrips", rect((0.5, 0.5), (0, 120), (1000, 1100)), [], [shop_card(i) for i in range(4)])
+    # The cards sit between the title and the Refresh/Props/Stats row: the lower row's buy buttons
+    # clear that row.
+    cards = node("fourStrips", rect((0.5, 0.5), (0, 200), (1000, 1100)), [], [shop_card(i) for i in range(4)])
     top = [
         label("Title", rect((0.5, 1), (0, -40), (600, 80), (0.5, 1)), "", 60, GOLD, bold=True, tag="ingame_shop_title"),
         crystal_bar(),
@@ -281,7 +290,7 @@ def shop_ui():
         button("btnRefreshByCrystal", rect((0, 0), (30, 540), (300, 96), (0, 0)), BLUE, children=[
             label("Caption", stretch((14, 0), (-120, 0)), "", 32, TEXT, "MiddleLeft", True, tag="ingame_refresh"),
             node("Crystal", rect((1, 0.5), (-96, 0), (34, 40)), [image(CRYSTAL, CRYSTAL_SHAPE)]),
-            label("refreshConsumeText", rect((1, 0.5), (-12, 0), (76, 60), (1, 0.5)), "-0", 34, TEXT, "MiddleRight",
+            label("refreshConsumeText", rect((1, 0.5), (-12, 0), (76, 60), (1, 0.5)), "0", 34, TEXT, "MiddleRight",
                   True)]),
         ad_button("btnRefreshByAD", rect((0, 0), (350, 540), (300, 96), (0, 0)), PURPLE, "ingame_refresh"),
         button("btnViewProps", rect((1, 0), (-200, 540), (160, 96), (1, 0)), GREY, "ingame_props", size=32),
@@ -332,7 +341,7 @@ def upgrade_intensify_ui():
         button("btnRefresh", rect((0, 0), (30, 200), (320, 100), (0, 0)), BLUE, children=[
             label("Caption", stretch((14, 0), (-120, 0)), "", 32, TEXT, "MiddleLeft", True, tag="ingame_refresh"),
             node("Crystal", rect((1, 0.5), (-96, 0), (34, 40)), [image(CRYSTAL, CRYSTAL_SHAPE)]),
-            label("refreshConsumeText", rect((1, 0.5), (-12, 0), (76, 60), (1, 0.5)), "-0", 34, TEXT, "MiddleRight",
+            label("refreshConsumeText", rect((1, 0.5), (-12, 0), (76, 60), (1, 0.5)), "0", 34, TEXT, "MiddleRight",
                   True)]),
         button("btnRefreshByAd", rect((0, 0), (370, 200), (320, 100), (0, 0)), PURPLE, children=[
             node("adIcon", rect((0, 0.5), (52, 0), (56, 56)),
@@ -601,6 +610,9 @@ def props_package_ui():
         node("parent", rect((0.5, 1), (0, -140), (940, 1000), (0.5, 1)),
              [{"type": "GridLayoutGroup", "cellSize": [170, 170], "spacing": [20, 20], "childAlignment": "UpperLeft",
                "padding": [10, 10, 10, 10]}]),
+        # Shown while the player holds no props.
+        label("emptyText", rect((0.5, 1), (0, -400), (860, 120), (0.5, 1)), "", 36, SUB, tag="ingame_no_props",
+              active=False),
         node("detailPanel", rect((0.5, 0), (0, 30), (920, 230), (0.5, 0)), [image("#0E1320F8", ROUND_SMALL),
                                                                               {"type": "InGamePropsDetailPanel"}], [
             label("textName", rect((0.5, 1), (0, -16), (860, 56), (0.5, 1)), "", 38, GOLD, bold=True),
@@ -622,7 +634,7 @@ def props_strip():
 # ---- the in-battle tutorial --------------------------------------------------------------------
 TUTORIAL_PAGES = [
     (0, "ingame_tutorial_input", (0, -200), True),
-    (1, "ingame_tutorial_selected_weapon", (0, -470), False),
+    (1, "ingame_tutorial_selected_weapon", (0, -470), True),
     (2, "ingame_tutorial_shop_purchase", (0, 0), False),
     (3, "ingame_tutorial_find_item", (0, 600), False),
     (4, "ingame_tutorial_upgrade", (0, 680), False),
@@ -644,8 +656,25 @@ def tutorial_ui():
             node("handRect", rect((0.5, 0.5), (0, 0), (110, 110)), [image(GOLD, {"shape": "ring", "thickness": 0.3})], [
                 node("Finger", rect((0.5, 0.5), (40, -60), (44, 90)), [image(TEXT, ROUND)])], active=False)],
             active=False))
-    return screen("InGameTutorialUI", {}, [node("imageDisableInput", stretch(), [image("#00000070", raycast=True)]),
+    # The blocker is a mask: a hint with a target lets taps through on the target only.
+    mask = dict(image("#00000070", raycast=True), type="InGameTutorialMask")
+    return screen("InGameTutorialUI", {}, [node("imageDisableInput", stretch(), [mask]),
                                            node("pages", stretch(), [], pages)])
+
+
+# ---- the battle's on-screen joystick -----------------------------------------------------------
+def joystick_ui():
+    """The touch area under the battle screens (any drag on the battlefield steers), with the ring
+    that appears where the finger goes down and the knob that follows it."""
+    ring = node("Ring", rect((0, 0), (0, 0), (240, 240)), [image("#FFFFFF", {"shape": "ring", "thickness": 0.12})], [
+        node("Knob", rect((0.5, 0.5), (0, 0), (110, 110)), [image("#FFFFFF", CIRCLE)])])
+    area = node("Area", stretch(), [image("#00000000", raycast=True),
+                                    {"type": "JoystickUI", "ring": "Ring", "knob": "Ring/Knob", "transparency": 0.9}],
+                [ring])
+    return {"name": "Joystick", "components": [
+        stretch(), {"type": "Canvas", "sortingOrder": 5},
+        {"type": "CanvasScaler", "scaleMode": "ScaleWithScreenSize", "referenceResolution": [1080, 1920],
+         "matchWidthOrHeight": 0}], "children": [area]}
 
 
 def main():
@@ -654,7 +683,7 @@ def main():
     for doc in [playing_ui(), top_display_ui(), pos_tips_ui(), screen_tips_strip(), daily_challenge_ui(), weapon_selected_ui(), shop_ui(),
                 upgrade_intensify_ui(), choose_box_ui(), open_ad_box_ui(), call_character_help_ui(), revive_ui(),
                 result_ui(True), result_ui(False), end_chest_ui(), pause_ui(), setting_ui(), att_view_ui(att_tags),
-                props_package_ui(), props_strip(), tutorial_ui()]:
+                props_package_ui(), props_strip(), tutorial_ui(), joystick_ui()]:
         write(doc)
 
 
