@@ -2,11 +2,18 @@
 
 #include "battle/battle_hero.h"
 #include "battle/fight_flow.h"
+#include "battle/in_game_audio.h"
 #include "battle/monster.h"
+#include "battle/pickups.h"
+#include "battle/random_points.h"
 #include "engine/random.h"
 #include "framework/math_helpers.h"
 
 namespace battle {
+
+namespace {
+constexpr float kThrow = 0.3f;  // how far a pickup is thrown from where it drops
+}
 
 // ---- InGameDailyChallengeModel ----
 
@@ -59,7 +66,15 @@ void InGameDailyCoinDropController::OnTargetHpChange(int oldValue, int newValue)
   if (drop <= 0) return;
   _dropRemainNum -= drop;
   const engine::Vec2 at = _target->transform()->position();
-  for (int i = 0; i < drop; ++i) OnDropCoinStone.Invoke(at, OneCoinStoneValue);
+  for (int i = 0; i < drop; ++i) DropCoinStone(at);
+}
+
+void InGameDailyCoinDropController::DropCoinStone(engine::Vec2 at) {
+  CoinStone* coin = InGamePoolAbstractObject::Create<CoinStone>();
+  if (!coin) return;
+  coin->SetData(OneCoinStoneValue);
+  coin->transform()->setPosition(at);
+  coin->PlaySpawnAnim(at + RandomPoints::OnUnitSphere() * kThrow);
 }
 
 // ---- InGameCommonRewardDropController ----
@@ -110,12 +125,21 @@ void InGameCommonRewardDropController::OnMonsterDead(Monster* monster) {
   ++_killMonsterNum;
   _curDropPerc = ChanceForKill(_killMonsterNum);
   if (engine::Random::Value() < _curDropPerc) {
-    OnDropCommonReward.Invoke(monster->transform()->position(), _dropGoodsId, 1);
+    DropCommonRewardStone(monster->transform()->position());
     ++_hasDropNum;
   }
 }
 
+void InGameCommonRewardDropController::DropCommonRewardStone(engine::Vec2 at) {
+  CommonRewardStone* stone = InGamePoolAbstractObject::Create<CommonRewardStone>();
+  if (!stone) return;
+  stone->SetData(_dropGoodsId, 1);
+  stone->transform()->setPosition(at);
+  stone->PlaySpawnAnim(at + RandomPoints::OnUnitSphere() * kThrow);
+}
+
 void InGameCommonRewardDropController::OnPickCommonReward(int goodsId, int count) {
+  if (InGameAudio* cues = InGameAudio::Instance()) cues->PlayPickUpReward();
   Context->DailyChallengeModel->PickUpCommonReward(goodsId, count);
 }
 

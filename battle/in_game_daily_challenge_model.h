@@ -38,10 +38,6 @@ class InGameDailyCoinDropController : public framework::ElementBehavior<InGame> 
  public:
   int OneCoinStoneValue = 10;  // coins per pickup (a scene setting)
 
-  // Raised for every coin pickup to drop: (position, value). The battle's pickups place a coin
-  // pickup there and throw it 0.3 units around.
-  framework::Event<engine::Vec2, int> OnDropCoinStone;
-
   // Starts the controller: enabled, listening to every spawned monster; the run's pickups are the
   // first pass reward's count / OneCoinStoneValue, truncated.
   void Init();
@@ -56,6 +52,8 @@ class InGameDailyCoinDropController : public framework::ElementBehavior<InGame> 
  private:
   void OnMonsterSpawn(Monster* monster);
   void OnTargetHpChange(int oldValue, int newValue);
+  // A coin pickup from the battle pool at `at`, thrown 0.3 units around it.
+  void DropCoinStone(engine::Vec2 at);
   void Unsubscribe();
 
   int _totalDropNum = 0;
@@ -72,15 +70,12 @@ class InGameCommonRewardDropController : public framework::ElementBehavior<InGam
   float MaxMonsterDropPercentage = 0.9f;  // kill share at which the last drop is due
   float MaxDropPerc = 0.9f;              // highest chance per kill
 
-  // Raised for every reward pickup to drop: (position, goods id, count).
-  framework::Event<engine::Vec2, int, int> OnDropCommonReward;
-
   void Init();
   // The chance of the next kill, given the kills so far (kills counted including this one).
   float ChanceForKill(int killMonsterNum) const;
   int HasDropNum() const { return _hasDropNum; }
   float CurDropPerc() const { return _curDropPerc; }
-  // A reward pickup collected by the hero (the hero's OnPickCommonReward).
+  // A reward pickup collected by the hero (the hero's OnPickCommonReward): its sound and its count.
   void OnPickCommonReward(int goodsId, int count);
 
  protected:
@@ -90,6 +85,8 @@ class InGameCommonRewardDropController : public framework::ElementBehavior<InGam
 
  private:
   void OnMonsterDead(Monster* monster);
+  // A reward pickup of one goods from the battle pool at `at`, thrown 0.3 units around it.
+  void DropCommonRewardStone(engine::Vec2 at);
 
   int _totalDropNum = 0;
   int _dropGoodsId = 0;
