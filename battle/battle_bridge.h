@@ -132,6 +132,10 @@ class BattleBridge {
   virtual void FailedStage(int stage) { (void)stage; }
   virtual void LevelFailedState(int chapter, int wave, int reviveTime) { (void)chapter, (void)wave, (void)reviveTime; }
 
+  // ---- haptics ----
+  // VibrationManager.MediumImpact: a medium haptic impact when vibration is switched on.
+  virtual void MediumImpact() {}
+
   // ---- developer tools ----
   // DebugDPS.Reset.
   virtual void ResetDamageMeter() {}

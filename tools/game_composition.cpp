@@ -107,6 +107,9 @@ battle::BattleBridge::HeroSetup HeroOf(const home::CharacterItem& item) {
 // the rest keeps the battle bridge's answers for a game without them.
 class BattleBridgeImpl : public battle::BattleBridge {
  public:
+  void MediumImpact() override {
+    if (services::VibrationManager* vibration = services::VibrationManager::Instance()) vibration->MediumImpact();
+  }
   int SelectChapterNumber() override { return System<home::ChapterSystem>().SelectChapterNumber->Value(); }
   void SetSelectChapterNumber(int number) override { System<home::ChapterSystem>().SelectChapterNumber->Value(number); }
   int UnlockChapterNumber() override { return System<home::ChapterSystem>().UnlockChapterNumber->Value(); }
