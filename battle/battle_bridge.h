@@ -95,6 +95,9 @@ class BattleBridge {
   virtual std::vector<framework::AttEffectData> WornEquipmentEffects() { return {}; }
   // CharacterSystem.CurrentSelectCharacter.
   virtual framework::CharacterName CurrentSelectCharacter() { return framework::CharacterName::Normal; }
+  // The selected hero row's OpenWeapon: the weapons that are the hero's own (the wave shop leans
+  // towards every quality version of them).
+  virtual std::vector<int> SelectedHeroOpenWeapons() { return {}; }
 
   // ---- daily challenge (DailyChallengeSystem, DailyChallengeLevelConfig) ----
   virtual std::optional<DailyChallengeLevel> GetDailyChallengeLevel(int id) {

@@ -163,6 +163,10 @@ class BattleBridgeImpl : public battle::BattleBridge {
   framework::CharacterName CurrentSelectCharacter() override {
     return System<home::CharacterSystem>().CurrentSelectCharacter();
   }
+  std::vector<int> SelectedHeroOpenWeapons() override {
+    const std::shared_ptr<home::CharacterItem> item = System<home::CharacterSystem>().SelectCharacterItem;
+    return item && item->Data ? item->Data->OpenWeapon : std::vector<int>{};
+  }
   void DoMainlineTask(int task, int progress, bool isAdd) override {
     System<home::MainlineTaskSystem>().DoTask(task, progress, isAdd);
   }
