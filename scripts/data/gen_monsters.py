@@ -400,8 +400,17 @@ def skill_pool_templates():
         child("Aura", [{"type": "SpriteRenderer", "sprite": {"shape": "glow", "size": [2.4, 2.4], "color": "#FF2A1A70",
                                                              "softness": 2}, "sortingLayer": "Effects"}]),
         child("Sparks", [particles("#FF5020FF", rate=12, loop=True, speed=(0.5, 1.2), size=(0.22, 0.0), radius=0.6)])]}
+    # The execute kill: a red slash and a burst of sparks where the monster was cut down at once.
+    execute = {"name": "ExecuteKillEX", "components": [particles("#FF3030FF", burst=18, speed=(1.0, 2.8))],
+               "children": [child("Slash", [{"type": "SpriteRenderer", "sprite": {
+                   "shape": "capsule", "size": [1.6, 0.22], "color": "#FF4040E0"}, "sortingLayer": "Effects",
+                   "sortingOrder": 4}]),
+                   child("Flash", [{"type": "SpriteRenderer", "sprite": {
+                       "shape": "glow", "size": [1.4, 1.4], "color": "#FF202090", "softness": 2},
+                       "sortingLayer": "Effects"}])]}
     return {"VenomArea": (venom, 8), "StartTeleportEf": (teleport("StartTeleportEf", "#B070FFFF"), 2),
-            "EndTeleportEf": (teleport("EndTeleportEf", "#70E0FFFF"), 2), "BossRage": (rage, 2)}
+            "EndTeleportEf": (teleport("EndTeleportEf", "#70E0FFFF"), 2), "BossRage": (rage, 2),
+            "ExecuteKillEX": (execute, 6)}
 
 
 def drop_stone_templates():
