@@ -105,6 +105,13 @@ battle::BattleBridge::HeroSetup HeroOf(const home::CharacterItem& item) {
 
 // What the battle asks of the home systems and the online services, over the systems that exist;
 // the rest keeps the battle bridge's answers for a game without them.
+// The home's dialogs opened over a battle need the home's widgets (their goods rows) as well as
+// their own components.
+void RegisterHomeDialogComponents() {
+  home_ui::RegisterHomeComponents();
+  home_pages::RegisterHomePagesComponents();
+}
+
 class BattleBridgeImpl : public battle::BattleBridge {
  public:
   void MediumImpact() override {
@@ -214,7 +221,7 @@ class ScreensBridgeImpl : public battle_ui::ScreensBridge {
     home::RewardClaimHandle::ClaimReward(rewards, static_cast<home::RewardGetType>(type), reason);
   }
   void OpenDiamondStore(std::function<void()> onClosed) override {
-    home_pages::RegisterHomePagesComponents();
+    RegisterHomeDialogComponents();
     framework::DialogManager* dialogs = framework::DialogManager::Instance();
     home_pages::DiamondStoreDialog* store = dialogs ? dialogs->GetDialog<home_pages::DiamondStoreDialog>() : nullptr;
     if (!store || store->IsOpen()) {
@@ -223,6 +230,13 @@ class ScreensBridgeImpl : public battle_ui::ScreensBridge {
     }
     if (onClosed) store->OnClose.Add(std::move(onClosed));
     store->Activate();
+  }
+  void OpenNewHandGift() override {
+    RegisterHomeDialogComponents();
+    home_pages::RegisterOfferPages();
+    framework::DialogManager* dialogs = framework::DialogManager::Instance();
+    home_pages::NewHandGiftDialog* gift = dialogs ? dialogs->GetDialog<home_pages::NewHandGiftDialog>() : nullptr;
+    if (gift && !gift->IsOpen()) gift->Activate();
   }
   PickHero SelectedHero() override {
     PickHero hero;

@@ -1,7 +1,13 @@
 #include "game_battle_fixture.h"
 
 #include "battle/in_game_static.h"
+#include "engine/input.h"
 #include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/rect_transform.h"
+#include "framework/in_game_tutorial_pos.h"
+#include "framework/player_data_storage.h"
 #include "engine/ui/ui_components.h"
 #include "battle/weapon_data.h"
 #include "combat/main_player.h"
@@ -81,6 +87,33 @@ bool GameBattleFixture::StepUntil(const std::function<bool()>& condition, float 
     StepFrames(1);
   }
   return condition();
+}
+
+void GameBattleFixture::Tap(engine::GameObject* target, engine::Vec2 at) {
+  ASSERT_NE(target, nullptr);
+  ASSERT_TRUE(target->activeInHierarchy()) << target->name() << " is not on screen";
+  auto* rt = target->GetComponent<engine::ui::RectTransform>();
+  ASSERT_NE(rt, nullptr);
+  auto point = [rt, at] {
+    const engine::Rect r = rt->worldRect();
+    return engine::Vec2{r.x + r.width * at.x, r.y + r.height * at.y};
+  };
+  const bool reachable = StepUntil([point, target] {
+    engine::ui::Canvas::ForceUpdateCanvases();
+    const engine::ui::RaycastResult hit = engine::ui::EventSystem::current()->Raycast(point());
+    return hit.gameObject && (hit.gameObject == target || hit.gameObject->transform()->IsChildOf(target->transform()));
+  }, 3);
+  ASSERT_TRUE(reachable) << target->name() << " stays covered";
+  const engine::Vec2 p = point();
+  engine::Input::InjectPointerDown(0, p);
+  StepFrames(1);
+  engine::Input::InjectPointerUp(0, p);
+  StepFrames(1);
+}
+
+void GameBattleFixture::SkipTutorials() {
+  for (int pos = 0; pos <= 9; ++pos)
+    framework::PlayerDataStorage::SetHasPlayedInGameTutorial(static_cast<framework::InGameTutorialPos>(pos));
 }
 
 combat::MainPlayer* GameBattleFixture::hero() const {

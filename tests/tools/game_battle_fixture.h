@@ -31,6 +31,13 @@ class GameBattleFixture : public test_support::EngineFixture {
   // Steps frames until the condition holds; false after maxSeconds of game time.
   bool StepUntil(const std::function<bool()>& condition, float maxSeconds = 10);
 
+  // A tap on the object's rectangle once nothing covers it there (down, a frame, up, a frame);
+  // `at` is the point in the rectangle, from (0, 0) lower left to (1, 1) upper right.
+  void Tap(engine::GameObject* target, engine::Vec2 at = {0.5f, 0.5f});
+  void Tap(engine::Component* target, engine::Vec2 at = {0.5f, 0.5f}) { Tap(target ? target->gameObject() : nullptr, at); }
+  // Every battle tutorial marked as played, so no hint covers the screens.
+  static void SkipTutorials();
+
   battle::InGame* game() const { return _game; }
   combat::MainPlayer* hero() const;
 
