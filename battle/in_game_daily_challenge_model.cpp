@@ -1,5 +1,7 @@
 #include "battle/in_game_daily_challenge_model.h"
 
+#include <algorithm>
+
 #include "battle/battle_hero.h"
 #include "battle/fight_flow.h"
 #include "battle/in_game_audio.h"
@@ -13,6 +15,23 @@ namespace battle {
 
 namespace {
 constexpr float kThrow = 0.3f;  // how far a pickup is thrown from where it drops
+}
+
+// ---- CommonRewardCounts ----
+
+int& CommonRewardCounts::operator[](int goodsID) {
+  for (Entry& e : _entries)
+    if (e.first == goodsID) return e.second;
+  return _entries.emplace_back(goodsID, 0).second;
+}
+
+CommonRewardCounts::const_iterator CommonRewardCounts::find(int goodsID) const {
+  return std::find_if(_entries.begin(), _entries.end(), [goodsID](const Entry& e) { return e.first == goodsID; });
+}
+
+int CommonRewardCounts::Count(int goodsID) const {
+  const auto it = find(goodsID);
+  return it == end() ? 0 : it->second;
 }
 
 // ---- InGameDailyChallengeModel ----

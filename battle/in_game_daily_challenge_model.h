@@ -4,8 +4,9 @@
 // Coin challenge: the coins come out in proportion to the damage done to the challenge's monster,
 // all of them once its health is 0. Equip, Paper and Core challenges: the goods drop on kills, the
 // chance per kill rising with the share of the wave's monsters killed.
-#include <map>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "battle/battle_bridge.h"
 #include "battle/in_game.h"
@@ -17,13 +18,34 @@ namespace battle {
 
 class Monster;
 
+// Goods counts kept in the order in which each goods id was first added (the screen's lines and
+// the reward list follow that order).
+class CommonRewardCounts {
+ public:
+  using Entry = std::pair<int, int>;  // (goods id, count)
+  using const_iterator = std::vector<Entry>::const_iterator;
+
+  // The count of a goods id, entered with 0 at the end when it is new.
+  int& operator[](int goodsID);
+  const_iterator find(int goodsID) const;
+  // The count of a goods id; 0 when it was never added.
+  int Count(int goodsID) const;
+  const_iterator begin() const { return _entries.begin(); }
+  const_iterator end() const { return _entries.end(); }
+  size_t size() const { return _entries.size(); }
+  bool empty() const { return _entries.empty(); }
+
+ private:
+  std::vector<Entry> _entries;
+};
+
 class InGameDailyChallengeModel : public framework::ElementModel {
  public:
   // The whole map of collected rewards after every reward pickup.
-  framework::Event<const std::map<int, int>&> OnCommonRewardChange;
+  framework::Event<const CommonRewardCounts&> OnCommonRewardChange;
   // In the daily challenge mode, the level row of the run's entry id; otherwise none.
   std::optional<BattleBridge::DailyChallengeLevel> LevelData;
-  std::map<int, int> CollectionCommonReward;  // goods id -> count collected in this run
+  CommonRewardCounts CollectionCommonReward;  // goods id -> count collected in this run, by first pickup
 
   framework::DailyChallengeType Type() const {
     return LevelData ? LevelData->Type : framework::DailyChallengeType::Coin;

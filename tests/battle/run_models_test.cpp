@@ -153,10 +153,10 @@ TEST_F(DailyDrops, RewardPickupsCollectedByTheHeroAreCounted) {
   screens().PickWeapon(1);
   screens().Complete();
   int announced = 0;
-  game().DailyChallengeModel->OnCommonRewardChange.Add([&](const std::map<int, int>&) { ++announced; });
+  game().DailyChallengeModel->OnCommonRewardChange.Add([&](const battle::CommonRewardCounts&) { ++announced; });
   hero().PickCommonReward.Invoke(12, 1);
   hero().PickCommonReward.Invoke(12, 1);
-  EXPECT_EQ(game().DailyChallengeModel->CollectionCommonReward.at(12), 2);
+  EXPECT_EQ(game().DailyChallengeModel->CollectionCommonReward.Count(12), 2);
   EXPECT_EQ(announced, 2);
   Spawn(10, MonsterType::Boss)->Kill();
   EXPECT_EQ(state(), battle::InGameState::Win);

@@ -6,6 +6,8 @@
 #include <algorithm>
 
 #include "battle/fight_flow.h"
+#include "battle/game_mode_delegate.h"
+#include "battle_ui/in_game_daily_challenge_ui.h"
 #include "battle/fight_flow_monster_model.h"
 #include "battle/in_game_daily_challenge_model.h"
 #include "battle/in_game_model.h"
@@ -109,8 +111,36 @@ TEST_F(DailyChallengeDrops, TheEquipmentChallengeDropsItsGoodsOnKillsAndCountsWh
   engine::Audio::Get().ClearHistory();
   CollectAll<battle::CommonRewardStone>();
   EXPECT_TRUE(Active<battle::CommonRewardStone>().empty());
-  EXPECT_EQ(game()->DailyChallengeModel->CollectionCommonReward.at(51), 2);
+  EXPECT_EQ(game()->DailyChallengeModel->CollectionCommonReward.Count(51), 2);
   EXPECT_EQ(Played("PickUpReward"), 2);
+}
+
+}  // namespace
+
+namespace {
+
+class DailyChallengeLines : public tools_test::GameBattleFixture {};
+
+TEST_F(DailyChallengeLines, TheGoodsLinesFollowTheOrderOfFirstPickup) {
+  ASSERT_NE(EnterDaily(14), nullptr);  // the blueprint challenge
+  StartPlaying();
+  auto* screen = game()->GetView<battle_ui::InGameDailyChallengeUI>();
+  ASSERT_NE(screen, nullptr);
+  ASSERT_GE(screen->Lines().size(), 2u);
+  auto& model = *game()->DailyChallengeModel;
+  model.PickUpCommonReward(107, 1);
+  model.PickUpCommonReward(5, 2);  // a lower goods id picked up later
+  model.PickUpCommonReward(107, 1);
+  auto line = [&](size_t i) {
+    const battle_ui::RewardSimpleStrip* s = screen->Lines()[i];
+    return std::pair<int, int>{s->gameObject()->activeSelf() && s->Goods() ? s->Goods()->IntID : 0, s->Count()};
+  };
+  EXPECT_EQ(line(0), (std::pair<int, int>{107, 2}));
+  EXPECT_EQ(line(1), (std::pair<int, int>{5, 2}));
+  for (size_t i = 2; i < screen->Lines().size(); ++i) EXPECT_FALSE(screen->Lines()[i]->gameObject()->activeSelf());
+  // The won run lists them in the same order.
+  EXPECT_EQ(game()->Strategy().GetFinishWinReward(true, *game()).RewardDatas,
+            (std::vector<framework::RewardData>{{107, 2}, {5, 2}}));
 }
 
 }  // namespace
