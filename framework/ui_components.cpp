@@ -22,6 +22,7 @@
 #include "framework/toggle_button.h"
 #include "framework/ui_camera.h"
 #include "framework/ui_manager.h"
+#include "framework/version_text.h"
 #include "framework/waiting_mask.h"
 #include "framework/yes_no_dialog.h"
 
@@ -36,6 +37,7 @@ void RegisterFrameworkUIComponents() {
   engine::RegisterRenderComponents();
   // Pages and layers.
   ComponentRegistry::Register<UIManager>("UIManager");
+  ComponentRegistry::Register<VersionText>("VersionText");
   ComponentRegistry::Register<UIGroup>("UIGroup");
   ComponentRegistry::Register<UIBase<>>("UIBase");
   // Overlays.
