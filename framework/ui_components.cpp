@@ -4,6 +4,7 @@
 #include "engine/templates.h"
 #include "engine/ui/ui_components.h"
 #include "framework/animation_completed_helper.h"
+#include "framework/animator_helper.h"
 #include "framework/assitance_scroll_rect.h"
 #include "framework/audio_clip_helper.h"
 #include "framework/audio_manager.h"
@@ -38,6 +39,7 @@ void RegisterFrameworkUIComponents() {
   // Pages and layers.
   ComponentRegistry::Register<UIManager>("UIManager");
   ComponentRegistry::Register<VersionText>("VersionText");
+  ComponentRegistry::Register<AnimatorRandomStarter>("AnimatorRandomStarter");
   ComponentRegistry::Register<UIGroup>("UIGroup");
   ComponentRegistry::Register<UIBase<>>("UIBase");
   // Overlays.
