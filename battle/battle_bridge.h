@@ -95,6 +95,9 @@ class BattleBridge {
   virtual std::vector<framework::AttEffectData> WornEquipmentEffects() { return {}; }
   // CharacterSystem.CurrentSelectCharacter.
   virtual framework::CharacterName CurrentSelectCharacter() { return framework::CharacterName::Normal; }
+  // The selected hero row's OpenWeapon: the weapons that are the hero's own (the wave shop leans
+  // towards every quality version of them).
+  virtual std::vector<int> SelectedHeroOpenWeapons() { return {}; }
 
   // ---- daily challenge (DailyChallengeSystem, DailyChallengeLevelConfig) ----
   virtual std::optional<DailyChallengeLevel> GetDailyChallengeLevel(int id) {
@@ -131,6 +134,10 @@ class BattleBridge {
   virtual void CompletedStage(int stage) { (void)stage; }
   virtual void FailedStage(int stage) { (void)stage; }
   virtual void LevelFailedState(int chapter, int wave, int reviveTime) { (void)chapter, (void)wave, (void)reviveTime; }
+
+  // ---- haptics ----
+  // VibrationManager.MediumImpact: a medium haptic impact when vibration is switched on.
+  virtual void MediumImpact() {}
 
   // ---- developer tools ----
   // DebugDPS.Reset.

@@ -6,6 +6,7 @@
 #include "battle/in_game_audio.h"
 #include "battle/in_game_effect.h"
 #include "battle/in_game_tip_text_ui.h"
+#include "battle/in_game_anim_view.h"
 #include "battle/in_game_pool_manager.h"
 #include "battle/in_game_shop_npc_control.h"
 #include "battle/map_range.h"
@@ -36,6 +37,8 @@ void RegisterBattleComponents() {
   ComponentRegistry::Register<OrbitCamera>("OrbitCamera");
   ComponentRegistry::Register<EnvironmentControl>("EnvironmentControl");
   ComponentRegistry::Register<InGamePoolManager>("InGamePoolManager");
+  ComponentRegistry::Register<TimelineCompletedHelper>("TimelineCompletedHelper");
+  ComponentRegistry::Register<FirstEnterAnimHelperAsset>("FirstEnterAnimHelperAsset");
   ComponentRegistry::Register<MonsterPool>("MonsterPool");
   ComponentRegistry::Register<InGameEffect>("InGameEffect");
   ComponentRegistry::Register<SpawnMark>("SpawnMark");

@@ -52,8 +52,8 @@ void FightFlowMonsterSpawner::DoSpawn(int number, const MonsterData& data, engin
   for (int i = 0; i < number; ++i) DoSpawnMonster(data, fixedPosition);
 }
 
-void FightFlowMonsterSpawner::DoSpawnMonster(const MonsterData& data, engine::Vec2 pos, bool released) {
-  if (!released && data.IsBoss() && GameModeDelegateFactory::Current()->Mode() == framework::GameMode::TrialPlay &&
+void FightFlowMonsterSpawner::DoSpawnMonster(const MonsterData& data, engine::Vec2 pos) {
+  if (data.IsBoss() && GameModeDelegateFactory::Current()->Mode() == framework::GameMode::TrialPlay &&
       Context && Context->Model->WaveTime <= 5) {
     Context->MonsterModel->SetDelayBoss(&data);
     return;
@@ -236,7 +236,7 @@ void FightFlowMonsterGenerator::OnWaveSecond(int) {
   monsters.ClearDelayBoss();
   const GameMap* map = GameMap::Current();
   const engine::Vec2 pos = map && map->Range ? map->Range->GetRandomPlace({1, 1}) : engine::Vec2{};
-  if (FightFlowMonsterSpawner* spawner = Spawner()) spawner->DoSpawnMonster(*boss, pos, true);
+  if (FightFlowMonsterSpawner* spawner = Spawner()) spawner->DoSpawnMonster(*boss, pos);
 }
 
 }  // namespace battle

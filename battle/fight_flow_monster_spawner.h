@@ -46,9 +46,9 @@ class FightFlowMonsterSpawner : public framework::ElementBehavior<FightFlow> {
   void DoSpawn(int number, const MonsterData& data);
   // number monsters at a fixed point (calling and splitting monsters).
   void DoSpawn(int number, const MonsterData& data, engine::Vec2 fixedPosition);
-  // Starts the spawn sequence of one monster and returns at once. `released`: the held-back boss
-  // coming back, which is never held back again.
-  void DoSpawnMonster(const MonsterData& data, engine::Vec2 pos, bool released = false);
+  // Starts the spawn sequence of one monster and returns at once. In trial play a boss due in a
+  // wave's first five seconds is held back instead (also when it is the held-back boss released).
+  void DoSpawnMonster(const MonsterData& data, engine::Vec2 pos);
   // Every alive monster's ClearDead, then the list emptied (a won normal run).
   void ClearAllMonster();
 

@@ -5,7 +5,10 @@
 //                             magnet pickups;
 //   TimelineCompletedHelper   raises OnCompleted when the first-entry animation signals its end.
 #include <functional>
+#include <string>
 #include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "battle/in_game.h"
 #include "battle/in_game_audio.h"
@@ -56,6 +59,39 @@ class TimelineCompletedHelper : public engine::Component {
   framework::Event<TimelineCompletedHelper*> OnCompleted;
   // Raised by the first-entry animation's signal.
   void PlayCompleted() { OnCompleted.Invoke(this); }
+};
+
+// One playback of the first-entry animation: when it stops, the battle music goes on.
+class FirstEnterAnimHelperBehaviour {
+ public:
+  TimelineCompletedHelper* CompletedHelper = nullptr;
+  void OnBehaviourPlay() {}
+  void OnBehaviourPause() {}
+  // The playback has stopped: AudioManager.ContinueBGM.
+  void OnPlayableStop();
+};
+
+// The clip of the first-entry animation ("FirstEnterAnim/FirstEnterAnim"): the object's animator
+// plays its "Play" state once; the clip makes a behaviour for the playback, which the end of that
+// state stops. Template field: "completedHelper" (path of a TimelineCompletedHelper, optional).
+class FirstEnterAnimHelperAsset : public engine::Component {
+ public:
+  static constexpr const char* PlayState = "Play";
+  TimelineCompletedHelper* CompletedHelper = nullptr;
+
+  void Deserialize(const nlohmann::json& data) override;
+  const FirstEnterAnimHelperBehaviour* Playback() const { return _playing ? &_behaviour : nullptr; }
+
+ protected:
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  void Stop();
+  std::string _completedHelperPath;
+  FirstEnterAnimHelperBehaviour _behaviour;
+  bool _playing = false;
+  int _listener = 0;
 };
 
 }  // namespace battle

@@ -1,12 +1,38 @@
 #include "battle/in_game_daily_challenge_model.h"
 
+#include <algorithm>
+
 #include "battle/battle_hero.h"
 #include "battle/fight_flow.h"
+#include "battle/in_game_audio.h"
 #include "battle/monster.h"
+#include "battle/pickups.h"
+#include "battle/random_points.h"
 #include "engine/random.h"
 #include "framework/math_helpers.h"
 
 namespace battle {
+
+namespace {
+constexpr float kThrow = 0.3f;  // how far a pickup is thrown from where it drops
+}
+
+// ---- CommonRewardCounts ----
+
+int& CommonRewardCounts::operator[](int goodsID) {
+  for (Entry& e : _entries)
+    if (e.first == goodsID) return e.second;
+  return _entries.emplace_back(goodsID, 0).second;
+}
+
+CommonRewardCounts::const_iterator CommonRewardCounts::find(int goodsID) const {
+  return std::find_if(_entries.begin(), _entries.end(), [goodsID](const Entry& e) { return e.first == goodsID; });
+}
+
+int CommonRewardCounts::Count(int goodsID) const {
+  const auto it = find(goodsID);
+  return it == end() ? 0 : it->second;
+}
 
 // ---- InGameDailyChallengeModel ----
 
@@ -59,7 +85,15 @@ void InGameDailyCoinDropController::OnTargetHpChange(int oldValue, int newValue)
   if (drop <= 0) return;
   _dropRemainNum -= drop;
   const engine::Vec2 at = _target->transform()->position();
-  for (int i = 0; i < drop; ++i) OnDropCoinStone.Invoke(at, OneCoinStoneValue);
+  for (int i = 0; i < drop; ++i) DropCoinStone(at);
+}
+
+void InGameDailyCoinDropController::DropCoinStone(engine::Vec2 at) {
+  CoinStone* coin = InGamePoolAbstractObject::Create<CoinStone>();
+  if (!coin) return;
+  coin->SetData(OneCoinStoneValue);
+  coin->transform()->setPosition(at);
+  coin->PlaySpawnAnim(at + RandomPoints::OnUnitSphere() * kThrow);
 }
 
 // ---- InGameCommonRewardDropController ----
@@ -110,12 +144,21 @@ void InGameCommonRewardDropController::OnMonsterDead(Monster* monster) {
   ++_killMonsterNum;
   _curDropPerc = ChanceForKill(_killMonsterNum);
   if (engine::Random::Value() < _curDropPerc) {
-    OnDropCommonReward.Invoke(monster->transform()->position(), _dropGoodsId, 1);
+    DropCommonRewardStone(monster->transform()->position());
     ++_hasDropNum;
   }
 }
 
+void InGameCommonRewardDropController::DropCommonRewardStone(engine::Vec2 at) {
+  CommonRewardStone* stone = InGamePoolAbstractObject::Create<CommonRewardStone>();
+  if (!stone) return;
+  stone->SetData(_dropGoodsId, 1);
+  stone->transform()->setPosition(at);
+  stone->PlaySpawnAnim(at + RandomPoints::OnUnitSphere() * kThrow);
+}
+
 void InGameCommonRewardDropController::OnPickCommonReward(int goodsId, int count) {
+  if (InGameAudio* cues = InGameAudio::Instance()) cues->PlayPickUpReward();
   Context->DailyChallengeModel->PickUpCommonReward(goodsId, count);
 }
 

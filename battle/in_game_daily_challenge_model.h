@@ -4,8 +4,9 @@
 // Coin challenge: the coins come out in proportion to the damage done to the challenge's monster,
 // all of them once its health is 0. Equip, Paper and Core challenges: the goods drop on kills, the
 // chance per kill rising with the share of the wave's monsters killed.
-#include <map>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "battle/battle_bridge.h"
 #include "battle/in_game.h"
@@ -17,13 +18,34 @@ namespace battle {
 
 class Monster;
 
+// Goods counts kept in the order in which each goods id was first added (the screen's lines and
+// the reward list follow that order).
+class CommonRewardCounts {
+ public:
+  using Entry = std::pair<int, int>;  // (goods id, count)
+  using const_iterator = std::vector<Entry>::const_iterator;
+
+  // The count of a goods id, entered with 0 at the end when it is new.
+  int& operator[](int goodsID);
+  const_iterator find(int goodsID) const;
+  // The count of a goods id; 0 when it was never added.
+  int Count(int goodsID) const;
+  const_iterator begin() const { return _entries.begin(); }
+  const_iterator end() const { return _entries.end(); }
+  size_t size() const { return _entries.size(); }
+  bool empty() const { return _entries.empty(); }
+
+ private:
+  std::vector<Entry> _entries;
+};
+
 class InGameDailyChallengeModel : public framework::ElementModel {
  public:
   // The whole map of collected rewards after every reward pickup.
-  framework::Event<const std::map<int, int>&> OnCommonRewardChange;
+  framework::Event<const CommonRewardCounts&> OnCommonRewardChange;
   // In the daily challenge mode, the level row of the run's entry id; otherwise none.
   std::optional<BattleBridge::DailyChallengeLevel> LevelData;
-  std::map<int, int> CollectionCommonReward;  // goods id -> count collected in this run
+  CommonRewardCounts CollectionCommonReward;  // goods id -> count collected in this run, by first pickup
 
   framework::DailyChallengeType Type() const {
     return LevelData ? LevelData->Type : framework::DailyChallengeType::Coin;
@@ -37,10 +59,6 @@ class InGameDailyChallengeModel : public framework::ElementModel {
 class InGameDailyCoinDropController : public framework::ElementBehavior<InGame> {
  public:
   int OneCoinStoneValue = 10;  // coins per pickup (a scene setting)
-
-  // Raised for every coin pickup to drop: (position, value). The battle's pickups place a coin
-  // pickup there and throw it 0.3 units around.
-  framework::Event<engine::Vec2, int> OnDropCoinStone;
 
   // Starts the controller: enabled, listening to every spawned monster; the run's pickups are the
   // first pass reward's count / OneCoinStoneValue, truncated.
@@ -56,6 +74,8 @@ class InGameDailyCoinDropController : public framework::ElementBehavior<InGame> 
  private:
   void OnMonsterSpawn(Monster* monster);
   void OnTargetHpChange(int oldValue, int newValue);
+  // A coin pickup from the battle pool at `at`, thrown 0.3 units around it.
+  void DropCoinStone(engine::Vec2 at);
   void Unsubscribe();
 
   int _totalDropNum = 0;
@@ -72,15 +92,12 @@ class InGameCommonRewardDropController : public framework::ElementBehavior<InGam
   float MaxMonsterDropPercentage = 0.9f;  // kill share at which the last drop is due
   float MaxDropPerc = 0.9f;              // highest chance per kill
 
-  // Raised for every reward pickup to drop: (position, goods id, count).
-  framework::Event<engine::Vec2, int, int> OnDropCommonReward;
-
   void Init();
   // The chance of the next kill, given the kills so far (kills counted including this one).
   float ChanceForKill(int killMonsterNum) const;
   int HasDropNum() const { return _hasDropNum; }
   float CurDropPerc() const { return _curDropPerc; }
-  // A reward pickup collected by the hero (the hero's OnPickCommonReward).
+  // A reward pickup collected by the hero (the hero's OnPickCommonReward): its sound and its count.
   void OnPickCommonReward(int goodsId, int count);
 
  protected:
@@ -90,6 +107,8 @@ class InGameCommonRewardDropController : public framework::ElementBehavior<InGam
 
  private:
   void OnMonsterDead(Monster* monster);
+  // A reward pickup of one goods from the battle pool at `at`, thrown 0.3 units around it.
+  void DropCommonRewardStone(engine::Vec2 at);
 
   int _totalDropNum = 0;
   int _dropGoodsId = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/att_group.h"
+#include "battle/battle_bridge.h"
 #include "battle/equip_weapon_provider.h"
 #include "battle/in_game_shop_item.h"
 #include "battle/weapon_data.h"
@@ -93,9 +94,16 @@ ShopRandomHelper::Items ShopRandomHelper::GetTargetRandomList(const Items& origi
   return result;
 }
 
+std::vector<int> ShopWeaponBias::GetValidAboutWeaponIds(const std::vector<int>& openWeapons) {
+  std::vector<int> ids;
+  for (const WeaponData* row : WeaponDataConfig::Instance().GetAllQualityWeapons(openWeapons)) ids.push_back(row->IntID);
+  return ids;
+}
+
 ShopWeaponBias ShopWeaponBias::Current() {
   ShopWeaponBias bias;
   bias.SameTypeWeaponIds = EquipWeaponProvider::Instance().GetSameTypeWeaponIds();
+  bias.HeroWeaponIds = GetValidAboutWeaponIds(BattleBridge::Current().SelectedHeroOpenWeapons());
   if (const AttGroup* group = AttGroup::Instance()) bias.Limit = group->WeaponLimit;
   return bias;
 }

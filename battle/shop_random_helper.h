@@ -39,6 +39,9 @@ struct ShopWeaponBias {
   // The current run's: the equipped-weapon provider, the selected hero's open weapons and the
   // attribute group's limit.
   static ShopWeaponBias Current();
+  // The ids of every quality version of the hero row's open weapons (what the hero's
+  // GetValidAboutWeapons keeps of the shop's offers).
+  static std::vector<int> GetValidAboutWeaponIds(const std::vector<int>& openWeapons);
 };
 
 class ShopRandomHelper {

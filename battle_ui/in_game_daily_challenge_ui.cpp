@@ -68,7 +68,7 @@ void InGameDailyChallengeUI::OnEnable() {
   Refresh();
   if (Context && Context->DailyChallengeModel)
     _token = Context->DailyChallengeModel->OnCommonRewardChange.Add(
-        [this](const std::map<int, int>& rewards) { OnCommonRewardChange(rewards); });
+        [this](const battle::CommonRewardCounts& rewards) { OnCommonRewardChange(rewards); });
 }
 
 void InGameDailyChallengeUI::OnDisable() {
@@ -80,7 +80,7 @@ void InGameDailyChallengeUI::Refresh() {
   for (RewardSimpleStrip* line : _commonRewardStrips) line->gameObject()->SetActive(false);
 }
 
-void InGameDailyChallengeUI::OnCommonRewardChange(const std::map<int, int>& rewards) {
+void InGameDailyChallengeUI::OnCommonRewardChange(const battle::CommonRewardCounts& rewards) {
   size_t i = 0;
   for (const auto& [goods, count] : rewards) {
     if (i >= _commonRewardStrips.size()) break;  // more kinds than lines: the first ones show

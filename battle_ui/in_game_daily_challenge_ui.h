@@ -19,6 +19,7 @@
 #include "framework/character_name.h"
 #include "framework/daily_challenge_type.h"
 #include "battle/in_game.h"
+#include "battle/in_game_daily_challenge_model.h"
 #include "framework/element_ui.h"
 #include "framework/event.h"
 #include "framework/job.h"
@@ -62,7 +63,7 @@ class InGameDailyChallengeUI : public framework::ElementUI<battle::InGame> {
  public:
   void Init(framework::DailyChallengeType type);
   void Refresh();
-  void OnCommonRewardChange(const std::map<int, int>& rewards);
+  void OnCommonRewardChange(const battle::CommonRewardCounts& rewards);
   const std::vector<RewardSimpleStrip*>& Lines() const { return _commonRewardStrips; }
   engine::GameObject* RewardPanel() const { return _commonRewardObj; }
   void Deserialize(const nlohmann::json& data) override;

@@ -122,9 +122,12 @@ void ScreenTipsStrip::UpdatePosition() {
   if (!target || !camera || !_parent || !_rectTransform) return;
   const engine::Vec2 screen = camera->WorldToScreenPoint(target->transform()->position());
   const engine::Vec2 p = _parent->ScreenToLocal(screen);
-  const engine::Vec2 size = _parent->size();
-  const float w = size.x * 0.5f;
-  const float h = size.y * 0.5f;
+  // The border of a rectangle 1080 wide and 2H high around the pointer layer's centre, with H the
+  // reference half-height 960 over the scale of the layer's parent.
+  const engine::Transform* layerParent = _parent->transform()->parent();
+  const float parentScale = layerParent ? layerParent->localScale.x : 1.0f;
+  const float w = 540.0f;
+  const float h = 960.0f / (std::fabs(parentScale) > 1e-6f ? parentScale : 1.0f);
   engine::Vec2 out;
   if (std::fabs(p.x) > 1e-5f && std::fabs(p.y / p.x) <= h / w) {
     out.x = p.x < 0 ? -w : w;
@@ -144,11 +147,13 @@ void ScreenTipsStrip::UpdateArrow() {
   engine::Vec2 d = (_originPoint ? _originPoint->anchoredPosition() : engine::Vec2{}) - pointer;
   const float length = d.Length();
   d = length > 1e-5f ? d * (1.0f / length) : engine::Vec2{};
+  // The arrow and the icon sit off the pointer's centre by distances in interface world units.
+  const engine::Vec2 centre = _rectTransform->transform()->position();
   if (_rectArrow) {
-    _rectArrow->transform()->localRotation = std::atan2(d.y, d.x) * 57.29578f;
-    _rectArrow->transform()->localPosition = d * _arrowMove;
+    _rectArrow->transform()->setRotation(std::atan2(d.y, d.x) * 57.29578f);
+    _rectArrow->transform()->setPosition(centre + d * _arrowMove);
   }
-  if (_rectIcon) _rectIcon->transform()->localPosition = d * _iconMove;
+  if (_rectIcon) _rectIcon->transform()->setPosition(centre + d * _iconMove);
   if (_rectDistanceArea)
     _rectDistanceArea->transform()->localPosition = {pointer.x < 0 ? _distanceTextOffsetX : -_distanceTextOffsetX, 0};
 }

@@ -43,8 +43,8 @@ class ScreenTipsStrip : public engine::Component {
  public:
   enum class PosType { Boss = 0, Tower = 1, Shop = 2, ADBuild = 3 };
 
-  float _iconMove = 70;             // canvas units from the pointer's centre along the arrow
-  float _arrowMove = 70;
+  float _iconMove = 0.1f;  // interface world units from the pointer's centre along the arrow
+  float _arrowMove = 0.1f;
   float _distanceTextOffsetX = 100;
   float _posTopOffset = -66;
 

@@ -101,6 +101,8 @@ void BaseBullet::OnTriggerEnter2D(engine::Collider2D* other) {
   battle::Monster* monster = MonsterOf(other);
   if (!monster || !monster->Model.IsAlive()) return;
   if (auto* direct = dynamic_cast<DirectBullet*>(this); direct && direct->_except.Get() == monster) return;
+  // Every bullet kind that strikes a monster sounds the ranged hit.
+  if (battle::InGameAudio* cues = battle::InGameAudio::Instance()) cues->PlayBeShoot();
   HitMonster(monster, other);
   if (_live) LifeRule(monster);
 }
@@ -155,7 +157,6 @@ void DirectBullet::HitMonster(battle::Monster* monster, engine::Collider2D* coll
       battle::PropsSpecialActionHandler::Instance()->TryDoHit(monster, _attOnce->AttackValue);
     }
   }
-  if (battle::InGameAudio* cues = battle::InGameAudio::Instance()) cues->PlayBeShoot();
   if (auto* effects = battle::InGameEffect::Instance())
     effects->PlayHitEffect(p, UnitOrZero(_targetPos - transform()->position()), true);
 }

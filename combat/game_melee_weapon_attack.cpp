@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/att_group.h"
+#include "battle/battle_bridge.h"
 #include "battle/heart_target.h"
 #include "battle/in_game_audio.h"
 #include "battle/in_game_effect.h"
@@ -73,7 +74,10 @@ void GameMeleeWeaponAttack::StartEffect() {
   }
 }
 
-void GameMeleeWeaponAttack::StopEffect() { SetColliderEnable(false); }
+void GameMeleeWeaponAttack::StopEffect() {
+  SetColliderEnable(false);
+  battle::BattleBridge::Current().DamageMeterStopOneAtt();  // the swing's hits are one attack
+}
 
 void GameMeleeWeaponAttack::OnTriggerEnter2D(engine::Collider2D* other) {
   if (!other || !_attOnce || !IsColliderOn()) return;
@@ -87,7 +91,8 @@ void GameMeleeWeaponAttack::OnTriggerEnter2D(engine::Collider2D* other) {
   const engine::Vec2 p = other->ClosestPoint(transform()->position());
   if (monster->Model.IsAlive()) monster->Heart(*_attOnce);
   if (auto* actions = WeaponSpecialActionControl::Instance()) actions->TryDoHit(*_weaponData, monster, p);
-  if (battle::PropsSpecialActionHandler::IsInited()) {
+  // The props' on-hit effects belong to the hero: a companion's swing does not set them off.
+  if (_context && _context->IsPlayerWeapon() && battle::PropsSpecialActionHandler::IsInited()) {
     battle::PropsSpecialActionHandler::Instance()->TryDoHit(monster, _attOnce->AttackValue);
   }
   if (battle::InGameAudio* cues = battle::InGameAudio::Instance()) {

@@ -38,6 +38,14 @@ engine::GameObject* Child(engine::GameObject* parent, const char* name, int laye
   return o;
 }
 
+// The template's object under parent, or an empty child of that name when it cannot be made.
+engine::GameObject* FromTemplate(engine::GameObject* parent, const char* path, const char* name) {
+  engine::GameObject* o = engine::Templates::Instantiate(std::string(path), parent->transform());
+  if (!o) return Child(parent, name);
+  o->setLayer(parent->layer());
+  return o;
+}
+
 engine::CircleCollider2D* Trigger(engine::GameObject* o, float radius) {
   auto* c = o->AddComponent<engine::CircleCollider2D>();
   c->setRadius(radius);
@@ -108,14 +116,15 @@ MainPlayer* BuildHeroObject() {
   flames->colorOverLife = {{0, {1, 0.55f, 0.15f, 0.8f}}, {1, {1, 0.2f, 0.05f, 0}}};
   flames->setSortingLayerName("Effects");
   fireEffect->SetActive(false);
-  engine::GameObject* arrowView = Child(hero, "MoveArrow");
+  // The move arrow and the hero's effects are drawn from their templates (plain holders without).
+  engine::GameObject* arrowView = FromTemplate(hero, "Characters/HeroMoveArrow", "MoveArrow");
   arrowView->AddComponent<PlayerMoveArrowView>();
-  Child(arrowView, "Arrow")->SetActive(false);
+  if (!arrowView->transform()->Find("Arrow")) Child(arrowView, "Arrow")->SetActive(false);
   Child(hero, "HPView")->AddComponent<PlayerHPView>();
-  engine::GameObject* effects = Child(hero, "Effects");
+  engine::GameObject* effects = FromTemplate(hero, "Characters/HeroEffects", "Effects");
   effects->AddComponent<PlayerEffect>();
-  Child(effects, "LevelUp")->SetActive(false);
-  Child(effects, "Display")->SetActive(false);
+  for (const char* name : {"LevelUp", "Display"})
+    if (!effects->transform()->Find(name)) Child(effects, name)->SetActive(false);
   Child(hero, "Blink")->AddComponent<PlayerBlinkEffect>();
 
   hero->AddComponent<PlayerInputDirectControl>();

@@ -1,6 +1,7 @@
 #include "combat/main_player.h"
 
 #include "battle/att_group.h"
+#include "battle/equip_att_special_action_handler.h"
 #include "battle/weapon_data.h"
 #include "combat/base_bullet.h"
 #include "combat/bullet_sprites.h"
@@ -176,6 +177,10 @@ void MainPlayer::Update() {
   if (auto* c = Controller<PlayerStandControl>(*this)) c->Step();
   if (auto* c = Controller<PlayerHaloControl>(*this)) c->Step();
   if (auto* c = Controller<PlayerPoisonousFogControl>(*this)) c->Step();
+  // Last: the equipment's effects that follow the hero's health this frame.
+  if (battle::EquipAttSpecialActionHandler::IsInited() && DataModel) {
+    battle::EquipAttSpecialActionHandler::Instance()->PlayerUpdateHandle(DataModel->CurrentHp.Value());
+  }
 }
 
 void MainPlayer::LoadCharacterTemplate(int heroID) {

@@ -100,11 +100,12 @@ void PlayerColliderControl::DoMonsterHeart(int damage) {
     return;
   }
   if (battle::PropsSpecialActionHandler::IsInited()) battle::PropsSpecialActionHandler::Instance()->OnBeHeartHandleType129();
+  battle::BattleBridge::Current().MediumImpact();
   const int d = GetAfterReduceDamage(damage, true);
+  if (battle::InGameAudio* cues = battle::InGameAudio::Instance()) cues->PlayPlayerHeart();
   // A hit that the reductions take to nothing removes nothing; it never heals.
   if (d <= 0) return;
   ++_hits;
-  if (battle::InGameAudio* cues = battle::InGameAudio::Instance()) cues->PlayPlayerHeart();
   Context->DataModel->CutHp(d);
 }
 

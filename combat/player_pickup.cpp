@@ -3,6 +3,7 @@
 #include "battle/att_group.h"
 #include "battle/att_helper.h"
 #include "battle/in_game_ad_build_control.h"
+#include "battle/in_game_anim_view.h"
 #include "battle/in_game_audio.h"
 #include "battle/in_game_shop_npc_control.h"
 #include "battle/in_game_static.h"
@@ -87,6 +88,7 @@ void PlayerXpTrigger::PlayDirMoveToCenter(engine::Transform* target, std::functi
 void PlayerXpTrigger::TriggerXpStone(battle::XpStone* stone) {
   if (!stone) return;
   stone->CloseCollider();
+  stone->StopAllRoutines();  // a magnet's pull ends where the fly-in begins
   engine::Ref<battle::XpStone> ref(stone);
   PlayPickupTo(stone->transform(), [this, ref] {
     if (battle::XpStone* s = ref.Get()) CollectXpStone(s);
@@ -106,14 +108,13 @@ void PlayerXpTrigger::CollectXpStone(battle::XpStone* stone) {
 }
 
 void PlayerXpTrigger::PullAllCrystals() {
+  // Every crystal on the ground flies to where the hero stands, where this trigger collects it.
+  // Those already flying in to be collected keep their own flight (stopping it would lose them).
+  std::vector<battle::XpStone*> stones;
   for (battle::XpStone* stone : battle::TargetFinder::FindAllXpStones()) {
-    if (!stone->IsColliderOn()) continue;  // already on its way
-    stone->CloseCollider();
-    engine::Ref<battle::XpStone> ref(stone);
-    PlayDirMoveToCenter(stone->transform(), [this, ref] {
-      if (battle::XpStone* s = ref.Get()) CollectXpStone(s);
-    });
+    if (stone->IsColliderOn()) stones.push_back(stone);
   }
+  battle::InGameAnimView::PlayGetAllStoneAnim(Context->transform()->position(), stones, {});
 }
 
 void PlayerXpTrigger::OnTriggerEnter2D(engine::Collider2D* other) {

@@ -2,7 +2,12 @@
 
 #include <cmath>
 
+#include "battle/att_group.h"
+#include "battle/in_game_tip_text_ui.h"
 #include "combat/main_player.h"
+#include "engine/render/particle_emitter.h"
+#include "engine/render/trail_renderer.h"
+#include "framework/math_helpers.h"
 #include "engine/render/animator.h"
 #include "engine/tween/tweens.h"
 #include "framework/job_utils.h"
@@ -37,17 +42,42 @@ void PlayerAnim::StopBlinkAnim() { _blinkSequence.Kill(); }
 
 void PlayerEffect::OnEnable() {
   if (!Context || !Context->DataModel || _token != 0) return;
+  _textLevel = "lv." + std::to_string(Context->DataModel->Level.Value());
+  ShowLevelText();
   _token = Context->DataModel->Level.OnValueChange.Add([this](int oldLevel, int newLevel) {
     if (newLevel <= oldLevel) return;
     _textLevel = "lv." + std::to_string(newLevel);
+    ShowLevelText();
     if (engine::Transform* fx = transform()->Find("LevelUp")) {
       fx->gameObject()->SetActive(true);
+      if (auto* burst = fx->gameObject()->GetComponent<engine::ParticleEmitter>()) burst->Play();
       engine::Ref<engine::GameObject> ref(fx->gameObject());
       framework::JobUtils::Delay(1.5f, [ref] {
         if (engine::GameObject* o = ref.Get()) o->SetActive(false);
       });
     }
   });
+}
+
+void PlayerEffect::ShowLevelText() {
+  if (engine::Transform* t = transform()->Find("Level"))
+    if (auto* text = t->gameObject()->GetComponent<battle::WorldText>()) text->Text = _textLevel;
+}
+
+void PlayerEffect::InitSkill() {
+  engine::Transform* t = transform()->Find("TrailAlchemist");
+  if (!t) return;
+  battle::AttGroup* group = battle::AttGroup::Instance();
+  const auto items = group ? group->ActionGroup.GetActiveTypeItems(136) : std::vector<battle::SpecialActionItem*>{};
+  t->gameObject()->SetActive(!items.empty());
+  if (items.empty()) return;
+  if (auto* trail = t->gameObject()->GetComponent<engine::TrailRenderer>())
+    trail->time = static_cast<float>(framework::MathHelpers::RoundToInt(items.front()->Data->Param(0)));
+}
+
+void PlayerEffect::Reset() {
+  if (engine::Transform* t = transform()->Find("TrailMove"))
+    if (auto* trail = t->gameObject()->GetComponent<engine::TrailRenderer>()) trail->Clear();
 }
 
 void PlayerEffect::OnDisable() {
@@ -59,6 +89,7 @@ void PlayerEffect::PlayCharacterDisplayEffect() {
   engine::Transform* fx = transform()->Find("Display");
   if (!fx) return;
   fx->gameObject()->SetActive(true);
+  if (auto* burst = fx->gameObject()->GetComponent<engine::ParticleEmitter>()) burst->Play();
   engine::Ref<engine::GameObject> ref(fx->gameObject());
   framework::JobUtils::Delay(1.0f, [ref] {
     if (engine::GameObject* o = ref.Get()) o->SetActive(false);

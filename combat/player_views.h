@@ -26,8 +26,11 @@ class PlayerAnim : public framework::ElementBehavior<MainPlayer> {
 class PlayerEffect : public framework::ElementBehavior<MainPlayer> {
  public:
   void PlayCharacterDisplayEffect();
-  void InitSkill() {}
-  void Reset() {}
+  // The poison-fog hero's trail ("TrailAlchemist") shows with special action 136, its trail time
+  // the first item's P0.
+  void InitSkill();
+  // The walking trail ("TrailMove") starts again.
+  void Reset();
   const std::string& LevelText() const { return _textLevel; }
 
  protected:
@@ -38,8 +41,9 @@ class PlayerEffect : public framework::ElementBehavior<MainPlayer> {
   void OnDisable() override;
 
  private:
+  void ShowLevelText();
   framework::Event<int, int>::Token _token = 0;
-  std::string _textLevel = "lv.1";
+  std::string _textLevel = "lv.1";  // also drawn by the "Level" child's world text
 };
 
 }  // namespace combat

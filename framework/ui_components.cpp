@@ -4,6 +4,7 @@
 #include "engine/templates.h"
 #include "engine/ui/ui_components.h"
 #include "framework/animation_completed_helper.h"
+#include "framework/animator_helper.h"
 #include "framework/assitance_scroll_rect.h"
 #include "framework/audio_clip_helper.h"
 #include "framework/audio_manager.h"
@@ -22,6 +23,7 @@
 #include "framework/toggle_button.h"
 #include "framework/ui_camera.h"
 #include "framework/ui_manager.h"
+#include "framework/version_text.h"
 #include "framework/waiting_mask.h"
 #include "framework/yes_no_dialog.h"
 
@@ -36,6 +38,8 @@ void RegisterFrameworkUIComponents() {
   engine::RegisterRenderComponents();
   // Pages and layers.
   ComponentRegistry::Register<UIManager>("UIManager");
+  ComponentRegistry::Register<VersionText>("VersionText");
+  ComponentRegistry::Register<AnimatorRandomStarter>("AnimatorRandomStarter");
   ComponentRegistry::Register<UIGroup>("UIGroup");
   ComponentRegistry::Register<UIBase<>>("UIBase");
   // Overlays.

@@ -1,5 +1,7 @@
 #include "home_pages/store_chest_reward_dialog.h"
 
+#include "framework/image_extension.h"
+
 #include "engine/render/animator.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/tween/tweens.h"
@@ -55,10 +57,7 @@ void ChestRewardStrip::Refresh() {
     const framework::GoodsData* goods = nullptr;
     if (framework::GoodsConfig::Instance().TryGetConfigByID(_data.GoodsID, goods)) home_ui::SetIconSprite(icon, goods->Icon);
     // Keep the height; the width follows the picture's proportions.
-    if (auto* rect = icon->gameObject()->GetComponent<engine::ui::RectTransform>(); rect && icon->sprite()) {
-      const engine::Vec2 size = icon->sprite()->worldSize();
-      if (size.y > 0) rect->setSizeDelta({rect->sizeDelta().y * size.x / size.y, rect->sizeDelta().y});
-    }
+    framework::ImageExtension::SetNativeProportion(icon, false);
   }
   if (_plusNum) _plusNum->setText("x" + std::to_string(_data.Count));
 }

@@ -10,6 +10,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/json_fields.h"
 #include "engine/ui/text.h"
+#include "framework/text_number_anim_helper.h"
 #include "home_ui/home_ui_nodes.h"
 
 namespace home_ui {
@@ -272,17 +273,12 @@ void CurrencyDisplayer::PlayChangeAnim(std::function<void()> onCompleted) {
 }
 
 engine::Routine CurrencyDisplayer::Count(std::function<void()> onCompleted) {
-  const double from = _initInt ? _current : _currentFloat;
-  const double to = _initInt ? _target : _targetFloat;
-  float elapsed = 0;
-  Write(from);
-  while (elapsed < _animDuration) {
-    co_await engine::WaitForSeconds(kStep);
-    elapsed += kStep;
-    const double t = _animDuration > 0 ? std::min(1.0, static_cast<double>(elapsed / _animDuration)) : 1.0;
-    Write(from + (to - from) * t);
+  engine::Ref<engine::ui::Text> text(TextComponent());
+  if (_initInt) {
+    co_await framework::TextNumberAnimHelper::PlayNumberChangeAnim(text, _current, _target, _animDuration, {});
+  } else {
+    co_await framework::TextNumberAnimHelper::PlayNumberChangeAnim(text, _currentFloat, _targetFloat, _animDuration, {});
   }
-  Write(to);
   _anim = 0;
   if (onCompleted) onCompleted();
 }

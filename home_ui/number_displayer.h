@@ -162,7 +162,6 @@ class FloatNumberDisplayer : public NumberDisplayerBase<float> {
 
 class CurrencyDisplayer : public engine::Component {
  public:
-  static constexpr float kStep = 0.05f;  // seconds between written values
   float _animDuration = 0.5f;
 
   void InitData(int current, int target);

@@ -106,8 +106,18 @@ battle::BattleBridge::HeroSetup HeroOf(const home::CharacterItem& item) {
 
 // What the battle asks of the home systems and the online services, over the systems that exist;
 // the rest keeps the battle bridge's answers for a game without them.
+// The home's dialogs opened over a battle need the home's widgets (their goods rows) as well as
+// their own components.
+void RegisterHomeDialogComponents() {
+  home_ui::RegisterHomeComponents();
+  home_pages::RegisterHomePagesComponents();
+}
+
 class BattleBridgeImpl : public battle::BattleBridge {
  public:
+  void MediumImpact() override {
+    if (services::VibrationManager* vibration = services::VibrationManager::Instance()) vibration->MediumImpact();
+  }
   int SelectChapterNumber() override { return System<home::ChapterSystem>().SelectChapterNumber->Value(); }
   void SetSelectChapterNumber(int number) override { System<home::ChapterSystem>().SelectChapterNumber->Value(number); }
   int UnlockChapterNumber() override { return System<home::ChapterSystem>().UnlockChapterNumber->Value(); }
@@ -161,6 +171,10 @@ class BattleBridgeImpl : public battle::BattleBridge {
   framework::CharacterName CurrentSelectCharacter() override {
     return System<home::CharacterSystem>().CurrentSelectCharacter();
   }
+  std::vector<int> SelectedHeroOpenWeapons() override {
+    const std::shared_ptr<home::CharacterItem> item = System<home::CharacterSystem>().SelectCharacterItem;
+    return item && item->Data ? item->Data->OpenWeapon : std::vector<int>{};
+  }
   void DoMainlineTask(int task, int progress, bool isAdd) override {
     System<home::MainlineTaskSystem>().DoTask(task, progress, isAdd);
   }
@@ -208,7 +222,7 @@ class ScreensBridgeImpl : public battle_ui::ScreensBridge {
     home::RewardClaimHandle::ClaimReward(rewards, static_cast<home::RewardGetType>(type), reason);
   }
   void OpenDiamondStore(std::function<void()> onClosed) override {
-    home_pages::RegisterHomePagesComponents();
+    RegisterHomeDialogComponents();
     framework::DialogManager* dialogs = framework::DialogManager::Instance();
     home_pages::DiamondStoreDialog* store = dialogs ? dialogs->GetDialog<home_pages::DiamondStoreDialog>() : nullptr;
     if (!store || store->IsOpen()) {
@@ -217,6 +231,13 @@ class ScreensBridgeImpl : public battle_ui::ScreensBridge {
     }
     if (onClosed) store->OnClose.Add(std::move(onClosed));
     store->Activate();
+  }
+  void OpenNewHandGift() override {
+    RegisterHomeDialogComponents();
+    home_pages::RegisterOfferPages();
+    framework::DialogManager* dialogs = framework::DialogManager::Instance();
+    home_pages::NewHandGiftDialog* gift = dialogs ? dialogs->GetDialog<home_pages::NewHandGiftDialog>() : nullptr;
+    if (gift && !gift->IsOpen()) gift->Activate();
   }
   PickHero SelectedHero() override {
     PickHero hero;

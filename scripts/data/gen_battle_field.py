@@ -129,10 +129,11 @@ def write_maps():
     for i in range(34):
         w, h, areas = chapter_map(i)
         write("GameMaps/GameMap%d.json" % i, map_doc("GameMap%d" % i, w, h, areas, GROUNDS[i % len(GROUNDS)], i))
-    for t in range(1, 5):
+    # The daily challenge's maps, named after the challenge kinds (1 to 4) they are played in.
+    for t, kind in enumerate(["Coin", "Equip", "Paper", "Core"], start=1):
         w, h = 18, 26
-        write("GameMaps/DailyChallenge/Map%d.json" % t,
-              map_doc("DailyMap%d" % t, w, h, [(0, 0, w - 1.2, h - 1.2)], GROUNDS[(t + 2) % len(GROUNDS)], 100 + t))
+        write("GameMaps/DailyChallenge/Map%s.json" % kind,
+              map_doc("DailyMap%s" % kind, w, h, [(0, 0, w - 1.2, h - 1.2)], GROUNDS[(t + 2) % len(GROUNDS)], 100 + t))
     write("GameMaps/Deco/Rock.json", obj("Rock", [sprite("polygon", (0.6, 0.45), "#6E6A66", "Ground", 1,
                                                          points=[[-0.5, -0.3], [-0.2, 0.5], [0.4, 0.35], [0.5, -0.4]])]))
     write("GameMaps/Deco/Grass.json", obj("Grass", [sprite("capsule", (0.18, 0.5), "#5E8A4A", "Ground", 1)]))

@@ -70,10 +70,11 @@ SKILLS = [
     (23, 9, "ShooterFan", [3, 0.6], 7.0, 0),             # a slow three-way fan, and one at death
     (24, 11, "CallPair", [0, 2], 12.0, 1),               # calls two normals
     (25, 3, "CircleMild", [1, 0.5, 0.6], 6.0, 0),        # one spiral wave, 0.6 x attack
+    (26, 12, "VenomThrow", [0.04, 4], 6.0, 0),           # venom pools round the hero: 4 % of its HP, 4 s
 ]
 SPRINT, SPLIT, TREASURE, CIRCLE, ACCELERATE, RAGE1, FAN, DRAGON, CHAIN, CALL, EXPLODE, VENOM, ADBOX, \
     VANISH, SPRINT_SHOOT, EDGE_SHOOT, DROP_STONE, RAGE2, CURE, NULL_SKILL, ACCEL_MILD, CURE_MILD, SHOOTER_FAN, \
-    CALL_PAIR, CIRCLE_MILD = range(1, 26)
+    CALL_PAIR, CIRCLE_MILD, VENOM_THROW = range(1, 27)
 
 # The first family (chapters 1 to 3) trades these skills for their milder kinds.
 FIRST_FAMILY_MILD = {CIRCLE: CIRCLE_MILD}
@@ -128,10 +129,10 @@ EXTRA_SKILLS = {
     3: {4: [FAN]},
     4: {2: [ACCELERATE], 4: [DRAGON]},
     5: {5: [CHAIN], 9: [CIRCLE, CALL]},
-    6: {6: [SPLIT, VENOM], 4: [FAN]},
-    7: {1: [EXPLODE], 10: [CIRCLE, CHAIN, RAGE1]},
+    6: {6: [SPLIT, VENOM], 4: [FAN, VENOM_THROW]},      # Wisp shooters throw venom at the hero
+    7: {1: [EXPLODE], 2: [VANISH], 10: [CIRCLE, CHAIN, RAGE1]},  # Spider runners vanish after 30 s
     8: {2: [SPRINT], 8: [CURE]},
-    9: {4: [DRAGON], 9: [CIRCLE, CALL, RAGE2]},
+    9: {4: [DRAGON, EDGE_SHOOT], 9: [CIRCLE, CALL, RAGE2]},    # Wraith shooters run to the edge and shoot
     10: {5: [SPRINT_SHOOT], 10: [CIRCLE, CHAIN, CALL, RAGE1]},
     11: {1: [EXPLODE], 3: [DROP_STONE], 10: [CIRCLE, CHAIN, CALL, DROP_STONE, RAGE1]},
     12: {1: [EXPLODE], 2: [SPRINT], 3: [DROP_STONE], 5: [SPRINT_SHOOT], 9: [CIRCLE, CALL, RAGE2],
@@ -144,6 +145,10 @@ EXTRA_SKILLS = {
 # and now and then wins it.
 HP_FACTOR = 0.7
 UP_FACTOR = 0.7
+
+
+# Kinds whose movement differs in a family: the Wasp runners bounce between the map's walls.
+MOVE_OVERRIDE = {8: {2: RANDOM_MOVE}}
 
 
 def family_scale(k):
@@ -173,7 +178,7 @@ def monster_rows():
                 "ChapterSubID": sub,
                 "Name": f"{family} {kind['name']}",
                 "Type": kind["type"],
-                "MoveType": kind["move"],
+                "MoveType": MOVE_OVERRIDE.get(k, {}).get(sub, kind["move"]),
                 "HP": round(kind["hp"] * s["hp"]),
                 "HPWaveUp": round(kind["hp_up"] * s["up"]),
                 "Attack": round(kind["atk"] * s["atk"]),
@@ -405,8 +410,17 @@ def skill_pool_templates():
         child("Aura", [{"type": "SpriteRenderer", "sprite": {"shape": "glow", "size": [2.4, 2.4], "color": "#FF2A1A70",
                                                              "softness": 2}, "sortingLayer": "Effects"}]),
         child("Sparks", [particles("#FF5020FF", rate=12, loop=True, speed=(0.5, 1.2), size=(0.22, 0.0), radius=0.6)])]}
+    # The execute kill: a red slash and a burst of sparks where the monster was cut down at once.
+    execute = {"name": "ExecuteKillEX", "components": [particles("#FF3030FF", burst=18, speed=(1.0, 2.8))],
+               "children": [child("Slash", [{"type": "SpriteRenderer", "sprite": {
+                   "shape": "capsule", "size": [1.6, 0.22], "color": "#FF4040E0"}, "sortingLayer": "Effects",
+                   "sortingOrder": 4}]),
+                   child("Flash", [{"type": "SpriteRenderer", "sprite": {
+                       "shape": "glow", "size": [1.4, 1.4], "color": "#FF202090", "softness": 2},
+                       "sortingLayer": "Effects"}])]}
     return {"VenomArea": (venom, 8), "StartTeleportEf": (teleport("StartTeleportEf", "#B070FFFF"), 2),
-            "EndTeleportEf": (teleport("EndTeleportEf", "#70E0FFFF"), 2), "BossRage": (rage, 2)}
+            "EndTeleportEf": (teleport("EndTeleportEf", "#70E0FFFF"), 2), "BossRage": (rage, 2),
+            "ExecuteKillEX": (execute, 6)}
 
 
 def drop_stone_templates():

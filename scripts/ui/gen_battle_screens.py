@@ -165,7 +165,9 @@ def screen_tips_strip():
     icon_kinds = [("bossIcon", RED, "!"), ("towerIcon", BLUE, "T"), ("shopIcon", GOLD, "$"), ("adBuildIcon", PURPLE, "AD")]
     icons = [node(name, stretch(), [image(color, CIRCLE)], [label("Mark", stretch(), mark, 30, "#0E1320", bold=True)])
              for name, color, mark in icon_kinds]
-    return {"name": "ScreenTipsStrip", "components": [rect((0.5, 0.5), (0, 0), (90, 90)), {"type": "ScreenTipsStrip"}],
+    # The arrow and the icon sit 70 interface world units (pixels of the reference phone) off the centre.
+    return {"name": "ScreenTipsStrip", "components": [rect((0.5, 0.5), (0, 0), (90, 90)),
+                                                      {"type": "ScreenTipsStrip", "arrowMove": 70, "iconMove": 70}],
             "children": [node("contentObj", stretch(), [], [
                 node("rectArrow", rect((0.5, 0.5), (0, 0), (60, 60)), [image(TEXT, arrow)]),
                 node("rectIcon", rect((0.5, 0.5), (0, 0), (70, 70)), [], icons),

@@ -375,16 +375,12 @@ TEST_F(RunFlow, TheDailyChallengeStartsWithAShopAndWinsOnItsBossAfterCollectingT
 
   auto* coins = game().GetController<battle::InGameDailyCoinDropController>();
   EXPECT_EQ(coins->TotalDropNum(), 100);
-  int dropped = 0;
-  coins->OnDropCoinStone.Add([&](engine::Vec2, int value) {
-    dropped += 1;
-    game().Model->PickUpCoin(value);
-  });
   auto* boss = Spawn(10, MonsterType::Boss, 100);
   boss->Model.CurrHP.Value(95);
-  EXPECT_EQ(dropped, 5) << "the first coins fall with the first damage";
+  EXPECT_EQ(coins->TotalDropNum() - coins->DropRemainNum(), 5) << "the first coins fall with the first damage";
   boss->Kill();
-  EXPECT_EQ(dropped, 100);
+  EXPECT_EQ(coins->DropRemainNum(), 0);
+  game().Model->PickUpCoin(100 * coins->OneCoinStoneValue);  // the hero's collection of every coin
   EXPECT_EQ(flow().CurrentState(), FightFlowState::Finish);
   EXPECT_EQ(state(), InGameState::Playing) << "the coins fly to the hero first";
   StepSeconds(0.6f);

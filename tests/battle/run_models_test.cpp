@@ -131,14 +131,8 @@ TEST_F(DailyDrops, TheChancePerKillRisesWithTheShareOfKills) {
   EXPECT_GT(drops->ChanceForKill(1), 0.0f) << "the first kill already has a chance";
   EXPECT_FLOAT_EQ(drops->ChanceForKill(1), 0.9f * (1.0f / static_cast<float>(total)) / 0.1f);
   EXPECT_FLOAT_EQ(drops->ChanceForKill(total), 0.9f) << "above the window the chance stays at its top";
-  int dropped = 0;
-  drops->OnDropCommonReward.Add([&](engine::Vec2, int goods, int count) {
-    EXPECT_EQ(goods, 51);
-    EXPECT_EQ(count, 1);
-    ++dropped;
-  });
   for (int i = 0; i < total * 3; ++i) Spawn(1)->Kill();
-  EXPECT_EQ(dropped, 3) << "never more than the pass reward's count";
+  EXPECT_EQ(drops->HasDropNum(), 3) << "never more than the pass reward's count";
   EXPECT_EQ(drops->ChanceForKill(total), 0.0f);
 }
 
@@ -149,10 +143,8 @@ TEST_F(DailyDrops, ACoinChallengeBelowOnePickupDropsNothing) {
   screens().Complete();
   auto* coins = game().GetController<battle::InGameDailyCoinDropController>();
   EXPECT_EQ(coins->TotalDropNum(), 0);
-  int dropped = 0;
-  coins->OnDropCoinStone.Add([&](engine::Vec2, int) { ++dropped; });
   Spawn(10, MonsterType::Boss, 50)->Kill();
-  EXPECT_EQ(dropped, 0);
+  EXPECT_EQ(coins->DropRemainNum(), 0);
 }
 
 TEST_F(DailyDrops, RewardPickupsCollectedByTheHeroAreCounted) {
@@ -161,10 +153,10 @@ TEST_F(DailyDrops, RewardPickupsCollectedByTheHeroAreCounted) {
   screens().PickWeapon(1);
   screens().Complete();
   int announced = 0;
-  game().DailyChallengeModel->OnCommonRewardChange.Add([&](const std::map<int, int>&) { ++announced; });
+  game().DailyChallengeModel->OnCommonRewardChange.Add([&](const battle::CommonRewardCounts&) { ++announced; });
   hero().PickCommonReward.Invoke(12, 1);
   hero().PickCommonReward.Invoke(12, 1);
-  EXPECT_EQ(game().DailyChallengeModel->CollectionCommonReward.at(12), 2);
+  EXPECT_EQ(game().DailyChallengeModel->CollectionCommonReward.Count(12), 2);
   EXPECT_EQ(announced, 2);
   Spawn(10, MonsterType::Boss)->Kill();
   EXPECT_EQ(state(), battle::InGameState::Win);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "battle/fight_flow.h"
+#include "battle/fight_flow_monster_model.h"
 #include "battle/in_game_daily_challenge_model.h"
 #include "battle/in_game_model.h"
 #include "engine/random.h"
@@ -47,11 +48,11 @@ class SeededRun : public test_support::BattleRunFixture {
     AutoplayScreens = true;
     EnterDaily(9);
     Figures figures;
-    game().GetController<battle::InGameCommonRewardDropController>()->OnDropCommonReward.Add(
-        [&](engine::Vec2, int goods, int count) {
-          ++figures.drops;
-          game().DailyChallengeModel->PickUpCommonReward(goods, count);
-        });
+    // Every dropped pickup is collected at once (the drop controller counts its drops first).
+    auto* drops = game().GetController<battle::InGameCommonRewardDropController>();
+    flow().MonsterModel->OnMonsterDead.Add([&figures, drops, this](battle::Monster*) {
+      for (; figures.drops < drops->HasDropNum(); ++figures.drops) game().DailyChallengeModel->PickUpCommonReward(52, 1);
+    });
     std::vector<test_support::ScriptedMonster*> alive;
     while (state() == InGameState::Playing) PlaySecond(alive, 0.4f);
     EXPECT_EQ(state(), InGameState::Win);

@@ -108,7 +108,8 @@ TEST_F(Spawning, AMonsterIsNotPlacedOnTheHerosSpotUnlessNothingElseIsLeft) {
 }
 
 // In trial play a boss fired in a wave's first five seconds waits for the wave's last 20 seconds.
-// In a wave of 25 seconds or less those come at once: the boss is released then, not lost.
+// In a wave of 25 seconds or less those come at once: a release within the first five seconds is
+// held back again, and the boss arrives with the first release after them.
 TEST_F(Spawning, TheTrialBossOfAShortWaveArrives) {
   EnterTrial(framework::CharacterName::Ranger);
   game().Strategy().AfterSelectedWeaponDo(game());  // the trial's entry sequence has ended
@@ -119,6 +120,10 @@ TEST_F(Spawning, TheTrialBossOfAShortWaveArrives) {
   ASSERT_TRUE(boss && boss->IsBoss());
   Spawner().DoSpawnMonster(*boss, {3, 3});
   EXPECT_EQ(flow().MonsterModel->DelayBoss, boss);
+  StepUntil([&] { return flow().Model->WaveTime >= 4; }, 10);
+  StepSeconds(0.7f);
+  EXPECT_EQ(flow().MonsterModel->DelayBoss, boss) << "released in the first five seconds: held back again";
+  for (battle::Monster* m : Alive()) EXPECT_NE(m->Data, boss);
   StepUntil([&] { return flow().Model->WaveTime >= 6; }, 10);
   StepSeconds(0.7f);
   EXPECT_EQ(flow().MonsterModel->DelayBoss, nullptr);

@@ -54,8 +54,14 @@ TEST_F(PosTipsTest, OnlyBossesGetAPointerAndItShowsOnlyWhileOffScreen) {
   StepFrames(1);
   ASSERT_TRUE(strip->Content()->activeSelf());
   const engine::Vec2 right = Anchored(strip);
-  EXPECT_GT(right.x, 400);
+  EXPECT_NEAR(right.x, 540, 0.01f) << "the border of the 1080-wide rectangle";
   EXPECT_NEAR(right.y, 0, 1);
+  // The arrow points back to the centre, 70 interface world units off the pointer's centre.
+  engine::Transform* arrow = strip->transform()->Find("contentObj/rectArrow");
+  ASSERT_NE(arrow, nullptr);
+  const engine::Vec2 off = arrow->position() - strip->transform()->position();
+  EXPECT_NEAR(off.x, -70, 0.5f);
+  EXPECT_NEAR(off.y, 0, 0.5f);
   // Straight above: on the top edge, moved down by the top offset; straight below: the bottom edge.
   boss->transform()->setPosition({0, 100});
   StepFrames(1);
@@ -65,7 +71,8 @@ TEST_F(PosTipsTest, OnlyBossesGetAPointerAndItShowsOnlyWhileOffScreen) {
   StepFrames(1);
   const engine::Vec2 bottom = Anchored(strip);
   EXPECT_NEAR(bottom.x, 0, 1);
-  EXPECT_NEAR(top.y, -bottom.y - 66, 1);
+  EXPECT_NEAR(bottom.y, -960, 0.01f) << "H = 960 at the reference scale";
+  EXPECT_NEAR(top.y, 960 - 66, 0.01f);
   // The boss back in its pool: the pointer hides for good.
   boss->gameObject()->SetActive(false);
   StepFrames(1);

@@ -91,7 +91,7 @@ TEST_F(HeroPickupTest, TheMagnetPullsEveryCrystalOnTheMap) {
   magnet->transform()->setPosition(hero().Position() + Vec2{0.3f, 0.3f});
   magnet->PlaySpawnAnim(hero().Position() + Vec2{0.2f, 0.2f});
   SyncPhysics();
-  StepSeconds(1.5f);
+  StepSeconds(2.5f);  // the magnet's landing and fly-in, the crystals' 1 s flight and their fly-in
   EXPECT_FALSE(magnet->gameObject()->activeSelf());
   for (battle::XpStone* s : stones) EXPECT_FALSE(s->gameObject()->activeSelf());
   EXPECT_EQ(Get<combat::PlayerXpTrigger>()->Collected(), 12);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "battle/chapter_data.h"
 #include "battle/console_capture.h"
 #include "battle/monster.h"
@@ -11,6 +13,7 @@
 #include "enemies/monster_components.h"
 #include "enemies/monster_move.h"
 #include "enemies/monster_skill_data.h"
+#include "enemies/monster_skill_delegate.h"
 #include "engine/resources.h"
 #include "support/battle_fixture.h"
 #include "support/engine_fixture.h"
@@ -259,6 +262,37 @@ TEST_F(GameMonsterData, EveryChapterFindsItsMonstersAndEveryRowItsSkillsAndTempl
     engine::GameObject::DestroyImmediate(copy);
   }
   EXPECT_TRUE(engine::Resources::Exists(enemies::Monster::kExtendObjPath));
+}
+
+}  // namespace
+
+namespace {
+
+// Every skill the skill factory builds and every movement kind is used by some monster of the
+// game's tables, so none is built for nothing.
+TEST(MonsterTables, EverySkillTypeAndMovementKindIsUsedBySomeMonster) {
+  battle::MonsterDataConfig::FreeInstance();
+  enemies::MonsterSkillDataConfig::FreeInstance();
+  std::set<int> usedTypes, usedMoves;
+  for (const battle::MonsterData& row : battle::MonsterDataConfig::Instance().All()) {
+    usedMoves.insert(static_cast<int>(row.MoveType));
+    for (int id : row.Skill) {
+      const enemies::MonsterSkillData* skill = enemies::MonsterSkillDataConfig::Instance().GetConfigByID(id);
+      ASSERT_NE(skill, nullptr) << "monster " << row.IntID << " names skill " << id;
+      usedTypes.insert(static_cast<int>(skill->Type));
+    }
+  }
+  for (int type = 1; type <= 255; ++type) {
+    auto delegate = enemies::MonsterSkillDelegateFactory::Create(static_cast<enemies::MonsterSkillType>(type));
+    if (dynamic_cast<enemies::MonsterNullSkillDelegate*>(delegate.get())) continue;  // not a skill type
+    EXPECT_TRUE(usedTypes.count(type)) << "no monster uses skill type " << type;
+  }
+  for (battle::MonsterDoMoveType move : {battle::MonsterDoMoveType::FollowPlayer, battle::MonsterDoMoveType::KeepDistancePlayer,
+                                         battle::MonsterDoMoveType::RandomMove, battle::MonsterDoMoveType::Stand}) {
+    EXPECT_TRUE(usedMoves.count(static_cast<int>(move))) << "no monster moves by kind " << static_cast<int>(move);
+  }
+  battle::MonsterDataConfig::FreeInstance();
+  enemies::MonsterSkillDataConfig::FreeInstance();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/engine.h"
 #include "engine/scene.h"
 #include "engine/time.h"
+#include "engine/ui/text.h"
 #include "framework/app.h"
 #include "framework/data_formater.h"
 #include "framework/game_config.h"
@@ -130,6 +131,16 @@ TEST_F(Boot, WithAChapterUnlockedLoadingGoesHomeThroughTheBlackFade) {
   StepSeconds(0.2f);
   EXPECT_EQ(engine().ActiveSceneName(), "Home");
   EXPECT_EQ(SceneManager::CurrentScene(), "Home");
+}
+
+TEST_F(Boot, TheLoadingScreenShowsTheVersionLabel) {
+  ScopedNetwork offline(false);
+  engine().LoadSceneImmediate("Loading");
+  StepFrames(2);
+  engine::GameObject* label = engine().ActiveScene()->Find("LoadingSceneView/SafeArea/Version");
+  ASSERT_NE(label, nullptr);
+  ASSERT_NE(label->GetComponent<engine::ui::Text>(), nullptr);
+  EXPECT_EQ(label->GetComponent<engine::ui::Text>()->text(), GameConfig::GetVersionInfo());
 }
 
 TEST_F(Boot, WithoutNetworkTheNoticeComesFirstAndTheBarWaitsForIt) {

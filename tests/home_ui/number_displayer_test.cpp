@@ -146,6 +146,12 @@ TEST_F(NumberDisplayers, FractionsCountWithTwoDecimalsAndCurrencyDisplayersCount
   StepSeconds(0.4f);
   EXPECT_EQ(ct->text(), "100");
   EXPECT_EQ(done, 1);
+  // A smaller value is shown at once, never counted down.
+  currency->InitData(50, 20);
+  currency->PlayChangeAnim([&] { ++done; });
+  StepFrames(1);
+  EXPECT_EQ(ct->text(), "20");
+  EXPECT_EQ(done, 2);
   currency->ResetToData(2.5f);
   EXPECT_EQ(ct->text(), "2.50");
 }
