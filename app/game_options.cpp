@@ -25,6 +25,7 @@ const char* GameOptionsHelp() {
          "  --speed K         headless: K times the game time per frame (1 = 60 frames a second)\n"
          "  --screenshot FILE save a PNG of the last frame\n"
          "  --device NAME     screen of a phone (default), notch (tall phone with a notch) or tablet\n"
+         "  --verbose         headless: print every log line (by default only warnings, errors and the summary)\n"
          "  --help            show this text\n";
 }
 
@@ -44,6 +45,8 @@ bool ParseGameOptions(int argc, char** argv, GameOptions& out, std::string& erro
       out.headless = true;
     } else if (a == "--autoplay") {
       out.autoplay = true;
+    } else if (a == "--verbose") {
+      out.verbose = true;
     } else if (a == "--help" || a == "-h") {
       out.help = true;
     } else if (a == "--frames") {

@@ -15,6 +15,7 @@ struct GameOptions {
   double speed = 1.0;                // game-time factor of a headless frame
   std::string screenshot;            // save a PNG of the last frame here
   std::string device = "phone";      // screen profile: phone, notch (tall, notched) or tablet
+  bool verbose = false;              // headless: print information lines too, not only warnings and errors
   bool help = false;
 };
 
