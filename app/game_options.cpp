@@ -26,6 +26,7 @@ const char* GameOptionsHelp() {
          "  --screenshot FILE save a PNG of the last frame\n"
          "  --device NAME     screen of a phone (default), notch (tall phone with a notch) or tablet\n"
          "  --icons FILE      developer: save every icon of the game in a labelled grid as a PNG and stop\n"
+         "  --verbose         headless: print every log line (by default only warnings, errors and the summary)\n"
          "  --help            show this text\n";
 }
 
@@ -45,6 +46,8 @@ bool ParseGameOptions(int argc, char** argv, GameOptions& out, std::string& erro
       out.headless = true;
     } else if (a == "--autoplay") {
       out.autoplay = true;
+    } else if (a == "--verbose") {
+      out.verbose = true;
     } else if (a == "--help" || a == "-h") {
       out.help = true;
     } else if (a == "--frames") {

@@ -16,6 +16,7 @@ struct GameOptions {
   std::string screenshot;            // save a PNG of the last frame here
   std::string icons;                 // developer: save the icon contact sheet here and stop
   std::string device = "phone";      // screen profile: phone, notch (tall, notched) or tablet
+  bool verbose = false;              // headless: print information lines too, not only warnings and errors
   bool help = false;
 };
 

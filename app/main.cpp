@@ -36,7 +36,7 @@ std::unique_ptr<engine::Graphics> MakeGraphics(const GameOptions& options) {
     auto graphics = std::make_unique<engine::Graphics>(g);
     if (graphics->backend() == engine::RenderBackend::Window) return graphics;
     graphics.reset();
-    std::fprintf(stderr, "game: no display; running headless\n");
+    engine::Console::Warning("game: no display; running headless");
   }
   g.backend = options.screenshot.empty() ? engine::RenderBackend::Null : engine::RenderBackend::Offscreen;
   g.drawEachFrame = false;
@@ -85,6 +85,8 @@ int main(int argc, char** argv) {
     std::fputs(GameOptionsHelp(), stdout);
     return 0;
   }
+  // A headless run prints only warnings, errors and its summary unless --verbose.
+  if (options.headless && !options.verbose) engine::Console::SetQuiet(true);
   if (options.seed) engine::Random::InitState(*options.seed);
   if (!options.assetsDir.empty()) engine::Resources::SetRoot(options.assetsDir);
   if (!options.icons.empty()) return tools::SaveIconContactSheet(options.icons) ? 0 : 1;
@@ -94,6 +96,7 @@ int main(int argc, char** argv) {
   auto graphics = MakeGraphics(options);
   const bool windowed = graphics->backend() == engine::RenderBackend::Window;
   if (!windowed) engine::Audio::Get().UseBackend(engine::AudioBackendKind::Null);  // headless is silent
+  if (!windowed && !options.verbose) engine::Console::SetQuiet(true);             // and says little
   tools::InstallGame(options.seed, options.autoplay);  // before anything touches the application object
   tools::RegisterScenes(engine);
   engine.LoadSceneImmediate(tools::kFirstScene);

@@ -1,6 +1,7 @@
 #include "engine/console.h"
 
 #include <execinfo.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -8,6 +9,7 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/console_markup.h"
 #include "engine/engine.h"
 
 namespace engine {
@@ -59,8 +61,11 @@ void Console::Write(LogLevel level, std::string_view text) {
     return;
   }
   if (g_quiet && level == LogLevel::Info) return;
+  // The lines' colour tags become terminal colours on a terminal; a pipe or file gets plain text.
+  static const bool terminal = isatty(STDERR_FILENO) == 1;
+  const std::string shown = terminal ? ConsoleMarkup::ToTerminal(text) : ConsoleMarkup::Strip(text);
   const char* prefix = level == LogLevel::Error ? "[error] " : level == LogLevel::Warning ? "[warn] " : "";
-  std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(text.size()), text.data());
+  std::fprintf(stderr, "%s%s\n", prefix, shown.c_str());
 }
 
 Console::Sink Console::SetSink(Sink sink) {

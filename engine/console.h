@@ -24,8 +24,11 @@ class Console {
   static void Error(std::string_view text) { Write(LogLevel::Error, text); }
 
   // Replaces the sink (stderr by default); returns the previous one. An empty sink restores stderr.
+  // The sink and the listeners get the text as written; stderr shows its rich-text tags as terminal
+  // colours on a terminal and leaves them out elsewhere.
   static Sink SetSink(Sink sink);
-  // Mutes the default stderr output (headless runs keep their output to the summary line).
+  // Mutes the information lines of the default stderr output (warnings and errors still show):
+  // a headless run keeps its output to those and its summary line.
   static void SetQuiet(bool quiet);
 
   // Adds a listener (called on the thread that adds it, the main thread); returns its id (never 0).

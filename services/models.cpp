@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <limits>
+#include <type_traits>
 
 #include "engine/console.h"
 
@@ -128,9 +129,38 @@ struct Reader {
   }
   void Wrong(const char* name) { wrong.emplace_back(name); }
 
-  void operator()(const char* name, bool& v) {
-    if (const Json* j = Find(name)) j->is_boolean() ? void(v = j->get<bool>()) : Wrong(name);
+  // A member read by readOne(json, value) -> bool; false marks it wrong and keeps the value.
+  template <class T, class ReadOne>
+  void Member(const char* name, T& v, ReadOne readOne) {
+    const Json* j = Find(name);
+    if (!j) return;
+    T read = v;
+    readOne(*j, read) ? void(v = std::move(read)) : Wrong(name);
   }
+  // Reads a plain value when the JSON is of its kind.
+  template <class T>
+  static bool ReadPlain(const Json& j, T& v) {
+    bool ok = false;
+    if constexpr (std::is_same_v<T, bool>) ok = j.is_boolean();
+    else if constexpr (std::is_same_v<T, float>) ok = j.is_number();
+    else ok = j.is_string();
+    if (ok) v = j.get<T>();
+    return ok;
+  }
+  // An array whose every element readElement reads.
+  template <class T, class ReadElement>
+  static bool ReadArray(const Json& j, std::vector<T>& v, ReadElement readElement) {
+    if (!j.is_array()) return false;
+    std::vector<T> out(j.size());
+    for (size_t i = 0; i < j.size(); ++i)
+      if (!readElement(j[i], out[i])) return false;
+    v = std::move(out);
+    return true;
+  }
+
+  void operator()(const char* name, bool& v) { Member(name, v, ReadPlain<bool>); }
+  void operator()(const char* name, float& v) { Member(name, v, ReadPlain<float>); }
+  void operator()(const char* name, std::string& v) { Member(name, v, ReadPlain<std::string>); }
   static bool ReadInt(const Json& j, int& v) {
     if (j.is_number_integer()) {
       const int64_t n = j.get<int64_t>();
@@ -146,49 +176,22 @@ struct Reader {
     }
     return false;
   }
-  void operator()(const char* name, int& v) {
-    if (const Json* j = Find(name)) {
-      if (!ReadInt(*j, v)) Wrong(name);
-    }
-  }
+  void operator()(const char* name, int& v) { Member(name, v, ReadInt); }
   void operator()(const char* name, framework::UserType& v) {
-    int n = 0;
-    if (const Json* j = Find(name)) {
-      if (ReadInt(*j, n) && (n == 0 || n == 1)) {
-        v = static_cast<framework::UserType>(n);
-      } else {
-        Wrong(name);
-      }
-    }
-  }
-  void operator()(const char* name, float& v) {
-    if (const Json* j = Find(name)) j->is_number() ? void(v = j->get<float>()) : Wrong(name);
-  }
-  void operator()(const char* name, std::string& v) {
-    if (const Json* j = Find(name)) j->is_string() ? void(v = j->get<std::string>()) : Wrong(name);
+    Member(name, v, [](const Json& j, framework::UserType& out) {
+      int n = 0;
+      if (!ReadInt(j, n) || (n != 0 && n != 1)) return false;
+      out = static_cast<framework::UserType>(n);
+      return true;
+    });
   }
   void operator()(const char* name, std::vector<int>& v) {
-    const Json* j = Find(name);
-    if (!j) return;
-    std::vector<int> out;
-    bool ok = j->is_array();
-    for (size_t i = 0; ok && i < j->size(); ++i) {
-      int n = 0;
-      ok = ReadInt((*j)[i], n);
-      out.push_back(n);
-    }
-    ok ? void(v = std::move(out)) : Wrong(name);
+    Member(name, v, [](const Json& j, std::vector<int>& out) { return ReadArray(j, out, ReadInt); });
   }
   void operator()(const char* name, std::vector<std::string>& v) {
-    const Json* j = Find(name);
-    if (!j) return;
-    std::vector<std::string> out;
-    bool ok = j->is_array();
-    for (size_t i = 0; ok && i < j->size(); ++i) {
-      ok = (*j)[i].is_string();
-      if (ok) out.push_back((*j)[i].get<std::string>());
-    }
-    ok ? void(v = std::move(out)) : Wrong(name);
+    Member(name, v, [](const Json& j, std::vector<std::string>& out) {
+      return ReadArray(j, out, ReadPlain<std::string>);
+    });
   }
   template <class T>
   void operator()(const char* name, T& record) {
@@ -252,19 +255,17 @@ const IPInfo* IpInfoGroup::GetValidIp() const {
 bool IpInfoGroup::IsIPAvailable() const {
   // The cities of the app reviewers' offices, the review country and the reviewing companies.
   static constexpr const char* kCities[] = {"Cupertino", "San Jos\xC3\x83\xC2\xA9", "San Jose", "Reno", "Austin"};
-  for (const char* city : kCities) {
-    if ((IPInfo_1 && IPInfo_1->city == city) || (IPInfo_2 && IPInfo_2->city == city)) return false;
-  }
+  // The two look-up services name the country in different members.
   if ((IPInfo_1 && IPInfo_1->country == "SG") || (IPInfo_2 && IPInfo_2->countryCode == "SG")) return false;
-  auto lower = [](std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-  };
-  for (const char* company : {"apple", "facebook", "google"}) {
-    if ((IPInfo_1 && lower(IPInfo_1->org).find(company) != std::string::npos) ||
-        (IPInfo_2 && lower(IPInfo_2->org).find(company) != std::string::npos)) {
-      return false;
-    }
+  for (const std::optional<IPInfo>* slot : {&IPInfo_1, &IPInfo_2}) {
+    if (!*slot) continue;
+    const IPInfo& info = **slot;
+    for (const char* city : kCities)
+      if (info.city == city) return false;
+    std::string org = info.org;
+    std::transform(org.begin(), org.end(), org.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    for (const char* company : {"apple", "facebook", "google"})
+      if (org.find(company) != std::string::npos) return false;
   }
   return true;
 }

@@ -47,7 +47,7 @@ bool GameWorkerBehaviorTree::LoadTree() {
   return tree->LoadAsset(TreeAsset, Factory());
 }
 
-battle::InGame* PlayerWorkerTaskBinding::Context(const engine::bt::Task& task) const {
+battle::InGame* PlayerWorkerContext(const engine::bt::Task& task) {
   engine::GameObject* object = task.gameObject();
   if (!object) return nullptr;
   auto* carrier = object->GetComponent<GameWorkerBehaviorTree>();

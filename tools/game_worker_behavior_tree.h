@@ -38,92 +38,66 @@ class GameWorkerBehaviorTree : public engine::Component {
   engine::Ref<battle::InGame> _context;
 };
 
+// The battle element a task acts on, read each time from the GameWorkerBehaviorTree on the task's
+// object (none while no battle is played).
+battle::InGame* PlayerWorkerContext(const engine::bt::Task& task);
+
 // What both task bases share: the runtime's tree on the same object, taken when the task wakes, and
-// the battle element read each time from the GameWorkerBehaviorTree beside it.
-class PlayerWorkerTaskBinding {
+// the battle element read through it.
+template <class TaskBase>
+class PlayerWorkerTask : public TaskBase {
  public:
-  engine::bt::BehaviorTree* Tree = nullptr;
-  battle::InGame* Context(const engine::bt::Task& task) const;
-  bool IsInit(const engine::bt::Task& task) const { return Context(task) != nullptr; }
-};
-
-class BasePlayerWorkerAction : public engine::bt::Action {
- public:
-  engine::bt::BehaviorTree* Tree() const { return _binding.Tree; }
-  battle::InGame* Context() const { return _binding.Context(*this); }
-  bool IsInit() const { return _binding.IsInit(*this); }
-  void OnAwake() override { _binding.Tree = Owner(); }
+  engine::bt::BehaviorTree* Tree() const { return _tree; }
+  battle::InGame* Context() const { return PlayerWorkerContext(*this); }
+  bool IsInit() const { return Context() != nullptr; }
+  void OnAwake() override { _tree = this->Owner(); }
 
  private:
-  PlayerWorkerTaskBinding _binding;
+  engine::bt::BehaviorTree* _tree = nullptr;
 };
 
-class BasePlayerWorkerConditional : public engine::bt::Conditional {
- public:
-  engine::bt::BehaviorTree* Tree() const { return _binding.Tree; }
-  battle::InGame* Context() const { return _binding.Context(*this); }
-  bool IsInit() const { return _binding.IsInit(*this); }
-  void OnAwake() override { _binding.Tree = Owner(); }
+class BasePlayerWorkerAction : public PlayerWorkerTask<engine::bt::Action> {};
+class BasePlayerWorkerConditional : public PlayerWorkerTask<engine::bt::Conditional> {};
 
- private:
-  PlayerWorkerTaskBinding _binding;
-};
+// ---- the take-phase dialogs: a test and an answer for each ----
 
-// ---- dialog tests ----
+using DebugDialog = battle::BattleScreens::DebugDialog;
 
+// Success while the dialog's object has its own active flag set.
 class DialogActiveConditional : public BasePlayerWorkerConditional {
  public:
-  explicit DialogActiveConditional(battle::BattleScreens::DebugDialog dialog) : _dialog(dialog) {}
+  explicit DialogActiveConditional(DebugDialog dialog) : _dialog(dialog) {}
   engine::bt::TaskStatus OnUpdate() override;
 
  private:
-  battle::BattleScreens::DebugDialog _dialog;
+  DebugDialog _dialog;
 };
 
-class BT_IsADBoxUIActive : public DialogActiveConditional {
- public:
-  BT_IsADBoxUIActive() : DialogActiveConditional(battle::BattleScreens::DebugDialog::OpenADBox) {}
-};
-class BT_IsCallCharacterHelpUIActive : public DialogActiveConditional {
- public:
-  BT_IsCallCharacterHelpUIActive() : DialogActiveConditional(battle::BattleScreens::DebugDialog::CallCharacterHelp) {}
-};
-class BT_IsPlayerFindBoxUIActive : public DialogActiveConditional {
- public:
-  BT_IsPlayerFindBoxUIActive() : DialogActiveConditional(battle::BattleScreens::DebugDialog::ChooseBox) {}
-};
-class BT_IsPlayerUpgradeUIActive : public DialogActiveConditional {
- public:
-  BT_IsPlayerUpgradeUIActive() : DialogActiveConditional(battle::BattleScreens::DebugDialog::UpgradeIntensify) {}
-};
-
-// ---- dialog answers ----
-
+// Clicks the dialog's own button, then Success.
 class DialogClickAction : public BasePlayerWorkerAction {
  public:
-  explicit DialogClickAction(battle::BattleScreens::DebugDialog dialog) : _dialog(dialog) {}
+  explicit DialogClickAction(DebugDialog dialog) : _dialog(dialog) {}
   engine::bt::TaskStatus OnUpdate() override;
 
  private:
-  battle::BattleScreens::DebugDialog _dialog;
+  DebugDialog _dialog;
 };
 
-class BT_HandleCloseADBoxUI : public DialogClickAction {
+// The task of one dialog, default-constructible for the loader.
+template <class Task, DebugDialog Dialog>
+class DialogTask : public Task {
  public:
-  BT_HandleCloseADBoxUI() : DialogClickAction(battle::BattleScreens::DebugDialog::OpenADBox) {}
+  DialogTask() : Task(Dialog) {}
 };
-class BT_HandleCloseCallCharacterHelpUI : public DialogClickAction {
- public:
-  BT_HandleCloseCallCharacterHelpUI() : DialogClickAction(battle::BattleScreens::DebugDialog::CallCharacterHelp) {}
-};
-class BT_HandlePlayerFindBox : public DialogClickAction {
- public:
-  BT_HandlePlayerFindBox() : DialogClickAction(battle::BattleScreens::DebugDialog::ChooseBox) {}
-};
-class BT_HandlePlayerUpgrade : public DialogClickAction {
- public:
-  BT_HandlePlayerUpgrade() : DialogClickAction(battle::BattleScreens::DebugDialog::UpgradeIntensify) {}
-};
+
+using BT_IsADBoxUIActive = DialogTask<DialogActiveConditional, DebugDialog::OpenADBox>;
+using BT_IsCallCharacterHelpUIActive = DialogTask<DialogActiveConditional, DebugDialog::CallCharacterHelp>;
+using BT_IsPlayerFindBoxUIActive = DialogTask<DialogActiveConditional, DebugDialog::ChooseBox>;
+using BT_IsPlayerUpgradeUIActive = DialogTask<DialogActiveConditional, DebugDialog::UpgradeIntensify>;
+using BT_HandleCloseADBoxUI = DialogTask<DialogClickAction, DebugDialog::OpenADBox>;
+using BT_HandleCloseCallCharacterHelpUI = DialogTask<DialogClickAction, DebugDialog::CallCharacterHelp>;
+using BT_HandlePlayerFindBox = DialogTask<DialogClickAction, DebugDialog::ChooseBox>;
+using BT_HandlePlayerUpgrade = DialogTask<DialogClickAction, DebugDialog::UpgradeIntensify>;
 
 // ---- steering ----
 

@@ -17,14 +17,15 @@ Equipment quality by quality level: 3 Normal, 4 Excellent, 5-6 Rare, 7-9 Legend.
 """
 import json
 import os
-import re
 import sys
+
+from string_blocks import write_block
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 TABLE = os.path.join(ROOT, "assets", "config", "GoodsConfig.json")
 STRINGS = {code: os.path.join(ROOT, "assets", "strings", f"strings-{code}.xml") for code in ("en", "cn")}
-BEGIN = "<!-- goods: written by scripts/data/goods.py -->"
-END = "<!-- /goods -->"
+BEGIN = "  <!-- goods: written by scripts/data/goods.py -->\n"
+END = "  <!-- /goods -->\n"
 
 # GoodType values.
 COIN, DIAMOND, LEAF, EXP, CORE, GAME_EXP, PATROL_COIN = 1, 2, 3, 4, 5, 6, 9
@@ -142,19 +143,6 @@ with open(TABLE, "w", encoding="utf-8") as f:
     f.write("[\n" + ",\n".join("  " + json.dumps(r, ensure_ascii=False) for r in rows) + "\n]\n")
 
 
-def xml_escape(s):
-    return s.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;").replace('"', "&quot;")
-
-
-for lang, path in STRINGS.items():
-    which = 0 if lang == "en" else 1
-    block = [f"  {BEGIN}"] + [f'  <string name="{tag}" text="{xml_escape(value[which])}" />'
-                              for tag, value in texts.items()]
-    block.append(f"  {END}")
-    with open(path, encoding="utf-8") as f:
-        xml = f.read()
-    xml = re.sub(r"\n  " + re.escape(BEGIN) + r".*?" + re.escape(END), "", xml, flags=re.S)
-    xml = xml.replace("</Resources>", "\n".join(block) + "\n</Resources>")
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(xml)
+for column, path in enumerate(STRINGS.values()):
+    write_block(path, BEGIN, END, {tag: value[column] for tag, value in texts.items()})
 print(f"{len(rows)} goods rows, {len(texts)} texts")

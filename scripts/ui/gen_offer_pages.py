@@ -10,6 +10,9 @@ Run from the repository root:  python3 scripts/ui/gen_offer_pages.py
 import json
 import os
 
+import ui_nodes
+from ui_nodes import image, node, rect, stretch
+
 ASSETS = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets"))
 
 PANEL = "#1B2233"
@@ -22,34 +25,8 @@ GREY = "#6B7591"
 MASK = "#05070CC0"
 
 
-def rect(anchor=(0.5, 0.5), pos=(0, 0), size=(100, 100), pivot=(0.5, 0.5)):
-    return {"type": "RectTransform", "anchorMin": list(anchor), "anchorMax": list(anchor),
-            "anchoredPosition": list(pos), "sizeDelta": list(size), "pivot": list(pivot)}
-
-
-def stretch():
-    return {"type": "RectTransform", "stretch": True, "offsetMin": [0, 0], "offsetMax": [0, 0]}
-
-
-def image(color, shape="box", raycast=False, **extra):
-    s = {"shape": shape}
-    s.update(extra)
-    return {"type": "Image", "color": color, "raycastTarget": raycast, "sprite": s}
-
-
 def text(value="", size=40, color="#FFFFFF", tag=None, align="MiddleCenter"):
-    comps = [{"type": "Text", "text": value, "fontSize": size, "color": color, "alignment": align, "bold": True,
-              "raycastTarget": False}]
-    if tag:
-        comps.append({"type": "LocalizedText", "tag": tag})
-    return comps
-
-
-def node(name, rt, comps=(), children=(), active=True):
-    n = {"name": name, "components": [rt] + list(comps), "children": list(children)}
-    if not active:
-        n["active"] = False
-    return n
+    return ui_nodes.text(value, size, color, tag, align)
 
 
 def label(name, rt, value="", size=40, color="#FFFFFF", tag=None, active=True, align="MiddleCenter"):

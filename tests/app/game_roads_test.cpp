@@ -2,6 +2,7 @@
 // and every scene it visited.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <string>
@@ -11,11 +12,14 @@
 
 namespace {
 
-// Runs the game headless on a data folder and returns its summary line.
-std::string RunGame(const test_support::TempDir& data, const std::string& network, int frames = 400) {
+// Runs the game headless on a data folder and returns its summary line (with stderr after it when
+// asked, as a pipe sees it).
+std::string RunGame(const test_support::TempDir& data, const std::string& network, int frames = 400,
+                    const std::string& extra = "", bool withStderr = false) {
   const std::string command = "GAME_NETWORK=" + network + " SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" +
                               std::string(GAME_EXECUTABLE) + "' --headless --seed 1 --frames " +
-                              std::to_string(frames) + " --data-dir '" + data.str() + "' 2>/dev/null";
+                              std::to_string(frames) + " --data-dir '" + data.str() + "' " + extra +
+                              (withStderr ? " 2>&1" : " 2>/dev/null");
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return {};
   std::string out;
@@ -47,6 +51,28 @@ TEST(GameRoads, WithoutNetworkTheRunWaitsAtTheNotice) {
   test_support::TempDir data;
   const std::string summary = RunGame(data, "offline");
   EXPECT_NE(summary.find("scene=Loading visited=FirstScene,Loading\n"), std::string::npos) << summary;
+}
+
+// On a pipe the log holds no markup, and without --verbose only warnings, errors and the summary.
+TEST(GameRoads, AHeadlessRunPrintsPlainWarningsErrorsAndItsSummary) {
+  for (const bool verbose : {false, true}) {
+    test_support::TempDir data;
+    const std::string out = RunGame(data, "online", 400, verbose ? "--verbose" : "", true);
+    EXPECT_EQ(out.find("<color"), std::string::npos) << out;
+    EXPECT_EQ(out.find("</color>"), std::string::npos) << out;
+    EXPECT_EQ(out.find('\x1b'), std::string::npos) << out;
+    size_t info = 0, summaries = 0;
+    for (size_t at = 0; at < out.size();) {
+      const size_t end = std::min(out.find('\n', at), out.size());
+      const std::string line = out.substr(at, end - at);
+      at = end + 1;
+      if (line.rfind("frames=", 0) == 0) ++summaries;
+      else if (line.rfind("[warn] ", 0) != 0 && line.rfind("[error] ", 0) != 0) ++info;
+    }
+    EXPECT_EQ(summaries, 1u) << out;
+    if (verbose) EXPECT_GT(info, 0u) << "--verbose shows the information lines";
+    else EXPECT_EQ(info, 0u) << out;
+  }
 }
 
 }  // namespace
