@@ -33,7 +33,7 @@ const char* GameOptionsHelp() {
          "  --assets DIR      read the game's data from DIR\n"
          "  --seed N          seed the random generator with N (reproducible runs)\n"
          "  --autoplay        the play-tester plays the game\n"
-         "  --speed K         headless: K times the game time per frame (1 = 60 frames a second)\n"
+         "  --speed K         headless: K times the game time per frame (1 = 60 frames a second, at most 100)\n"
          "  --screenshot FILE save a PNG of the last frame\n"
          "  --device NAME     screen of a phone (default), notch (tall phone with a notch) or tablet\n"
          "  --help            show this text\n";
