@@ -1,7 +1,11 @@
 #include "app/game_options.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
+#include <type_traits>
 
 namespace {
 template <class T>
@@ -9,7 +13,14 @@ bool ParseNumber(const char* text, T& out) {
   if (!text) return false;
   const char* end = text + std::strlen(text);
   auto [ptr, ec] = std::from_chars(text, end, out);
-  return ec == std::errc() && ptr == end;
+  if (ec != std::errc() || ptr != end) return false;
+  if constexpr (std::is_floating_point_v<T>) return std::isfinite(out);
+  return true;
+}
+
+bool IsFolder(const std::string& path) {
+  std::error_code ec;
+  return std::filesystem::is_directory(path, ec);
 }
 }  // namespace
 
@@ -22,7 +33,7 @@ const char* GameOptionsHelp() {
          "  --assets DIR      read the game's data from DIR\n"
          "  --seed N          seed the random generator with N (reproducible runs)\n"
          "  --autoplay        the play-tester plays the game\n"
-         "  --speed K         headless: K times the game time per frame (1 = 60 frames a second)\n"
+         "  --speed K         headless: K times the game time per frame (1 = 60 frames a second, at most 100)\n"
          "  --screenshot FILE save a PNG of the last frame\n"
          "  --device NAME     screen of a phone (default), notch (tall phone with a notch) or tablet\n"
          "  --icons FILE      developer: save every icon of the game in a labelled grid as a PNG and stop\n"
@@ -56,11 +67,15 @@ bool ParseGameOptions(int argc, char** argv, GameOptions& out, std::string& erro
       out.frames = n;
     } else if (a == "--seconds") {
       double s = 0;
-      if (!value(v) || !ParseNumber(v, s) || s < 0) return error.empty() ? (error = "--seconds needs a number", false) : false;
+      if (!value(v) || !ParseNumber(v, s) || s < 0 || s > kMaxSeconds)
+        return error.empty() ? (error = "--seconds needs a number from 0 to " + std::to_string(int(kMaxSeconds)), false)
+                             : false;
       out.seconds = s;
     } else if (a == "--speed") {
       double s = 0;
-      if (!value(v) || !ParseNumber(v, s) || s <= 0) return error.empty() ? (error = "--speed needs a positive number", false) : false;
+      if (!value(v) || !ParseNumber(v, s) || s <= 0 || s > kMaxSpeed)
+        return error.empty() ? (error = "--speed needs a number above 0 and at most " + std::to_string(int(kMaxSpeed)), false)
+                             : false;
       out.speed = s;
     } else if (a == "--seed") {
       uint32_t s = 0;
@@ -69,9 +84,17 @@ bool ParseGameOptions(int argc, char** argv, GameOptions& out, std::string& erro
     } else if (a == "--data-dir") {
       if (!value(v)) return false;
       out.dataDir = v;
+      if (out.dataDir.empty()) {
+        error = "--data-dir needs a folder (it was empty)";
+        return false;
+      }
     } else if (a == "--assets") {
       if (!value(v)) return false;
       out.assetsDir = v;
+      if (!IsFolder(out.assetsDir)) {
+        error = "--assets: no such folder '" + out.assetsDir + "'";
+        return false;
+      }
     } else if (a == "--device") {
       if (!value(v)) return false;
       out.device = v;

@@ -20,6 +20,11 @@ struct GameOptions {
   bool help = false;
 };
 
+// The largest accepted --speed: beyond it one frame would run more fixed steps than a frame can take.
+constexpr double kMaxSpeed = 100.0;
+// The longest accepted --seconds (about 115 days of game time).
+constexpr double kMaxSeconds = 1.0e7;
+
 // Parses argv; on a bad option returns false and sets error.
 bool ParseGameOptions(int argc, char** argv, GameOptions& out, std::string& error);
 const char* GameOptionsHelp();

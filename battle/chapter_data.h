@@ -6,6 +6,7 @@
 // Three tables hold chapter rows: the normal chapters (ChapterDataConfig, taken by list position)
 // and the chapters of the daily challenge and of trial play (taken by id).
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/config_group.h"
@@ -49,6 +50,14 @@ struct ChapterData : framework::IConfig {
   CONFIG_FIELDS(IntID, MonsterChapterID, Waves, StartCrystal)
 };
 
+// The most monsters one pipeline row may send (a uniform group, or a heap's wave total); a larger
+// Num is clamped when the table loads, with an error naming the table and the row.
+constexpr int kMaxPipelineMonsters = 1000;
+
+// Checks a chapter table as it loads: an empty table and a chapter without waves are warned about,
+// a Num beyond kMaxPipelineMonsters (or below 0) is clamped with an error.
+void CheckChapterRows(std::string_view table, std::vector<ChapterData>& rows);
+
 // The normal chapters; Instance is the B asset.
 class ChapterDataConfig : public framework::ScriptableABConfigGroup<ChapterData, ChapterDataConfig> {
  public:
@@ -56,14 +65,23 @@ class ChapterDataConfig : public framework::ScriptableABConfigGroup<ChapterData,
   // The row at list position index, clamped into the table: a selection past the last chapter
   // plays the last chapter. Null (logged) only when the table has no rows.
   const ChapterData* GetByPosition(int index) const;
+
+ protected:
+  void OnLoaded(std::string_view table, std::vector<ChapterData>& rows) override { CheckChapterRows(table, rows); }
 };
 
 // The chapters of the daily challenge, by the challenge level's id.
 class DailyChallengeChapterConfig
-    : public framework::ScriptableConfigGroup<ChapterData, DailyChallengeChapterConfig> {};
+    : public framework::ScriptableConfigGroup<ChapterData, DailyChallengeChapterConfig> {
+ protected:
+  void OnLoaded(std::string_view table, std::vector<ChapterData>& rows) override { CheckChapterRows(table, rows); }
+};
 
 // The chapters of trial play, by id (trial runs enter row 1).
-class TrailPlayChapterConfig : public framework::ScriptableConfigGroup<ChapterData, TrailPlayChapterConfig> {};
+class TrailPlayChapterConfig : public framework::ScriptableConfigGroup<ChapterData, TrailPlayChapterConfig> {
+ protected:
+  void OnLoaded(std::string_view table, std::vector<ChapterData>& rows) override { CheckChapterRows(table, rows); }
+};
 
 // Grouped spawns: a table that no part of the battle reads.
 enum class GroupType { DispersionSmall = 0, DispersionBig = 1, CloseSmall = 2, CloseBig = 3 };

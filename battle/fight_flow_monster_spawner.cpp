@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/battle_hero.h"
+#include "battle/chapter_data.h"
 #include "battle/fight_flow.h"
 #include "battle/fight_flow_controls.h"
 #include "battle/game_helper.h"
@@ -38,17 +39,33 @@ engine::Rect FightFlowMonsterSpawner::GetPosByDirection(MonsterSpawnPosition dir
   return SpawnRectOf(direction, _spawnSquareCenter, GetUnitSquare());
 }
 
+namespace {
+
+// One call places at most one pipeline's worth of monsters: a larger count is cut, with an error.
+int BoundedSpawnCount(int number, const MonsterData& data) {
+  if (number <= kMaxPipelineMonsters) return number;
+  framework::LDebug::LogError("FightFlowMonsterSpawner", "Asked to spawn " + std::to_string(number) + " of monster " +
+                                                             std::to_string(data.IntID) + " at once; spawning " +
+                                                             std::to_string(kMaxPipelineMonsters));
+  return kMaxPipelineMonsters;
+}
+
+}  // namespace
+
 void FightFlowMonsterSpawner::DoSpawn(int number, const MonsterData& data, const engine::Rect& validRect) {
+  number = BoundedSpawnCount(number, data);
   for (int i = 0; i < number; ++i) DoSpawnMonster(data, GameHelper::GetRandomInRect(validRect));
 }
 
 void FightFlowMonsterSpawner::DoSpawn(int number, const MonsterData& data) {
+  number = BoundedSpawnCount(number, data);
   const float radius = Context ? Context->SpwanRadius : 7.5f;
   for (int i = 0; i < number; ++i)
     DoSpawnMonster(data, MonsterSpawnerHelper::GetRandomCircleLine(HeroPosition(), radius));
 }
 
 void FightFlowMonsterSpawner::DoSpawn(int number, const MonsterData& data, engine::Vec2 fixedPosition) {
+  number = BoundedSpawnCount(number, data);
   for (int i = 0; i < number; ++i) DoSpawnMonster(data, fixedPosition);
 }
 

@@ -251,8 +251,10 @@ void Engine::Step(float realDeltaSeconds) {
   fixedAccumulator_ += Time::deltaTime();
   int fixedSteps = 0;
   // Enough steps for the longest accepted frame; beyond that the backlog is dropped.
-  const int maxFixedSteps =
-      8 + static_cast<int>(Time::maximumDeltaTime() * std::max(1.0f, Time::timeScale()) / fixedDt);
+  // The count is bounded before the cast: a huge time scale must not overflow the int.
+  constexpr float kStepCap = 100000.0f;
+  const float wanted = Time::maximumDeltaTime() * std::max(1.0f, Time::timeScale()) / fixedDt;
+  const int maxFixedSteps = 8 + static_cast<int>(wanted >= 0.0f && wanted < kStepCap ? wanted : kStepCap);
   while (fixedAccumulator_ >= fixedDt && fixedSteps < maxFixedSteps) {
     fixedAccumulator_ -= fixedDt;
     ++fixedSteps;

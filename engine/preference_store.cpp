@@ -143,6 +143,16 @@ bool PreferenceStore::Open(const std::string& path) {
     result = TryOpen(path, problem);
     if (result == OpenResult::Ok) return true;
   }
+  if (result == OpenResult::Failed && existed && values_.empty()) {
+    // The file cannot be written (a read-only folder or file): what it holds is still this run's.
+    std::string readProblem;
+    if (LoadReadOnly(path, readProblem)) {
+      Console::Error("Preference store: cannot write " + path + " (" + problem + "); read its " +
+                     std::to_string(values_.size()) +
+                     " stored value(s), and this session's changes stay in memory and will not be saved");
+      return false;
+    }
+  }
   Console::Error("Preference store: cannot open " + path + " (" + problem +
                  "); it is left untouched and preferences will not be saved this session");
   return false;
@@ -181,25 +191,11 @@ PreferenceStore::OpenResult PreferenceStore::TryOpen(const std::string& path, st
   }
 
   // A table of ours must have our columns; checked before anything is written to the file.
-  sqlite3_stmt* probe = nullptr;
-  rc = sqlite3_prepare_v2(db_, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'prefs'", -1,
-                          &probe, nullptr);
-  if (rc == SQLITE_OK) rc = sqlite3_step(probe);
-  const bool hasTable = rc == SQLITE_ROW && sqlite3_column_int(probe, 0) > 0;
-  Finalize(probe);
-  if (rc != SQLITE_ROW) {
-    problem = Describe(db_, rc);
+  bool hasTable = false;
+  const OpenResult schema = CheckSchema(problem, hasTable);
+  if (schema != OpenResult::Ok) {
     CloseDb();
-    return IsDamage(rc) ? OpenResult::Damaged : OpenResult::Failed;
-  }
-  if (hasTable) {
-    rc = sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM prefs LIMIT 0", -1, &probe, nullptr);
-    Finalize(probe);
-    if (rc != SQLITE_OK) {
-      problem = "not a preference table: " + Describe(db_, rc);
-      CloseDb();
-      return OpenResult::Damaged;
-    }
+    return schema;
   }
 
   if (sqlite3_db_readonly(db_, "main") == 1) {
@@ -231,6 +227,95 @@ PreferenceStore::OpenResult PreferenceStore::TryOpen(const std::string& path, st
   }
   path_ = path;
   return OpenResult::Ok;
+}
+
+// The object named "prefs" must be a table with our three columns and nothing that our writes would
+// leave empty; a view or another program's table under that name is a foreign store.
+PreferenceStore::OpenResult PreferenceStore::CheckSchema(std::string& problem, bool& hasTable) {
+  sqlite3_stmt* probe = nullptr;
+  int rc = sqlite3_prepare_v2(db_, "SELECT type FROM sqlite_master WHERE name = 'prefs' COLLATE NOCASE", -1, &probe,
+                              nullptr);
+  std::string foreignType;
+  while (rc == SQLITE_OK || rc == SQLITE_ROW) {
+    if ((rc = sqlite3_step(probe)) != SQLITE_ROW) break;
+    const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(probe, 0));
+    const std::string kind = type ? type : "";
+    if (kind == "table") {
+      hasTable = true;
+    } else {
+      foreignType = kind;
+    }
+  }
+  Finalize(probe);
+  if (rc != SQLITE_DONE) {
+    problem = Describe(db_, rc);
+    return IsDamage(rc) ? OpenResult::Damaged : OpenResult::Failed;
+  }
+  if (!foreignType.empty()) {
+    problem = "not a preference table: prefs is a " + foreignType;
+    return OpenResult::Damaged;
+  }
+  if (!hasTable) return OpenResult::Ok;
+
+  rc = sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM prefs LIMIT 0", -1, &probe, nullptr);
+  Finalize(probe);
+  if (rc != SQLITE_OK) {
+    problem = "not a preference table: " + Describe(db_, rc);
+    return OpenResult::Damaged;
+  }
+  // Columns: cid, name, type, notnull, dflt_value, pk.
+  rc = sqlite3_prepare_v2(db_, "PRAGMA table_info(prefs)", -1, &probe, nullptr);
+  std::string unfilled;
+  while (rc == SQLITE_OK || rc == SQLITE_ROW) {
+    if ((rc = sqlite3_step(probe)) != SQLITE_ROW) break;
+    const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(probe, 1));
+    const std::string column = name ? name : "";
+    const bool ours = column == "key" || column == "kind" || column == "value";
+    if (!ours && sqlite3_column_int(probe, 3) != 0 && sqlite3_column_type(probe, 4) == SQLITE_NULL) unfilled = column;
+  }
+  Finalize(probe);
+  if (rc != SQLITE_DONE) {
+    problem = Describe(db_, rc);
+    return IsDamage(rc) ? OpenResult::Damaged : OpenResult::Failed;
+  }
+  if (!unfilled.empty()) {
+    problem = "not a preference table: its column " + unfilled + " must be filled";
+    return OpenResult::Damaged;
+  }
+  return OpenResult::Ok;
+}
+
+bool PreferenceStore::LoadReadOnly(const std::string& path, std::string& problem) {
+  // As a URI, so the path's own '?', '#' and '%' are escaped.
+  std::string uri = "file:";
+  for (const char c : path) {
+    if (c == '?' || c == '#' || c == '%') {
+      static const char* hex = "0123456789ABCDEF";
+      uri += '%';
+      uri += hex[(static_cast<unsigned char>(c) >> 4) & 0xf];
+      uri += hex[static_cast<unsigned char>(c) & 0xf];
+    } else {
+      uri += c;
+    }
+  }
+  // Read-only first (sees a WAL's last commits); immutable when even that needs to write beside the
+  // file (a WAL store in a folder the game may not write).
+  for (const char* query : {"?mode=ro", "?mode=ro&immutable=1"}) {
+    values_.clear();
+    const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
+    int rc = sqlite3_open_v2((uri + query).c_str(), &db_, flags, nullptr);
+    bool hasTable = false;
+    bool damaged = false;
+    if (rc != SQLITE_OK) {
+      problem = Describe(db_, rc);
+    } else if (CheckSchema(problem, hasTable) == OpenResult::Ok && (!hasTable || LoadRows(problem, damaged))) {
+      CloseDb();
+      return true;
+    }
+    CloseDb();
+  }
+  values_.clear();
+  return false;
 }
 
 bool PreferenceStore::LoadRows(std::string& problem, bool& damaged) {

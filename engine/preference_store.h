@@ -10,8 +10,11 @@
 //
 // A file that SQLite cannot read (not a database, damaged pages, a foreign table) is renamed to
 // "<file>.corrupt-<local time>", reported through engine::Console with both names, and the store starts
-// empty; it is never erased. A file that cannot be opened for other reasons (permissions, locks, a
-// missing folder that cannot be made) is left alone and the store runs from memory only.
+// empty; it is never erased. An object under the table's name that is not our table (a view, a
+// table whose extra columns our writes would leave empty) is such a foreign table. A file that cannot
+// be opened for other reasons (permissions, locks, a missing folder that cannot be made) is left
+// alone and the store runs from memory only; when the file can still be read (a read-only file or
+// folder), its values are loaded first, so the run keeps the saved game it cannot write.
 //
 // Main thread only.
 #include <cstddef>
@@ -96,6 +99,9 @@ class PreferenceStore {
 
   enum class OpenResult { Ok, Damaged, Failed };
   OpenResult TryOpen(const std::string& path, std::string& problem);
+  OpenResult CheckSchema(std::string& problem, bool& hasTable);
+  // Reads the rows of a file that cannot be opened for writing; the file stays closed after.
+  bool LoadReadOnly(const std::string& path, std::string& problem);
   bool LoadRows(std::string& problem, bool& damaged);
   bool PrepareStatements(std::string& problem);
   void CloseDb();

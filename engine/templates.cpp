@@ -5,15 +5,36 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/console.h"
+#include "engine/context_slot.h"
+#include "engine/engine.h"
 #include "engine/object.h"
 #include "engine/resources.h"
 
 namespace engine {
 namespace {
 
-std::map<std::string, ComponentRegistry::Factory>& Factories() {
-  static std::map<std::string, ComponentRegistry::Factory> f;
+using FactoryMap = std::map<std::string, ComponentRegistry::Factory>;
+
+// Component types registered while no engine runs: seen by every engine.
+FactoryMap& ProcessFactories() {
+  static FactoryMap f;
   return f;
+}
+
+// Component types registered while an engine runs belong to that engine and end with it, so one
+// game's registrations never reach the templates of a later engine in the same process.
+ContextSlot<FactoryMap>& ContextFactories() {
+  static ContextSlot<FactoryMap> slot;
+  return slot;
+}
+
+const ComponentRegistry::Factory* FindFactory(const std::string& type) {
+  if (const FactoryMap* own = ContextFactories().Find()) {
+    if (const auto it = own->find(type); it != own->end()) return &it->second;
+  }
+  const FactoryMap& shared = ProcessFactories();
+  const auto it = shared.find(type);
+  return it == shared.end() ? nullptr : &it->second;
 }
 Templates::Reader& TemplateReader() {
   // Templates are read from the asset root unless a test installs its own reader.
@@ -74,11 +95,15 @@ bool Build(const nlohmann::json& doc, Transform* parent, GameObject*& out, const
 
 }  // namespace
 
-void ComponentRegistry::Register(const std::string& type, Factory factory) { Factories()[type] = std::move(factory); }
-bool ComponentRegistry::Has(const std::string& type) { return Factories().count(type) != 0; }
+void ComponentRegistry::Register(const std::string& type, Factory factory) {
+  FactoryMap& target = Engine::Get() ? ContextFactories().Require([](Engine&) { return std::make_unique<FactoryMap>(); })
+                                     : ProcessFactories();
+  target[type] = std::move(factory);
+}
+bool ComponentRegistry::Has(const std::string& type) { return FindFactory(type) != nullptr; }
 std::unique_ptr<Component> ComponentRegistry::Create(const std::string& type) {
-  auto it = Factories().find(type);
-  return it == Factories().end() ? nullptr : it->second();
+  const Factory* factory = FindFactory(type);
+  return factory ? (*factory)() : nullptr;
 }
 
 GameObject* Templates::Instantiate(const nlohmann::json& doc, Transform* parent) {

@@ -95,6 +95,12 @@ class ConfigGroupBase {
   virtual void OnCreate() {}
   // Hook for tables that prepare derived data; the base never runs it.
   virtual void OnInit() {}
+  // Runs once on the rows of a found asset, before the id map is built: a table checks (and may
+  // clamp) values that the game could not run with, logging each by table and row.
+  virtual void OnLoaded(std::string_view assetName, std::vector<T>& rows) {
+    (void)assetName;
+    (void)rows;
+  }
 
   template <class R>
   static std::unique_ptr<R> LoadTable(std::string_view assetName, std::string_view className) {
@@ -109,6 +115,8 @@ class ConfigGroupBase {
       base._configs.clear();
       detail::WarnNoInstance(className);
       base.OnCreate();
+    } else {
+      base.OnLoaded(assetName, base._configs);
     }
     base.BuildIdMap();
     return table;

@@ -29,10 +29,8 @@
 
 namespace framework {
 
+// Registers for the running engine (registrations end with it), so every engine calls it again.
 void RegisterFrameworkUIComponents() {
-  static bool registered = false;
-  if (registered) return;
-  registered = true;
   using engine::ComponentRegistry;
   engine::ui::RegisterUIComponents();
   engine::RegisterRenderComponents();

@@ -140,10 +140,8 @@ void ADLoadingDialog::ProgressBarAnim() {
   if (framework::ProgressBarFilled* bar = _progressBar.Get()) bar->UpdateProgress(_progressValue);
 }
 
+// Registers for the running engine (registrations end with it), so every engine calls it again.
 void RegisterServicesComponents() {
-  static bool registered = false;
-  if (registered) return;
-  registered = true;
   engine::ComponentRegistry::Register<ADButton>("ADButton");
   engine::ComponentRegistry::Register<ADLoadingDialog>("ADLoadingDialog");
   engine::ComponentRegistry::Register<OrganicInstallExtra>("OrganicInstallExtra");

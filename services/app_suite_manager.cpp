@@ -144,7 +144,8 @@ bool RemoteConfigManager::IsInit() { return Suite().isInit; }
 
 void RemoteConfigManager::Init() {
   std::map<std::string, engine::sdk::AppSuite::DefaultValue> defaults;
-  for (const auto& [key, value] : Suite().defaults) {
+  for (const auto& entry : Suite().defaults) {
+    const std::string& key = entry.first;
     std::visit(
         [&](const auto& v) {
           using T = std::decay_t<decltype(v)>;
@@ -154,7 +155,7 @@ void RemoteConfigManager::Init() {
             defaults[key] = v;
           }
         },
-        value);
+        entry.second);
   }
   engine::sdk::AppSuite::Get().SetDefaultsAsync(defaults, [](engine::sdk::SuiteTask) {
     engine::Console::Info("RemoteConfig configured and ready!");

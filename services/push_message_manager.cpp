@@ -99,7 +99,7 @@ void PushMessageManager::PostPushUserToken(const std::string& userToken, std::fu
   RunaNetworkManager* client = RunaNetworkManager::Instance();
   if (!client) return;
   client->Post(TokenPath, body, [callback](bool error, const std::optional<std::string>& text) {
-    Log("PostPushUserToken response:" + text.value_or(""));
+    Log("PostPushUserToken response:" + (error ? text.value_or("") : RunaNetworkManager::DescribeReply(text.value_or(""), false)));
     if (error) {
       framework::LDebug::LogError(kTitle, "PostPushUserToken failed");
       return;

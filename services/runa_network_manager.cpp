@@ -39,13 +39,20 @@ int TimeoutMs() { return std::max(1, NetworkSetting::Instance().NetConnectTimeou
 
 bool IsTransportError(const engine::net::HttpResponse& r) { return r.result != engine::net::HttpResult::Success; }
 
-// Reply bodies in error lines are cut short: they are the service's text, not ours.
-std::string Shorten(const std::string& text) {
-  constexpr size_t kMax = 512;
-  return text.size() <= kMax ? text : text.substr(0, kMax) + "...";
-}
-
 }  // namespace
+
+std::string RunaNetworkManager::DescribeReply(std::string_view body, bool showPrefix) {
+  constexpr size_t kPrefix = 64;
+  std::string text = std::to_string(body.size()) + " bytes";
+  if (!showPrefix || body.empty()) return text;
+  text += ": ";
+  for (size_t i = 0; i < body.size() && i < kPrefix; ++i) {
+    const auto c = static_cast<unsigned char>(body[i]);
+    text += c >= 0x20 && c < 0x7f ? static_cast<char>(c) : '?';
+  }
+  if (body.size() > kPrefix) text += "...";
+  return text;
+}
 
 std::string RunaNetworkManager::BuildAddress(const std::string& url, bool isRealUrl) {
   std::string address = isRealUrl ? url : Configs::apiHost() + url;
@@ -116,8 +123,10 @@ engine::Routine RunaNetworkManager::_Post(std::string path, std::string body, Ca
   std::optional<std::string> text;
   if (error) {
     text = r.error;
-    framework::LDebug::LogError("NetWork error", "Opps, There are some problems. uwr.downloadHandler.text:" +
-                                                     Shorten(r.body) + " error: " + r.error);
+    // The body is never shown: a sealed reply cut short still opens to its token with the key.
+    framework::LDebug::LogError("NetWork error", "Opps, There are some problems. uwr.downloadHandler.text:(status " +
+                                                     std::to_string(r.status) + ", " + DescribeReply(r.body, false) +
+                                                     ") error: " + r.error);
   } else {
     text = Envelope::Open(r.body);
   }

@@ -16,6 +16,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/routine.h"
 #include "framework/mono_singleton.h"
@@ -50,6 +51,9 @@ class RunaNetworkManager : public framework::MonoSingleton<RunaNetworkManager> {
 
   // The full address of a request: the base (apiHost + path, or the full address) and the game id.
   static std::string BuildAddress(const std::string& url, bool isRealUrl);
+  // A reply for a log line: its size, and for replies known to hold no secret a short prefix with
+  // every byte that is not printable ASCII shown as '?'. Bodies that may hold a token never get in.
+  static std::string DescribeReply(std::string_view body, bool showPrefix);
 
  protected:
   void HandleAwake() override;

@@ -35,10 +35,11 @@ void GetIp(const char* settingKey, int number, AbstractUserService::IPInfoCallba
       if (onCompleted) onCompleted(std::nullopt, false);
       return;
     }
+    const std::string shown = RunaNetworkManager::DescribeReply(text.value_or(""), true);
     if (number == 1) {
-      framework::LDebug::Log("FetchIP", "ip info 1 is:" + text.value_or(""));
+      framework::LDebug::Log("FetchIP", "ip info 1 is:" + shown);
     } else {
-      framework::LDebug::Log("ip info 2 is:" + text.value_or(""));
+      framework::LDebug::Log("ip info 2 is:" + shown);
     }
     IPInfo info;
     std::string problem;
@@ -104,7 +105,7 @@ void UserServiceStub::FetchGameConfig(GameConfigCallback onCompleted) {
       if (onCompleted) onCompleted(std::nullopt, false);
       return;
     }
-    framework::LDebug::Log("FetchGameConfig", text.value_or(""));
+    framework::LDebug::Log("FetchGameConfig", RunaNetworkManager::DescribeReply(text.value_or(""), true));
     GameConfigs config;
     std::string problem;
     if (!text || !FromJson(*text, config, &problem)) {
@@ -146,7 +147,8 @@ void UserServiceStub::UpdateUserProfile(const std::string& profile) {
   RunaNetworkManager* client = RunaNetworkManager::Instance();
   if (!client) return;
   client->StartRoutine(client->_Post(UserProfilePath, Compact(body), [](bool error, const std::optional<std::string>& text) {
-    framework::LDebug::Log(std::string(error ? "updateUserProfile err:" : "updateUserProfile :") + text.value_or(""));
+    framework::LDebug::Log(std::string(error ? "updateUserProfile err:" : "updateUserProfile :") +
+                           (error ? text.value_or("") : RunaNetworkManager::DescribeReply(text.value_or(""), false)));
   }));
 }
 

@@ -46,18 +46,33 @@ class Archive {
   Archive(const Archive&) = delete;
   Archive& operator=(const Archive&) = delete;
 
+  // The part's bytes, or nothing when the archive has no such part. The declared size is not trusted:
+  // the buffer grows only with what is actually read, and a part beyond kMaxPartBytes or other than
+  // its declared size is an error.
   std::optional<std::string> Read(const std::string& name) const {
     zip_stat_t st;
     zip_stat_init(&st);
     if (zip_stat(_zip, name.c_str(), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE)) return std::nullopt;
+    if (st.size > kMaxPartBytes)
+      throw SpreadsheetError("the workbook part " + name + " declares " + std::to_string(st.size) +
+                             " bytes, more than the " + std::to_string(kMaxPartBytes) + " a part may hold");
     zip_file_t* file = zip_fopen(_zip, name.c_str(), 0);
     if (!file) return std::nullopt;
-    std::string bytes(static_cast<size_t>(st.size), '\0');
-    const zip_int64_t n = zip_fread(file, bytes.data(), st.size);
+    std::string bytes;
+    char chunk[64 * 1024];
+    zip_int64_t n = 0;
+    while ((n = zip_fread(file, chunk, sizeof chunk)) > 0) {
+      if (bytes.size() + static_cast<size_t>(n) > st.size) break;
+      bytes.append(chunk, static_cast<size_t>(n));
+    }
     zip_fclose(file);
-    if (n < 0 || static_cast<zip_uint64_t>(n) != st.size) return std::nullopt;
+    if (n != 0 || bytes.size() != st.size)
+      throw SpreadsheetError("the workbook part " + name + " does not hold the " + std::to_string(st.size) +
+                             " bytes it declares");
     return bytes;
   }
+
+  static constexpr zip_uint64_t kMaxPartBytes = 64u << 20;
 
  private:
   zip_t* _zip = nullptr;
@@ -83,15 +98,31 @@ std::string LocalName(const pugi::xml_node& node) {
   return colon == std::string::npos ? name : name.substr(colon + 1);
 }
 
-// "BC12" -> column 54 (0-based); -1 when the reference has no letters.
+// The largest sheet a workbook can hold: rows 1 to 1048576, columns A to XFD.
+constexpr int kMaxRows = 1048576;
+constexpr int kMaxColumns = 16384;
+
+// "BC12" -> column 54 (0-based); -1 when the reference has no letters or names a column past XFD.
 int ColumnOf(const char* reference) {
   int column = 0;
   bool any = false;
   for (const char* p = reference; *p >= 'A' && *p <= 'Z'; ++p) {
     column = column * 26 + (*p - 'A' + 1);
+    if (column > kMaxColumns) return -1;
     any = true;
   }
   return any ? column - 1 : -1;
+}
+
+// A row's "r" (1-based) as a 0-based row; -1 unless it is a whole number from 1 to kMaxRows.
+int RowOf(const char* text) {
+  int row = 0;
+  const char* p = text;
+  for (; *p >= '0' && *p <= '9'; ++p) {
+    row = row * 10 + (*p - '0');
+    if (row > kMaxRows) return -1;
+  }
+  return p == text || *p != '\0' || row < 1 ? -1 : row - 1;
 }
 
 std::string FirstSheetPart(const Archive& archive) {
@@ -134,14 +165,17 @@ Sheet ReadFirstSheet(const std::string& path) {
   int nextRow = 0;
   for (const pugi::xpath_node& rowNode : doc.select_nodes("//*[local-name()='sheetData']/*[local-name()='row']")) {
     const pugi::xml_node row = rowNode.node();
-    const int r = row.attribute("r") ? row.attribute("r").as_int() - 1 : nextRow;
+    const int r = row.attribute("r") ? RowOf(row.attribute("r").value()) : nextRow;
+    if (r < 0 || r >= kMaxRows)
+      throw SpreadsheetError("a row has the bad number \"" + std::string(row.attribute("r").value()) + "\"");
     nextRow = r + 1;
     Row& cells = sheet.rows[r];
     int nextColumn = 0;
     for (const pugi::xml_node& c : row.children()) {
       if (LocalName(c) != "c") continue;
       const int column = c.attribute("r") ? ColumnOf(c.attribute("r").value()) : nextColumn;
-      if (column < 0) throw SpreadsheetError("a cell of row " + std::to_string(r + 1) + " has a bad reference");
+      if (column < 0 || column >= kMaxColumns)
+        throw SpreadsheetError("a cell of row " + std::to_string(r + 1) + " has a bad reference");
       nextColumn = column + 1;
       const std::string type = c.attribute("t").value();
       const pugi::xml_node v = c.select_node("*[local-name()='v']").node();

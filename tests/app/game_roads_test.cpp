@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <string>
 
+#include <sys/wait.h>
+
 #include "engine/preference_store.h"
 #include "support/engine_fixture.h"
 
@@ -72,6 +74,41 @@ TEST(GameRoads, AHeadlessRunPrintsPlainWarningsErrorsAndItsSummary) {
     EXPECT_EQ(summaries, 1u) << out;
     if (verbose) EXPECT_GT(info, 0u) << "--verbose shows the information lines";
     else EXPECT_EQ(info, 0u) << out;
+  }
+}
+
+// Values that would hang, overflow or quietly run on the wrong folder are refused with a usage error
+// naming the problem, before anything runs.
+TEST(GameRoads, TheCommandLineRefusesNumbersAndFoldersThatCannotWork) {
+  test_support::TempDir data;
+  const std::string missing = data.str() + "/no-such-assets";
+  const struct {
+    std::string args;
+    std::string message;
+  } cases[] = {
+      {"--seconds nan", "--seconds"},
+      {"--seconds inf", "--seconds"},
+      {"--seconds 1e300", "--seconds"},
+      {"--speed nan", "--speed"},
+      {"--speed 1e6 --frames 100", "--speed"},
+      {"--speed 1e12", "--speed"},
+      {"--speed -inf", "--speed"},
+      {"--data-dir ''", "--data-dir"},
+      {"--assets '" + missing + "'", missing},
+  };
+  for (const auto& c : cases) {
+    const std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 20 '" +
+                                std::string(GAME_EXECUTABLE) + "' --headless --data-dir '" + data.str() + "' " +
+                                c.args + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string out;
+    std::array<char, 512> buffer{};
+    while (fgets(buffer.data(), buffer.size(), pipe)) out += buffer.data();
+    const int status = pclose(pipe);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << c.args << ": " << out;
+    EXPECT_NE(out.find(c.message), std::string::npos) << c.args << ": " << out;
+    EXPECT_EQ(out.find("frames="), std::string::npos) << c.args << ": " << out;
   }
 }
 

@@ -14,6 +14,7 @@
 #include "battle/weapon_data.h"
 #include "framework/localization_manager.h"
 #include "framework/log_capture.h"
+#include "support/temp_asset_root.h"
 
 namespace {
 
@@ -189,6 +190,37 @@ TEST(ChapterData, ASelectionPastTheLastChapterPlaysTheLastChapter) {
   EXPECT_EQ(table.GetByPosition(static_cast<int>(table.All().size())), &table.All().back());
   EXPECT_EQ(table.GetByPosition(-3), &table.All().front());
   EXPECT_EQ(log.Errors(), 0);
+}
+
+// A wave row that asks for more monsters than a battle can hold is clamped as the table loads, and
+// a table without rows or a chapter without waves is named in a warning.
+TEST(ChapterData, HugeSpawnCountsAreClampedAndEmptyTablesAndChaptersAreNamed) {
+  test_support::TempAssetRoot assets;
+  assets.Write("config/ChapterDataConfig_B.json", R"([
+    {"IntID": 1, "MonsterChapterID": 1, "StartCrystal": 0, "Waves": [
+      {"Time": 30, "Uniform": [{"MonsterID": 1, "SpawnDuration": 3, "Num": 2000000000}],
+                   "Heap": [{"CD": 5, "MonsterID": 2, "Num": -4}, {"CD": 5, "MonsterID": 2, "Num": 12}]}]},
+    {"IntID": 2, "MonsterChapterID": 1, "StartCrystal": 0, "Waves": []}
+  ])");
+  assets.Write("config/DailyChallengeChapterConfig.json", "[]");
+  ChapterDataConfig::FreeInstance();
+  DailyChallengeChapterConfig::FreeInstance();
+  {
+    LogCapture log;
+    const auto& chapters = ChapterDataConfig::Instance().All();
+    ASSERT_EQ(chapters.size(), 2u);
+    const WaveData& wave = chapters[0].Waves.at(0);
+    EXPECT_EQ(wave.Uniform.at(0).Num, kMaxPipelineMonsters);
+    EXPECT_EQ(wave.Heap.at(0).Num, 0);
+    EXPECT_EQ(wave.Heap.at(1).Num, 12);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "ChapterDataConfig_B: chapter 1 wave 1 has a uniform Num of 2000000000"), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "ChapterDataConfig_B: chapter 1 wave 1 has a heap Num of -4"), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "ChapterDataConfig_B: chapter 2 has no waves"), 1);
+    EXPECT_TRUE(DailyChallengeChapterConfig::Instance().All().empty());
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "DailyChallengeChapterConfig has no chapter rows"), 1);
+  }
+  ChapterDataConfig::FreeInstance();
+  DailyChallengeChapterConfig::FreeInstance();
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "battle/in_game.h"
 #include "battle/in_game_model.h"
 #include "battle/battle_components.h"
+#include "battle/chapter_data.h"
+#include "console_capture.h"
 #include "battle/in_game_pool_manager.h"
 #include "battle/in_game_static.h"
 #include "battle/in_game_weapon_model.h"
@@ -105,6 +107,18 @@ TEST_F(Spawning, AMonsterIsNotPlacedOnTheHerosSpotUnlessNothingElseIsLeft) {
   Spawner().DoSpawnMonster(*row, {2, 0});
   StepSeconds(0.7f);
   EXPECT_EQ(Alive().size(), 2u);
+}
+
+// A count beyond what a battle holds is cut to one pipeline's worth, with an error, instead of
+// spawning inside one frame for good.
+TEST_F(Spawning, AHugeSpawnCountIsCutAndReported) {
+  Play();
+  const battle::MonsterData* row = battle::MonsterDataConfig::Instance().GetChapterMonster(1, 1);
+  ASSERT_NE(row, nullptr);
+  battle_test::ConsoleCapture console;
+  Spawner().DoSpawn(2000000000, *row, engine::Vec2{3, 3});
+  EXPECT_EQ(console.Count("Asked to spawn 2000000000 of monster"), 1);
+  EXPECT_EQ(console.Count("spawning " + std::to_string(battle::kMaxPipelineMonsters)), 1);
 }
 
 // In trial play a boss fired in a wave's first five seconds waits for the wave's last 20 seconds.

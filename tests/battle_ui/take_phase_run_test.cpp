@@ -71,14 +71,14 @@ TEST_F(TakePhaseRunTest, TheCompanionDialogOffersTheCaptiveAndReportsTheAnswer) 
   EXPECT_FALSE(dialog->LoseButton()->gameObject()->activeSelf());
   StepSeconds(2.1f);
   ASSERT_TRUE(dialog->LoseButton()->gameObject()->activeSelf());
-  engine::GameObject* body = dialog->CharacterObject();
+  const engine::InstanceId body = dialog->CharacterObject()->GetInstanceID();  // the body itself goes
   framework::App::Instance().CurrencyModel().ADTicket.Value(1);
   Tap(dialog->ClaimButton());
   EXPECT_EQ(framework::App::Instance().CurrencyModel().ADTicket.Value(), 0);
   EXPECT_FALSE(dialog->gameObject()->activeSelf());
   EXPECT_EQ(dialog->CharacterObject(), nullptr);
   StepFrames(1);
-  EXPECT_EQ(engine::Object::Find(body->GetInstanceID()), nullptr) << "the captive's body goes with the dialog";
+  EXPECT_EQ(engine::Object::Find(body), nullptr) << "the captive's body goes with the dialog";
   EXPECT_TRUE(Playing());
 
   // A robot has its own texts.

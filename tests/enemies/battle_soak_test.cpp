@@ -56,6 +56,17 @@ std::map<std::string, int> PoolCounts() {
 
 class BattleSoak : public FirstBattleFixture {};
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define GAME_TEST_UNDER_ASAN 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(GAME_TEST_UNDER_ASAN)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
 TEST_F(BattleSoak, TenMinutesKeepThePoolsAndTheMemoryFlat) {
   bool prepared = false;
   int warmWave = -1;
@@ -105,7 +116,9 @@ TEST_F(BattleSoak, TenMinutesKeepThePoolsAndTheMemoryFlat) {
   const long endKb = ResidentKb();
   std::printf("soak: %s; peak %d monsters alive; resident %ld kB after the warm-up, %ld kB at the end\n",
               outcome.Describe().c_str(), peakAlive, warmKb, endKb);
-  EXPECT_LT(endKb - warmKb, 8 * 1024) << "memory grew during the soak";
+  // AddressSanitizer keeps freed blocks in its quarantine, so resident memory says nothing there; the
+  // pool and component counts still do.
+  if (!kAddressSanitizer) EXPECT_LT(endKb - warmKb, 8 * 1024) << "memory grew during the soak";
   // A pooled monster adds its extension object the first time it is used; nothing else appears.
   EXPECT_LE(engine().ComponentCount(), warmComponents + 32);
 }

@@ -174,6 +174,7 @@ TEST_F(MonsterProjectileSkillTest, AReusedMonsterEndsItsLastLifesVolleyAndGivesB
   Run(0.55f);  // the first wave is out, the burst's mark and the stone's mark lie on the map
   engine::GameObject* stoneObject = drop->Stone();
   ASSERT_NE(stoneObject, nullptr);
+  const engine::Ref<engine::GameObject> gone(stoneObject);  // taken now: the object may go before the check
   ASSERT_EQ(BulletVelocities().size(), 8u);
   Recycle(m);
   EXPECT_EQ(Live("RangeSectorMark"), 0);
@@ -184,7 +185,6 @@ TEST_F(MonsterProjectileSkillTest, AReusedMonsterEndsItsLastLifesVolleyAndGivesB
   EXPECT_EQ(BulletVelocities().size(), 8u);
   EXPECT_FALSE(m->Move()->NeedStopMove);
   StepFrames(1);
-  engine::Ref<engine::GameObject> gone(stoneObject);
   EXPECT_EQ(gone.Get(), nullptr) << "the last life's stone object was destroyed";
 }
 

@@ -211,6 +211,21 @@ TEST_F(EngineCore, AFailingRoutineIsLoggedAndOnlyItEnds) {
   EXPECT_NE(errors[0].find("boom"), std::string::npos);
 }
 
+// Component types a game registers while its engine runs end with that engine: the templates of the
+// next engine in the process do not build them unless it registers them too.
+TEST(EngineComponentTypes, ComponentTypesRegisteredInAnEngineEndWithIt) {
+  {
+    Engine first;
+    ComponentRegistry::Register<Probe>("ProbeOfThisEngine");
+    EXPECT_TRUE(ComponentRegistry::Has("ProbeOfThisEngine"));
+  }
+  Engine next;
+  EXPECT_FALSE(ComponentRegistry::Has("ProbeOfThisEngine"));
+  EXPECT_EQ(ComponentRegistry::Create("ProbeOfThisEngine"), nullptr);
+  ComponentRegistry::Register<Probe>("ProbeOfThisEngine");
+  EXPECT_NE(ComponentRegistry::Create("ProbeOfThisEngine"), nullptr);
+}
+
 TEST_F(EngineCore, TemplatesBuildTheWholeHierarchyBeforeWaking) {
   ComponentRegistry::Register<Probe>("Probe");
   auto doc = nlohmann::json::parse(R"({"name":"root","layer":7,"position":[1,2],

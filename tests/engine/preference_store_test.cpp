@@ -312,6 +312,23 @@ TEST_F(PreferenceStoreTest, DamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
          sqlite3_exec(db, "CREATE TABLE prefs(a, b); INSERT INTO prefs VALUES(1, 2);", nullptr, nullptr, nullptr);
          sqlite3_close(db);
        }},
+      {"view under the table's name",
+       [](const std::string& f) {
+         sqlite3* db = nullptr;
+         sqlite3_open(f.c_str(), &db);
+         sqlite3_exec(db, "CREATE VIEW prefs AS SELECT 'k' AS key, 0 AS kind, 1 AS value;", nullptr, nullptr, nullptr);
+         sqlite3_close(db);
+       }},
+      {"table with a column our writes leave empty",
+       [](const std::string& f) {
+         sqlite3* db = nullptr;
+         sqlite3_open(f.c_str(), &db);
+         sqlite3_exec(db,
+                      "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind INTEGER, value, owner TEXT NOT NULL);"
+                      "INSERT INTO prefs VALUES('k', 0, 1, 'someone');",
+                      nullptr, nullptr, nullptr);
+         sqlite3_close(db);
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -355,6 +372,45 @@ TEST_F(PreferenceStoreTest, SecondDamagedFileDoesNotOverwriteTheFirstOneMovedAsi
   ASSERT_NE(moved[0], moved[1]);
   EXPECT_EQ(ReadFile(moved[0]).substr(0, 9), "garbage 0");
   EXPECT_EQ(ReadFile(moved[1]).substr(0, 9), "garbage 1");
+}
+
+// A saved game in a folder the game may not write (WAL mode needs files beside the store) is still
+// read: the run keeps its progress in memory, says why once, and the file is left as it was.
+TEST_F(PreferenceStoreTest, AStoreInAReadOnlyFolderIsStillReadAndTheRunKeepsIt) {
+  {
+    PreferenceStore store;
+    ASSERT_TRUE(store.Open(path));
+    store.SetInt("coins", 120);
+    store.SetString("name", "hero");
+    store.Close();
+  }
+  const std::string before = ReadFile(path);
+  fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                  fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+  // The game is not the folder's owner: as root the check runs in a child without privileges.
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(10);
+    int errors = 0;
+    engine::Console::SetSink([&](engine::LogLevel level, std::string_view) { errors += level == engine::LogLevel::Error; });
+    PreferenceStore store;
+    const bool opened = store.Open(path);
+    int code = 0;
+    if (opened || store.IsOpen()) code |= 1;
+    if (store.GetInt("coins") != 120 || store.GetString("name") != "hero") code |= 2;
+    store.SetInt("coins", 130);
+    if (!store.Commit() || store.GetInt("coins") != 130) code |= 4;
+    store.Close();
+    if (errors != 1) code |= 8;
+    _exit(code);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  fs::permissions(dir.path(), fs::perms::owner_all);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: opened for writing, 2: values lost, 4: memory writes, 8: not one error";
+  EXPECT_TRUE(ReadFile(path) == before) << "the file is not changed";
 }
 
 // A place the store may not use is left as it is; the session runs from memory.

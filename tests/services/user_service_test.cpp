@@ -101,6 +101,39 @@ TEST_F(UserService, AFailedOrGarbledSignInFallsBackToTheLocalUserOnce) {
   EXPECT_FALSE(console.Contains("t9")) << "sign-in replies and tokens are never logged";
 }
 
+// The log never holds what a reply may hide a token in: a sealed sign-in reply cut off mid-way is
+// logged by status and size only, and an outside lookup's reply by size and a short printable prefix.
+TEST_F(UserService, RepliesThatMayHoldATokenStayOutOfTheLogAndLookupsAreShownShort) {
+  const std::string sealed = Reply(R"({"user_id":9,"token":"secret-token-9","username":"web"})");
+  Route("/auth/signinD", [sealed](const httplib::Request&, httplib::Response& res) {
+    res.set_content_provider(sealed.size() * 2, "application/json", [sealed](size_t offset, size_t, httplib::DataSink& sink) {
+      if (offset > 0) return false;  // the connection drops after the first half
+      sink.write(sealed.data(), sealed.size());
+      return true;
+    });
+  });
+  std::string lookup = "{\"ip\":\"1.2.3.4\",\"note\":\"";
+  for (int i = 0; i < 4000; ++i) lookup += static_cast<char>(1 + i % 200);
+  lookup += "\"}";
+  Route("/ip1/json", [lookup](const httplib::Request&, httplib::Response& res) { res.set_content(lookup, "application/json"); });
+  Route("/ip2/json", [](const httplib::Request&, httplib::Response& res) { res.set_content("not json", "text/plain"); });
+
+  services_test::ConsoleLines console;
+  SignIn();
+  EXPECT_EQ(Local().User->username, "MockupLoginName") << "a reply cut short signs in locally";
+  const std::string data = sealed.substr(sealed.find("\"data\":\"") + 8, 16);
+  EXPECT_TRUE(console.Contains("uwr.downloadHandler.text:(status 200, ", engine::LogLevel::Error));
+  EXPECT_FALSE(console.Contains(data)) << "no part of the sealed body is logged";
+  EXPECT_FALSE(console.Contains("secret-token-9"));
+
+  int lookups = 0;
+  Users().FetchIpInfo([&] { ++lookups; });
+  ASSERT_TRUE(StepUntil([&] { return lookups == 2; }));
+  EXPECT_TRUE(console.Contains("ip info 1 is:" + std::to_string(lookup.size()) + " bytes: {\"ip\":\"1.2.3.4\",\"note\":\"???"));
+  EXPECT_TRUE(console.Contains("ip info 2 is:8 bytes: not json"));
+  EXPECT_FALSE(console.Contains(lookup.substr(0, 100))) << "a long reply is cut to its prefix";
+}
+
 TEST_F(UserService, LoginDayEventsGoOutOncePerInstallForTheHighestDayReached) {
   Route("/auth/signinD", [](const httplib::Request&, httplib::Response& res) { res.status = 503; });
   App::Instance();  // the first start is today

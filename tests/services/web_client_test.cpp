@@ -127,8 +127,9 @@ TEST_F(WebClient, FailuresAreTransportErrorsAndUnreadableRepliesGiveANullText) {
     }
   }
   EXPECT_TRUE(console.Contains("Make sure INTERNET available or you may lose data"));
-  EXPECT_TRUE(console.Contains("uwr.downloadHandler.text:internal details error: HTTP/1.1 500", engine::LogLevel::Error))
-      << "the POST error line shows the reply body";
+  EXPECT_TRUE(console.Contains("uwr.downloadHandler.text:(status 500, 16 bytes) error: HTTP/1.1 500", engine::LogLevel::Error))
+      << "the POST error line shows the reply's status and size";
+  EXPECT_FALSE(console.Contains("internal details")) << "never its body";
   EXPECT_TRUE(console.Contains("Envelope: the reply is not a JSON object", engine::LogLevel::Error));
 
   // Nothing listens at the refused address.

@@ -5,6 +5,7 @@
 
 #include <zip.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -99,6 +100,61 @@ TEST(SpreadsheetReaderTest, MissingUnreadableAndDoubleKeyedWorkbooks) {
       dir, "<row r=\"2\"><c r=\"A2\" t=\"s\"><v>0</v></c><c r=\"B2\" t=\"s\"><v>0</v></c></row>", "twice.xlsx");
   EXPECT_THROW(SpreadsheetReader::ParseDic(twice, 2), tools::SpreadsheetError);
   EXPECT_NO_THROW(SpreadsheetReader::Parse(twice, 1, 2));
+}
+
+// Sets the size a workbook's part declares (in its local header and its directory entry) without
+// changing the bytes it holds.
+void DeclarePartSize(const std::string& path, const std::string& part, uint32_t size) {
+  std::ifstream in(path, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), {});
+  const auto put = [&](size_t at) {
+    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>((size >> (8 * i)) & 0xff);
+  };
+  for (size_t at = bytes.find(part); at != std::string::npos; at = bytes.find(part, at + 1)) {
+    if (at >= 30 && bytes.compare(at - 30, 4, "PK\x03\x04") == 0) put(at - 30 + 22);
+    if (at >= 46 && bytes.compare(at - 46, 4, "PK\x01\x02") == 0) put(at - 46 + 24);
+  }
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// A workbook's own numbers are not trusted: a part declaring gigabytes, row numbers at the ends of
+// the int range and column letters past the last column are refused with a clear error.
+TEST(SpreadsheetReaderTest, SizesAndReferencesBeyondWhatASheetHoldsAreRefused) {
+  test_support::TempDir dir;
+  const std::string huge = WriteWorkbook(dir, kMonsters, "huge.xlsx");
+  DeclarePartSize(huge, "xl/worksheets/sheet2.xml", 0xFFFFFFF0u);
+  try {
+    SpreadsheetReader::Parse(huge, 0, 1);
+    ADD_FAILURE() << "a part declaring 4 GB was read";
+  } catch (const tools::SpreadsheetError& e) {
+    EXPECT_NE(std::string(e.what()).find("declares 4294967280 bytes"), std::string::npos) << e.what();
+  }
+
+  const struct {
+    std::string row;
+    std::string message;
+  } cases[] = {
+      {"<row r=\"2147483648\"><c><v>1</v></c></row>", "bad number \"2147483648\""},
+      {"<row r=\"-2147483648\"><c><v>1</v></c></row>", "bad number"},
+      {"<row r=\"0\"><c><v>1</v></c></row>", "bad number"},
+      {"<row r=\"1048577\"><c><v>1</v></c></row>", "bad number"},
+      {"<row r=\"3\"><c r=\"AAAAAAAA3\"><v>1</v></c></row>", "bad reference"},
+      {"<row r=\"3\"><c r=\"XFE3\"><v>1</v></c></row>", "bad reference"},
+  };
+  for (const auto& c : cases) {
+    const std::string path = WriteWorkbook(dir, c.row, "case.xlsx");
+    try {
+      SpreadsheetReader::Parse(path, 0, 1);
+      ADD_FAILURE() << c.row << " was read";
+    } catch (const tools::SpreadsheetError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << c.row << ": " << e.what();
+    }
+  }
+  // The last row and column a sheet can hold are read.
+  const std::string edge = WriteWorkbook(dir, "<row r=\"1048576\"><c r=\"A1048576\"><v>x</v></c><c r=\"XFD1048576\"><v>y</v></c></row>", "edge.xlsx");
+  const Rows rows = SpreadsheetReader::Parse(edge, 1048575, 1);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0][0], "x");
 }
 
 }  // namespace
