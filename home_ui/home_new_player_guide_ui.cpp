@@ -52,6 +52,8 @@ namespace {
 constexpr int kGuideChestGoods = 321;
 // The copy of a map marker: a round spot of this many canvas units.
 constexpr float kMarkerSize = 170;
+// The copy's name, one for every step, so the play-tester finds it by its path.
+constexpr const char* kCopyName = "_guideCopy";
 // How long (real seconds) a step's control may stay out of sight before the step ends its chain.
 constexpr float kUnseenLimit = 1.5f;
 
@@ -341,7 +343,7 @@ void HomeNewPlayerGuideUI::Spotlight(int step, engine::GameObject* target, engin
   auto* source = target->GetComponent<engine::ui::RectTransform>();
 
   // A working copy: the control's look, its first label, and a button of its own.
-  engine::GameObject* copy = engine::GameObject::Create(target->name() + "(Guide)", layer->transform());
+  engine::GameObject* copy = engine::GameObject::Create(kCopyName, layer->transform());
   copy->AddComponent<engine::ui::RectTransform>();
   auto* look = copy->AddComponent<engine::ui::Image>();
   if (!source) {
