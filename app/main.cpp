@@ -14,8 +14,6 @@
 #include "engine/render/graphics.h"
 #include "engine/resources.h"
 #include "engine/time.h"
-#include "framework/boot.h"
-#include "framework/loading_scene.h"
 #include "tools/game_composition.h"
 
 namespace {
@@ -24,15 +22,6 @@ std::string Join(const std::vector<std::string>& list, const char* sep) {
   std::string out;
   for (size_t i = 0; i < list.size(); ++i) out += (i ? sep : "") + list[i];
   return out;
-}
-
-// The game's four scenes; the first one is loaded at start.
-constexpr const char* kFirstScene = "FirstScene";
-void RegisterScenes(engine::Engine& engine) {
-  engine.RegisterScene(kFirstScene, &framework::BootScenes::BuildFirstScene);
-  engine.RegisterScene("Loading", &framework::LoadingScene::Build);
-  engine.RegisterScene("Home", &tools::BuildHomeScene);
-  engine.RegisterScene("InGame", &tools::BuildInGameScene);
 }
 
 // A window when one is wanted and a display is there; offscreen for a headless screenshot (drawn
@@ -104,8 +93,8 @@ int main(int argc, char** argv) {
   const bool windowed = graphics->backend() == engine::RenderBackend::Window;
   if (!windowed) engine::Audio::Get().UseBackend(engine::AudioBackendKind::Null);  // headless is silent
   tools::InstallGame(options.seed, options.autoplay);  // before anything touches the application object
-  RegisterScenes(engine);
-  engine.LoadSceneImmediate(kFirstScene);
+  tools::RegisterScenes(engine);
+  engine.LoadSceneImmediate(tools::kFirstScene);
 
   const auto wallStart = std::chrono::steady_clock::now();
   if (windowed) RunWindow(engine, options);

@@ -139,6 +139,13 @@ void InGameSettingUI::ToggleVibrationChange(bool isOn, framework::ToggleButton*)
   ScreensBridge::Current().SetVibrationOpen(isOn);
 }
 
+void InGameSettingUI::ClickClose() {
+  Deactivate();
+  if (!Context || !Context->Views().Contains<InGamePauseUI>()) return;
+  InGamePauseUI* pause = Context->GetView<InGamePauseUI>();
+  if (pause && pause->gameObject()->activeSelf()) pause->ClickClose();
+}
+
 void InGameSettingUI::ClickHome() {
   if (!Context) return;
   // Quit is reached from Pause, Win and Failed only: a refused change would leave the state model

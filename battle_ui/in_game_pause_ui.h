@@ -73,7 +73,8 @@ class InGameSettingUI : public framework::ElementUI<battle::InGame> {
   void ToggleVibrationChange(bool isOn, framework::ToggleButton* toggle);
   void ClickHome();
   void ClickRestart() {}
-  void ClickClose() { Deactivate(); }
+  // Resume: back to the battle, the pause page under the settings closed as well.
+  void ClickClose();
 
   framework::ToggleButton* SoundToggle() const { return _toggleSounds; }
   framework::ToggleButton* VibrationToggle() const { return _toggleVibration; }

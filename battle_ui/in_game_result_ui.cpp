@@ -147,14 +147,15 @@ void InGameEndADChestUI::Show(const std::vector<framework::RewardData>& datas, b
     _strips[i]->gameObject()->SetActive(used);
     if (used) _strips[i]->SetData(_datas[i]);
   }
-  SetShown(_btnLose, false);
+  // The chest can be turned down from the start: a player without an ad is never held there.
+  SetShown(_btnLose, true);
   Activate();
 }
 
 void InGameEndADChestUI::OnEnable() {
   Bind();
   KillJob(_loseJob);
-  _loseJob = DelayFor(this, 2.0f, [this] { SetShown(_btnLose, true); });
+  SetShown(_btnLose, true);
   if (_btnClaim) _claimToken = _btnClaim->OnClickButton.Add([this](bool ticket) { ClickClaim(ticket); });
   if (_btnLose) _loseListener = _btnLose->onClick.AddListener([this] { ClickLose(); });
 }
@@ -340,8 +341,8 @@ void InGameResultUI::OnDisable() {
 
 void InGameResultUI::Refresh() {
   if (_textChapterNum) {
-    // The chapter as the chapter list numbers it: the chapter row's id is the chapter + 1.
-    _textChapterNum->setText(Tr("chapter_x", {battle::InGameStatic::ChapterNum() - 1}));
+    // A player's first chapter is Chapter 1: the chapter row's id is the chapter's number.
+    _textChapterNum->setText(Tr("chapter_x", {battle::InGameStatic::ChapterNum()}));
     _textChapterNum->gameObject()->SetActive(framework::App::Instance().LevelModel().GameMode == framework::GameMode::Normal);
   }
   _chestRewardDatas = battle::GameEndChestDataConfig::Instance().GetChest(_isWin);

@@ -350,6 +350,7 @@ void RegisterBattleUIComponents() {
   ComponentRegistry::Register<InGamePropsDetailPanel>("InGamePropsDetailPanel");
   ComponentRegistry::Register<InGameTutorialUI>("InGameTutorialUI");
   ComponentRegistry::Register<InGameTutorialPage>("InGameTutorialPage");
+  ComponentRegistry::Register<InGameTutorialMask>("InGameTutorialMask");
   ComponentRegistry::Register<InGameDailyChallengeUI>("InGameDailyChallengeUI");
   ComponentRegistry::Register<RewardSimpleStrip>("RewardSimpleStrip");
   ComponentRegistry::Register<InGameCallCharacterHelpUI>("InGameCallCharacterHelpUI");

@@ -88,7 +88,11 @@ engine::Routine InGameShopStripAnim::PlayDisplay() {
     co_await engine::WaitForSeconds(_cardDisplayDuration);
     engine::Sequence s = engine::tween::NewSequence(_content->gameObject());
     s.Append(engine::tween::Scale(t, engine::Vec2{0, 1.3f}, _scaleDuration));
-    s.AppendCallback([this] { SetShown(_front, true); });
+    // The buy buttons come with the card's face, so they are gone only while the card turns.
+    s.AppendCallback([this] {
+      SetShown(_front, true);
+      SetShown(_buttonPanel, true);
+    });
     s.Append(engine::tween::Scale(t, engine::Vec2{1.3f, 1.3f}, _scaleDuration));
     s.Append(engine::tween::Scale(t, 1.0f, 0.1f));
     co_await engine::WaitForSeconds(_scaleDuration * 2 + 0.2f);
@@ -418,7 +422,8 @@ void InGameShopUI::Refresh() {
 
 void InGameShopUI::WriteRefreshPrice() {
   if (!_refreshConsumeText) return;
-  _refreshConsumeText->setText("-" + std::to_string(GetCurrentFreshPrice()));
+  // The price as the buy buttons show theirs: the crystals it costs.
+  _refreshConsumeText->setText(std::to_string(GetCurrentFreshPrice()));
   _refreshConsumeText->setColor(ShopUIHelper::GetPriceColor(CrystalNum(), GetCurrentFreshPrice()));
 }
 

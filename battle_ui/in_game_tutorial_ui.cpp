@@ -1,5 +1,8 @@
 #include "battle_ui/in_game_tutorial_ui.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "battle/in_game.h"
@@ -9,6 +12,7 @@
 #include "engine/console.h"
 #include "engine/input.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/json_fields.h"
@@ -26,6 +30,20 @@ const InGameTutorialData* InGameTutorialConfig::GetConfigByPos(framework::InGame
     if (row.Pos == pos) return &row;
   engine::Console::Error("Get data error pos:" + framework::ToString(pos));
   return All().empty() ? nullptr : &All().front();
+}
+
+// ---- InGameTutorialMask ----
+
+void InGameTutorialMask::SetHole(const engine::Rect& screen) {
+  engine::ui::RectTransform* rt = rectTransform();
+  const engine::Vec2 a = rt->ScreenToLocal(screen.Min()), b = rt->ScreenToLocal(screen.Max());
+  _hole = {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+  _hasHole = true;
+}
+
+bool InGameTutorialMask::RaycastLocal(engine::Vec2 local) {
+  if (_hasHole && _hole.Contains(local)) return false;
+  return Image::RaycastLocal(local);
 }
 
 // ---- InGameTutorialPage ----
@@ -57,17 +75,28 @@ void InGameTutorialPage::Play(const InGameTutorialData& data, std::function<void
       engine::Console::Error(framework::ToString(data.Pos));
       engine::Console::Error("按钮位置错误，有可能程序修改过按钮路径，请通知程序修改。");
     } else {
-      // UI world space is screen pixels: the target's centre is its screen point (depth 0).
+      // UI world space is screen pixels: the target's centre is its screen point (depth 0). The
+      // layout is brought up to date first: the screen holding the target may have just opened.
+      engine::ui::Canvas::ForceUpdateCanvases();
       auto* rt = target->GetComponent<engine::ui::RectTransform>();
-      _buttonScreenPoint = rt ? rt->worldRect().Center() : target->transform()->position();
+      _targetRect = rt ? rt->worldRect() : engine::Rect{target->transform()->position().x, target->transform()->position().y, 0, 0};
+      _buttonScreenPoint = rt ? _targetRect.Center() : target->transform()->position();
       _targetButton = target->GetComponent<engine::ui::Button>();
+      if (!_targetButton) _targetButton = target->GetComponentInChildren<engine::ui::Button>();
       _hasTarget = true;
-      if (_handRect && _parent) _handRect->transform()->localPosition = _parent->ScreenToLocal(_buttonScreenPoint);
     }
   }
-  // A button hint whose button is missing ends on any tap, so a renamed button never locks a run.
-  if (_handRect) _handRect->gameObject()->SetActive(data.Type == TutorialType::ClickButton && _hasTarget);
+  // A hint whose target is missing ends on any tap, so a renamed button never locks a run.
   gameObject()->SetActive(true);
+  if (_handRect) {
+    _handRect->gameObject()->SetActive(_hasTarget);
+    // The hand sits on the target: its anchors are the page's centre.
+    if (_hasTarget && _parent) {
+      const engine::Rect page = _parent->rect();
+      const engine::Vec2 local = _parent->ScreenToLocal(_buttonScreenPoint);
+      _handRect->setAnchoredPosition({local.x - page.Center().x, local.y - page.Center().y});
+    }
+  }
 }
 
 void InGameTutorialPage::Update() {
@@ -83,11 +112,10 @@ void InGameTutorialPage::Update() {
     return;
   }
   const engine::Vec2 d = press->position - _buttonScreenPoint;
-  if (d.x * d.x + d.y * d.y >= kHitDistanceSquared) return;
-  engine::ui::Button* button = _targetButton;
-  const bool pressButton = _data.Type == TutorialType::ClickButton;
+  if (d.x * d.x + d.y * d.y >= kHitDistanceSquared && !_targetRect.Contains(press->position)) return;
+  // The blocker lets this press through to the target, which takes the tap itself (a button's
+  // click on release); pressing it here as well would press it twice.
   Stop();
-  if (pressButton && button) button->onClick.Invoke();
 }
 
 void InGameTutorialPage::Stop() {
@@ -104,6 +132,7 @@ void InGameTutorialUI::Bind() {
   if (_bound) return;
   _bound = true;
   _imageDisableInput = _refs.Get<engine::ui::Image>(gameObject(), "imageDisableInput");
+  _mask = dynamic_cast<InGameTutorialMask*>(_imageDisableInput);
   _pages = _refs.List<InGameTutorialPage>(gameObject(), "pages");
   for (InGameTutorialPage* page : _pages) {
     page->gameObject()->SetActive(false);
@@ -145,6 +174,7 @@ void InGameTutorialUI::EnterPageTutorial(const InGameTutorialData& data) {
   InGameTutorialPage* page = it != _posToPage.end() ? it->second : nullptr;
   _currentPage = page;
   auto done = [this] {
+    if (_mask) _mask->ClearHole();
     Deactivate();
     _running = false;
     _currentPage = nullptr;
@@ -158,7 +188,9 @@ void InGameTutorialUI::EnterPageTutorial(const InGameTutorialData& data) {
     return;
   }
   if (_imageDisableInput) _imageDisableInput->raycastTarget = !page->UseSpecialDisableInput;
+  if (_mask) _mask->ClearHole();
   page->Play(data, done);
+  if (_mask && page->HasTarget() && page->gameObject()->activeSelf()) _mask->SetHole(page->TargetScreenRect());
 }
 
 void TryShowTutorial(battle::InGame& context, framework::InGameTutorialPos pos, std::function<void()> onCompleted) {

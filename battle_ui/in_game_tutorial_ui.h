@@ -13,8 +13,12 @@
 // A request that arrives while another hint runs is refused with a log line (the running hint keeps
 // its page and its completion).
 //
-// Template nodes of the view: "imageDisableInput" (the blocker), "pages" (holding the pages); of a
-// page: "parent", "handRect", "textDes".
+// Template nodes of the view: "imageDisableInput" (the blocker, an InGameTutorialMask), "pages"
+// (holding the pages); of a page: "parent", "handRect", "textDes".
+//
+// A hint with a target (a button, a weapon slot) points its hand at the target's rectangle on
+// screen and the blocker lets taps through there only, so the tap that ends the hint is the tap on
+// the target itself.
 #include <functional>
 #include <map>
 #include <memory>
@@ -25,6 +29,7 @@
 
 #include "battle_ui/template_refs.h"
 #include "engine/math.h"
+#include "engine/ui/image.h"
 #include "framework/config_group.h"
 #include "battle/in_game.h"
 #include "framework/element_ui.h"
@@ -66,6 +71,20 @@ class InGameTutorialConfig : public framework::ScriptableConfigGroup<InGameTutor
   const InGameTutorialData* GetConfigByPos(framework::InGameTutorialPos pos) const;
 };
 
+// The hint's screen-wide blocker: an image that takes every tap but those inside its hole.
+class InGameTutorialMask : public engine::ui::Image {
+ public:
+  // Lets taps through inside a rectangle (screen pixels); ClearHole blocks everywhere again.
+  void SetHole(const engine::Rect& screen);
+  void ClearHole() { _hasHole = false; }
+  bool HasHole() const { return _hasHole; }
+  bool RaycastLocal(engine::Vec2 local) override;
+
+ private:
+  engine::Rect _hole;  // local space
+  bool _hasHole = false;
+};
+
 class InGameTutorialPage : public engine::Component {
  public:
   framework::InGameTutorialPos Pos = framework::InGameTutorialPos::Input;
@@ -77,6 +96,9 @@ class InGameTutorialPage : public engine::Component {
   // Squared distance in pixels under which a press hits the target.
   static constexpr float kHitDistanceSquared = 14500;
   engine::Vec2 ButtonScreenPoint() const { return _buttonScreenPoint; }
+  // The target's rectangle on screen, when the hint has one.
+  bool HasTarget() const { return _hasTarget; }
+  const engine::Rect& TargetScreenRect() const { return _targetRect; }
   engine::ui::Button* TargetButton() const { return _targetButton; }
 
   // Fields: "pos" (the position's number), "useSpecialDisableInput", and the node paths.
@@ -94,6 +116,7 @@ class InGameTutorialPage : public engine::Component {
   engine::ui::Text* _textDes = nullptr;
   engine::ui::Button* _targetButton = nullptr;
   engine::Vec2 _buttonScreenPoint;
+  engine::Rect _targetRect;
   bool _hasTarget = false;
   InGameTutorialData _data;
   std::function<void()> _onCompleted;
@@ -120,6 +143,7 @@ class InGameTutorialUI : public framework::ElementUI<battle::InGame> {
   TemplateRefs _refs;
   bool _bound = false;
   engine::ui::Image* _imageDisableInput = nullptr;
+  InGameTutorialMask* _mask = nullptr;  // the blocker, when it is a mask
   std::vector<InGameTutorialPage*> _pages;
   std::map<framework::InGameTutorialPos, InGameTutorialPage*> _posToPage;
   InGameTutorialPage* _currentPage = nullptr;

@@ -259,7 +259,7 @@ void InGameUpgradeIntensifyUI::ShowIntensify(Completed onCompleted) {
   _onCompleted = std::move(onCompleted);
   const int wave = Context && Context->FightFlow ? Context->FightFlow->Model->WaveIndex : 0;
   _refreshPrice.Start(battle::ShopRefreshDataConfig::Instance().GetRefreshDataByWave(wave + 1), nullptr);
-  if (_refreshConsumeText) _refreshConsumeText->setText("-" + std::to_string(_refreshPrice.CurrentPrice()));
+  if (_refreshConsumeText) _refreshConsumeText->setText(std::to_string(_refreshPrice.CurrentPrice()));
   Activate();
 }
 
@@ -338,7 +338,7 @@ void InGameUpgradeIntensifyUI::ClickRefresh() {
   int cost = 0;
   if (!_refreshPrice.TryRefresh(CrystalNum(), cost)) return;
   Context->Model->ConsumeCrystal(cost);
-  if (_refreshConsumeText) _refreshConsumeText->setText("-" + std::to_string(_refreshPrice.CurrentPrice()));
+  if (_refreshConsumeText) _refreshConsumeText->setText(std::to_string(_refreshPrice.CurrentPrice()));
   DoRefreshIntensify();
 }
 

@@ -1,5 +1,7 @@
 #include "battle_ui/in_game_weapon_panel.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 #include <nlohmann/json.hpp>
@@ -176,7 +178,15 @@ int InGameWeaponDetailPanel::RecyclePrice(const battle::WeaponData& data, int wa
 
 void InGameWeaponDetailPanel::PlaceAtPointer() {
   engine::Vec2 pointer;
-  if (PointerPosition(pointer)) transform()->setPosition(pointer);
+  if (PointerPosition(pointer)) {
+    // The panel opens above the finger (its pivot is its upper-left corner): below the weapon
+    // slots lies "Next wave", which it must not cover. It stays under the screen's top edge.
+    auto* rt = gameObject()->GetComponent<engine::ui::RectTransform>();
+    const float height = rt ? rt->size().y * transform()->lossyScale().y : 0;
+    const float margin = 40 * transform()->lossyScale().y;
+    const float top = std::min(pointer.y + height + margin, static_cast<float>(engine::Screen::height()) - margin);
+    transform()->setPosition({pointer.x, top});
+  }
   HandleDir();
 }
 

@@ -197,7 +197,10 @@ void UIManager::HandleAwake() {
   // A manager placed without a canvas (or made on demand) draws its pages on a canvas of its own.
   if (!canvas->gameObject()->GetComponentInParent<engine::ui::Canvas>()) {
     engine::ui::RectTransform::Ensure(canvas->gameObject());
-    canvas->gameObject()->AddComponent<engine::ui::CanvasScaler>();
+    // The whole reference page fits on any screen: a tablet's wider screen widens the canvas
+    // instead of cutting the page's top and bottom off.
+    canvas->gameObject()->AddComponent<engine::ui::CanvasScaler>()->screenMatchMode =
+        engine::ui::CanvasScaler::ScreenMatchMode::Expand;
     canvas->gameObject()->AddComponent<engine::ui::Canvas>();
   }
   for (const UIGroupInfo& info : UIGroupInfos) {

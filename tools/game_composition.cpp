@@ -13,6 +13,7 @@
 #include "framework/analytics_outlet.h"
 #include "framework/app.h"
 #include "framework/boot.h"
+#include "framework/loading_scene.h"
 #include "framework/data_formater.h"
 #include "framework/floating_window.h"
 #include "home/achievement_system.h"
@@ -433,6 +434,13 @@ void InstallGame(std::optional<uint32_t> seed, bool autoplay) {
   // The framework's own events reach the analytics fan-out.
   framework::AnalyticsOutlet::SetSink([](std::string_view name) { services::IStaticDelegate::LogEvent(name); });
   services::RegisterServicesComponents();
+}
+
+void RegisterScenes(engine::Engine& engine) {
+  engine.RegisterScene(kFirstScene, &framework::BootScenes::BuildFirstScene);
+  engine.RegisterScene("Loading", &framework::LoadingScene::Build);
+  engine.RegisterScene("Home", &BuildHomeScene);
+  engine.RegisterScene("InGame", &BuildInGameScene);
 }
 
 void BuildInGameScene() {

@@ -9,7 +9,16 @@
 
 #include "framework/game_bridge.h"
 
+namespace engine {
+class Engine;
+}
+
 namespace tools {
+
+// The scene loaded at start.
+inline constexpr const char* kFirstScene = "FirstScene";
+// The game's four scenes: "FirstScene" (boot), "Loading", "Home" and "InGame".
+void RegisterScenes(engine::Engine& engine);
 
 // The bridge over the real systems and services. With `autoplay` the play-tester starts working
 // as soon as the developer tools are put together (builds with the developer tools only).

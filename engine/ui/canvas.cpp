@@ -21,6 +21,7 @@ float CanvasScaler::ComputeScale(Vec2 screen) const {
   if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screen.x <= 0 || screen.y <= 0) return 1;
   const float logW = std::log2(screen.x / referenceResolution.x);
   const float logH = std::log2(screen.y / referenceResolution.y);
+  if (screenMatchMode == ScreenMatchMode::Expand) return std::exp2(std::min(logW, logH));
   const float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
   return std::exp2(logW + (logH - logW) * match);
 }
@@ -33,6 +34,13 @@ void CanvasScaler::Deserialize(const nlohmann::json& d) {
     uiScaleMode = ScaleMode::ScaleWithScreenSize;
   else if (!mode.empty())
     Console::Error("UI template: unknown CanvasScaler scaleMode '" + mode + "'");
+  const std::string match = ReadString(d, "screenMatchMode", "");
+  if (match == "Expand")
+    screenMatchMode = ScreenMatchMode::Expand;
+  else if (match == "MatchWidthOrHeight")
+    screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
+  else if (!match.empty())
+    Console::Error("UI template: unknown CanvasScaler screenMatchMode '" + match + "'");
   referenceResolution = ReadVec2(d, "referenceResolution", referenceResolution);
   matchWidthOrHeight = ReadFloat(d, "matchWidthOrHeight", matchWidthOrHeight);
   scaleFactor = ReadFloat(d, "scaleFactor", scaleFactor);

@@ -29,7 +29,12 @@ class CanvasScaler : public Component {
     ConstantPixelSize,    // one canvas unit is scaleFactor pixels
     ScaleWithScreenSize,  // the reference resolution is fitted to the screen
   };
+  enum class ScreenMatchMode {
+    MatchWidthOrHeight,  // matchWidthOrHeight picks the side that is fitted
+    Expand,              // the whole reference canvas fits on screen (the canvas grows on the other side)
+  };
   ScaleMode uiScaleMode = ScaleMode::ScaleWithScreenSize;
+  ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
   Vec2 referenceResolution{1080, 1920};
   // 0 fits the width, 1 the height; between them the two are blended on a log scale.
   float matchWidthOrHeight = 0;
@@ -38,8 +43,8 @@ class CanvasScaler : public Component {
   // Pixels per canvas unit for a screen of this size.
   float ComputeScale(Vec2 screenPixels) const;
 
-  // Fields: scaleMode ("ScaleWithScreenSize" / "ConstantPixelSize"), referenceResolution,
-  // matchWidthOrHeight, scaleFactor.
+  // Fields: scaleMode ("ScaleWithScreenSize" / "ConstantPixelSize"), screenMatchMode
+  // ("MatchWidthOrHeight" / "Expand"), referenceResolution, matchWidthOrHeight, scaleFactor.
   void Deserialize(const nlohmann::json& data) override;
 };
 

@@ -190,7 +190,7 @@ def weapon_selected_ui():
             label("PreviewLabel", rect((0, 0.5), (0, 0), (300, 60), (0, 0.5)), "", 32, SUB, "MiddleLeft",
                   tag="ingame_weapon_preview"),
             node("reviewWeaponOne", rect((0.5, 0.5), (20, 0), (150, 150)), [image("#FFFFFF", CIRCLE)]),
-            node("Plus", rect((0.5, 0.5), (140, 0), (60, 60)), text("+", 60, SUB, bold=True)),
+            node("Plus", rect((0.5, 0.5), (140, 0), (60, 80)), text("+", 60, SUB, bold=True)),
             node("reviewWeaponTwo", rect((0.5, 0.5), (260, 0), (150, 150)), [image("#FFFFFF", CIRCLE)],
                  active=False),
         ]),
@@ -272,7 +272,9 @@ def shop_ui():
         node("dragParent", stretch(), []),
         weapon_slot("templeFlyStrip", active=False),
     ])
-    cards = node("fourStrips", rect((0.5, 0.5), (0, 120), (1000, 1100)), [], [shop_card(i) for i in range(4)])
+    # The cards sit between the title and the Refresh/Props/Stats row: the lower row's buy buttons
+    # clear that row.
+    cards = node("fourStrips", rect((0.5, 0.5), (0, 200), (1000, 1100)), [], [shop_card(i) for i in range(4)])
     top = [
         label("Title", rect((0.5, 1), (0, -40), (600, 80), (0.5, 1)), "", 60, GOLD, bold=True, tag="ingame_shop_title"),
         crystal_bar(),
@@ -281,7 +283,7 @@ def shop_ui():
         button("btnRefreshByCrystal", rect((0, 0), (30, 540), (300, 96), (0, 0)), BLUE, children=[
             label("Caption", stretch((14, 0), (-120, 0)), "", 32, TEXT, "MiddleLeft", True, tag="ingame_refresh"),
             node("Crystal", rect((1, 0.5), (-96, 0), (34, 40)), [image(CRYSTAL, CRYSTAL_SHAPE)]),
-            label("refreshConsumeText", rect((1, 0.5), (-12, 0), (76, 60), (1, 0.5)), "-0", 34, TEXT, "MiddleRight",
+            label("refreshConsumeText", rect((1, 0.5), (-12, 0), (76, 60), (1, 0.5)), "0", 34, TEXT, "MiddleRight",
                   True)]),
         ad_button("btnRefreshByAD", rect((0, 0), (350, 540), (300, 96), (0, 0)), PURPLE, "ingame_refresh"),
         button("btnViewProps", rect((1, 0), (-200, 540), (160, 96), (1, 0)), GREY, "ingame_props", size=32),
@@ -332,7 +334,7 @@ def upgrade_intensify_ui():
         button("btnRefresh", rect((0, 0), (30, 200), (320, 100), (0, 0)), BLUE, children=[
             label("Caption", stretch((14, 0), (-120, 0)), "", 32, TEXT, "MiddleLeft", True, tag="ingame_refresh"),
             node("Crystal", rect((1, 0.5), (-96, 0), (34, 40)), [image(CRYSTAL, CRYSTAL_SHAPE)]),
-            label("refreshConsumeText", rect((1, 0.5), (-12, 0), (76, 60), (1, 0.5)), "-0", 34, TEXT, "MiddleRight",
+            label("refreshConsumeText", rect((1, 0.5), (-12, 0), (76, 60), (1, 0.5)), "0", 34, TEXT, "MiddleRight",
                   True)]),
         button("btnRefreshByAd", rect((0, 0), (370, 200), (320, 100), (0, 0)), PURPLE, children=[
             node("adIcon", rect((0, 0.5), (52, 0), (56, 56)),
@@ -622,7 +624,7 @@ def props_strip():
 # ---- the in-battle tutorial --------------------------------------------------------------------
 TUTORIAL_PAGES = [
     (0, "ingame_tutorial_input", (0, -200), True),
-    (1, "ingame_tutorial_selected_weapon", (0, -470), False),
+    (1, "ingame_tutorial_selected_weapon", (0, -470), True),
     (2, "ingame_tutorial_shop_purchase", (0, 0), False),
     (3, "ingame_tutorial_find_item", (0, 600), False),
     (4, "ingame_tutorial_upgrade", (0, 680), False),
@@ -644,7 +646,9 @@ def tutorial_ui():
             node("handRect", rect((0.5, 0.5), (0, 0), (110, 110)), [image(GOLD, {"shape": "ring", "thickness": 0.3})], [
                 node("Finger", rect((0.5, 0.5), (40, -60), (44, 90)), [image(TEXT, ROUND)])], active=False)],
             active=False))
-    return screen("InGameTutorialUI", {}, [node("imageDisableInput", stretch(), [image("#00000070", raycast=True)]),
+    # The blocker is a mask: a hint with a target lets taps through on the target only.
+    mask = dict(image("#00000070", raycast=True), type="InGameTutorialMask")
+    return screen("InGameTutorialUI", {}, [node("imageDisableInput", stretch(), [mask]),
                                            node("pages", stretch(), [], pages)])
 
 

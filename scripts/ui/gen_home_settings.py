@@ -176,7 +176,7 @@ def dialog(name, comp, children, size):
     return {"name": name, "active": False,
             "components": [{"type": "RectTransform"}, {"type": "Canvas", "overrideSorting": True, "sortingOrder": 101},
                            {"type": "CanvasScaler", "scaleMode": "ScaleWithScreenSize",
-                            "referenceResolution": [1080, 1920], "matchWidthOrHeight": 0}, comp],
+                            "referenceResolution": [1080, 1920], "matchWidthOrHeight": 0, "screenMatchMode": "Expand"}, comp],
             "children": [node("Backdrop", stretch(), [image("#0B0E14B8", "box", True)]),
                          node("SafeArea", stretch(), [{"type": "SafeAreaFitStretchAll"}], [body])]}
 

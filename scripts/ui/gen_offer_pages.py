@@ -325,7 +325,7 @@ def new_hand_gift_dialog():
     return {"name": "NewHandGiftDialog", "active": False,
             "components": [{"type": "RectTransform"}, {"type": "Canvas", "overrideSorting": True, "sortingOrder": 101},
                            {"type": "CanvasScaler", "scaleMode": "ScaleWithScreenSize", "referenceResolution": [1080, 1920],
-                            "matchWidthOrHeight": 0},
+                            "matchWidthOrHeight": 0, "screenMatchMode": "Expand"},
                            {"type": "NewHandGiftDialog"}],
             "children": [mask(), node("SafeArea", stretch(), [{"type": "SafeAreaFitStretchAll"}], [body])]}
 

@@ -280,7 +280,7 @@ def dialog_root(name, component, children):
     return {"name": name, "active": False,
             "components": [{"type": "RectTransform"}, {"type": "Canvas", "overrideSorting": True, "sortingOrder": 101},
                            {"type": "CanvasScaler", "scaleMode": "ScaleWithScreenSize",
-                            "referenceResolution": [1080, 1920], "matchWidthOrHeight": 0}, component],
+                            "referenceResolution": [1080, 1920], "matchWidthOrHeight": 0, "screenMatchMode": "Expand"}, component],
             "children": children}
 
 

@@ -78,7 +78,7 @@ TEST_F(TakePhaseTest, PaidRedrawsCostMoreEachTimeAndStartAgainForTheNextUpgrade)
   SetCrystals(total);
   game().Model->AddUpgradeNum(2);
   game().ChangeToTakeState();
-  EXPECT_EQ(ui->RefreshConsumeText()->text(), "-" + std::to_string(start));
+  EXPECT_EQ(ui->RefreshConsumeText()->text(), std::to_string(start));
   for (int i = 0; i < 3; ++i) Tap(ui->RefreshButton());
   EXPECT_EQ(Crystals(), 0);
   EXPECT_EQ(ui->RefreshPrice(), start + 3 * step);

@@ -56,8 +56,8 @@ TEST_F(ResultsTest, VictoryShowsChapterKillsAndRewardsAndOkEndsTheRun) {
   EXPECT_FALSE(win->gameObject()->activeSelf());
   StepSeconds(1.1f);
   ASSERT_TRUE(win->gameObject()->activeSelf());
-  EXPECT_EQ(win->ChapterText()->text(), "Chapter " + std::to_string(battle::InGameStatic::ChapterNum() - 1))
-      << "numbered as the chapter list numbers it";
+  EXPECT_EQ(win->ChapterText()->text(), "Chapter " + std::to_string(battle::InGameStatic::ChapterNum()))
+      << "a player's first chapter is Chapter 1";
   EXPECT_TRUE(win->ChapterText()->gameObject()->activeSelf());
   EXPECT_EQ(win->KillText()->text(), "2");
   InGameRewardDisplayPanel* panel = win->DisplayPanel();
@@ -115,9 +115,7 @@ TEST_F(ResultsTest, ClaimingTheEndChestWithATicketGrantsItAndFillsThePanel) {
   Tap(win->PeekChestButton());
   auto* chestUi = View<InGameEndADChestUI>();
   ASSERT_TRUE(chestUi->gameObject()->activeSelf());
-  // The give-up button waits 2 s.
-  EXPECT_FALSE(chestUi->LoseButton()->gameObject()->activeSelf());
-  StepSeconds(2.1f);
+  // The give-up button is there from the start.
   EXPECT_TRUE(chestUi->LoseButton()->gameObject()->activeSelf());
   Currency().ADTicket.Value(1);
   Tap(chestUi->ClaimButton());

@@ -63,7 +63,7 @@ TEST_F(ShopTest, OpensWithTheModelsOffersAndContinueHandsBackToPlaying) {
               std::to_string(card->CurrentPrice()));
   }
   const int start = battle::ShopRefreshDataConfig::Instance().GetRefreshDataByWave(flow().Model->WaveIndex).StartPrice;
-  EXPECT_EQ(shop->RefreshConsumeText()->text(), "-" + std::to_string(start));
+  EXPECT_EQ(shop->RefreshConsumeText()->text(), std::to_string(start));
 
   Tap(shop->ContinueButton());
   EXPECT_FALSE(shop->gameObject()->activeSelf());
@@ -125,15 +125,15 @@ TEST_F(ShopTest, FreeRefreshesComeFirstThenEachPaidOneCostsMore) {
   OpenShop();
   const battle::ShopRefreshData& row = battle::ShopRefreshDataConfig::Instance().GetRefreshDataByWave(flow().Model->WaveIndex);
   SetCrystals(100);
-  EXPECT_EQ(shop->RefreshConsumeText()->text(), "-0");
+  EXPECT_EQ(shop->RefreshConsumeText()->text(), "0");
   Tap(shop->RefreshButton());
-  EXPECT_EQ(shop->RefreshConsumeText()->text(), "-0");
+  EXPECT_EQ(shop->RefreshConsumeText()->text(), "0");
   Tap(shop->RefreshButton());
-  EXPECT_EQ(shop->RefreshConsumeText()->text(), "-" + std::to_string(row.StartPrice));
+  EXPECT_EQ(shop->RefreshConsumeText()->text(), std::to_string(row.StartPrice));
   EXPECT_EQ(Crystals(), 100);
   Tap(shop->RefreshButton());
   EXPECT_EQ(Crystals(), 100 - row.StartPrice);
-  EXPECT_EQ(shop->RefreshConsumeText()->text(), "-" + std::to_string(row.StartPrice + row.Accumulate));
+  EXPECT_EQ(shop->RefreshConsumeText()->text(), std::to_string(row.StartPrice + row.Accumulate));
   // Too few crystals: nothing happens.
   SetCrystals(0);
   const battle::InGameShopItem* before = shop->Strips()[0]->Item();

@@ -151,12 +151,23 @@ void FirstBattlePlayer::CollectAllStones(bool, Callback onCompleted) {
 }
 
 engine::Vec2 FirstBattlePlayer::Steer() const {
-  if (!Hero || !Game || !Game->FightFlow) return {};
-  const engine::Vec2 p = Hero->Position();
+  if (!Hero || !Game) return {};
+  return SteerHero(*Hero, *Game, _crystals);
+}
+
+std::vector<engine::Vec2> CrystalsOnMap() {
+  std::vector<engine::Vec2> out;
+  for (const battle::XpStone* stone : battle::TargetFinder::FindAllXpStones()) out.push_back(stone->transform()->position());
+  return out;
+}
+
+engine::Vec2 SteerHero(const combat::MainPlayer& hero, const battle::InGame& game, const std::vector<engine::Vec2>& crystals) {
+  if (!game.FightFlow) return {};
+  const engine::Vec2 p = hero.Position();
   engine::Vec2 half{8, 12};
   if (battle::GameMap* map = battle::GameMap::Current(); map && map->Range) half = map->Range->Size() * 0.5f;
   const engine::Vec2 inner = half - engine::Vec2{kWallMargin, kWallMargin};
-  const auto& monsters = Game->FightFlow->MonsterModel->AliveMonsters;
+  const auto& monsters = game.FightFlow->MonsterModel->AliveMonsters;
   float nearest = 1e9f;
   for (const battle::Monster* m : monsters) nearest = std::min(nearest, (m->transform()->position() - p).Length());
   // Where it would rather go: the nearest crystal in reach while no monster is close (corners are
@@ -164,7 +175,7 @@ engine::Vec2 FirstBattlePlayer::Steer() const {
   engine::Vec2 crystal;
   if (nearest > kSafeDistance) {
     float best = kCrystalReach * kCrystalReach;
-    for (const engine::Vec2& c : _crystals) {
+    for (const engine::Vec2& c : crystals) {
       if (std::fabs(c.x) > inner.x || std::fabs(c.y) > inner.y) continue;
       const float d = (c - p).SqrLength();
       if (d < best) {
@@ -208,11 +219,7 @@ void FirstBattlePlayer::Update() {
     _answers.erase(_answers.begin());
     answer();
   }
-  if (++_frame % kCrystalLookEvery == 0) {
-    _crystals.clear();
-    for (const battle::XpStone* stone : battle::TargetFinder::FindAllXpStones())
-      _crystals.push_back(stone->transform()->position());
-  }
+  if (++_frame % kCrystalLookEvery == 0) _crystals = CrystalsOnMap();
   if (!combat::JoystickUI::IsInited()) return;
   combat::JoystickUI* joystick = combat::JoystickUI::Instance();
   joystick->PollInput = false;

@@ -31,6 +31,14 @@ class MainPlayer;
 
 namespace test_support {
 
+// Where a player who keeps away from the monsters and picks up crystals steers the hero now
+// (length at most 1): away from the monsters closest to it and, while none presses close, to the
+// nearest of the crystals; round the map otherwise.
+engine::Vec2 SteerHero(const combat::MainPlayer& hero, const battle::InGame& game,
+                       const std::vector<engine::Vec2>& crystals);
+// The crystals lying on the map now.
+std::vector<engine::Vec2> CrystalsOnMap();
+
 class FirstBattlePlayer : public engine::Component, public battle::BattleScreens {
  public:
   battle::InGame* Game = nullptr;

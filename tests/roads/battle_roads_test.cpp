@@ -1,0 +1,423 @@
+// A new player's battles, played through the screen on each device: the first one from a fresh
+// install (the weapon pick, the joystick, the wave shop, a level-up, the pause page, the result and
+// its bonus chest, the way home) and a second one started from the home's Battle button.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "battle/in_game.h"
+#include "combat/main_player.h"
+#include "engine/engine.h"
+#include "engine/preference_store.h"
+#include "framework/app.h"
+#include "home/leaf_system.h"
+#include "support/engine_fixture.h"
+#include "engine/scene.h"
+#include "engine/time.h"
+#include "engine/ui/text.h"
+#include "support/first_battle.h"
+#include "support/screen_player.h"
+
+namespace {
+
+using test_support::ScreenDevice;
+using test_support::ScreenPlayer;
+
+constexpr const char* kShop = "*/InGameShopUI";
+constexpr const char* kHintMask = "*/InGameTutorialUI/imageDisableInput";
+constexpr const char* kWeaponPick = "*/InGameWeaponSelectedUI/Safe/Panel";
+
+template <class T>
+T* FindInScene() {
+  engine::Engine* e = engine::Engine::Get();
+  if (!e || !e->ActiveScene()) return nullptr;
+  for (engine::GameObject* root : e->ActiveScene()->GetRootGameObjects())
+    if (T* found = root->GetComponentInChildren<T>()) return found;
+  return nullptr;
+}
+
+std::string Card(int i, const std::string& rest) { return std::string(kShop) + "/Safe/fourStrips/Card" + std::to_string(i) + "/contentRect/content/" + rest; }
+std::string Slot(int i) { return std::string(kShop) + "/Safe/WeaponPanel/weaponStrips/Slot" + std::to_string(i); }
+
+// The first number a text shows ("30/30" -> 30, "-5" -> -5); -1 when it shows none.
+int Number(const std::string& text) {
+  std::string digits;
+  for (char c : text) {
+    if ((c >= '0' && c <= '9') || (c == '-' && digits.empty())) digits += c;
+    else if (!digits.empty() && digits != "-") break;
+    else digits.clear();
+  }
+  return digits.empty() || digits == "-" ? -1 : std::stoi(digits);
+}
+
+// What the player did on the way, for the assertions at the end.
+struct RoadLog {
+  bool bought = false, locked = false, refreshed = false, merged = false, leveledUp = false, paused = false;
+  bool sawProps = false, sawStats = false;
+  std::string emptyPropsText;
+  int shopVisits = 0;
+  std::vector<std::string> hints;
+};
+
+// One player at the screen: reads what is up and answers it as a person would.
+class BattleHand {
+ public:
+  explicit BattleHand(ScreenPlayer& game) : _game(game) {}
+
+  // A tutorial hint is up: tap where its hand points, or anywhere when it has no target.
+  bool AnswerHint() {
+    for (int page = 0; page <= 9; ++page) {
+      const std::string path = "*/InGameTutorialUI/pages/Page" + std::to_string(page);
+      if (!_game.Sees(path)) continue;
+      log.hints.push_back("Page" + std::to_string(page));
+      if (_game.Sees(path + "/handRect")) {
+        // The hand points at its target: the tap goes there, through the dimmed blocker.
+        engine::GameObject* hand = _game.Find(path + "/handRect");
+        const engine::Vec2 at = _game.ScreenRect(hand).Center();
+        const std::string hit = _game.DescribeHit(at);
+        EXPECT_EQ(hit.find("imageDisableInput"), std::string::npos)
+            << "the hint's hand on " << path << " points at what the blocker covers: " << hit;
+        EXPECT_NE(hit.find("nothing"), 0u) << path << ": nothing under the hand";
+        _game.Press(at);
+        _game.Release();
+      } else if (_game.Sees(kHintMask) && _game.Reachable(_game.Find(kHintMask))) {
+        EXPECT_TRUE(_game.Tap(kHintMask)) << path;
+      } else {
+        // A hint over the battle that lets taps through: the next drag on the joystick ends it.
+        _game.Release();
+        _game.HoldJoystick({0, 1}, 0.1f);
+      }
+      _game.Step(2);
+      return true;
+    }
+    return false;
+  }
+
+  // Taps an element as a player would: a hint that comes up in the way is answered first.
+  ::testing::AssertionResult TapThrough(const std::string& path) {
+    for (int i = 0; i < 5 && AnswerHint(); ++i) {}
+    _game.WaitUntilTappable(path, 1);
+    for (int i = 0; i < 5 && AnswerHint(); ++i) {}
+    return _game.Tap(path);
+  }
+
+  // Lets the screen settle for the seconds, answering the hints that come up meanwhile.
+  void Settle(float seconds) {
+    for (float t = 0; t < seconds; t += 0.1f) {
+      if (!AnswerHint()) _game.Play(0.1f);
+      ClosePages();
+    }
+    CloseWeaponPopUp();
+  }
+
+  // Steers with the joystick until a screen other than the battle shows (or the seconds run out).
+  bool SteerUntilAScreen(float maxSeconds) {
+    const float step = 0.25f;
+    for (float t = 0; t < maxSeconds; t += step) {
+      if (ScreenUp()) {
+        _game.Release();
+        return true;
+      }
+      combat::MainPlayer* hero = FindInScene<combat::MainPlayer>();
+      battle::InGame* fight = FindInScene<battle::InGame>();
+      engine::Vec2 dir{0, 1};
+      if (hero && fight) dir = test_support::SteerHero(*hero, *fight, test_support::CrystalsOnMap());
+      _game.HoldJoystick(dir, step, true);
+    }
+    _game.Release();
+    return ScreenUp();
+  }
+
+  bool ScreenUp() const {
+    for (const char* screen : {"*/InGameTutorialUI/pages", kShop, "*/InGameUpgradeIntensifyUI/Safe", "*/InGameChooseBoxUI/Safe/contextObj",
+                               "*/InGameWinUI/Safe", "*/InGameFailedUI/Safe", "*/InGamePlayerReviveUI/Safe",
+                               "*/InGameCallCharacterHelpUI/Safe", "*/InGameOpenADBoxUI/Safe"})
+      if (_game.Sees(screen)) {
+        if (std::string(screen) == "*/InGameTutorialUI/pages") {
+          bool page = false;
+          for (int i = 0; i <= 9; ++i) page = page || _game.Sees(std::string(screen) + "/Page" + std::to_string(i));
+          if (!page) continue;
+        }
+        return true;
+      }
+    return false;
+  }
+
+  // The wave shop on its first visit: buy, lock, refresh and (when two equal weapons are held)
+  // merge by dragging one onto the other; then the next wave.
+  static bool HasFatalFailure() { return ::testing::Test::HasFatalFailure(); }
+
+  void UseShop() {
+    ++log.shopVisits;
+    Settle(1.5f);
+    _game.WaitUntilTappable(std::string(kShop) + "/Safe/btnContinuePlay", 5);
+    const int crystals = Number(_game.TextOf(std::string(kShop) + "/Safe/CrystalDisplayBar/textCrystalNum"));
+    if (!log.bought) {
+      for (int i = 0; i < 4 && !log.bought; ++i) {
+        const int price = Number(_game.TextOf(Card(i, "buttonPanel/btnClickBuy/buyPrice")));
+        if (price < 0 || price > crystals || !_game.Sees(Card(i, "buttonPanel/btnClickBuy"))) continue;
+        const std::string name = _game.TextOf(Card(i, "front/textName"));
+        ASSERT_TRUE(TapThrough(Card(i, "buttonPanel/btnClickBuy"))) << name;
+        Settle(1);
+        const int after = Number(_game.TextOf(std::string(kShop) + "/Safe/CrystalDisplayBar/textCrystalNum"));
+        EXPECT_EQ(after, crystals - price) << "buying " << name << " for " << price;
+        log.bought = true;
+      }
+    }
+    CloseWeaponPopUp();
+    if (!log.merged) MergeByDrag();
+    if (HasFatalFailure()) return;
+    CloseWeaponPopUp();
+    if (!log.locked) {
+      for (int i = 0; i < 4 && !log.locked; ++i) {
+        if (!_game.Sees(Card(i, "front/btnLock"))) continue;
+        ASSERT_TRUE(TapThrough(Card(i, "front/btnLock")));
+        EXPECT_TRUE(_game.Sees(Card(i, "front/btnLock/lockIcon"))) << "a locked card shows its lock";
+        ASSERT_TRUE(TapThrough(Card(i, "front/btnLock")));  // unlocked again, so the refresh renews it
+        EXPECT_TRUE(_game.Sees(Card(i, "front/btnLock/unlockIcon")));
+        log.locked = true;
+      }
+    }
+    for (int i = 0; i < 5 && AnswerHint(); ++i) {}
+    CloseWeaponPopUp();
+    const std::string refresh = std::string(kShop) + "/Safe/btnRefreshByCrystal";
+    const int price = Number(_game.TextOf(refresh + "/refreshConsumeText"));
+    const int now = Number(_game.TextOf(std::string(kShop) + "/Safe/CrystalDisplayBar/textCrystalNum"));
+    if (!log.refreshed && price > 0 && price <= now) {
+      ASSERT_TRUE(TapThrough(refresh));
+      Settle(1);
+      EXPECT_EQ(Number(_game.TextOf(std::string(kShop) + "/Safe/CrystalDisplayBar/textCrystalNum")), now - price);
+      // The cards are on offer again at once.
+      _game.Step(2);
+      EXPECT_TRUE(_game.Sees(Card(0, "buttonPanel")));
+      log.refreshed = true;
+    }
+    for (int i = 0; i < 5 && AnswerHint(); ++i) {}
+    CloseWeaponPopUp();
+    Settle(0.5f);
+    _game.WaitUntilTappable(std::string(kShop) + "/Safe/btnContinuePlay", 3);
+    ASSERT_TRUE(TapThrough(std::string(kShop) + "/Safe/btnContinuePlay"));
+    Settle(1);
+  }
+
+  // The props and stats pages the hints open: looked at and closed.
+  void ClosePages() {
+    const std::string props = "*/InGamePropsPackage/Safe/Panel";
+    if (_game.Sees(props)) {
+      log.sawProps = true;
+      // An empty page says so; a page with props shows them.
+      if (!_game.Sees(props + "/parent/PropsPackageStrip")) log.emptyPropsText = _game.TextOf(props + "/emptyText");
+      EXPECT_TRUE(TapThrough(props + "/btnClose"));
+    }
+    const std::string stats = "*/InGameAttViewUI/Safe/Panel";
+    if (_game.Sees(stats)) {
+      log.sawStats = true;
+      EXPECT_TRUE(TapThrough(stats + "/btnClose"));
+    }
+  }
+
+  // The weapon pop-up: it leaves "Next wave" free, and its X closes it.
+  void CloseWeaponPopUp() {
+    const std::string popUp = std::string(kShop) + "/Safe/WeaponPanel/weaponDetailPanel";
+    if (!_game.Sees(popUp)) return;
+    for (int i = 0; i < 5 && AnswerHint(); ++i) {}
+    EXPECT_TRUE(_game.Reachable(_game.Find(std::string(kShop) + "/Safe/btnContinuePlay")))
+        << "the weapon pop-up covers Next wave";
+    EXPECT_TRUE(TapThrough(popUp + "/btnClose"));
+    EXPECT_FALSE(_game.Sees(popUp));
+  }
+
+  // The name of the weapon in a slot, as its pop-up shows it ("" for an empty slot).
+  std::string WeaponIn(int slot) {
+    if (!_game.Sees(Slot(slot) + "/btnClick/icon")) return "";
+    EXPECT_TRUE(TapThrough(Slot(slot) + "/btnClick"));
+    const std::string name = _game.TextOf(std::string(kShop) + "/Safe/WeaponPanel/weaponDetailPanel/name");
+    CloseWeaponPopUp();
+    return name;
+  }
+
+  // Two equal weapons in the first slots: dragging one onto the other merges them into one slot.
+  void MergeByDrag() {
+    const std::string first = WeaponIn(0), second = WeaponIn(1);
+    if (first.empty() || first != second) return;
+    ASSERT_TRUE(_game.Drag(Slot(1) + "/btnClick", Slot(0) + "/btnClick"));
+    Settle(1);
+    CloseWeaponPopUp();
+    EXPECT_FALSE(_game.Sees(Slot(1) + "/btnClick/icon")) << "the dragged weapon merged away";
+    EXPECT_TRUE(_game.Sees(Slot(0) + "/btnClick/icon"));
+    log.merged = true;
+  }
+
+  void ChooseLevelUp() {
+    Settle(0.5f);
+    _game.WaitUntilTappable("*/InGameUpgradeIntensifyUI/Safe/chooseStrips/Strip0/animParentRect/btnSelected", 5);
+    ASSERT_TRUE(TapThrough("*/InGameUpgradeIntensifyUI/Safe/chooseStrips/Strip0/animParentRect/btnSelected"));
+    log.leveledUp = true;
+  }
+
+  RoadLog log;
+
+ private:
+  ScreenPlayer& _game;
+};
+
+class PlayerRoad : public ::testing::TestWithParam<ScreenDevice> {};
+
+TEST_P(PlayerRoad, AFreshInstallPlaysItsFirstBattleToTheResultAndGoesHome) {
+  ScreenPlayer game(GetParam().profile);
+  BattleHand hand(game);
+
+  // Loading, then straight into the first battle's weapon pick.
+  ASSERT_TRUE(game.WaitForScene("InGame", 60)) << game.SceneName();
+  ASSERT_TRUE(game.WaitForText("Choose your first weapon", 20));
+  ASSERT_TRUE(game.WaitUntilTappable(std::string(kWeaponPick) + "/strips/Strip0", 10));
+  EXPECT_EQ(game.TextOf(std::string(kWeaponPick) + "/textWeaponName"), "Weapon");
+  // One tap picks a weapon, even with the hint up.
+  ASSERT_TRUE(game.Tap(std::string(kWeaponPick) + "/strips/Strip0"));
+  const std::string picked = game.TextOf(std::string(kWeaponPick) + "/textWeaponName");
+  EXPECT_NE(picked, "Weapon") << "the first tap picked nothing";
+  EXPECT_TRUE(game.Sees(std::string(kWeaponPick) + "/strips/Strip0/selectedObj"));
+  for (int i = 0; i < 5 && hand.AnswerHint(); ++i) {}
+  ASSERT_TRUE(game.Tap(std::string(kWeaponPick) + "/btnOK"));
+  ASSERT_TRUE(game.WaitUntilGone(kWeaponPick, 3));
+
+  // The battle: steered with the on-screen joystick, every screen answered as it comes.
+  bool ended = false;
+  for (int rounds = 0; rounds < 400 && !ended; ++rounds) {
+    ASSERT_TRUE(hand.SteerUntilAScreen(240)) << "nothing happened for four minutes";
+    if (hand.AnswerHint()) continue;
+    if (game.Sees(kShop)) {
+      hand.UseShop();
+      if (HasFatalFailure()) return;
+      if (!hand.log.paused) {
+        // Pause and back: the pause page, its settings page, and Resume back to the battle.
+        game.Play(0.5f);
+        ASSERT_TRUE(game.Tap("*/InGamePlayingUI/Safe/btnPause"));
+        ASSERT_TRUE(game.WaitForElement("*/InGamePauseUI/Safe/Panel", 2));
+        const double frozen = engine::Time::time();
+        game.Play(1);
+        EXPECT_NEAR(engine::Time::time(), frozen, 0.05) << "the battle stands still while paused";
+        ASSERT_TRUE(game.Tap("*/InGamePauseUI/Safe/Panel/btnClose"));
+        ASSERT_TRUE(game.WaitUntilGone("*/InGamePauseUI/Safe/Panel", 2));
+        game.Play(0.5f);
+        EXPECT_GT(engine::Time::time(), frozen + 0.2) << "the battle runs again";
+        // The settings page's Resume goes back to the battle, not to the pause page.
+        ASSERT_TRUE(hand.TapThrough("*/InGamePlayingUI/Safe/btnPause"));
+        ASSERT_TRUE(hand.TapThrough("*/InGamePauseUI/Safe/Panel/btnSetting"));
+        ASSERT_TRUE(game.WaitForElement("*/InGameSettingUI/Safe/Panel", 2));
+        ASSERT_TRUE(game.Tap("*/InGameSettingUI/Safe/Panel/btnClose"));
+        EXPECT_FALSE(game.Sees("*/InGameSettingUI/Safe/Panel"));
+        EXPECT_FALSE(game.Sees("*/InGamePauseUI/Safe/Panel")) << "Resume leaves the pause page too";
+        const double resumed = engine::Time::time();
+        game.Play(0.5f);
+        EXPECT_GT(engine::Time::time(), resumed + 0.2) << "the battle runs again";
+        hand.log.paused = true;
+      }
+    } else if (game.Sees("*/InGameUpgradeIntensifyUI/Safe")) {
+      hand.ChooseLevelUp();
+    } else if (game.Sees("*/InGameChooseBoxUI/Safe/contextObj")) {
+      game.WaitUntilTappable("*/InGameChooseBoxUI/Safe/contextObj/btnTake", 5);
+      ASSERT_TRUE(hand.TapThrough("*/InGameChooseBoxUI/Safe/contextObj/btnTake"));
+    } else if (game.Sees("*/InGameOpenADBoxUI/Safe")) {
+      // An ad box: no ad is watched, its "No thanks" turns it down once it shows.
+      game.WaitUntilTappable("*/InGameOpenADBoxUI/Safe/contextObj/btnLoseIt", 4);
+      ASSERT_TRUE(hand.TapThrough("*/InGameOpenADBoxUI/Safe/contextObj/btnLoseIt"));
+    } else if (game.Sees("*/InGamePlayerReviveUI/Safe")) {
+      // No ad, no coins: the player gives up.
+      ASSERT_TRUE(hand.TapThrough("*/InGamePlayerReviveUI/Safe/Panel/btnClose"));
+    } else if (game.Sees("*/InGameWinUI/Safe") || game.Sees("*/InGameFailedUI/Safe")) {
+      ended = true;
+    } else {
+      game.Screenshot("unknown-screen");
+      ADD_FAILURE() << "an unknown screen";
+      return;
+    }
+  }
+  ASSERT_TRUE(ended);
+  EXPECT_TRUE(hand.log.bought);
+  EXPECT_TRUE(hand.log.locked);
+  EXPECT_TRUE(hand.log.refreshed);
+  EXPECT_TRUE(hand.log.merged);
+  EXPECT_TRUE(hand.log.leveledUp);
+  EXPECT_TRUE(hand.log.paused);
+
+  // The result screen names the player's first chapter as every screen does: Chapter 1.
+  const std::string result = game.Sees("*/InGameWinUI/Safe") ? "*/InGameWinUI/Safe" : "*/InGameFailedUI/Safe";
+  game.Play(2);
+  EXPECT_EQ(game.TextOf(result + "/weaponPanel/textChapterNum"), "Chapter 1");
+  // Its end chest: peeked at, then turned down at once by its own button.
+  game.WaitUntilTappable(result + "/chestPanel/endChestPanel/btnPeekChest", 8);
+  ASSERT_TRUE(hand.TapThrough(result + "/chestPanel/endChestPanel/btnPeekChest"));
+  ASSERT_TRUE(game.WaitForElement("*/InGameEndADChestUI/Safe/Panel", 2));
+  EXPECT_TRUE(game.Tap("*/InGameEndADChestUI/Safe/Panel/btnLose")) << "the bonus chest can be closed at once";
+  ASSERT_TRUE(game.WaitUntilGone("*/InGameEndADChestUI/Safe/Panel", 2));
+  // The way home.
+  game.WaitUntilTappable(result + "/buttonOk/btnBackHome", 5);
+  ASSERT_TRUE(hand.TapThrough(result + "/buttonOk/btnBackHome"));
+  ASSERT_TRUE(game.WaitForScene("Home", 30)) << game.SceneName();
+}
+
+TEST_P(PlayerRoad, TheHomesBattleButtonSpendsEnergyOnceAndStartsTheNextBattle) {
+  // A player who has won the first chapter and played the home's guide through (what those store):
+  // the game opens at home.
+  test_support::TempDir data;
+  {
+    engine::PreferenceStore store;
+    ASSERT_TRUE(store.Open(engine::PreferenceStore::DefaultPath(data.str())));
+    store.SetInt("PersistenceData_System.Int32_ChapterSystem_UnlockChapterNumber", 1);
+    for (const char* chain : {"A", "B", "C", "D", "E"})
+      store.SetInt(std::string("PersistenceData_System.Boolean_HomeGuide_Chain") + chain + "_Done", 1);
+    store.Close();
+  }
+  ScreenPlayer::Options options;
+  options.device = GetParam().profile;
+  options.dataDir = data.str();
+  ScreenPlayer game(options);
+  ASSERT_TRUE(game.WaitForScene("Home", 60)) << game.SceneName();
+  const std::string play = "*/HomeMainUI/Safe/Bottom/_palyGameButton";
+  const std::string energy = "*/HomeHallUI/Safe/_powerButton/_leafText";
+  ASSERT_TRUE(game.WaitUntilTappable(play, 10)) << game.DescribeHit(game.ScreenRect(game.Find(play)).Center());
+  const int before = Number(game.TextOf(energy));
+  const int cost = -Number(game.TextOf(play + "/Cost"));
+  ASSERT_GT(cost, 0);
+  ASSERT_GE(before, cost);
+
+  // The Battle button opens the chapter list; the chapter's Play starts it. A quick second tap
+  // while the battle loads spends nothing more.
+  ASSERT_TRUE(game.Tap(play));
+  ASSERT_TRUE(game.WaitUntil([&] {
+    engine::ui::Text* chapterPlay = game.FindText("Play");
+    return chapterPlay && chapterPlay->gameObject() != game.Find(play + "/Caption");
+  }, 3)) << "the chapter list with its Play button";
+  EXPECT_EQ(Number(game.TextOf(energy)), before) << "nothing is spent before a chapter is chosen";
+  ASSERT_TRUE(game.TapText("Play"));
+  if (game.SeesText("Play") && game.Reachable(game.FindText("Play")->gameObject())) EXPECT_TRUE(game.TapText("Play"));
+  ASSERT_TRUE(game.WaitForScene("InGame", 30)) << game.SceneName() << " " << game.Screenshot("no-battle");
+  EXPECT_EQ(framework::App::Instance().GetSystem<home::LeafSystem>().LeafValue(), before - cost);
+  ASSERT_TRUE(game.WaitForText("Choose your first weapon", 20));
+  BattleHand hand(game);
+  ASSERT_TRUE(hand.TapThrough(std::string(kWeaponPick) + "/strips/Strip0"));
+  ASSERT_TRUE(hand.TapThrough(std::string(kWeaponPick) + "/btnOK"));
+  ASSERT_TRUE(game.WaitUntilGone(kWeaponPick, 3));
+  // The battle runs: the wave clock counts down under the joystick.
+  const int clock = Number(game.TextOf("*/InGamePlayingUI/Safe/textLevelTime"));
+  hand.SteerUntilAScreen(3);
+  for (int i = 0; i < 5 && hand.AnswerHint(); ++i) {}
+  hand.SteerUntilAScreen(3);
+  EXPECT_LT(Number(game.TextOf("*/InGamePlayingUI/Safe/textLevelTime")), clock);
+
+  // Home again through the settings page: the energy shown is what the battle cost.
+  ASSERT_TRUE(hand.TapThrough("*/InGamePlayingUI/Safe/btnPause"));
+  ASSERT_TRUE(hand.TapThrough("*/InGamePauseUI/Safe/Panel/btnSetting"));
+  ASSERT_TRUE(hand.TapThrough("*/InGameSettingUI/Safe/Panel/btnHome"));
+  ASSERT_TRUE(game.WaitForScene("Home", 30)) << game.SceneName();
+  game.WaitUntil([&] { return Number(game.TextOf(energy)) == before - cost; }, 3);
+  EXPECT_EQ(Number(game.TextOf(energy)), before - cost);
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, PlayerRoad, ::testing::ValuesIn(test_support::ScreenDevices()),
+                         test_support::ScreenDeviceName);
+
+}  // namespace
