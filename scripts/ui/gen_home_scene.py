@@ -258,8 +258,10 @@ def hall_ui():
             "children": [safe, mask]}
 
 
-def side_button(name, pos, color, tag):
-    return node(name, rect((0, 0), pos, (170, 170), (0, 0)),
+def side_button(name, pos, color, tag, corner=(0, 0)):
+    # corner: the screen corner the button keeps its place from (lower left or lower right), so
+    # wider screens (tablets) open a gap beside the Battle button instead of an overlap.
+    return node(name, rect(corner, pos, (170, 170), corner),
                 [image(color, "box", True, cornerRadius=0.3), {"type": "Button"}],
                 [node("Caption", rect((0.5, 0), (0, 28), (170, 50)), text("", 34, tag=tag))])
 
@@ -307,8 +309,8 @@ def main_ui():
                  node("Cost", rect((0.5, 0), (0, 18), (400, 40)), text("-5", 32, "#35C46A"))])
     buttons = [side_button("_homeHeroButton", (30, 60), "#8E5BFF", "home_hero"),
                side_button("_equipButton", (220, 60), "#3DA5FF", "home_equip"),
-               side_button("_storeButton", (690, 60), "#E5484D", "home_store"),
-               side_button("_dailyTaskButton", (880, 60), "#35C46A", "home_task")]
+               side_button("_storeButton", (-220, 60), "#E5484D", "home_store", (1, 0)),
+               side_button("_dailyTaskButton", (-30, 60), "#35C46A", "home_task", (1, 0))]
     bottom = node("Bottom", stretch(), [], [play] + buttons)
     safe = node("Safe", stretch(), [{"type": "SafeAreaFitSize"}], [bottom, offer_buttons(), task_tracker()])
     return {"name": "HomeMainUI", "active": False,

@@ -104,6 +104,8 @@ std::string MakeSave(const test_support::TempDir& data, int chaptersOpen, bool g
   engine::PreferenceStore store;
   if (!store.Open(engine::PreferenceStore::DefaultPath(data.str()))) return "";
   store.SetInt("PersistenceData_System.Int32_ChapterSystem_UnlockChapterNumber", chaptersOpen);
+  // A player level to go with it (the daily tasks open at level 2 with the second chapter).
+  if (chaptersOpen > 1) store.SetInt("PersistenceData_System.Int32_PlayerSystem_PlayerLevel", chaptersOpen + 1);
   if (guideDone)
     for (const char* chain : {"A", "B", "C", "D", "E"})
       store.SetInt(std::string("PersistenceData_System.Boolean_HomeGuide_Chain") + chain + "_Done", 1);
@@ -169,6 +171,46 @@ TEST_P(PlayerRoadAtHome, TheFirstHomeVisitPlaysEveryGuideToItsEndAndEveryPageOpe
     EXPECT_EQ(TopPage(), nullptr) << page << " closed back to the home";
   }
   EXPECT_GE(opened, 6);
+  EXPECT_EQ(game.SceneName(), "Home");
+}
+
+TEST_P(PlayerRoadAtHome, ASaveWithChaptersWonUsesTheDailyTasksAchievementsAndChapterSelect) {
+  test_support::TempDir data;
+  ScreenPlayer::Options options;
+  options.device = GetParam().profile;
+  options.dataDir = MakeSave(data, 4, true);
+  ASSERT_FALSE(options.dataDir.empty());
+  ScreenPlayer game(options);
+  HomeHand hand(game);
+  ASSERT_TRUE(game.WaitForScene("Home", 60)) << game.SceneName();
+  hand.CloseEntryPopUps();
+  if (HasFatalFailure()) return;
+
+  // Daily tasks: the list of the day's tasks, then the achievements tab, then closed.
+  const std::string tasks = "*/HomeMainUI/Safe/Bottom/_dailyTaskButton";
+  ASSERT_TRUE(game.WaitUntilTappable(tasks, 5)) << game.DescribeHit(game.ScreenRect(game.Find(tasks)).Center());
+  ASSERT_TRUE(game.Tap(tasks));
+  ASSERT_TRUE(game.WaitForElement("*/HomeDailyTaskPage/_backGround/_dailyContent/TaskList", 3));
+  EXPECT_TRUE(game.Sees("*/_dailyContent/TaskList/Viewport/Content/DailyTaskStrip0"));
+  game.Play(0.8f);
+  ASSERT_TRUE(game.Tap("*/HomeDailyTaskPage/_backGround/_achieveButton"));
+  ASSERT_TRUE(game.WaitForElement("*/_achieveContent/AchievementList/Viewport/Content/AchievementStrip0", 3))
+      << "the achievements tab shows its list";
+  EXPECT_FALSE(game.Sees("*/_dailyContent/TaskList")) << "one tab's content at a time";
+  ASSERT_TRUE(game.Tap("*/HomeDailyTaskPage/_backGround/_dailyButton"));
+  ASSERT_TRUE(game.WaitForElement("*/_dailyContent/TaskList", 3)) << "back on the daily tasks";
+  ASSERT_TRUE(hand.CloseTopPage());
+
+  // Chapter select: the won chapters and the next are open, each with its Play; the list closes.
+  const std::string play = "*/HomeMainUI/Safe/Bottom/_palyGameButton";
+  ASSERT_TRUE(game.WaitUntilTappable(play, 3)) << game.DescribeHit(game.ScreenRect(game.Find(play)).Center())
+                                               << " " << game.Screenshot("battle-covered");
+  ASSERT_TRUE(game.Tap(play));
+  ASSERT_TRUE(game.WaitForElement("*/HomeChapterCheckPage/_backGround", 3));
+  game.Play(1.5f);  // it scrolls to the player's chapter
+  EXPECT_TRUE(game.SeesText("Play")) << "the player's chapter can be played";
+  ASSERT_TRUE(hand.CloseTopPage());
+  EXPECT_EQ(TopPage(), nullptr);
   EXPECT_EQ(game.SceneName(), "Home");
 }
 
