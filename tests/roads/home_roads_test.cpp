@@ -159,6 +159,12 @@ TEST_P(PlayerRoadAtHome, TheFirstHomeVisitPlaysEveryGuideToItsEndAndEveryPageOpe
     ASSERT_TRUE(game.WaitUntil([] { return TopPage() != nullptr; }, 3)) << button << " opens a page";
     const std::string page = TopPage()->gameObject()->name();
     ++opened;
+    if (page == "HomeAddUpPayPage") {
+      // Its Claim with nothing bought yet: the player is told so.
+      game.Play(0.8f);
+      ASSERT_TRUE(game.TapText("Claim"));
+      EXPECT_TRUE(game.WaitForText("No rewards to claim", 1)) << "the Claim answers";
+    }
     for (int i = 0; i < 4 && TopPage(); ++i) {
       auto closed = hand.CloseTopPage();
       EXPECT_TRUE(closed) << "from " << button;
