@@ -277,7 +277,7 @@ def offer_buttons():
     for i, (name, color, tag) in enumerate(OFFERS):
         children.append(node(name, rect((1, 1), (-30, -300 - 160 * i), (140, 140), (1, 1)),
                              [image(color, "box", True, cornerRadius=0.3), {"type": "Button"}],
-                             [node("Caption", rect((0.5, 0), (0, 18), (160, 44)), text("", 28, tag=tag))]))
+                             [node("Caption", rect((0.5, 0), (0, 18), (176, 44)), text("", 28, tag=tag))]))
     return node("Offers", stretch(), [], children)
 
 
@@ -303,10 +303,11 @@ def main_ui():
     joystick = node("HomeJoystickUI", area,
                     [image("#00000000", "box", True), {"type": "HomeJoystickUI", "base": "Base", "knob": "Base/Knob"}],
                     [base])
-    play = node("_palyGameButton", rect((0.5, 0), (0, 60), (420, 150), (0.5, 0)),
+    # Between Gear (ending at 390) and Shop (starting 220 + 170 from the right edge) on the phone.
+    play = node("_palyGameButton", rect((0.5, 0), (0, 60), (280, 150), (0.5, 0)),
                 [image("#FFB020", "box", True, cornerRadius=0.4), {"type": "Button"}],
-                [node("Caption", rect((0.5, 0.5), (0, 10), (400, 80)), text("", 60, tag="home_play")),
-                 node("Cost", rect((0.5, 0), (0, 18), (400, 40)), text("-5", 32, "#35C46A"))])
+                [node("Caption", rect((0.5, 0.5), (0, 10), (270, 80)), text("", 60, tag="home_play")),
+                 node("Cost", rect((0.5, 0), (0, 18), (270, 40)), text("-5", 32, "#35C46A"))])
     buttons = [side_button("_homeHeroButton", (30, 60), "#8E5BFF", "home_hero"),
                side_button("_equipButton", (220, 60), "#3DA5FF", "home_equip"),
                side_button("_storeButton", (-220, 60), "#E5484D", "home_store", (1, 0)),

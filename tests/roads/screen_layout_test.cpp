@@ -84,7 +84,7 @@ bool Inside(const Rect& inner, const Rect& outer, float slack = 1.5f) {
 // cases report the faults and are skipped, so each shows in the test list until it is mended.
 bool AwaitsFix(const LayoutCase& c) {
   static const std::vector<std::string> pages = {"ui/HomeEquipUI", "ui/HomeEquipUpgradePage",
-                                                 "ui/HomeLimitedEquipBagPage", "ui/HomeMainUI"};
+                                                 "ui/HomeLimitedEquipBagPage"};
   return std::find(pages.begin(), pages.end(), c.templatePath) != pages.end();
 }
 
