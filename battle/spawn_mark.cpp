@@ -49,8 +49,10 @@ engine::Routine SpawnMark::ShowSpawn(engine::Vec2 pos) {
   // Held by the routine: the mark may be given back by someone else while we wait.
   engine::Ref<SpawnMark> self(this);
   float waited = 0;
+  // The wait runs on the game's clock, as the animation does: a mark shown while the game stands
+  // still (a pause, a screen over the battle) ends when its animation does, not by the timeout.
   while (self && !self->_animCompleted) {
-    co_await engine::WaitForSecondsRealtime(0.1f);
+    co_await engine::WaitForSeconds(0.1f);
     waited += 0.1f;
     if (waited >= kMaxWait) {
       engine::Console::Error("SpawnMark: the mark's animation did not report its end");

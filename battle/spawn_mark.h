@@ -9,8 +9,8 @@
 //
 // The mark's animation is its template's Animator: ShowSpawn restarts the animator's default state
 // and completes once the animator raises "AnimCompleted" (or reaches the end of that state), tested
-// every 100 ms of real time. A mark without an animator completes at once; one whose animation never
-// reports its end completes after kMaxWait real seconds, with an error, so its caller is never stuck.
+// every 100 ms of game time. A mark without an animator completes at once; one whose animation never
+// reports its end completes after kMaxWait seconds of game time, with an error, so its caller is never stuck.
 //
 // Template form: { "type": "SpawnMark", "red": {sprite}, "green": {sprite}, "blue": {sprite} }.
 #include <memory>

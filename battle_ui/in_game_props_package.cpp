@@ -86,6 +86,7 @@ void InGamePropsPackage::Bind() {
   _btnClose = _refs.Get<engine::ui::Button>(gameObject(), "btnClose");
   _parent = _refs.Get<engine::ui::RectTransform>(gameObject(), "parent");
   _detailPanel = _refs.Get<InGamePropsDetailPanel>(gameObject(), "detailPanel");
+  _emptyText = _refs.Object(gameObject(), "emptyText");
 }
 
 void InGamePropsPackage::OnEnable() {
@@ -110,6 +111,8 @@ void InGamePropsPackage::InitStrips() {
     row->OnClick.Add([this](const OwnedProp& p) { ClickStrip(p); });
     _stirps.push_back(row);
   }
+  // An empty page says why it is empty.
+  if (_emptyText) _emptyText->SetActive(_stirps.empty());
 }
 
 PropsPackageStrip* InGamePropsPackage::CreateStrip(const OwnedProp& item) {

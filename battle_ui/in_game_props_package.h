@@ -101,6 +101,7 @@ class InGamePropsPackage : public framework::ElementUI<battle::InGame> {
   engine::ui::RectTransform* _parent = nullptr;
   std::string _stripPrefab = "ui/battle/PropsPackageStrip";
   InGamePropsDetailPanel* _detailPanel = nullptr;
+  engine::GameObject* _emptyText = nullptr;  // the line an empty page shows
   std::vector<PropsPackageStrip*> _stirps;
   int _listener = 0;
 };

@@ -8,6 +8,8 @@
 #include "battle/in_game_effect.h"
 #include "battle/in_game_pool_manager.h"
 #include "battle/monster_pool.h"
+#include "engine/console.h"
+#include "engine/ui/ui_components.h"
 #include "combat/base_bullet.h"
 #include "combat/game_melee_weapon_attack.h"
 #include "combat/game_weapon.h"
@@ -148,7 +150,14 @@ void AddHeroSide(battle::BattleSceneParts& parts, const std::string& poolList) {
   engine::GameObject::Create("InGameBulletContainer")->AddComponent<InGameBulletContainer>();
   engine::GameObject::Create("WeaponSpecialActionControl")->AddComponent<WeaponSpecialActionControl>();
   engine::GameObject::Create("InGameEffect")->AddComponent<battle::InGameEffect>();
-  engine::GameObject::Create("Joystick")->AddComponent<JoystickUI>();
+  // The joystick's touch area, ring and knob; without its template it still steers, undrawn.
+  engine::ui::RegisterUIComponents();
+  engine::GameObject* joystick = engine::Templates::Instantiate(std::string(JoystickUI::kTemplate));
+  if (!joystick || !joystick->GetComponentInChildren<JoystickUI>(true)) {
+    engine::Console::Error("Battle: the joystick template " + std::string(JoystickUI::kTemplate) + " could not be built");
+    if (joystick) engine::GameObject::Destroy(joystick);
+    engine::GameObject::Create("Joystick")->AddComponent<JoystickUI>();
+  }
   MainPlayer* hero = BuildHeroObject();
   parts.Hero = hero;
   // The battle camera draws the world and follows the hero inside the map.

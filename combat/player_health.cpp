@@ -16,6 +16,9 @@
 #include "engine/render/material.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/time.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "framework/math_helpers.h"
 
 namespace combat {
@@ -266,7 +269,14 @@ float PlayerHPView::GetHpProgress() const {
 
 void PlayerHPView::Refresh() {
   _shown = GetHpProgress();
-  _text = Context ? std::to_string(Context->DataModel->CurrentHp.Value()) : std::string();
+  const int hp = Context ? Context->DataModel->CurrentHp.Value() : 0;
+  _text = Context ? std::to_string(hp) + "/" + std::to_string(PlayerDataModel::MaxHP()) : std::string();
+  engine::GameObject* bar = engine::ui::EventSystem::Find(kHudBarPath);
+  if (!bar) return;
+  if (engine::Transform* fill = bar->transform()->Find("Fill"))
+    if (auto* image = fill->gameObject()->GetComponent<engine::ui::Image>()) image->setFillAmount(std::clamp(_shown, 0.0f, 1.0f));
+  if (engine::Transform* label = bar->transform()->Find("textHp"))
+    if (auto* text = label->gameObject()->GetComponent<engine::ui::Text>()) text->setText(_text);
 }
 
 void PlayerHPView::OnEnable() {

@@ -115,8 +115,11 @@ class PlayerBlinkEffect : public framework::ElementBehavior<MainPlayer> {
   uint64_t _routine = 0;
 };
 
+// The hero's health as the player sees it: the battle HUD's bar ("HpBar", its "Fill" and its
+// "textHp": current / max), kept up to date as the health or its maximum change.
 class PlayerHPView : public framework::ElementUI<MainPlayer> {
  public:
+  static constexpr const char* kHudBarPath = "BattleScreens/BattleCanvas/InGameTopDisplayUI/Safe/HpBar";
   float GetHpProgress() const;
   // What the bar and the text show.
   float Shown() const { return _shown; }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "battle/att_group.h"
 #include "battle/att_helper.h"
 #include "combat/main_player.h"
@@ -10,6 +12,7 @@
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/screen.h"
 #include "engine/time.h"
+#include "engine/ui/node_path.h"
 #include "framework/audio_manager.h"
 
 namespace combat {
@@ -43,11 +46,12 @@ void JoystickUI::OnPointerDown(engine::Vec2 screen) {
   _pressed = true;
   _ring = screen * CanvasUnitsPerPixel();
   _knob = {};
+  _target = _joystickTransparency;
 }
 
 void JoystickUI::OnBeginDrag() {
   _dragging = true;
-  _opacity = _joystickTransparency;
+  _target = _joystickTransparency;
 }
 
 void JoystickUI::OnDrag(engine::Vec2 screen) {
@@ -59,34 +63,65 @@ void JoystickUI::OnEndDrag() { ResetState(); }
 
 void JoystickUI::OnPointerUp() {
   _pressed = false;
-  _opacity = 0;
+  _target = 0;
 }
 
 void JoystickUI::ResetState() {
   _dragging = false;
   _knob = {};
   JoystickDir = {};
-  _opacity = 0;
+  _target = 0;
+}
+
+void JoystickUI::OnPointerDown(engine::ui::PointerEventData& e) {
+  if (PollInput) OnPointerDown(e.position);
+}
+void JoystickUI::OnPointerUp(engine::ui::PointerEventData&) {
+  if (!PollInput) return;
+  if (_dragging) OnEndDrag();
+  if (_pressed) OnPointerUp();
+}
+void JoystickUI::OnBeginDrag(engine::ui::PointerEventData& e) {
+  if (!PollInput || !_pressed) return;
+  OnBeginDrag();
+  OnDrag(e.position);
+}
+void JoystickUI::OnDrag(engine::ui::PointerEventData& e) {
+  if (PollInput && _pressed) OnDrag(e.position);
+}
+void JoystickUI::OnEndDrag(engine::ui::PointerEventData&) {
+  if (PollInput && _dragging) OnEndDrag();
+}
+
+void JoystickUI::Deserialize(const nlohmann::json& data) {
+  _ringPath = data.value("ring", _ringPath);
+  _knobPath = data.value("knob", _knobPath);
+  _joystickTransparency = data.value("transparency", _joystickTransparency);
 }
 
 void JoystickUI::Update() {
-  if (!PollInput) return;
-  const engine::Pointer* p = PrimaryPointer();
-  if (!p) return;
-  switch (p->phase) {
-    case engine::PointerPhase::Began: OnPointerDown(p->position); break;
-    case engine::PointerPhase::Moved:
-      if (!_pressed) break;
-      if (!_dragging) OnBeginDrag();
-      OnDrag(p->position);
-      break;
-    case engine::PointerPhase::Ended:
-    case engine::PointerPhase::Canceled:
-      if (_dragging) OnEndDrag();
-      if (_pressed) OnPointerUp();
-      break;
-    case engine::PointerPhase::Stationary: break;
+  // The ring and the knob fade towards their opacity over kFadeSeconds, on real time (a paused
+  // battle still lets go of its joystick).
+  const float step = _joystickTransparency / kFadeSeconds * engine::Time::unscaledDeltaTime();
+  _opacity = _opacity < _target ? std::min(_target, _opacity + step) : std::max(_target, _opacity - step);
+  Draw();
+}
+
+void JoystickUI::Draw() {
+  if (!_ringRect) {
+    if (engine::GameObject* ring = engine::ui::FindRelative(gameObject(), _ringPath)) {
+      _ringRect = ring->GetComponent<engine::ui::RectTransform>();
+      _ringImage = ring->GetComponent<engine::ui::Graphic>();
+    }
+    if (engine::GameObject* knob = engine::ui::FindRelative(gameObject(), _knobPath)) {
+      _knobRect = knob->GetComponent<engine::ui::RectTransform>();
+      _knobImage = knob->GetComponent<engine::ui::Graphic>();
+    }
   }
+  if (engine::ui::RectTransform* ring = _ringRect.Get()) ring->setAnchoredPosition(_ring);
+  if (engine::ui::RectTransform* knob = _knobRect.Get()) knob->setAnchoredPosition(_knob);
+  for (engine::ui::Graphic* g : {_ringImage.Get(), _knobImage.Get()})
+    if (g) g->setAlpha(_opacity);
 }
 
 // ---- PlayerInputDirectControl ----
@@ -151,6 +186,8 @@ void PlayerInputJoystickControl::Step() {
   const engine::Vec2 dir = joystick ? joystick->JoystickDir : engine::Vec2{};
   Context->InputModel->XAxis = dir.x;
   Context->InputModel->YAxis = dir.y;
+  // The desktop build has a keyboard: held keys steer, the joystick otherwise.
+  if (dir.SqrLength() == 0) PlayerInputEditorControl::Update(*Context);
 }
 
 void PlayerInputJoystickControl::OnDisable() {

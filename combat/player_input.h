@@ -13,6 +13,9 @@
 #include "combat/player_models.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/math.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
 #include "framework/element_components.h"
 #include "framework/mono_singleton.h"
 
@@ -20,12 +23,24 @@ namespace combat {
 
 class MainPlayer;
 
-// The on-screen joystick of the battle screen. It follows the primary pointer (the mouse or the
-// first finger) by itself: a press puts the ring there, a drag moves the knob, lifting ends it.
-class JoystickUI : public framework::MonoSingleton<JoystickUI> {
+// The on-screen joystick of the battle screen: its template ("ui/battle/Joystick") is a touch area
+// under the battle screens, so a screen over the battle takes its own taps. A press on the area
+// puts the ring there, a drag moves the knob, lifting ends it; the ring and the knob fade in and
+// out over 0.5 s.
+//
+// Template fields: "ring" and "knob" (node paths from the area), "transparency" (their opacity
+// while held).
+class JoystickUI : public framework::MonoSingleton<JoystickUI>,
+                   public engine::ui::IPointerDownHandler,
+                   public engine::ui::IPointerUpHandler,
+                   public engine::ui::IBeginDragHandler,
+                   public engine::ui::IDragHandler,
+                   public engine::ui::IEndDragHandler {
  public:
   // The knob's largest offset from the ring's centre, canvas units (the canvas is 1080 wide).
   static constexpr float kKnobRadius = 100;
+  static constexpr float kFadeSeconds = 0.5f;
+  static constexpr const char* kTemplate = "ui/battle/Joystick";
   float _joystickTransparency = 0.9f;
 
   engine::Vec2 JoystickDir;  // length at most 1
@@ -36,6 +51,13 @@ class JoystickUI : public framework::MonoSingleton<JoystickUI> {
   void OnDrag(engine::Vec2 screen);
   void OnEndDrag();
   void OnPointerUp();
+  // The same, as the UI's event system delivers them on the joystick's area.
+  void OnPointerDown(engine::ui::PointerEventData& e) override;
+  void OnPointerUp(engine::ui::PointerEventData& e) override;
+  void OnBeginDrag(engine::ui::PointerEventData& e) override;
+  void OnDrag(engine::ui::PointerEventData& e) override;
+  void OnEndDrag(engine::ui::PointerEventData& e) override;
+  void Deserialize(const nlohmann::json& data) override;
   // What the end of a drag does: knob back, no direction, faded out.
   void ResetState();
 
@@ -44,17 +66,25 @@ class JoystickUI : public framework::MonoSingleton<JoystickUI> {
   float Opacity() const { return _opacity; }
   bool IsDragging() const { return _dragging; }
 
-  // Whether the joystick reads the pointers itself (true by default).
+  // Whether the joystick takes pointer events (true by default; a scripted player turns it off
+  // and writes JoystickDir itself).
   bool PollInput = true;
+  // The opacity the ring and the knob fade to.
+  float TargetOpacity() const { return _target; }
 
  protected:
   void Update() override;
 
  private:
   static float CanvasUnitsPerPixel();
+  void Draw();
   engine::Vec2 _ring;  // canvas units
   engine::Vec2 _knob;  // offset from the ring, canvas units
   float _opacity = 0;
+  float _target = 0;
+  std::string _ringPath = "Ring", _knobPath = "Ring/Knob";
+  engine::Ref<engine::ui::RectTransform> _ringRect, _knobRect;
+  engine::Ref<engine::ui::Graphic> _ringImage, _knobImage;
   bool _pressed = false;
   bool _dragging = false;
 };

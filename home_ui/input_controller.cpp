@@ -50,8 +50,15 @@ bool ClickMarkerAt(engine::Camera* camera, engine::Vec2 screenPoint) {
 }
 
 void InputController::OnEnable() {
-  Input = std::make_unique<PhoneInput>(Context ? Context->PlayerCamera.Get() : nullptr);
+  engine::Camera* camera = Context ? Context->PlayerCamera.Get() : nullptr;
+  Input = std::make_unique<PhoneInput>(camera);
+  Keyboard = std::make_unique<WindowsInput>(camera);
   _started = false;
+}
+
+engine::Vec2 InputController::Direction() const {
+  if (Keyboard && Keyboard->Direction.SqrLength() > 0) return Keyboard->Direction;
+  return Input ? Input->Direction : engine::Vec2{};
 }
 
 void InputController::Update() {
@@ -59,8 +66,10 @@ void InputController::Update() {
   if (!_started) {
     _started = true;
     Input->Start();
+    if (Keyboard) Keyboard->Start();
   }
   Input->Update();
+  if (Keyboard) Keyboard->Update();
   // Taps go to the building markers; only the marker's own page test decides whether they act.
   for (const engine::InputEvent& e : engine::Input::frameEvents()) {
     if (e.type != engine::InputEvent::Type::PointerDown || e.pointerId > 1) continue;

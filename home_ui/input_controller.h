@@ -45,9 +45,15 @@ class WindowsInput : public InputAbstract {
 // RayClick. True when one was found.
 bool ClickMarkerAt(engine::Camera* camera, engine::Vec2 screenPoint);
 
+// The home's steering: the on-screen joystick, and on this desktop build (a keyboard is there)
+// the keys as well, which win while one is held.
 class InputController : public framework::ElementBehavior<Home> {
  public:
   std::unique_ptr<InputAbstract> Input;
+  std::unique_ptr<InputAbstract> Keyboard;  // WindowsInput on the desktop build
+
+  // This frame's steering, length at most 1.
+  engine::Vec2 Direction() const;
 
  protected:
   void OnEnable() override;

@@ -66,7 +66,7 @@ void PlayerController::OnDisable() {
 engine::Vec2 PlayerController::SteeringDirection() const {
   if (!Context || !Context->Controllers().Contains<InputController>()) return {};
   InputController* input = Context->GetController<InputController>();
-  return input->Input ? input->Input->Direction : engine::Vec2{};
+  return input->Direction();
 }
 
 void PlayerController::Init(framework::CharacterName hero) {

@@ -64,8 +64,8 @@ def panel(name, rt, children=(), color=PANEL, extra=(), active=True):
     return node(name, rt, [image(color, ROUND_SMALL, raycast=True)] + list(extra), children, active=active)
 
 
-def crystal_bar(name="CrystalDisplayBar", pos=(-40, -60)):
-    return node(name, rect((1, 1), pos, (240, 72), (1, 1)),
+def crystal_bar(name="CrystalDisplayBar", pos=(-40, -60), corner=(1, 1), size=(240, 72)):
+    return node(name, rect(corner, pos, size, corner),
                 [image("#0E1320D0", ROUND, raycast=False), {"type": "CrystalDisplayBar"}],
                 [node("Icon", rect((0, 0.5), (40, 0), (44, 52)), [image(CRYSTAL, CRYSTAL_SHAPE)]),
                  label("textCrystalNum", stretch((76, 0), (-16, 0)), "0", 40, CRYSTAL, "MiddleRight", True)])
@@ -128,10 +128,17 @@ def top_display_ui():
         node("CoinRow", rect((0, 1), (24, -110), (220, 60), (0, 1)), [image("#0E1320C8", ROUND)],
              [node("Coin", rect((0, 0.5), (32, 0), (42, 42)), [image(COIN, CIRCLE)]),
               label("textCollectCoin", stretch((62, 0), (-14, 0)), "0", 36, COIN, "MiddleRight", True)]),
-        node("boxStripObj", rect((0, 1), (24, -180), (160, 56), (0, 1)), [image("#0E1320C8", ROUND)],
+        # The hero's health: a bar and its figures, drawn by the hero's HP view.
+        node("HpBar", rect((0, 1), (24, -184), (300, 48), (0, 1)), [image("#0E1320C8", ROUND)], [
+            node("Fill", stretch((4, 4), (-4, -4)),
+                 [image(RED, None, imageType="Filled", fillMethod="Horizontal", fillOrigin=0, fillAmount=1)]),
+            label("textHp", stretch((12, 0), (-12, 0)), "", 30, TEXT, bold=True)]),
+        # The run's crystals, as the shop shows them.
+        crystal_bar(pos=(24, -246), corner=(0, 1), size=(220, 60)),
+        node("boxStripObj", rect((0, 1), (24, -320), (160, 56), (0, 1)), [image("#0E1320C8", ROUND)],
              [node("Box", rect((0, 0.5), (30, 0), (40, 36)), [image("#C98A3A", ROUND_SMALL)]),
               label("boxNumText", stretch((56, 0), (-12, 0)), "x0", 32, TEXT, "MiddleRight", True)], active=False),
-        node("adBoxStripObj", rect((0, 1), (24, -244), (160, 56), (0, 1)), [image("#0E1320C8", ROUND)],
+        node("adBoxStripObj", rect((0, 1), (24, -384), (160, 56), (0, 1)), [image("#0E1320C8", ROUND)],
              [node("ADBox", rect((0, 0.5), (30, 0), (40, 36)), [image(PURPLE, ROUND_SMALL)]),
               label("adBoxNumText", stretch((56, 0), (-12, 0)), "x0", 32, TEXT, "MiddleRight", True)], active=False),
     ] + ad_items
@@ -603,6 +610,9 @@ def props_package_ui():
         node("parent", rect((0.5, 1), (0, -140), (940, 1000), (0.5, 1)),
              [{"type": "GridLayoutGroup", "cellSize": [170, 170], "spacing": [20, 20], "childAlignment": "UpperLeft",
                "padding": [10, 10, 10, 10]}]),
+        # Shown while the player holds no props.
+        label("emptyText", rect((0.5, 1), (0, -400), (860, 120), (0.5, 1)), "", 36, SUB, tag="ingame_no_props",
+              active=False),
         node("detailPanel", rect((0.5, 0), (0, 30), (920, 230), (0.5, 0)), [image("#0E1320F8", ROUND_SMALL),
                                                                               {"type": "InGamePropsDetailPanel"}], [
             label("textName", rect((0.5, 1), (0, -16), (860, 56), (0.5, 1)), "", 38, GOLD, bold=True),
@@ -652,13 +662,28 @@ def tutorial_ui():
                                            node("pages", stretch(), [], pages)])
 
 
+# ---- the battle's on-screen joystick -----------------------------------------------------------
+def joystick_ui():
+    """The touch area under the battle screens (any drag on the battlefield steers), with the ring
+    that appears where the finger goes down and the knob that follows it."""
+    ring = node("Ring", rect((0, 0), (0, 0), (240, 240)), [image("#FFFFFF", {"shape": "ring", "thickness": 0.12})], [
+        node("Knob", rect((0.5, 0.5), (0, 0), (110, 110)), [image("#FFFFFF", CIRCLE)])])
+    area = node("Area", stretch(), [image("#00000000", raycast=True),
+                                    {"type": "JoystickUI", "ring": "Ring", "knob": "Ring/Knob", "transparency": 0.9}],
+                [ring])
+    return {"name": "Joystick", "components": [
+        stretch(), {"type": "Canvas", "sortingOrder": 5},
+        {"type": "CanvasScaler", "scaleMode": "ScaleWithScreenSize", "referenceResolution": [1080, 1920],
+         "matchWidthOrHeight": 0}], "children": [area]}
+
+
 def main():
     with open(os.path.join(ASSETS, "config", "AttDataConfig.json")) as f:
         att_tags = {row["IntID"]: row["NameTag"] for row in json.load(f)}
     for doc in [playing_ui(), top_display_ui(), pos_tips_ui(), screen_tips_strip(), daily_challenge_ui(), weapon_selected_ui(), shop_ui(),
                 upgrade_intensify_ui(), choose_box_ui(), open_ad_box_ui(), call_character_help_ui(), revive_ui(),
                 result_ui(True), result_ui(False), end_chest_ui(), pause_ui(), setting_ui(), att_view_ui(att_tags),
-                props_package_ui(), props_strip(), tutorial_ui()]:
+                props_package_ui(), props_strip(), tutorial_ui(), joystick_ui()]:
         write(doc)
 
 

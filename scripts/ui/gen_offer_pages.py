@@ -276,7 +276,8 @@ def limited_equip_page():
                    [{"type": "HorizontalLayoutGroup", "spacing": 24, "childAlignment": "MiddleCenter",
                      "childControlWidth": False, "childControlHeight": False,
                      "childForceExpandWidth": False, "childForceExpandHeight": False}])
-    children = [title("offer_equip_bag_title"), close_button(),
+    # The title's size leaves its one line room in the panel: "Limited Equipment Pack" at 60 wraps.
+    children = [title("offer_equip_bag_title", size=52), close_button(),
                 label("_timeCountDown", rect((0.5, 1), (0, -140), (700, 50)), "", 34, "#B8C2D6"), content,
                 button("_shopButton", rect((0.5, 0), (0, 50), (420, 120), (0.5, 0)), ORANGE, "offer_buy")]
     return page("HomeLimitedEquipBagPage", "PopPage", [mask(), panel((900, 760), children)])

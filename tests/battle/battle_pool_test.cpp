@@ -8,6 +8,7 @@
 #include "battle/console_capture.h"
 #include "engine/render/animator.h"
 #include "engine/render/material.h"
+#include "engine/time.h"
 #include "engine/tween/tweens.h"
 #include "framework/job.h"
 #include "framework/yielders.h"
@@ -148,6 +149,26 @@ TEST_F(BattlePoolTest, PickupLooksAndLanding) {
   auto* next = InGamePoolAbstractObject::Create<battle::MagnetStone>();
   ASSERT_EQ(next, magnet);
   EXPECT_EQ(next->transform()->localScale, (Vec2{1, 1}));
+}
+
+TEST_F(BattlePoolTest, AMarkShownWhileTheGameStandsStillEndsWithItsAnimationNotByTheTimeout) {
+  MakePools({{SpawnMark::PoolID, MarkTemplate(), 1}});
+  SpawnMark* mark = SpawnMark::Create(SpawnMark::Color::Red);
+  ASSERT_NE(mark, nullptr);
+  battle_test::ConsoleCapture log;
+  bool done = false;
+  auto show = [](SpawnMark* m, bool* finished) -> engine::Routine {
+    co_await m->ShowSpawn({1, 1});
+    *finished = true;
+  };
+  engine::Time::setTimeScale(0);  // a screen over the battle
+  framework::Job::MakeImmediately(show(mark, &done));
+  StepSeconds(SpawnMark::kMaxWait + 1);
+  EXPECT_FALSE(done) << "the animation has not run";
+  engine::Time::setTimeScale(1);
+  StepSeconds(1);
+  EXPECT_TRUE(done);
+  EXPECT_EQ(log.Count("did not report its end"), 0);
 }
 
 TEST_F(BattlePoolTest, MarksPlayTheirAnimationIndependently) {

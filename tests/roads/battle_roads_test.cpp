@@ -9,6 +9,7 @@
 
 #include "battle/in_game.h"
 #include "combat/main_player.h"
+#include "engine/console.h"
 #include "engine/engine.h"
 #include "engine/preference_store.h"
 #include "framework/app.h"
@@ -16,6 +17,7 @@
 #include "support/engine_fixture.h"
 #include "engine/scene.h"
 #include "engine/time.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
 #include "support/first_battle.h"
 #include "support/screen_player.h"
@@ -55,8 +57,7 @@ int Number(const std::string& text) {
 // What the player did on the way, for the assertions at the end.
 struct RoadLog {
   bool bought = false, locked = false, refreshed = false, merged = false, leveledUp = false, paused = false;
-  bool sawProps = false, sawStats = false;
-  std::string emptyPropsText;
+  bool sawProps = false, sawStats = false, sawEmptyProps = false;
   int shopVisits = 0;
   std::vector<std::string> hints;
 };
@@ -208,7 +209,15 @@ class BattleHand {
     if (_game.Sees(props)) {
       log.sawProps = true;
       // An empty page says so; a page with props shows them.
-      if (!_game.Sees(props + "/parent/PropsPackageStrip")) log.emptyPropsText = _game.TextOf(props + "/emptyText");
+      bool anyProp = false;
+      if (engine::GameObject* list = _game.Find(props + "/parent"))
+        for (engine::Transform* row : list->transform()->children()) anyProp = anyProp || ScreenPlayer::Visible(row->gameObject());
+      if (!anyProp) {
+        log.sawEmptyProps = true;
+        EXPECT_FALSE(_game.TextOf(props + "/emptyText").empty()) << "an empty props page says nothing";
+      } else {
+        EXPECT_FALSE(_game.Sees(props + "/emptyText")) << "a page with props says it has none";
+      }
       EXPECT_TRUE(TapThrough(props + "/btnClose"));
     }
     const std::string stats = "*/InGameAttViewUI/Safe/Panel";
@@ -257,6 +266,14 @@ class BattleHand {
     log.leveledUp = true;
   }
 
+  // Answers what stands over the battle (hints, a level-up) until the pause button can be tapped.
+  void BackToTheBattle() {
+    for (int k = 0; k < 10 && !_game.Reachable(_game.Find("*/InGamePlayingUI/Safe/btnPause")); ++k) {
+      Settle(0.5f);
+      if (_game.Sees("*/InGameUpgradeIntensifyUI/Safe/chooseStrips")) ChooseLevelUp();
+    }
+  }
+
   RoadLog log;
 
  private:
@@ -282,6 +299,27 @@ TEST_P(PlayerRoad, AFreshInstallPlaysItsFirstBattleToTheResultAndGoesHome) {
   for (int i = 0; i < 5 && hand.AnswerHint(); ++i) {}
   ASSERT_TRUE(game.Tap(std::string(kWeaponPick) + "/btnOK"));
   ASSERT_TRUE(game.WaitUntilGone(kWeaponPick, 3));
+  // The HUD shows the hero's health (a full bar, "current/max") and the run's crystals.
+  const std::string hp = game.TextOf("*/InGameTopDisplayUI/Safe/HpBar/textHp");
+  ASSERT_NE(hp.find('/'), std::string::npos) << "no health shown: \"" << hp << "\"";
+  EXPECT_EQ(hp.substr(0, hp.find('/')), hp.substr(hp.find('/') + 1)) << "a new run starts at full health";
+  EXPECT_EQ(game.TextOf("*/InGameTopDisplayUI/Safe/CrystalDisplayBar/textCrystalNum"), "0");
+
+  // The on-screen joystick: its ring shows where the finger went down and fades in, the knob
+  // follows the finger, and both fade out once it lifts.
+  for (int i = 0; i < 5 && hand.AnswerHint(); ++i) {}
+  game.HoldJoystick({1, 0}, 0.6f, true);
+  engine::GameObject* ring = game.Find("*/Joystick/Area/Ring");
+  ASSERT_NE(ring, nullptr);
+  EXPECT_GT(ring->GetComponent<engine::ui::Graphic>()->alpha(), 0.8f) << "the ring has faded in";
+  engine::GameObject* knob = game.Find("*/Joystick/Area/Ring/Knob");
+  ASSERT_NE(knob, nullptr);
+  EXPECT_GT(game.ScreenRect(knob).Center().x, game.ScreenRect(ring).Center().x + 10) << "the knob follows the finger";
+  game.Release();
+  game.Play(0.25f);
+  EXPECT_GT(ring->GetComponent<engine::ui::Graphic>()->alpha(), 0.1f) << "the ring fades out over half a second";
+  game.Play(0.4f);
+  EXPECT_LT(ring->GetComponent<engine::ui::Graphic>()->alpha(), 0.01f) << "the ring has faded out";
 
   // The battle: steered with the on-screen joystick, every screen answered as it comes.
   bool ended = false;
@@ -289,16 +327,24 @@ TEST_P(PlayerRoad, AFreshInstallPlaysItsFirstBattleToTheResultAndGoesHome) {
     ASSERT_TRUE(hand.SteerUntilAScreen(240)) << "nothing happened for four minutes";
     if (hand.AnswerHint()) continue;
     if (game.Sees(kShop)) {
+      const int hudCrystals = Number(game.TextOf("*/InGameTopDisplayUI/Safe/CrystalDisplayBar/textCrystalNum"));
+      EXPECT_EQ(hudCrystals, Number(game.TextOf(std::string(kShop) + "/Safe/CrystalDisplayBar/textCrystalNum")))
+          << "the HUD counts the crystals the shop has to spend";
       hand.UseShop();
       if (HasFatalFailure()) return;
       if (!hand.log.paused) {
         // Pause and back: the pause page, its settings page, and Resume back to the battle.
-        game.Play(0.5f);
+        hand.BackToTheBattle();
         ASSERT_TRUE(game.Tap("*/InGamePlayingUI/Safe/btnPause"));
         ASSERT_TRUE(game.WaitForElement("*/InGamePauseUI/Safe/Panel", 2));
         const double frozen = engine::Time::time();
         game.Play(1);
         EXPECT_NEAR(engine::Time::time(), frozen, 0.05) << "the battle stands still while paused";
+        // The props held so far, from the pause page, and back to it.
+        ASSERT_TRUE(hand.TapThrough("*/InGamePauseUI/Safe/Panel/btnPreviewProps"));
+        ASSERT_TRUE(game.WaitForElement("*/InGamePropsPackage/Safe/Panel", 2));
+        hand.ClosePages();
+        EXPECT_FALSE(game.Sees("*/InGamePropsPackage/Safe/Panel"));
         ASSERT_TRUE(game.Tap("*/InGamePauseUI/Safe/Panel/btnClose"));
         ASSERT_TRUE(game.WaitUntilGone("*/InGamePauseUI/Safe/Panel", 2));
         game.Play(0.5f);
@@ -342,6 +388,8 @@ TEST_P(PlayerRoad, AFreshInstallPlaysItsFirstBattleToTheResultAndGoesHome) {
   EXPECT_TRUE(hand.log.merged);
   EXPECT_TRUE(hand.log.leveledUp);
   EXPECT_TRUE(hand.log.paused);
+  EXPECT_TRUE(hand.log.sawProps);
+  EXPECT_TRUE(hand.log.sawStats);
 
   // The result screen names the player's first chapter as every screen does: Chapter 1.
   const std::string result = game.Sees("*/InGameWinUI/Safe") ? "*/InGameWinUI/Safe" : "*/InGameFailedUI/Safe";
@@ -401,6 +449,29 @@ TEST_P(PlayerRoad, TheHomesBattleButtonSpendsEnergyOnceAndStartsTheNextBattle) {
   ASSERT_TRUE(hand.TapThrough(std::string(kWeaponPick) + "/strips/Strip0"));
   ASSERT_TRUE(hand.TapThrough(std::string(kWeaponPick) + "/btnOK"));
   ASSERT_TRUE(game.WaitUntilGone(kWeaponPick, 3));
+  // The battle's first monsters come in behind their spawn marks, each mark's animation ending.
+  std::vector<std::string> errors;
+  auto previous = engine::Console::SetSink([&](engine::LogLevel level, std::string_view text) {
+    if (level == engine::LogLevel::Error) errors.emplace_back(text);
+  });
+  for (int i = 0; i < 4; ++i) {
+    hand.SteerUntilAScreen(3);
+    for (int k = 0; k < 5 && hand.AnswerHint(); ++k) {}
+    if (game.Sees("*/InGameUpgradeIntensifyUI/Safe")) hand.ChooseLevelUp();
+  }
+  engine::Console::SetSink(previous);
+  for (const std::string& e : errors) EXPECT_EQ(e.find("SpawnMark"), std::string::npos) << e;
+
+  // The keys steer on this desktop build: D runs right, A runs left.
+  combat::MainPlayer* hero = FindInScene<combat::MainPlayer>();
+  ASSERT_NE(hero, nullptr);
+  for (int i = 0; i < 5 && hand.AnswerHint(); ++i) {}
+  const float x0 = hero->Position().x;
+  game.HoldKey(engine::Key::D, 0.5f);
+  const float x1 = hero->Position().x;
+  EXPECT_GT(x1, x0 + 0.2f) << "D steers the hero right";
+  game.HoldKey(engine::Key::Left, 0.5f);
+  EXPECT_LT(hero->Position().x, x1 - 0.2f) << "the left arrow steers the hero left";
   // The battle runs: the wave clock counts down under the joystick.
   const int clock = Number(game.TextOf("*/InGamePlayingUI/Safe/textLevelTime"));
   hand.SteerUntilAScreen(3);
@@ -409,6 +480,7 @@ TEST_P(PlayerRoad, TheHomesBattleButtonSpendsEnergyOnceAndStartsTheNextBattle) {
   EXPECT_LT(Number(game.TextOf("*/InGamePlayingUI/Safe/textLevelTime")), clock);
 
   // Home again through the settings page: the energy shown is what the battle cost.
+  hand.BackToTheBattle();
   ASSERT_TRUE(hand.TapThrough("*/InGamePlayingUI/Safe/btnPause"));
   ASSERT_TRUE(hand.TapThrough("*/InGamePauseUI/Safe/Panel/btnSetting"));
   ASSERT_TRUE(hand.TapThrough("*/InGameSettingUI/Safe/Panel/btnHome"));

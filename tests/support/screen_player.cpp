@@ -379,8 +379,16 @@ void ScreenPlayer::Release() {
 }
 
 void ScreenPlayer::HoldJoystick(Vec2 direction, float seconds, bool keepHolding) {
-  Vec2 centre{ScreenSize().x * 0.5f, ScreenSize().y * 0.25f};
-  if (GameObject* area = Find("Joystick")) centre = ScreenRect(area).Center();
+  // A point on the battlefield below the hero, on the joystick's own touch area.
+  Vec2 centre{ScreenSize().x * 0.5f, ScreenSize().y * 0.3f};
+  GameObject* area = Find("Joystick/Area");
+  if (area) {
+    const Rect r = ScreenRect(area);
+    centre = {r.x + r.width * 0.5f, r.y + r.height * 0.3f};
+    const ui::RaycastResult hit = ui::EventSystem::current()->Raycast(centre);
+    if (!hit.isValid() || !IsSelfOrAncestor(area, hit.gameObject))
+      ADD_FAILURE() << Fail("the joystick's area does not get the press: it reaches " + DescribeHit(centre)).message();
+  }
   const float scale = ScreenSize().x / 1080.0f;  // canvas units to pixels on the width-fitted canvas
   const float reach = 100.0f * scale;            // the knob's full reach
   const float length = std::min(1.0f, std::sqrt(direction.x * direction.x + direction.y * direction.y));

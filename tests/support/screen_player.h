@@ -158,9 +158,10 @@ class ScreenPlayer {
   void Press(engine::Vec2 screen);
   void MoveTo(engine::Vec2 screen);
   void Release();
-  // Presses on the joystick's area (the battle's "Joystick" node when it shows, else the lower
-  // middle of the screen), moves the knob along direction (length up to 1 of the knob's reach),
-  // holds it for the seconds, and lifts the finger unless keepHolding.
+  // Presses on the joystick's touch area ("Joystick/Area", a point below the screen's middle; the
+  // test fails, naming what is there, when another node would take that press), moves the knob
+  // along direction (length up to 1 of the knob's reach), holds it for the seconds, and lifts the
+  // finger unless keepHolding.
   void HoldJoystick(engine::Vec2 direction, float seconds, bool keepHolding = false);
   // Holds a key down for the seconds (at least one frame), then lets it go.
   void HoldKey(engine::Key key, float seconds);
