@@ -31,7 +31,8 @@ std::string NewHandTimeText(std::chrono::seconds span) {
 
 std::string UnlockTimeText(std::chrono::milliseconds span) {
   const int64_t total = std::max<int64_t>(std::chrono::duration_cast<std::chrono::seconds>(span).count(), 0);
-  return Format("{0} :{1:00}:{2:00}:{3}", {Tr("unlock"), total / 3600 % 24, total / 60 % 60, total % 60});
+  // "Unlocks in 01:02:05": a clock after the words (no colon of its own before it, seconds padded).
+  return Format("{0} {1:00}:{2:00}:{3:00}", {Tr("unlock"), total / 3600 % 24, total / 60 % 60, total % 60});
 }
 
 std::vector<SignStrip*> FindSignStrips(engine::GameObject* page) {

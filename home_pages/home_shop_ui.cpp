@@ -95,6 +95,7 @@ void HomeShopUI::OnShow(const framework::UIParams& params) {
       _storeState = static_cast<StoreState>(*value);
     }
   }
+  _openedOn = _storeState;
   SetStoreState();
 }
 
@@ -171,9 +172,11 @@ void HomeShopUI::SetStoreState() {
     if (home_ui::MutexButton* button = tab.Get()) button->setEnabled(open);
     SetActive(lock, !open);
   };
-  gate(_bagMutexButton, _lockBagStore, shop.StoreUnlockProgress->Value() > 0);
-  gate(_diamondMutexButton, _lockDiamondStore, shop.StoreUnlockProgress->Value() > 1);
-  gate(_dailyMutexButton, _lockDailyStore, shop.StoreUnlockProgress->Value() > 2);
+  // A store the page was opened on stays reachable by its tab for this showing, so a player who
+  // looks at another store can come back to it (the chests, opened from the header).
+  gate(_bagMutexButton, _lockBagStore, shop.StoreUnlockProgress->Value() > 0 || _openedOn == StoreState::Bag);
+  gate(_diamondMutexButton, _lockDiamondStore, shop.StoreUnlockProgress->Value() > 1 || _openedOn == StoreState::Diamond);
+  gate(_dailyMutexButton, _lockDailyStore, shop.StoreUnlockProgress->Value() > 2 || _openedOn == StoreState::Dilay);
   if (gameObject()->activeInHierarchy()) {
     StartRoutine(SelectTabLater());
   } else {

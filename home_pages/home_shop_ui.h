@@ -82,6 +82,7 @@ class HomeShopUI : public framework::UIBase<> {
   bool _filled = false;
   bool _selectPending = false;
   StoreState _storeState = StoreState::Diamond;
+  StoreState _openedOn = StoreState::Null;  // the store this showing opened on: its tab stays open
   engine::Ref<engine::GameObject> _diamondStore, _dailyStore, _bagStore;
   engine::Ref<engine::GameObject> _lockDiamondStore, _lockDailyStore, _lockBagStore;
   engine::Ref<home_ui::MutexButton> _diamondMutexButton, _dailyMutexButton, _bagMutexButton;

@@ -72,8 +72,12 @@ void LanguagePage::OnDisable() {
 void LanguagePage::Init() {
   Resolve();
   const std::vector<framework::Language>& list = framework::LocalizationConfig::Instance().LanguageList;
-  for (size_t i = 0; i < list.size() && i < _languageStrips.size(); ++i) {
-    if (LanguageStrip* strip = _languageStrips[i].Get()) strip->SetData(list[i]);
+  for (size_t i = 0; i < _languageStrips.size(); ++i) {
+    LanguageStrip* strip = _languageStrips[i].Get();
+    if (!strip) continue;
+    // A row without a language of the list is not shown (no empty "-" entries).
+    strip->gameObject()->SetActive(i < list.size());
+    if (i < list.size()) strip->SetData(list[i]);
   }
 }
 

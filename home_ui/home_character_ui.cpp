@@ -227,9 +227,13 @@ void HomeCharacterUI::OnShow(const framework::UIParams& params) {
 void HomeCharacterUI::OnEnable() {
   UIBase::OnEnable();
   Resolve();
+  // Each tab shows its own content, so tapping the tab already selected changes nothing.
   auto onSelect = [this](MutexButton* tab) {
     if (!tab) return;
-    const auto token = tab->OnSelect.Add([this] { SwitchPage(); });
+    const bool selectPage = tab == _changeCharacter;
+    const auto token = tab->OnSelect.Add([this, selectPage] {
+      if (_isSelectPage != selectPage) SwitchPage();
+    });
     const engine::Ref<MutexButton> ref = tab;
     _unsubscribe.push_back([ref, token] {
       if (MutexButton* b = ref.Get()) b->OnSelect.Remove(token);

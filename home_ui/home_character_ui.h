@@ -107,7 +107,8 @@ class HomeCharacterUI : public framework::UIBase<home::CharacterSystem> {
   // The tab button of the first Warmonger row (the home tutorial presses it); null without one.
   engine::ui::Button* GetCharacterStrip() const;
 
-  // Flips between the hero list and the level-up panel.
+  // Flips between the hero list and the level-up panel (each tab calls it only when its own panel
+  // is not the one shown).
   void SwitchPage();
   // Shows the row of that hero selected and every other row normal.
   void ResetState(framework::CharacterName name);

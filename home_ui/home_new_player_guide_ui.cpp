@@ -1,16 +1,21 @@
 #include "home_ui/home_new_player_guide_ui.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/console.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/render/sprite.h"
 #include "engine/time.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/mask.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "framework/analytics_outlet.h"
@@ -47,6 +52,10 @@ namespace {
 constexpr int kGuideChestGoods = 321;
 // The copy of a map marker: a round spot of this many canvas units.
 constexpr float kMarkerSize = 170;
+// The copy's name, one for every step, so the play-tester finds it by its path.
+constexpr const char* kCopyName = "_guideCopy";
+// How long (real seconds) a step's control may stay out of sight before the step ends its chain.
+constexpr float kUnseenLimit = 1.5f;
 
 // The targets of the chains, as "<page>/<node>"; a template may name others.
 const std::map<std::string, std::string>& DefaultTargets() {
@@ -252,6 +261,75 @@ void HomeNewPlayerGuideUI::PressCopy() {
   if (engine::ui::Button* button = _copyButton.Get()) button->Press();
 }
 
+bool HomeNewPlayerGuideUI::ScreenRectOf(engine::GameObject* target, engine::Rect& world) const {
+  if (!target) return false;
+  if (auto* rt = target->GetComponent<engine::ui::RectTransform>()) {
+    // The list or page around the control may still owe its layout pass this frame.
+    if (engine::ui::Canvas* canvas = rt->rootCanvas()) canvas->EnsureLayout();
+    world = rt->worldRect();
+    return true;
+  }
+  // A map marker: a round spot where the home's camera shows it.
+  engine::Camera* camera = Context ? Context->PlayerCamera.Get() : nullptr;
+  engine::GameObject* layer = _copyLayer.Get() ? _copyLayer.Get() : _maskTransform.Get();
+  if (!camera || !layer) return false;
+  const engine::Vec2 at = camera->WorldToScreenPoint(target->transform()->position());
+  const float size = kMarkerSize * layer->transform()->lossyScale().x;
+  world = {at.x - size * 0.5f, at.y - size * 0.5f, size, size};
+  return true;
+}
+
+bool HomeNewPlayerGuideUI::Visible(engine::GameObject* target, engine::Vec2 point) {
+  if (!target || !target->activeInHierarchy()) return false;
+  if (point.x < 0 || point.y < 0 || point.x > static_cast<float>(engine::Screen::width()) ||
+      point.y > static_cast<float>(engine::Screen::height()))
+    return false;
+  for (engine::Transform* t = target->transform()->parent(); t; t = t->parent())
+    if (auto* mask = t->gameObject()->GetComponent<engine::ui::RectMask>())
+      if (mask->enabled() && !mask->Contains(point)) return false;
+  return true;
+}
+
+void HomeNewPlayerGuideUI::PlaceCopy(const engine::Rect& world) {
+  engine::GameObject* copy = _copy.Get();
+  engine::GameObject* layer = _copyLayer.Get();
+  if (!copy || !layer) return;
+  _copyRect = world;
+  const engine::Vec2 center{world.x + world.width * 0.5f, world.y + world.height * 0.5f};
+  const engine::Vec2 layerScale = layer->transform()->lossyScale();
+  auto* rt = copy->GetComponent<engine::ui::RectTransform>();
+  rt->setSizeDelta({world.width / std::max(layerScale.x, 1e-4f), world.height / std::max(layerScale.y, 1e-4f)});
+  copy->transform()->setPosition(center);
+  if (engine::GameObject* hand = _handTip.Get()) {
+    const bool shown = hand->activeSelf();
+    StopHand();
+    hand->transform()->setPosition(center);
+    if (shown) ShowHand(true);  // the bobbing starts again from the new place
+  }
+}
+
+void HomeNewPlayerGuideUI::FollowTarget() {
+  engine::GameObject* copy = _copy.Get();
+  if (!copy || !_running) return;
+  engine::GameObject* target = _copyTarget.Get();
+  engine::Rect world;
+  const bool placed = target && ScreenRectOf(target, world);
+  const engine::Vec2 center{world.x + world.width * 0.5f, world.y + world.height * 0.5f};
+  if (!placed || !Visible(target, center)) {
+    // A page still sliding in or a list still settling gets a moment; then the step ends rather
+    // than dimming the home over a control nobody can reach.
+    _unseenSeconds += engine::Time::unscaledDeltaTime();
+    if (_unseenSeconds > kUnseenLimit) Abort("step " + std::to_string(_step) + ": its control is not on screen");
+    return;
+  }
+  _unseenSeconds = 0;
+  const float moved = std::abs(world.x - _copyRect.x) + std::abs(world.y - _copyRect.y) +
+                      std::abs(world.width - _copyRect.width) + std::abs(world.height - _copyRect.height);
+  if (moved > 0.5f) PlaceCopy(world);
+}
+
+void HomeNewPlayerGuideUI::LateUpdate() { FollowTarget(); }
+
 void HomeNewPlayerGuideUI::Spotlight(int step, engine::GameObject* target, engine::GameObject* layer, bool showHand,
                                      Step onTrigger) {
   if (!target || !layer) {
@@ -259,24 +337,14 @@ void HomeNewPlayerGuideUI::Spotlight(int step, engine::GameObject* target, engin
     return;
   }
   DisposeCopy();
+  _copyLayer = layer;
+  _copyTarget = target;
+  _unseenSeconds = 0;
   auto* source = target->GetComponent<engine::ui::RectTransform>();
-  engine::Rect world = source ? source->worldRect() : engine::Rect{};
-  if (!source) {
-    // A map marker: a round spot where the home's camera shows it.
-    engine::Camera* camera = Context ? Context->PlayerCamera.Get() : nullptr;
-    const engine::Vec2 at = camera ? camera->WorldToScreenPoint(target->transform()->position()) : engine::Vec2{};
-    const engine::Vec2 scale = layer->transform()->lossyScale();
-    const float size = kMarkerSize * scale.x;
-    world = {at.x - size * 0.5f, at.y - size * 0.5f, size, size};
-  }
-  const engine::Vec2 center{world.x + world.width * 0.5f, world.y + world.height * 0.5f};
-  const engine::Vec2 layerScale = layer->transform()->lossyScale();
 
   // A working copy: the control's look, its first label, and a button of its own.
-  engine::GameObject* copy = engine::GameObject::Create(target->name() + "(Guide)", layer->transform());
-  auto* rt = copy->AddComponent<engine::ui::RectTransform>();
-  rt->setSizeDelta({world.width / std::max(layerScale.x, 1e-4f), world.height / std::max(layerScale.y, 1e-4f)});
-  copy->transform()->setPosition(center);
+  engine::GameObject* copy = engine::GameObject::Create(kCopyName, layer->transform());
+  copy->AddComponent<engine::ui::RectTransform>();
   auto* look = copy->AddComponent<engine::ui::Image>();
   if (!source) {
     look->setSprite(engine::Sprite::FromJson(nlohmann::json{{"shape", "circle"}, {"outline", 6}, {"outlineColor", "#FFFFFF"}}));
@@ -314,10 +382,10 @@ void HomeNewPlayerGuideUI::Spotlight(int step, engine::GameObject* target, engin
   } else {
     button->onClick.AddListener(trigger);
   }
-  if (engine::GameObject* hand = _handTip.Get()) {
-    hand->transform()->setPosition(center);
-    if (showHand) ShowHand(true);
-  }
+  engine::Rect world;
+  if (!ScreenRectOf(target, world)) world = {};
+  if (showHand) ShowHand(true);
+  PlaceCopy(world);
 }
 
 void HomeNewPlayerGuideUI::DisposeCopy() {
@@ -327,6 +395,9 @@ void HomeNewPlayerGuideUI::DisposeCopy() {
   _copy.Reset();
   _copyMutex.Reset();
   _copyButton.Reset();
+  _copyTarget.Reset();
+  _copyLayer.Reset();
+  _unseenSeconds = 0;
 }
 
 void HomeNewPlayerGuideUI::Press(engine::GameObject* control) {
@@ -437,11 +508,41 @@ void HomeNewPlayerGuideUI::FailFirstChapterStep2() {
 }
 
 engine::Routine HomeNewPlayerGuideUI::MoveStoreContent(uint64_t chainId, Step fn) {
-  if (engine::GameObject* content = Target("_storeContent")) {
-    engine::Tween move = engine::tween::LocalMoveY(content->transform(), 1270, 0.5f);
+  // The chest list scrolls to the chest the next step points at, wherever the shop's layout puts
+  // it on this screen (a fixed scroll would leave it off-screen on some).
+  engine::GameObject* content = Target("_storeContent");
+  float y = 0;
+  if (content && ScrollYToShow(content, Target("_openBagNoramlButton"), y)) {
+    engine::Tween move = engine::tween::LocalMoveY(content->transform(), y, 0.5f);
     co_await move.WaitForCompletion();
   }
   if (chainId == _chainId && _running) fn();
+}
+
+bool HomeNewPlayerGuideUI::ScrollYToShow(engine::GameObject* content, engine::GameObject* target, float& y) {
+  if (!content || !target || !target->transform()->IsChildOf(content->transform())) return false;
+  auto* contentRt = content->GetComponent<engine::ui::RectTransform>();
+  auto* targetRt = target->GetComponent<engine::ui::RectTransform>();
+  engine::ui::ScrollRect* scroll = nullptr;
+  for (engine::Transform* t = content->transform()->parent(); t && !scroll; t = t->parent())
+    scroll = t->gameObject()->GetComponent<engine::ui::ScrollRect>();
+  engine::ui::RectTransform* view = scroll ? scroll->viewport() : nullptr;
+  if (!contentRt || !targetRt || !view) return false;
+  if (scroll) scroll->StopMovement();
+  const engine::Rect viewRect = view->worldRect();
+  const engine::Rect contentRect = contentRt->worldRect();
+  const engine::Rect targetRect = targetRt->worldRect();
+  engine::Transform* holder = content->transform()->parent();
+  const float scale = std::max(holder ? holder->lossyScale().y : 1.0f, 1e-4f);
+  // Screen pixels the content moves up so that the target's middle meets the view's middle,
+  // kept so that the content still covers the view (no empty band above or below the list).
+  float shift = (viewRect.y + viewRect.height * 0.5f) - (targetRect.y + targetRect.height * 0.5f);
+  const float maxShift = viewRect.y - contentRect.y;  // content's bottom meets the view's bottom
+  const float minShift = (viewRect.y + viewRect.height) - (contentRect.y + contentRect.height);  // tops meet
+  if (maxShift >= minShift) shift = std::clamp(shift, minShift, maxShift);
+  else shift = minShift;  // a list shorter than its view stays at its top
+  y = content->transform()->localPosition.y + shift / scale;
+  return true;
 }
 
 void HomeNewPlayerGuideUI::FailFirstChapterStep3() {

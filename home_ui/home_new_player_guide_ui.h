@@ -13,6 +13,11 @@
 // done ("HomeGuide_Chain<letter>_Done") and never runs again; one cut short (leaving the home, a
 // control that is not there) runs again on a later visit.
 //
+// The copy and the hand follow their control's rectangle on screen every frame (a page that slides
+// in, a list that scrolls), a step whose control sits in a scrolled list first scrolls it into
+// view, and a step whose control cannot be seen on screen for a moment ends its chain (cut short)
+// instead of leaving the home dimmed with nothing to tap.
+//
 // The controls the chains point at live in the home's pages and on its map. Template fields
 // ("targets") name them as "<page>/<node>" ("HomeMainUI/_homeHeroButton") or "Map/<marker>", found
 // when a step needs them; the guide's own nodes are "_handTip", "_maskTransform", "_maskWhite".
@@ -79,6 +84,7 @@ class HomeNewPlayerGuideUI : public framework::ElementUI<Home> {
   void Awake() override;
   void Start() override;
   void Update() override;
+  void LateUpdate() override;
   void OnInit() override;
 
  private:
@@ -116,6 +122,16 @@ class HomeNewPlayerGuideUI : public framework::ElementUI<Home> {
   // each step performs the real control's action itself.
   void Spotlight(int step, engine::GameObject* target, engine::GameObject* layer, bool showHand, Step onTrigger);
   void DisposeCopy();
+  // The target's rectangle on screen (a map marker: a round spot where the home's camera shows it);
+  // false when it has none.
+  bool ScreenRectOf(engine::GameObject* target, engine::Rect& world) const;
+  // Whether a point of the target can be seen: the target is active, the point is on the screen and
+  // inside every clipping mask above the target.
+  static bool Visible(engine::GameObject* target, engine::Vec2 point);
+  // Puts the copy and the hand over the rectangle.
+  void PlaceCopy(const engine::Rect& world);
+  // Keeps the copy on its target; ends the chain when the target stays out of sight.
+  void FollowTarget();
   // Presses a control: a MutexButton is selected (OnClick), a button clicked.
   static void Press(engine::GameObject* control);
   static void Select(engine::GameObject* control);
@@ -127,6 +143,9 @@ class HomeNewPlayerGuideUI : public framework::ElementUI<Home> {
   void After(float seconds, bool realTime, Step fn);
   engine::Routine Wait(float seconds, bool realTime, uint64_t chainId, Step fn);
   engine::Routine MoveStoreContent(uint64_t chainId, Step fn);
+  // The local y of the scrolled content that brings the target to the middle of its view (kept
+  // within the content's scroll range); false when the target is not in that content.
+  static bool ScrollYToShow(engine::GameObject* content, engine::GameObject* target, float& y);
   bool Idle() const;
 
   engine::Ref<engine::GameObject> _handTip;
@@ -136,6 +155,10 @@ class HomeNewPlayerGuideUI : public framework::ElementUI<Home> {
 
   engine::Ref<engine::GameObject> _copy;
   engine::Ref<MutexButton> _copyMutex;
+  engine::Ref<engine::GameObject> _copyTarget;  // the control the copy stands for
+  engine::Ref<engine::GameObject> _copyLayer;
+  engine::Rect _copyRect;                       // the target's rectangle the copy was placed at
+  float _unseenSeconds = 0;                     // how long the target has been out of sight
   engine::Ref<engine::ui::Button> _copyButton;
   std::unique_ptr<framework::PersistenceData<bool>> _doneA, _doneB, _doneC, _doneD, _doneE;
   std::set<char> _stoppedThisVisit;  // chains cut short by a missing control

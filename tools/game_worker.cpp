@@ -12,7 +12,16 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/engine.h"
+#include "framework/app.h"
 #include "framework/runa_extension.h"
+#include "framework/scene_manager.h"
+#include "framework/ui_base.h"
+#include "framework/ui_manager.h"
+#include "home_pages/home_chapter_check_page.h"
+#include "home_ui/home_main_ui.h"
+#include "home_ui/home_ui_nodes.h"
+#include "framework/dialog.h"
 #include "framework/ui_camera.h"
 #include "tools/debug_console.h"
 #include "tools/game_worker_level_helper.h"
@@ -169,6 +178,70 @@ void GameWorkerControl::CheckCurrentUnit() {
   });
 }
 
+void GameWorkerControl::CheckHome() {
+  engine::ui::Button* button = nullptr;
+  for (const std::string& path : GameWorkerConfig::Instance().HomeButtonPaths)
+    if (TryGetButton(path, button)) break;
+  // Battle opens the chapter list: the tester plays the furthest chapter open.
+  if (!button)
+    if (auto* chapters = framework::UIManager::Instance()
+                             ? dynamic_cast<home_pages::HomeChapterCheckPage*>(
+                                   framework::UIManager::Instance()->GetOpened(framework::UIName::HomeChapterCheckPage))
+                             : nullptr) {
+      const int furthest = framework::App::Instance().Bridge().UnlockChapterNumber();
+      home_pages::ChapterStrip* row = chapters->RowOfChapter(furthest);
+      if (!row || !row->IsUnlocked())
+        for (home_pages::ChapterStrip* r : chapters->Rows())
+          if (r && r->IsUnlocked()) row = r;
+      engine::ui::Button* play = row ? row->PlayButton() : nullptr;
+      if (play && play->gameObject()->activeSelf() && play->IsInteractable() && IsTopUI(play)) button = play;
+      else if (!chapters->IsClosed()) return;  // the list is still sliding in or scrolling
+    }
+  if (!button)
+    if (framework::UIManager* pages = framework::UIManager::Instance())
+      for (framework::UIGroupName group : {framework::UIGroupName::PopPage, framework::UIGroupName::Fixed}) {
+        framework::UIGroup* open = pages->GetUIGroup(group);
+        if (!open || button) continue;
+        const std::vector<framework::UIBase<>*> list = open->UIBases();
+        for (auto it = list.rbegin(); it != list.rend() && !button; ++it) {
+          engine::ui::Button* close = *it ? (*it)->CloseButton() : nullptr;
+          if (close && close->gameObject()->activeSelf() && close->IsInteractable() && IsTopUI(close)) button = close;
+        }
+      }
+  // A dialog on top (a gift offer): its close button, or the dim mask that closes it.
+  if (!button) {
+    const auto& dialogs = framework::Dialog::ListActiveDialog();
+    for (auto it = dialogs.rbegin(); it != dialogs.rend() && !button; ++it) {
+      framework::Dialog* dialog = it->Get();
+      if (!dialog) continue;
+      for (const char* name : {"_closeButton", "CloseButton", "_maskButton"}) {
+        auto* close = home_ui::FindNodeComponent<engine::ui::Button>(dialog->gameObject(), name);
+        // The top dialog's own button (a full-screen mask is covered at its middle by the dialog).
+        if (close && close->gameObject()->activeInHierarchy() && close->IsInteractable()) {
+          button = close;
+          break;
+        }
+      }
+    }
+  }
+  if (!button) return;
+  engine::Ref<engine::ui::Button> target = button;
+  _context->Delay(PressDelay, [target] {
+    engine::ui::Button* b = target.Get();
+    if (!b) return;
+    auto* main = framework::UIManager::Instance()
+                     ? dynamic_cast<home_ui::HomeMainUI*>(framework::UIManager::Instance()->GetOpened(framework::UIName::HomeMainUI))
+                     : nullptr;
+    if (main && b == main->PlayButton() && !home_ui::HomeMainUI::HasEnergyForPlay()) {
+      // No energy for a run: the tester does not wait hours for it to refill.
+      engine::Console::Info("GameWorker: no energy for a run; starting it directly");
+      framework::App::Instance().EnterGame();
+      return;
+    }
+    b->onClick.Invoke();
+  });
+}
+
 // ---- GameWorkerGUI ----
 
 GameWorkerGUI::GameWorkerGUI(GameWorker* context) : _context(context) {
@@ -247,7 +320,10 @@ void GameWorker::StopWork() {
 
 void GameWorker::Update() {
   if (!Model || !Model->IsWorking || Model->IsFinish() || !_control) return;
-  if (engine::Time::frameCount() % GameWorkerControl::CheckInterval == 0) _control->CheckCurrentUnit();
+  if (engine::Time::frameCount() % GameWorkerControl::CheckInterval != 0) return;
+  engine::Engine* engine = engine::Engine::Get();
+  if (engine && engine->ActiveSceneName() == framework::SceneManager::HomeScene) _control->CheckHome();
+  else _control->CheckCurrentUnit();
 }
 
 namespace {

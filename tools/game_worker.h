@@ -6,7 +6,8 @@
 //                       (assets/config/GameWorkerConfig.json), each naming a button by its path
 // [SECTION] Model       the tester's own copies of the steps and which of them are awaited
 // [SECTION] Control     every 120 frames: one press of a pressable button of the awaited steps,
-//                       0.3 s of game time later
+//                       0.3 s of game time later; at home, of the home buttons (the home
+//                       tutorial's copies, pop-ups' close buttons, then Battle)
 // [SECTION] Window      "GameWorker Console": the steps coloured by state and a stop button
 // [SECTION] GameWorker  the scene singleton that owns the three
 //
@@ -66,11 +67,14 @@ class GameWorkerConfig : public framework::ScriptableSingleton<GameWorkerConfig>
   std::vector<int> PerWaveUnitIndexes = {2};
   // The weapon row the hero gets five copies of when a run starts playing.
   int WorkerWeaponID = 112;
+  // At home, the buttons the tester presses, the first pressable one at each check: the home
+  // tutorial's copies before the home's Battle button, which starts the next run.
+  std::vector<std::string> HomeButtonPaths;
 
   // A new list with a clone of every step, in order.
   std::vector<GameWorkerUnit> GetCopys() const { return All; }
 
-  CONFIG_FIELDS(All, PerWaveUnitIndexes, WorkerWeaponID)
+  CONFIG_FIELDS(All, PerWaveUnitIndexes, WorkerWeaponID, HomeButtonPaths)
 };
 
 // [SECTION] Model
@@ -122,6 +126,10 @@ class GameWorkerControl {
   // Whether the first interface hit at the button's screen position is the button's own object or
   // one of its descendants.
   bool IsTopUI(engine::ui::Button* button);
+  // At home: one press per check, 0.3 s later, of the first pressable home button of the script
+  // (HomeButtonPaths), else of the close button of the pop-up page on top. A Battle press without
+  // the energy for a run starts the run directly, so an unattended run keeps playing.
+  void CheckHome();
 
   static constexpr int CheckInterval = 120;  // frames
   static constexpr float PressDelay = 0.3f;  // seconds of game time

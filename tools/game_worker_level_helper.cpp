@@ -13,6 +13,8 @@
 #include "battle/in_game_static.h"
 #include "battle/weapon_data.h"
 #include "engine/console.h"
+#include "engine/engine.h"
+#include "framework/scene_manager.h"
 #include "framework/app.h"
 #include "framework/scene_element_manager.h"
 #include "tools/game_worker.h"
@@ -121,12 +123,22 @@ void GameWorkerLevelHelper::SkipLevel() {
   worker->Delay(SkipLevelDelay, [self, owner] {
     GameWorkerLevelHelper* helper = self.Get();
     if (!helper) return;
+    battle::InGame* won = helper->_inGame.Get();
     helper->_inGame.Reset();
     if (GameWorkerBehaviorTree* tree = helper->_tree.Get()) {
       tree->SetContext(nullptr);
       tree->gameObject()->SetActive(false);
     }
-    framework::App::Instance().EnterGame();
+    // Once the home is open the run goes home as its result screen does, and the tester presses
+    // the home's Battle button for the next one (so a long run plays the home too); before that,
+    // the next run starts at once.
+    engine::Engine* engine = engine::Engine::Get();
+    const bool homeOpen = engine && engine->HasScene(framework::SceneManager::HomeScene) &&
+                          framework::App::Instance().Bridge().UnlockChapterNumber() > 0;
+    if (won && won->CurrentState() == InGameState::Win && homeOpen)
+      won->SetState(InGameState::Quit);
+    else
+      framework::App::Instance().EnterGame();
     if (GameWorker* w = owner.Get())
       w->Delay(RegisterDelay, [self] {
         if (GameWorkerLevelHelper* h = self.Get()) h->CheckAndRegister();

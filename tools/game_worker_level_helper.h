@@ -2,7 +2,8 @@
 // GameWorkerLevelHelper: while the play-tester works, a battle plays itself. The helper watches the
 // battle element's state: when a run starts playing it turns on the behaviour tree, makes the hero
 // nearly unkillable and very strong, arms it, and appends the run's per-wave steps to the tester's
-// script; when a run is won it starts the next run.
+// script; when a run is won it goes home (once the home is open; the tester then presses Battle)
+// or starts the next run.
 //
 // It lives on the persistent debug set-up with the tester; the tree object is inactive until a run
 // starts playing with the tester working, and is hidden again 6 s after a win.
@@ -40,7 +41,8 @@ class GameWorkerLevelHelper : public engine::Component {
   void SetPlayerWeaponAndHp();
   // Appends the run's per-wave steps and a copy of the whole script to the tester's steps.
   void HandleAdd(int chapter);
-  // 6 s after a win: the next normal run; 4 s later it follows the new battle element.
+  // 6 s after a win: home, where the tester presses Battle (once the home is open), else the next
+  // normal run; 4 s later it follows the new battle element.
   void SkipLevel();
 
   // The steps HandleAdd appends for a run of `waveCount` waves in `chapter` (the per-wave steps,

@@ -236,8 +236,10 @@ def hall_ui():
             "children": [safe, mask]}
 
 
-def side_button(name, pos, color, tag, icon):
-    return node(name, rect((0, 0), pos, (170, 170), (0, 0)),
+def side_button(name, pos, color, tag, icon, corner=(0, 0)):
+    # corner: the screen corner the button keeps its place from (lower left or lower right), so
+    # wider screens (tablets) open a gap beside the Battle button instead of an overlap.
+    return node(name, rect(corner, pos, (170, 170), corner),
                 [image(color, "box", True, cornerRadius=0.3), {"type": "Button"}],
                 [node("Icon", rect((0.5, 0.5), (0, 20), (96, 96)), [icon_image("#FFFFFF", icon)]),
                  node("Caption", rect((0.5, 0), (0, 28), (170, 50)), text("", 34, tag=tag))])
@@ -258,7 +260,7 @@ def offer_buttons():
         children.append(node(name, rect((1, 1), (-30, -300 - 160 * i), (140, 140), (1, 1)),
                              [image(color, "box", True, cornerRadius=0.3), {"type": "Button"}],
                              [node("Icon", rect((0.5, 0.5), (0, 16), (80, 80)), [icon_image("#FFFFFF", icon)]),
-                              node("Caption", rect((0.5, 0), (0, 18), (160, 44)), text("", 28, tag=tag))]))
+                              node("Caption", rect((0.5, 0), (0, 18), (176, 44)), text("", 28, tag=tag))]))
     return node("Offers", stretch(), [], children)
 
 
@@ -284,14 +286,15 @@ def main_ui():
     joystick = node("HomeJoystickUI", area,
                     [image("#00000000", "box", True), {"type": "HomeJoystickUI", "base": "Base", "knob": "Base/Knob"}],
                     [base])
-    play = node("_palyGameButton", rect((0.5, 0), (0, 60), (420, 150), (0.5, 0)),
+    # Between Gear (ending at 390) and Shop (starting 220 + 170 from the right edge) on the phone.
+    play = node("_palyGameButton", rect((0.5, 0), (0, 60), (280, 150), (0.5, 0)),
                 [image("#FFB020", "box", True, cornerRadius=0.4), {"type": "Button"}],
-                [node("Caption", rect((0.5, 0.5), (0, 10), (400, 80)), text("", 60, tag="home_play")),
-                 node("Cost", rect((0.5, 0), (0, 18), (400, 40)), text("-5", 32, "#35C46A"))])
+                [node("Caption", rect((0.5, 0.5), (0, 10), (270, 80)), text("", 60, tag="home_play")),
+                 node("Cost", rect((0.5, 0), (0, 18), (270, 40)), text("-5", 32, "#35C46A"))])
     buttons = [side_button("_homeHeroButton", (30, 60), "#8E5BFF", "home_hero", "Hud/hero"),
                side_button("_equipButton", (220, 60), "#3DA5FF", "home_equip", "Hud/equip"),
-               side_button("_storeButton", (690, 60), "#E5484D", "home_store", "Hud/store"),
-               side_button("_dailyTaskButton", (880, 60), "#35C46A", "home_task", "Hud/task")]
+               side_button("_storeButton", (-220, 60), "#E5484D", "home_store", "Hud/store", (1, 0)),
+               side_button("_dailyTaskButton", (-30, 60), "#35C46A", "home_task", "Hud/task", (1, 0))]
     bottom = node("Bottom", stretch(), [], [play] + buttons)
     safe = node("Safe", stretch(), [{"type": "SafeAreaFitSize"}], [bottom, offer_buttons(), task_tracker()])
     return {"name": "HomeMainUI", "active": False,

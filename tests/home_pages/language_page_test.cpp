@@ -46,9 +46,9 @@ TEST_F(LanguagePanel, ATouchedRowSwitchesTheLanguageAndTheTextsFollowAtOnce) {
   ASSERT_GT(panel->LanguageStrips().size(), languages.size());
   for (size_t i = 0; i < languages.size(); ++i)
     EXPECT_EQ(panel->LanguageStrips()[i]->LanguageText()->text(), languages[i].LanguageName);
-  // A spare row keeps its template text and chooses nothing.
+  // A spare row is not shown (no empty "-" entry) and chooses nothing.
   home_pages::LanguageStrip* spare = panel->LanguageStrips()[languages.size()].Get();
-  EXPECT_EQ(spare->LanguageText()->text(), "-");
+  EXPECT_FALSE(spare->gameObject()->activeInHierarchy());
 
   // The settings title is a localized text: it follows the switch while the page stays open.
   engine::ui::Text* title = home_ui::FindNode(page->gameObject(), "Title")->GetComponent<engine::ui::Text>();
@@ -66,11 +66,10 @@ TEST_F(LanguagePanel, ATouchedRowSwitchesTheLanguageAndTheTextsFollowAtOnce) {
   EXPECT_TRUE(panel->LanguageStrips()[1]->Select()->IsSelectedLook());
   EXPECT_FALSE(panel->LanguageStrips()[0]->Select()->IsSelectedLook());
 
-  // The current language again loads again and raises the event again; a spare row changes nothing.
+  // The current language again loads again and raises the event again.
   Touch(panel->LanguageStrips()[1].Get());
   EXPECT_EQ(changes, 2);
-  Touch(spare);
-  EXPECT_EQ(changes, 2);
+  EXPECT_FALSE(spare->gameObject()->activeInHierarchy());
   EXPECT_EQ(LocalizationManager::Instance().Model.CurrentLanguageCode, languages[1].LangaugeCode);
 
   Touch(panel->LanguageStrips()[0].Get());

@@ -162,7 +162,7 @@ TEST_F(OfferPages, TheDailyPageNumbersItsDaysFromTheCycleRows) {
   EXPECT_TRUE(Shown(page->Strips()[3]->GotButton()));
   EXPECT_TRUE(Shown(page->Strips()[4]->UnlockTime()));
   EXPECT_TRUE(Shown(page->Strips()[5]->LockTip()));
-  EXPECT_EQ(home_pages::UnlockTimeText(std::chrono::seconds(3725)), "Unlocks in :01:02:5");
+  EXPECT_EQ(home_pages::UnlockTimeText(std::chrono::seconds(3725)), "Unlocks in 01:02:05");
 }
 
 TEST_F(OfferPages, TheBubbleGiftIsDrawnOnceADayAndTakenOnce) {

@@ -141,17 +141,31 @@ TEST_F(ShopPages, PanelsFollowTheRequestedStateAndTabsTheUnlockLevel) {
     EXPECT_TRUE(page->DiamondStore()->activeSelf());
     EXPECT_FALSE(page->DailyStore()->activeSelf());
     EXPECT_EQ(page->BagTab()->enabled(), c.bag) << c.progress;
-    EXPECT_EQ(page->DiamondTab()->enabled(), c.diamond) << c.progress;
+    EXPECT_TRUE(page->DiamondTab()->enabled()) << c.progress << ": the store it opened on stays reachable";
     EXPECT_EQ(page->DailyTab()->enabled(), c.daily) << c.progress;
     EXPECT_EQ(page->LockBag()->activeSelf(), !c.bag);
-    EXPECT_EQ(page->LockDiamond()->activeSelf(), !c.diamond);
+    EXPECT_FALSE(page->LockDiamond()->activeSelf());
     EXPECT_EQ(page->LockDaily()->activeSelf(), !c.daily);
     page->Close();
     StepFrames(1);
   }
 
+  // Opened on the chests with only the bag open: the bag and back to the chests.
+  shop().StoreUnlockProgress->Value(1);
+  HomeShopUI* page = OpenShop({StoreState::Diamond});
+  Click(page->BagTab()->Button);
+  StepFrames(2);
+  EXPECT_TRUE(page->BagStore()->activeSelf());
+  Click(page->DiamondTab()->Button);
+  StepFrames(2);
+  EXPECT_TRUE(page->DiamondStore()->activeSelf()) << "the chests can be reached again";
+  EXPECT_FALSE(page->LockDiamond()->activeSelf());
+  EXPECT_FALSE(page->DailyTab()->enabled()) << "a store neither open nor opened on stays locked";
+  page->Close();
+  StepFrames(1);
+
   shop().StoreUnlockProgress->Value(0);
-  HomeShopUI* page = OpenShop({StoreState::Bag});
+  page = OpenShop({StoreState::Bag});
   EXPECT_TRUE(page->BagStore()->activeSelf()) << "the panel shows though its tab is locked";
   EXPECT_TRUE(page->BagTab()->IsSelectedLook());
   page->Close();

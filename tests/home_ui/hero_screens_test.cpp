@@ -277,20 +277,21 @@ TEST_F(HeroScreens, TheDelayedPressOfTheBattleHeroNeedsNoSwitchAndIsSkippedOnceT
   EXPECT_EQ(Page(), nullptr);
 }
 
-TEST_F(HeroScreens, EitherTabFlipsThePanelsAndTwiceComesBack) {
+TEST_F(HeroScreens, EachTabShowsItsOwnPanelAndATapOnTheSelectedTabKeepsIt) {
   EnterHome();
   HomeCharacterUI* page = OpenHeroPage();
   EXPECT_TRUE(page->SelectCharacterPanel()->activeSelf());
   EXPECT_FALSE(page->SpecialSkillPanel()->activeSelf());
-  for (home_ui::MutexButton* tab : {page->SwitchUpgradeButton(), page->ChangeCharacterButton()}) {
+  // (tab, whether it shows the hero list) in the order a player taps them, twice each.
+  const std::vector<std::pair<home_ui::MutexButton*, bool>> taps = {
+      {page->ChangeCharacterButton(), true}, {page->SwitchUpgradeButton(), false},
+      {page->SwitchUpgradeButton(), false},  {page->ChangeCharacterButton(), true},
+      {page->ChangeCharacterButton(), true}};
+  for (const auto& [tab, list] : taps) {
     tab->Button->Press();
     StepFrames(1);
-    EXPECT_FALSE(page->SelectCharacterPanel()->activeSelf());
-    EXPECT_TRUE(page->SpecialSkillPanel()->activeSelf());
-    tab->Button->Press();
-    StepFrames(1);
-    EXPECT_TRUE(page->SelectCharacterPanel()->activeSelf());
-    EXPECT_FALSE(page->SpecialSkillPanel()->activeSelf());
+    EXPECT_EQ(page->SelectCharacterPanel()->activeSelf(), list);
+    EXPECT_EQ(page->SpecialSkillPanel()->activeSelf(), !list);
   }
   page->MaskButton()->Press();
   StepFrames(2);

@@ -6,6 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/input.h"
+#include "engine/render/screen.h"
+#include "engine/ui/button.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/rect_transform.h"
 #include "framework/analytics_outlet.h"
 #include "framework/app.h"
 #include "framework/app_model.h"
@@ -23,6 +28,7 @@
 #include "home_ui/home.h"
 #include "home_ui/home_character_ui.h"
 #include "home_ui/home_new_player_guide_ui.h"
+#include "home_ui/home_ui_nodes.h"
 #include "home_ui/player_controller.h"
 #include "support/engine_fixture.h"
 #include "tools/game_composition.h"
@@ -80,13 +86,31 @@ class HomeTutorial : public test_support::EngineFixture {
   std::shared_ptr<home::CharacterItem> Hero(CharacterName name) {
     return App::Instance().GetSystem<home::CharacterSystem>().GetCharacterItemByName(name);
   }
-  // Taps the copy of the step the guide is waiting on, then lets the next step set itself up.
+  // Taps where the step's copy is drawn, as a finger would (after checking that the copy is what
+  // takes a press there and that the hand points at it), then lets the next step set itself up.
   void Tap(int expectedStep, float settle = 1.0f) {
     ASSERT_TRUE(guide->IsRunning());
     ASSERT_EQ(guide->CurrentStep(), expectedStep);
     ASSERT_NE(guide->CopyButton(), nullptr) << "step " << expectedStep;
     EXPECT_TRUE(guide->Mask()->activeSelf() || expectedStep == 15);
-    guide->PressCopy();
+    const engine::Rect r = guide->CurrentCopy()->GetComponent<engine::ui::RectTransform>()->worldRect();
+    const engine::Vec2 at{r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+    ASSERT_GT(at.x, 0);
+    ASSERT_GT(at.y, 0);
+    ASSERT_LT(at.x, engine::Screen::width()) << "step " << expectedStep;
+    ASSERT_LT(at.y, engine::Screen::height()) << "step " << expectedStep;
+    const auto hits = engine::ui::EventSystem::current()->RaycastAll(at);
+    ASSERT_FALSE(hits.empty());
+    ASSERT_TRUE(hits[0].gameObject->transform()->IsChildOf(guide->CurrentCopy()->transform()))
+        << "step " << expectedStep << ": the tap would reach " << hits[0].gameObject->name();
+    if (expectedStep != 15) {  // the close button's step keeps its hand hidden
+      const engine::Vec2 hand = guide->HandTip()->transform()->position();
+      EXPECT_NEAR(hand.x, at.x, 1.0f) << "step " << expectedStep;
+      EXPECT_NEAR(hand.y, at.y, 61.0f) << "step " << expectedStep;  // it bobs 60 units
+    }
+    engine::Input::InjectPointerDown(0, at);
+    StepFrames(1);
+    engine::Input::InjectPointerUp(0, at);
     StepFrames(2);
     StepSeconds(settle);
   }
@@ -226,6 +250,49 @@ TEST_F(HomeTutorial, TheChestChainSpendsAKeyOpensGoods321AndWearsIt) {
   EXPECT_EQ(App::Instance().GetSystem<home::EquipSystem>().WearEquip().CalculateWearEquip(), worn + 1);
   EXPECT_TRUE(guide->IsChainDone('B'));
   EXPECT_FALSE(guide->IsRunning());
+}
+
+TEST_F(HomeTutorial, AStepWhoseControlLeavesTheScreenEndsItsChainAndFreesTheHome) {
+  App::Instance().GetSystem<home::ShopSystem>().SilverKey->Value(1);
+  EnterHome();
+  StepSeconds(1.0f);
+  ASSERT_TRUE(guide->IsRunning());
+  ASSERT_EQ(guide->CurrentStep(), 13);
+  // The control moves (a header sliding): the copy and the hand go with it.
+  engine::GameObject* target =
+      home_ui::FindNode(UIManager::Instance()->GetOpened(UIName::HomeHallUI)->gameObject(), "_diamondButton");
+  ASSERT_NE(target, nullptr);
+  target->transform()->setPosition(target->transform()->position() + engine::Vec2{-200, -300});
+  StepFrames(2);
+  const engine::Rect moved = target->GetComponent<engine::ui::RectTransform>()->worldRect();
+  EXPECT_NEAR(guide->CurrentCopy()->transform()->position().x, moved.x + moved.width * 0.5f, 1.0f);
+  EXPECT_NEAR(guide->CurrentCopy()->transform()->position().y, moved.y + moved.height * 0.5f, 1.0f);
+  Tap(13, 1.5f);  // it is tapped where it now is
+
+  // The chest the next step points at is taken out of sight: the step ends the chain instead of
+  // leaving the home dimmed.
+  ASSERT_EQ(guide->CurrentStep(), 14);
+  ASSERT_NE(guide->CurrentCopy(), nullptr);
+  engine::GameObject* chest =
+      home_ui::FindNode(UIManager::Instance()->GetOpened(UIName::HomeShopUI)->gameObject(), "_lotteryButton");
+  ASSERT_NE(chest, nullptr);
+  chest->transform()->setPosition(chest->transform()->position() + engine::Vec2{0, 5000});
+  StepSeconds(2.0f);
+  EXPECT_FALSE(guide->IsRunning());
+  EXPECT_FALSE(guide->Mask()->activeSelf());
+  EXPECT_FALSE(framework::PersistenceData<bool>("HomeGuide_ChainB_Done", false).Value()) << "cut short, not done";
+  EXPECT_EQ(App::Instance().GetSystem<home::ShopSystem>().SilverKey->Value(), 1) << "nothing was spent";
+  // The home takes taps again: the shop's close button closes it.
+  framework::UIBase<>* shop = UIManager::Instance()->GetOpened(UIName::HomeShopUI);
+  ASSERT_NE(shop, nullptr);
+  ASSERT_NE(shop->CloseButton(), nullptr);
+  const engine::Rect r = shop->CloseButton()->GetComponent<engine::ui::RectTransform>()->worldRect();
+  const engine::Vec2 at{r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+  engine::Input::InjectPointerDown(0, at);
+  StepFrames(1);
+  engine::Input::InjectPointerUp(0, at);
+  StepSeconds(1.0f);
+  EXPECT_EQ(UIManager::Instance()->GetOpened(UIName::HomeShopUI), nullptr);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The play-tester plays a battle to its end by its script and its behaviour tree: it picks the
 // weapon and leaves every shop through on-screen buttons, the tree answers the take-phase dialogs and
-// walks the hero to the monsters, and a won run is followed by the next one.
+// walks the hero to the monsters, and a won run goes home for the next one.
 #if GAME_DEV_TOOLS  // the developer tools are left out of a player's build
 #include <gtest/gtest.h>
 
@@ -153,7 +153,7 @@ class PlayTesterBattle : public test_support::BattleRunFixture {
   TestBattleWorld* world = nullptr;
 };
 
-TEST_F(PlayTesterBattle, PlaysARunToItsWinAndStartsTheNext) {
+TEST_F(PlayTesterBattle, PlaysARunToItsWinAndGoesHomeForTheNext) {
   tools_test::ConsoleCapture console;
   EnterNormal(1);
   ASSERT_EQ(state(), InGameState::Standby);
@@ -203,15 +203,10 @@ TEST_F(PlayTesterBattle, PlaysARunToItsWinAndStartsTheNext) {
   }
   EXPECT_EQ(worker->Model->ActiveNessUnit()->Name, "Pick");
 
-  // Six seconds after the win the next run of the selected chapter starts, and the tester plays it.
-  const engine::InstanceId won = game().GetInstanceID();
-  ASSERT_TRUE(StepUntil([this, won] { return game().GetInstanceID() != won && state() == InGameState::Standby; }, 10));
+  // Six seconds after the win the run leaves for the home, as its result screen would (the home is
+  // open once a chapter is), where the tester presses Battle for the next run.
+  ASSERT_TRUE(StepUntil([this] { return engine().ActiveSceneName() == "Home"; }, 10));
   EXPECT_FALSE(treeObject->activeSelf());
-  ASSERT_TRUE(StepUntil([&] { return state() == InGameState::Playing && treeObject->activeSelf(); }, 10));
-  const size_t secondWaves = flow().Model->AllWaveList.size();  // the next chapter, after the win
-  EXPECT_EQ(StepNames().size(), expected.size() + (secondWaves - 2) + 3);
-  EXPECT_EQ(worker->Model->ActiveNessUnit()->Name, "Continue");
-  EXPECT_EQ(std::count(hero().Weapons.begin(), hero().Weapons.end(), 16), 5);
 }
 
 

@@ -1,0 +1,226 @@
+// A player at home, played through the screen on each device: the first home visit after the first
+// battle (every home tutorial chain played by tapping where its hand points, then every page the
+// home offers opened from its button and closed again), and a save with several chapters won
+// (daily tasks, achievements, chapter select, patrol and the daily challenge, each used once).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/preference_store.h"
+#include "engine/ui/button.h"
+#include "framework/ui_base.h"
+#include "framework/ui_manager.h"
+#include "support/engine_fixture.h"
+#include "support/screen_player.h"
+
+namespace {
+
+using test_support::ScreenDevice;
+using test_support::ScreenPlayer;
+
+constexpr const char* kGuideCopy = "*/_guideCopy";
+constexpr const char* kGuideHand = "*/HomeNewPlayerGuideUI/_handTip";
+
+// The page on top of the home (a pop-up first, then a full page), or null.
+framework::UIBase<>* TopPage() {
+  framework::UIManager* pages = framework::UIManager::Instance();
+  if (!pages) return nullptr;
+  for (framework::UIGroupName group : {framework::UIGroupName::PopPage, framework::UIGroupName::Fixed})
+    if (framework::UIGroup* open = pages->GetUIGroup(group)) {
+      const auto list = open->UIBases();
+      for (auto it = list.rbegin(); it != list.rend(); ++it)
+        if (*it && !(*it)->IsClosed() && ScreenPlayer::Visible((*it)->gameObject())) return *it;
+    }
+  return nullptr;
+}
+
+// A player at the home screen.
+class HomeHand {
+ public:
+  explicit HomeHand(ScreenPlayer& game) : _game(game) {}
+
+  // The home tutorial shows a step: its hand points at its copy, and the tap goes there.
+  bool AnswerGuide() {
+    if (!_game.WaitUntil([&] { return _game.Sees(kGuideCopy) && _game.Reachable(_game.Find(kGuideCopy)); }, 2))
+      return false;
+    engine::GameObject* copy = _game.Find(kGuideCopy);
+    const engine::Rect target = _game.ScreenRect(copy);
+    if (engine::GameObject* hand = _game.Find(kGuideHand)) {
+      const engine::Vec2 at = _game.ScreenRect(hand).Center();
+      EXPECT_NEAR(at.x, target.Center().x, 2.0f) << "the hand points at the step's control";
+      EXPECT_LT(std::abs(at.y - target.Center().y), 70.0f) << "the hand points at the step's control";
+    }
+    EXPECT_TRUE(_game.Tap(kGuideCopy));
+    ++guideTaps;
+    _game.Play(0.3f);
+    return true;
+  }
+
+  // Closes the page on top through its own close button, as drawn.
+  ::testing::AssertionResult CloseTopPage() {
+    framework::UIBase<>* page = TopPage();
+    if (!page) return ::testing::AssertionFailure() << "no page is open";
+    const std::string name = page->gameObject()->name();
+    _game.Play(0.8f);  // the page settles (its opening animation)
+    // The close button a player sees: an "X" or "Close" drawn on the page, else the page's own
+    // close button (a dim mask that closes it when tapped beside the panel).
+    engine::GameObject* closeNode = nullptr;
+    for (const char* path : {"/_closeButton", "/CloseButton", "/_specialCloseButton"}) {
+      for (engine::GameObject* node : _game.FindAll("*" + std::string(path)))
+        if (node->transform()->IsChildOf(page->transform()) && ScreenPlayer::Visible(node) && _game.Reachable(node))
+          closeNode = node;
+      if (closeNode) break;
+    }
+    if (!closeNode && page->CloseButton()) closeNode = page->CloseButton()->gameObject();
+    if (!closeNode) return ::testing::AssertionFailure() << name << " has no close button";
+    _game.WaitUntil([&] { return _game.Reachable(closeNode); }, 3);
+    auto tapped = _game.TapElement(closeNode, name + " close button (" + ScreenPlayer::PathOf(closeNode) + ")");
+    if (!tapped) return tapped;
+    _game.WaitUntil([&] { return TopPage() != page; }, 3);
+    if (TopPage() == page) return ::testing::AssertionFailure() << name << " stayed open after its close button " << ScreenPlayer::PathOf(closeNode) << " closed=" << page->IsClosed() << " active=" << page->gameObject()->activeInHierarchy();
+    return ::testing::AssertionSuccess();
+  }
+
+  // Closes whatever popped up on entry (sign-in, offers) until the home itself shows.
+  void CloseEntryPopUps() {
+    for (int i = 0; i < 10; ++i) {
+      _game.Play(1.0f);
+      if (_game.Sees(kGuideCopy)) return;
+      framework::UIBase<>* page = TopPage();
+      if (!page) return;
+      ASSERT_TRUE(CloseTopPage());
+    }
+  }
+
+  int guideTaps = 0;
+
+ private:
+  ScreenPlayer& _game;
+};
+
+// A save as the stores leave it: the first chapter won (or more), the home's guide done or not.
+std::string MakeSave(const test_support::TempDir& data, int chaptersOpen, bool guideDone) {
+  engine::PreferenceStore store;
+  if (!store.Open(engine::PreferenceStore::DefaultPath(data.str()))) return "";
+  store.SetInt("PersistenceData_System.Int32_ChapterSystem_UnlockChapterNumber", chaptersOpen);
+  // A player level to go with it (the daily tasks open at level 2 with the second chapter).
+  if (chaptersOpen > 1) store.SetInt("PersistenceData_System.Int32_PlayerSystem_PlayerLevel", chaptersOpen + 1);
+  if (guideDone)
+    for (const char* chain : {"A", "B", "C", "D", "E"})
+      store.SetInt(std::string("PersistenceData_System.Boolean_HomeGuide_Chain") + chain + "_Done", 1);
+  store.Close();
+  return data.str();
+}
+
+class PlayerRoadAtHome : public ::testing::TestWithParam<ScreenDevice> {};
+
+TEST_P(PlayerRoadAtHome, TheFirstHomeVisitPlaysEveryGuideToItsEndAndEveryPageOpensAndCloses) {
+  test_support::TempDir data;
+  ScreenPlayer::Options options;
+  options.device = GetParam().profile;
+  options.dataDir = MakeSave(data, 1, false);
+  ASSERT_FALSE(options.dataDir.empty());
+  ScreenPlayer game(options);
+  HomeHand hand(game);
+  ASSERT_TRUE(game.WaitForScene("Home", 60)) << game.SceneName();
+  game.Play(1.0f);
+
+  // Every guide that starts is played to its end by tapping where its hand points; whatever page
+  // a guide leaves open or pops up on the way is closed as a player would.
+  for (int round = 0; round < 40; ++round) {
+    if (hand.AnswerGuide()) continue;
+    if (TopPage()) {
+      ASSERT_TRUE(hand.CloseTopPage());
+      continue;
+    }
+    game.Play(1.0f);
+    if (!game.Sees(kGuideCopy) && !TopPage()) break;
+  }
+  // The chest guide (six steps: the shop, a chest, its page, the gear page, a piece, Wear) at least.
+  EXPECT_GE(hand.guideTaps, 6) << "the first visit's guides ran to their ends";
+  EXPECT_FALSE(game.Sees("*/HomeNewPlayerGuideUI/_maskTransform")) << "no guide is left dimming the home";
+
+  // Every page the home shows a button for opens from it and closes again.
+  const std::vector<std::string> buttons = {
+      "*/HomeMainUI/Safe/Bottom/_homeHeroButton", "*/HomeMainUI/Safe/Bottom/_equipButton",
+      "*/HomeMainUI/Safe/Bottom/_storeButton",    "*/HomeMainUI/Safe/Bottom/_dailyTaskButton",
+      "*/HomeMainUI/Safe/Offers/_newHandButton",  "*/HomeMainUI/Safe/Offers/_dailySignButton",
+      "*/HomeMainUI/Safe/Offers/_growUpButton",   "*/HomeMainUI/Safe/Offers/_addUpButton",
+      "*/HomeMainUI/Safe/Offers/_limitedBagButton", "*/HomeMainUI/Safe/Offers/_bubbleButton",
+      "*/HomeHallUI/Safe/_powerButton",           "*/HomeHallUI/Safe/_coinButton",
+      "*/HomeHallUI/Safe/_diamondButton",         "*/HomeHallUI/Safe/_settingButon",
+      "*/HomeMainUI/Safe/Bottom/_palyGameButton"};
+  int opened = 0;
+  for (const std::string& button : buttons) {
+    if (!game.Sees(button)) continue;  // a feature not open yet
+    ASSERT_TRUE(game.WaitUntilTappable(button, 3)) << button << ": " << game.DescribeHit(game.ScreenRect(game.Find(button)).Center());
+    ASSERT_TRUE(game.Tap(button)) << button;
+    ASSERT_TRUE(game.WaitUntil([] { return TopPage() != nullptr; }, 3)) << button << " opens a page";
+    const std::string page = TopPage()->gameObject()->name();
+    ++opened;
+    if (page == "HomeAddUpPayPage") {
+      // Its Claim with nothing bought yet: the player is told so.
+      game.Play(0.8f);
+      ASSERT_TRUE(game.TapText("Claim"));
+      EXPECT_TRUE(game.WaitForText("No rewards to claim", 1)) << "the Claim answers";
+    }
+    for (int i = 0; i < 4 && TopPage(); ++i) {
+      auto closed = hand.CloseTopPage();
+      EXPECT_TRUE(closed) << "from " << button;
+      if (!closed) {
+        game.Screenshot(page + "-stays");
+        TopPage()->Close();  // on to the next button
+        game.Play(1.0f);
+      }
+    }
+    EXPECT_EQ(TopPage(), nullptr) << page << " closed back to the home";
+  }
+  EXPECT_GE(opened, 6);
+  EXPECT_EQ(game.SceneName(), "Home");
+}
+
+TEST_P(PlayerRoadAtHome, ASaveWithChaptersWonUsesTheDailyTasksAchievementsAndChapterSelect) {
+  test_support::TempDir data;
+  ScreenPlayer::Options options;
+  options.device = GetParam().profile;
+  options.dataDir = MakeSave(data, 4, true);
+  ASSERT_FALSE(options.dataDir.empty());
+  ScreenPlayer game(options);
+  HomeHand hand(game);
+  ASSERT_TRUE(game.WaitForScene("Home", 60)) << game.SceneName();
+  hand.CloseEntryPopUps();
+  if (HasFatalFailure()) return;
+
+  // Daily tasks: the list of the day's tasks, then the achievements tab, then closed.
+  const std::string tasks = "*/HomeMainUI/Safe/Bottom/_dailyTaskButton";
+  ASSERT_TRUE(game.WaitUntilTappable(tasks, 5)) << game.DescribeHit(game.ScreenRect(game.Find(tasks)).Center());
+  ASSERT_TRUE(game.Tap(tasks));
+  ASSERT_TRUE(game.WaitForElement("*/HomeDailyTaskPage/_backGround/_dailyContent/TaskList", 3));
+  EXPECT_TRUE(game.Sees("*/_dailyContent/TaskList/Viewport/Content/DailyTaskStrip0"));
+  game.Play(0.8f);
+  ASSERT_TRUE(game.Tap("*/HomeDailyTaskPage/_backGround/_achieveButton"));
+  ASSERT_TRUE(game.WaitForElement("*/_achieveContent/AchievementList/Viewport/Content/AchievementStrip0", 3))
+      << "the achievements tab shows its list";
+  EXPECT_FALSE(game.Sees("*/_dailyContent/TaskList")) << "one tab's content at a time";
+  ASSERT_TRUE(game.Tap("*/HomeDailyTaskPage/_backGround/_dailyButton"));
+  ASSERT_TRUE(game.WaitForElement("*/_dailyContent/TaskList", 3)) << "back on the daily tasks";
+  ASSERT_TRUE(hand.CloseTopPage());
+
+  // Chapter select: the won chapters and the next are open, each with its Play; the list closes.
+  const std::string play = "*/HomeMainUI/Safe/Bottom/_palyGameButton";
+  ASSERT_TRUE(game.WaitUntilTappable(play, 3)) << game.DescribeHit(game.ScreenRect(game.Find(play)).Center())
+                                               << " " << game.Screenshot("battle-covered");
+  ASSERT_TRUE(game.Tap(play));
+  ASSERT_TRUE(game.WaitForElement("*/HomeChapterCheckPage/_backGround", 3));
+  game.Play(1.5f);  // it scrolls to the player's chapter
+  EXPECT_TRUE(game.SeesText("Play")) << "the player's chapter can be played";
+  ASSERT_TRUE(hand.CloseTopPage());
+  EXPECT_EQ(TopPage(), nullptr);
+  EXPECT_EQ(game.SceneName(), "Home");
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, PlayerRoadAtHome, ::testing::ValuesIn(test_support::ScreenDevices()),
+                         test_support::ScreenDeviceName);
+
+}  // namespace

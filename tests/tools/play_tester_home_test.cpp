@@ -1,0 +1,65 @@
+// The play-tester on a save whose first scene is the home: it plays the home tutorial through its
+// copies, closes what pops up, presses Battle and the chapter's Play, and the next run starts.
+#if GAME_DEV_TOOLS  // the developer tools are left out of a player's build
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include "framework/app.h"
+#include "framework/boot.h"
+#include "framework/loading_scene.h"
+#include "framework/screen_size_fitter.h"
+#include "home/chapter_system.h"
+#include "home/leaf_system.h"
+#include "support/engine_fixture.h"
+#include "tools/game_composition.h"
+#include "tools/game_worker.h"
+
+namespace {
+
+using framework::App;
+
+class PlayTesterAtHome : public test_support::EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    setenv("GAME_NETWORK", "online", 1);
+    tools::InstallGame(7u, /*autoplay=*/true);
+    engine().RegisterScene("FirstScene", &framework::BootScenes::BuildFirstScene);
+    engine().RegisterScene("Loading", &framework::LoadingScene::Build);
+    engine().RegisterScene("Home", &tools::BuildHomeScene);
+    engine().RegisterScene("InGame", &tools::BuildInGameScene);
+  }
+  void TearDown() override {
+    unsetenv("GAME_NETWORK");
+    if (App::HasInstance()) App::Instance().Dispose();
+    App::Configure({});
+    EngineFixture::TearDown();
+    framework::ScreenSizeFitter::Reset();
+    tools::GameWorkerConfig::FreeInstance();
+  }
+  bool StepUntil(const std::function<bool()>& done, float seconds) {
+    for (float t = 0; t < seconds; t += 0.1f) {
+      if (done()) return true;
+      StepSeconds(0.1f);
+    }
+    return done();
+  }
+  std::string Scene() { return engine().ActiveSceneName(); }
+};
+
+TEST_F(PlayTesterAtHome, StartsTheNextRunFromTheHomesBattleButton) {
+  App::Instance().GetSystem<home::ChapterSystem>().UnlockChapterNumber->Value(1);  // a chapter won
+  const int energy = App::Instance().GetSystem<home::LeafSystem>().LeafValue();
+  ASSERT_TRUE(engine().LoadSceneImmediate("FirstScene"));
+  ASSERT_TRUE(StepUntil([this] { return Scene() == "Home"; }, 30));
+  // Pop-ups at entry and the home tutorial come first; then Battle, the chapter list and the run.
+  ASSERT_TRUE(StepUntil([this] { return Scene() == "InGame"; }, 240)) << "the tester stayed at " << Scene();
+  EXPECT_EQ(App::Instance().GetSystem<home::LeafSystem>().LeafValue(), energy - 5) << "the run was paid for once";
+}
+
+}  // namespace
+
+#endif  // GAME_DEV_TOOLS
