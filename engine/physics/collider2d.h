@@ -101,7 +101,9 @@ class Collider2D : public Component {
   float syncedRotation_ = 0;
   ContactHandlerCache handlers_;
   bool crowdMember_ = false;  // rides a crowd body as its circle
-  int crowdTouches_ = 0;      // crowd contacts it takes part in now
+  std::vector<uint32_t> crowdRecords_;  // the world's records of its crowd contacts now
+  uint64_t stayStep_ = 0;     // the step stayWanted_ was read for
+  uint8_t stayWanted_ = 0;    // bit 0: collision Stay, bit 1: trigger Stay (here or on its body's object)
 };
 
 class CircleCollider2D final : public Collider2D {

@@ -36,7 +36,10 @@ constexpr float kMinExtent = 0.0005f;    // Box2D cannot take shapes without are
 constexpr float kNearestStart = 1.0f;    // first radius FindNearest tries, world units
 // A crowd contact begins when the shapes touch and goes on until they are this far apart: neighbours
 // in a moving crowd graze each other all the time, and would otherwise end and begin every step.
-constexpr float kCrowdContactMargin = 0.02f;
+// Kept small: monster skills react to every new touch (a wider margin makes fewer of them and plays
+// differently from the Box2D bodies the monsters were).
+constexpr float kCrowdPairMargin = 0.02f;     // two crowd bodies
+constexpr float kCrowdContactMargin = 0.02f;  // a crowd body and another collider
 
 ContextSlot<Physics2D>& Slot() {
   static ContextSlot<Physics2D> slot;
@@ -141,6 +144,7 @@ struct Physics2D::Touching {
   bool fresh = true;    // began in the step being dispatched
   bool enteredA = false, enteredB = false;
   bool crowd = false;   // found by the crowd's grid (no Box2D contact)
+  uint32_t atA = 0, atB = 0;  // crowd: where the record sits in a's and b's crowdRecords_
 };
 
 // A collider outside the crowd whose layer meets a crowd layer, with its world box this step.
@@ -188,7 +192,7 @@ Physics2D::Physics2D(Engine& engine)
       listener_(std::make_unique<Listener>(*this)),
       filter_(std::make_unique<Filter>(*this)) {
   for (auto& m : matrix_) m = kAllLayers;
-  crowd_.cellPadding = kCrowdContactMargin;
+  crowd_.cellPadding = kCrowdPairMargin;
   world_->SetContactListener(listener_.get());
   world_->SetContactFilter(filter_.get());
   // A contact between a sleeping body and a static one is not updated, so a pickup placed under a
@@ -210,7 +214,7 @@ Physics2D::~Physics2D() {
   }
   for (Collider2D* c : colliders_) {
     c->crowdMember_ = false;
-    c->crowdTouches_ = 0;
+    c->crowdRecords_.clear();
     c->world_ = nullptr;
     c->fixture_ = nullptr;
     c->ownBody_ = nullptr;
@@ -538,6 +542,7 @@ void Physics2D::Simulate(float dt) {
     return;
   }
   if (!(dt > 0) || !std::isfinite(dt)) return;
+  ++stepSerial_;
   const double t0 = NowMs();
   SyncTransforms();
   const double t1 = NowMs();
@@ -860,7 +865,7 @@ void Physics2D::FindCrowdContacts() {
     if (!crowd_.movable(i) && !crowd_.movable(j)) return;
     const float r = crowd_.radius[i] + crowd_.radius[j];
     const float d2 = (crowd_.center(j) - crowd_.center(i)).SqrLength();
-    const float rm = r + kCrowdContactMargin;
+    const float rm = r + kCrowdPairMargin;
     if (d2 > rm * rm) return;
     const bool touching = d2 <= r * r;
     Collider2D* ci = crowd_.collider[i];
@@ -963,8 +968,10 @@ uint32_t Physics2D::NewCrowdRecord(Collider2D* a, Collider2D* b, bool trigger) {
   Touching& t = touching_[slot];
   t = Touching{nullptr, a, b, nextSerial_++, trigger};
   t.crowd = true;
-  ++a->crowdTouches_;
-  ++b->crowdTouches_;
+  t.atA = static_cast<uint32_t>(a->crowdRecords_.size());
+  a->crowdRecords_.push_back(slot);
+  t.atB = static_cast<uint32_t>(b->crowdRecords_.size());
+  b->crowdRecords_.push_back(slot);
   ++crowdTouching_;
   ContactEvent ev;
   ev.begin = true;
@@ -987,8 +994,8 @@ void Physics2D::EndCrowdRecord(uint32_t slot) {
   ev.b = t.b->GetInstanceID();
   ev.enteredA = t.enteredA;
   ev.enteredB = t.enteredB;
-  --t.a->crowdTouches_;
-  --t.b->crowdTouches_;
+  ForgetCrowdRecord(t.a, t.atA);
+  ForgetCrowdRecord(t.b, t.atB);
   --crowdTouching_;
   t = Touching{};
   t.serial = 0;
@@ -997,11 +1004,20 @@ void Physics2D::EndCrowdRecord(uint32_t slot) {
 }
 
 void Physics2D::EndCrowdContactsOf(Collider2D* c) {
-  if (c->crowdTouches_ <= 0) return;
-  for (uint32_t i = 0; i < touching_.size() && c->crowdTouches_ > 0; ++i) {
-    const Touching& t = touching_[i];
-    if (t.serial != 0 && t.crowd && (t.a == c || t.b == c)) EndCrowdRecord(i);
-  }
+  while (!c->crowdRecords_.empty()) EndCrowdRecord(c->crowdRecords_.back());
+}
+
+// Takes a record out of a collider's list in O(1): the last entry fills its place.
+void Physics2D::ForgetCrowdRecord(Collider2D* c, uint32_t at) {
+  std::vector<uint32_t>& list = c->crowdRecords_;
+  if (at >= list.size()) return;
+  const uint32_t moved = list.back();
+  list[at] = moved;
+  list.pop_back();
+  if (at == list.size()) return;
+  Touching& m = touching_[moved];
+  if (m.a == c) m.atA = at;
+  else m.atB = at;
 }
 
 // Where a crowd pair touches now (normal from A towards B); false (and no points) when apart.
@@ -1116,8 +1132,13 @@ void Physics2D::DispatchEvents(size_t& next) {
 
 void Physics2D::DispatchStay() {
   stayScratch_.clear();
-  for (uint32_t i = 0; i < touching_.size(); ++i)
-    if (touching_[i].serial != 0 && !touching_[i].fresh) stayScratch_.emplace_back(i, touching_[i].serial);
+  // Only the pairs with a side that asks for Stay (a crowd has thousands that nobody listens to).
+  for (uint32_t i = 0; i < touching_.size(); ++i) {
+    const Touching& t = touching_[i];
+    if (t.serial == 0 || t.fresh) continue;
+    if ((t.enteredA && WantsStay(t.a, t.trigger)) || (t.enteredB && WantsStay(t.b, t.trigger)))
+      stayScratch_.emplace_back(i, t.serial);
+  }
   for (const auto& [slot, serial] : stayScratch_) {
     const Live live{slot, serial};
     if (!IsLive(live)) continue;
@@ -1136,6 +1157,14 @@ void Physics2D::DispatchStay() {
 }
 
 bool Physics2D::WantsStay(Collider2D* c, bool trigger) {
+  if (c->stayStep_ != stepSerial_) {
+    c->stayStep_ = stepSerial_;
+    c->stayWanted_ = static_cast<uint8_t>((ReadWantsStay(c, false) ? 1 : 0) | (ReadWantsStay(c, true) ? 2 : 0));
+  }
+  return (c->stayWanted_ & (trigger ? 2 : 1)) != 0;
+}
+
+bool Physics2D::ReadWantsStay(Collider2D* c, bool trigger) {
   c->handlers_.Of(c->gameObject());
   if (c->handlers_.wantsStay(trigger)) return true;
   Rigidbody2D* rb = c->rigidbody_;

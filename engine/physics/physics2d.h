@@ -189,6 +189,7 @@ class Physics2D {
   uint32_t NewCrowdRecord(Collider2D* a, Collider2D* b, bool trigger);
   void EndCrowdRecord(uint32_t slot);
   void EndCrowdContactsOf(Collider2D* c);
+  void ForgetCrowdRecord(Collider2D* c, uint32_t at);
   bool CrowdContactData(const Touching& t, ContactData& data) const;
 
   void OnBegin(b2Contact* contact);
@@ -196,7 +197,9 @@ class Physics2D {
   void DispatchEvents(size_t& next);
   void DispatchStay();
   bool IsLive(const Live& live) const;
-  static bool WantsStay(Collider2D* c, bool trigger);
+  // Whether the collider's handlers (or its body's) want Stay of that kind; read once a step.
+  bool WantsStay(Collider2D* c, bool trigger);
+  static bool ReadWantsStay(Collider2D* c, bool trigger);
   void Deliver(Phase phase, bool trigger, Collider2D* self, Collider2D* other, const ContactData* data, bool selfIsA,
                const Live& live);
 
@@ -218,6 +221,7 @@ class Physics2D {
   std::vector<uint32_t> freeTouching_;
   std::unordered_map<b2Contact*, uint32_t> touchingIndex_;
   uint64_t nextSerial_ = 1;
+  uint64_t stepSerial_ = 0;  // steps simulated
   std::vector<std::pair<uint32_t, uint64_t>> stayScratch_;
 
   CrowdBodies crowd_;
