@@ -3,7 +3,7 @@
 //   lookup/weapons    WeaponDataConfig::GetConfigByID over every weapon id in turn
 //   lookup/monsters   MonsterDataConfig (the B tables) over every monster id in turn
 //   missing/weapons   TryGetConfigByID of an id that no row has (the silent miss)
-// Each prints ns_per_lookup; the table is loaded before the measure.
+// The time column is the time of one lookup; the table is loaded before the measure.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -29,9 +29,6 @@ void Lookup(benchmark::State& state, const Table& table) {
     if (++k == ids.size()) k = 0;
   }
   state.counters["rows"] = static_cast<double>(ids.size());
-  state.counters["ns_per_lookup"] =
-      benchmark::Counter(static_cast<double>(state.iterations()) * 1e-9, benchmark::Counter::kIsRate |
-                                                                             benchmark::Counter::kInvert);
 }
 
 struct Context {
