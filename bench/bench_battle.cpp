@@ -13,9 +13,18 @@
 //   BM_BattleFrameBruteForce/N  the same frame with that search done by scanning every monster;
 //                               its ratio_to_finder is its median over BM_BattleFrame's of the
 //                               same size
-// Each case prints the median and the 99th percentile of the frame in microseconds, the contacts
-// touching at the end and the last physics step's milliseconds.
+//   BM_CrowdFloor/N             the floor under the frame: the same crowd (positions, radii and
+//                               speeds taken from the battle above after its warm-up) as bare
+//                               circles in the crowd's flat arrays, one 50 Hz step each: move at the
+//                               hero, two relaxation passes, clamp into the map's walls
+//   BM_Box2DFloor/N             the same circles as bare Box2D bodies in a world of their own (map
+//                               walls, 8 and 3 iterations), one step each
+// The frame cases print the median and the 99th percentile of the frame in microseconds, the
+// contacts touching at the end and the last physics step's milliseconds (crowd_ms: the crowd's
+// part); every case of a size prints frame_over_floor or its own ratio to the floor once the floor
+// of that size has run (the floors run first).
 #include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
 
 #include <algorithm>
 #include <chrono>
@@ -44,11 +53,14 @@
 #include "combat/main_player.h"
 #include "combat/player_input.h"
 #include "engine/engine.h"
+#include "engine/physics/collider2d.h"
+#include "engine/physics/crowd_bodies.h"
 #include "engine/physics/physics2d.h"
 #include "engine/random.h"
 #include "engine/render/graphics.h"
 #include "enemies/monster.h"
 #include "enemies/monster_components.h"
+#include "enemies/monster_move.h"
 #include "framework/app.h"
 #include "tools/game_composition.h"
 
@@ -162,6 +174,35 @@ class Battle {
 
   int Alive() const { return static_cast<int>(_parts.Flow->MonsterModel->AliveMonsters.size()); }
 
+  // The crowd as it stands: each live monster's position, radius and speed, the hero and the walls.
+  struct Circle {
+    engine::Vec2 position;
+    float radius = 0, speed = 0;
+  };
+  struct Crowd {
+    std::vector<Circle> circles;
+    engine::Vec2 hero;
+    engine::Rect walls;
+  };
+  Crowd Harvest() const {
+    Crowd crowd;
+    crowd.hero = _parts.Hero->transform()->position();
+    engine::Vec2 lo = crowd.hero, hi = crowd.hero;
+    for (battle::Monster* m : _parts.Flow->MonsterModel->AliveMonsters) {
+      const auto* c = m->GetComponent<engine::CircleCollider2D>();
+      const auto* move = m->GetComponent<enemies::MonsterMove>();
+      if (!c) continue;
+      const engine::Vec2 scale = m->transform()->lossyScale();
+      Circle k{m->transform()->position(), c->radius() * std::max(std::fabs(scale.x), std::fabs(scale.y)),
+               move ? move->GetCurrentMoveSpeed() : 1.0f};
+      lo = {std::min(lo.x, k.position.x - k.radius), std::min(lo.y, k.position.y - k.radius)};
+      hi = {std::max(hi.x, k.position.x + k.radius), std::max(hi.y, k.position.y + k.radius)};
+      crowd.circles.push_back(k);
+    }
+    crowd.walls = {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+    return crowd;
+  }
+
  private:
   // Six weapons and HP no crowd can take.
   void Arm() {
@@ -206,6 +247,112 @@ std::map<std::pair<int64_t, int64_t>, double>& FinderMedians() {
   return medians;
 }
 
+// The floors' medians by monster count.
+std::map<int64_t, double>& FloorMedians() {
+  static std::map<int64_t, double> medians;
+  return medians;
+}
+
+// The crowd of a battle of that size after its warm-up (built once per size).
+const Battle::Crowd& CrowdOf(int monsters) {
+  static std::map<int, Battle::Crowd> crowds;
+  auto it = crowds.find(monsters);
+  if (it == crowds.end()) {
+    Battle battle(monsters, false, false);
+    it = crowds.emplace(monsters, battle.Harvest()).first;
+  }
+  return it->second;
+}
+
+constexpr float kPhysicsStep = 0.02f;
+
+void BM_CrowdFloor(benchmark::State& state) {
+  const Battle::Crowd& crowd = CrowdOf(static_cast<int>(state.range(0)));
+  engine::CrowdBodies bodies;
+  std::vector<float> speed;
+  for (const Battle::Circle& c : crowd.circles) {
+    const uint32_t i = bodies.Add(nullptr, c.position, {});
+    bodies.radius[i] = c.radius;
+    bodies.layer[i] = 8;
+    speed.push_back(c.speed);
+  }
+  engine::LayerMask matrix[32];
+  for (auto& m : matrix) m = engine::kAllLayers;
+  const engine::Rect w = crowd.walls;
+  Frames frames;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    for (size_t i = 0; i < bodies.slots(); ++i)
+      bodies.velocity[i] = (crowd.hero - bodies.position[i]).Normalized() * speed[i];
+    bodies.Integrate(kPhysicsStep);
+    bodies.BuildGrid();
+    bodies.Relax(2, matrix);
+    for (size_t i = 0; i < bodies.slots(); ++i) {
+      engine::Vec2& p = bodies.position[i];
+      const float r = bodies.radius[i];
+      p.x = std::clamp(p.x, w.x + r, w.x + w.width - r);
+      p.y = std::clamp(p.y, w.y + r, w.y + w.height - r);
+    }
+    frames.micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+  }
+  const double median = frames.Percentile(0.5);
+  state.counters["median_us"] = median;
+  FloorMedians()[state.range(0)] = median;
+}
+
+void BM_Box2DFloor(benchmark::State& state) {
+  const Battle::Crowd& crowd = CrowdOf(static_cast<int>(state.range(0)));
+  b2World world(b2Vec2(0, 0));
+  world.SetAllowSleeping(false);
+  world.SetContinuousPhysics(false);
+  const engine::Rect w = crowd.walls;
+  b2BodyDef wallDef;
+  b2Body* walls = world.CreateBody(&wallDef);
+  const float t = 0.5f;
+  const b2Vec2 c{w.x + w.width / 2, w.y + w.height / 2};
+  const float hx = w.width / 2, hy = w.height / 2;
+  b2PolygonShape box;
+  box.SetAsBox(t, hy + 2 * t, {c.x - hx - t, c.y}, 0);
+  walls->CreateFixture(&box, 0);
+  box.SetAsBox(t, hy + 2 * t, {c.x + hx + t, c.y}, 0);
+  walls->CreateFixture(&box, 0);
+  box.SetAsBox(hx + 2 * t, t, {c.x, c.y - hy - t}, 0);
+  walls->CreateFixture(&box, 0);
+  box.SetAsBox(hx + 2 * t, t, {c.x, c.y + hy + t}, 0);
+  walls->CreateFixture(&box, 0);
+  std::vector<b2Body*> bodies;
+  std::vector<float> speed;
+  for (const Battle::Circle& k : crowd.circles) {
+    b2BodyDef def;
+    def.type = b2_dynamicBody;
+    def.fixedRotation = true;
+    def.position = {k.position.x, k.position.y};
+    b2Body* b = world.CreateBody(&def);
+    b2CircleShape circle;
+    circle.m_radius = k.radius;
+    b->CreateFixture(&circle, 1);
+    bodies.push_back(b);
+    speed.push_back(k.speed);
+  }
+  const b2Vec2 hero{crowd.hero.x, crowd.hero.y};
+  Frames frames;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    for (size_t i = 0; i < bodies.size(); ++i) {
+      b2Vec2 d = hero - bodies[i]->GetPosition();
+      if (d.Normalize() > 0) d *= speed[i];
+      bodies[i]->SetLinearVelocity(d);
+    }
+    world.Step(kPhysicsStep, 8, 3);
+    frames.micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+  }
+  const double median = frames.Percentile(0.5);
+  state.counters["median_us"] = median;
+  state.counters["touching"] = world.GetContactCount();
+  if (const auto it = FloorMedians().find(state.range(0)); it != FloorMedians().end() && it->second > 0)
+    state.counters["ratio_to_floor"] = median / it->second;
+}
+
 void Run(benchmark::State& state, bool bruteForce) {
   const int monsters = static_cast<int>(state.range(0));
   const bool draw = state.range(1) != 0;
@@ -224,6 +371,9 @@ void Run(benchmark::State& state, bool bruteForce) {
   state.counters["touching"] = physics.touchingCount();
   const auto& p = physics.lastProfile();
   state.counters["physics_ms"] = p.sync + p.simulate + p.writeBack + p.dispatch;
+  state.counters["crowd_ms"] = p.crowd;
+  if (const auto it = FloorMedians().find(state.range(0)); it != FloorMedians().end() && it->second > 0)
+    state.counters["frame_over_floor"] = median / it->second;
   const auto key = std::make_pair(state.range(0), state.range(1));
   if (!bruteForce) {
     FinderMedians()[key] = median;
@@ -240,6 +390,12 @@ void Sizes(benchmark::internal::Benchmark* b) {
     for (int n : {100, 300, 1000, 3000}) b->Args({n, draw});
   b->ArgNames({"monsters", "draw"})->Unit(benchmark::kMicrosecond)->Iterations(300);
 }
+void FloorSizes(benchmark::internal::Benchmark* b) {
+  for (int n : {100, 300, 1000, 3000}) b->Args({n});
+  b->ArgNames({"monsters"})->Unit(benchmark::kMicrosecond)->Iterations(300);
+}
+BENCHMARK(BM_CrowdFloor)->Apply(FloorSizes);
+BENCHMARK(BM_Box2DFloor)->Apply(FloorSizes);
 BENCHMARK(BM_BattleFrame)->Apply(Sizes);
 BENCHMARK(BM_BattleFrameBruteForce)->Apply(Sizes);
 

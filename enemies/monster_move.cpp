@@ -9,7 +9,7 @@ namespace enemies {
 void MonsterMove::Install(float moveSpeed) {
   _moveSpeed = moveSpeed;
   NeedStopMove = false;
-  _skillDelegates.clear();
+  DropSkills();
   const battle::MonsterData* data = Owner() ? Owner()->Data : nullptr;
   if (!data) return;
   _doMoveDelegate = MonsterDoMoveDelegateFactory::Create(data->MoveType);
@@ -25,11 +25,12 @@ void MonsterMove::Install(float moveSpeed) {
 
 void MonsterMove::EnableUpdate() {
   if (!enabled()) return;
-  // By index: a skill may end the monster's life (and with it this list) while it acts.
-  for (size_t i = 0; i < _skillDelegates.size(); ++i) {
-    std::shared_ptr<MonsterSkillDelegate> skill = _skillDelegates[i];
-    skill->EnableUpdate();
-  }
+  // By index: a skill may end the monster's life (and with it this list) while it acts; the list's
+  // skills are then kept aside until the pass is over.
+  _updating = true;
+  for (size_t i = 0; i < _skillDelegates.size(); ++i) _skillDelegates[i]->EnableUpdate();
+  _updating = false;
+  _retired.clear();
   if (!NeedStopMove && _doMoveDelegate) _doMoveDelegate->EnableUpdate();
 }
 
@@ -43,9 +44,15 @@ void MonsterMove::OnDeadHandle() {
 void MonsterMove::OnDisable() {
   for (auto& skill : _skillDelegates) skill->OnDisable();
   if (_doMoveDelegate) _doMoveDelegate->OnDisable();
-  _skillDelegates.clear();
+  DropSkills();
   _doMoveDelegate.reset();
   NeedStopMove = false;
+}
+
+void MonsterMove::DropSkills() {
+  if (_updating)
+    for (auto& skill : _skillDelegates) _retired.push_back(std::move(skill));
+  _skillDelegates.clear();
 }
 
 float MonsterMove::GetCurrentMoveSpeed() const {

@@ -34,7 +34,12 @@ class MonsterMove : public MonsterBehaviour {
   void OnDisable() override;
 
  private:
+  // Clears the skills; during EnableUpdate's pass they wait in _retired until it ends.
+  void DropSkills();
+
   std::vector<std::shared_ptr<MonsterSkillDelegate>> _skillDelegates;
+  std::vector<std::shared_ptr<MonsterSkillDelegate>> _retired;
+  bool _updating = false;
   float _moveSpeed = 0;
   std::shared_ptr<MonsterDoMoveDelegate> _doMoveDelegate;
 };

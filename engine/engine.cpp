@@ -119,12 +119,32 @@ int Engine::AddHook(std::map<int, Hook>& list, Hook hook) {
 }
 
 void Engine::RemoveHook(int id) {
+  if (runningHooks_ > 0) {  // a running hook may be the one removed: erase it afterwards
+    removedHooks_.push_back(id);
+    return;
+  }
   for (auto* list : {&inputHooks_, &fixedHooks_, &renderHooks_, &endHooks_, &shutdownHooks_}) list->erase(id);
 }
 
-void Engine::RunHooks(const std::map<int, Hook>& list) {
-  auto copy = list;  // a hook may add or remove hooks
-  for (auto& [id, fn] : copy) fn();
+void Engine::RunHooks(std::map<int, Hook>& list) {
+  // The ids first (into a vector kept per depth, so a frame allocates nothing): a hook may add or
+  // remove hooks.
+  if (hookIds_.size() <= static_cast<size_t>(runningHooks_)) hookIds_.emplace_back();
+  std::vector<int>& ids = hookIds_[static_cast<size_t>(runningHooks_)];
+  ids.clear();
+  for (const auto& entry : list) ids.push_back(entry.first);
+  ++runningHooks_;
+  for (size_t k = 0; k < ids.size(); ++k) {
+    const int id = ids[k];
+    if (std::find(removedHooks_.begin(), removedHooks_.end(), id) != removedHooks_.end()) continue;
+    auto it = list.find(id);
+    if (it != list.end() && it->second) it->second();
+  }
+  if (--runningHooks_ == 0 && !removedHooks_.empty()) {
+    const std::vector<int> removed = std::move(removedHooks_);
+    removedHooks_.clear();
+    for (int id : removed) RemoveHook(id);
+  }
 }
 
 void Engine::Post(std::function<void()> fn) {
@@ -150,13 +170,12 @@ void Engine::QueueStart(Component* c) {
 void Engine::UnregisterComponent(Component* c) {
   if (c->engineIndex_ < components_.size() && components_[c->engineIndex_] == c) {
     components_[c->engineIndex_] = nullptr;
-    componentsDirty_ = true;
+    ++removedComponents_;
+    for (bool& dirty : stepListDirty_) dirty = true;
   }
 }
 
-size_t Engine::ComponentCount() const {
-  return std::count_if(components_.begin(), components_.end(), [](Component* c) { return c != nullptr; });
-}
+size_t Engine::ComponentCount() const { return components_.size() - removedComponents_; }
 
 void Engine::QueueDestroy(GameObject* o) { destroyObjects_.push_back(o->GetInstanceID()); }
 void Engine::QueueDestroy(Component* c) { destroyComponents_.push_back(c->GetInstanceID()); }
@@ -169,7 +188,7 @@ void Engine::ForEachComponent(StepList which, uint8_t baseBit, F&& step) {
     Component* c = components_[list[k]];
     if (!c) continue;
     if (c->baseSteps_ & baseBit) {
-      stepListsDirty_ = true;  // leaves the list at the end of the frame
+      stepListDirty_[which] = true;  // leaves the list at the end of the frame
       continue;
     }
     if (!c->started_ || c->destroying_ || !c->enabled_) continue;
@@ -178,16 +197,42 @@ void Engine::ForEachComponent(StepList which, uint8_t baseBit, F&& step) {
   }
 }
 
-void Engine::RebuildStepLists() {
+void Engine::CompactStepLists() {
   static constexpr uint8_t kBits[kStepLists] = {Component::kBaseFixedUpdate, Component::kBaseUpdate,
                                                 Component::kBaseLateUpdate};
-  for (int l = 0; l < kStepLists; ++l) {
-    std::vector<size_t>& list = stepLists_[l];
-    list.clear();
-    for (size_t i = 0; i < components_.size(); ++i)
-      if (components_[i] && !(components_[i]->baseSteps_ & kBits[l])) list.push_back(i);
+  // The component list keeps its holes until they are half of it, so removing a few components a
+  // frame costs the step lists only, never a pass over every component.
+  const bool compactAll = removedComponents_ > 0 && removedComponents_ * 2 >= components_.size();
+  if (compactAll) {
+    remap_.assign(components_.size(), SIZE_MAX);
+    size_t w = 0;
+    for (size_t i = 0; i < components_.size(); ++i) {
+      if (!components_[i]) continue;
+      remap_[i] = w;
+      components_[i]->engineIndex_ = w;
+      components_[w++] = components_[i];
+    }
+    components_.resize(w);
+    removedComponents_ = 0;
   }
-  stepListsDirty_ = false;
+  for (int l = 0; l < kStepLists; ++l) {
+    if (!stepListDirty_[l] && !compactAll) continue;
+    stepListDirty_[l] = false;
+    std::vector<size_t>& list = stepLists_[l];
+    size_t w = 0;
+    for (size_t k = 0; k < list.size(); ++k) {
+      size_t i = list[k];
+      if (compactAll) {
+        i = remap_[i];
+        if (i == SIZE_MAX) continue;
+      } else if (!components_[i]) {
+        continue;
+      }
+      if (components_[i]->baseSteps_ & kBits[l]) continue;
+      list[w++] = i;
+    }
+    list.resize(w);
+  }
 }
 
 void Engine::FlushDestroyed() {
@@ -207,18 +252,7 @@ void Engine::FlushDestroyed() {
     for (uint64_t id : objs)
       if (auto* o = dynamic_cast<GameObject*>(Object::Find(id))) GameObject::DestroyImmediate(o);
   }
-  if (componentsDirty_) {
-    size_t w = 0;
-    for (size_t i = 0; i < components_.size(); ++i) {
-      if (!components_[i]) continue;
-      components_[i]->engineIndex_ = w;
-      components_[w++] = components_[i];
-    }
-    components_.resize(w);
-    componentsDirty_ = false;
-    stepListsDirty_ = true;  // the indices moved
-  }
-  if (stepListsDirty_) RebuildStepLists();
+  CompactStepLists();
 }
 
 // ---- the frame ----

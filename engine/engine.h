@@ -104,12 +104,16 @@ class Engine {
 
  private:
   int AddHook(std::map<int, Hook>& list, Hook hook);
-  static void RunHooks(const std::map<int, Hook>& list);
+  // Runs the hooks of a list in id order; hooks added meanwhile wait for the next run, hooks removed
+  // meanwhile do not run (and are erased once no list is running).
+  void RunHooks(std::map<int, Hook>& list);
   // The steps that visit components, each with the list of components that may have one.
   enum StepList { kFixedList = 0, kUpdateList = 1, kLateList = 2, kStepLists = 3 };
   template <class F>
   void ForEachComponent(StepList list, uint8_t baseBit, F&& step);
-  void RebuildStepLists();
+  // Drops the entries of removed components and of those without that step, keeping the order;
+  // compacts the component list itself once half of it is holes.
+  void CompactStepLists();
   void FlushDestroyed();
   void DoLoadScene(const std::string& name);
 
@@ -121,16 +125,20 @@ class Engine {
   std::map<int, std::function<void(const std::string&)>> sceneLoaded_;
 
   std::vector<Component*> components_;  // every live component, in creation order (null: removed)
-  bool componentsDirty_ = false;
+  size_t removedComponents_ = 0;  // holes in components_
   // Per step, the indices in components_ of the components not yet known to lack that step (in
   // creation order): a crowd of components without an Update costs nothing per frame.
   std::vector<size_t> stepLists_[kStepLists];
-  bool stepListsDirty_ = false;
+  bool stepListDirty_[kStepLists] = {};
+  std::vector<size_t> remap_;  // scratch of CompactStepLists
   std::vector<uint64_t> pendingStart_;
   std::vector<uint64_t> destroyObjects_;
   std::vector<uint64_t> destroyComponents_;
 
   std::map<int, Hook> inputHooks_, fixedHooks_, renderHooks_, endHooks_, shutdownHooks_;
+  int runningHooks_ = 0;             // RunHooks depth
+  std::vector<int> removedHooks_;    // removed while hooks ran
+  std::vector<std::vector<int>> hookIds_;  // per RunHooks depth, the ids of the run
   int nextHookId_ = 1;
 
   std::mutex postMutex_;

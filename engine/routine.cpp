@@ -78,6 +78,7 @@ struct RoutineScheduler::Impl {
   std::unordered_map<uint64_t, int> perOwner;  // live records by owner: disabling an owner without routines is free
   uint64_t nextId = 1;
   int depth = 0;  // nesting of resume passes; compaction waits for the outermost
+  bool dirty = false;  // some record finished or was stopped since the last compaction
 
   void Resume(Record& r) {
     Record* previous = g_running;
@@ -89,6 +90,7 @@ struct RoutineScheduler::Impl {
     g_running = previous;
     if (r.top.done()) {
       r.finished = true;
+      dirty = true;
       if (auto error = r.top.promise().error) {
         std::string what = "unknown error";
         try {
@@ -105,7 +107,8 @@ struct RoutineScheduler::Impl {
   bool Live(const Record& r) const { return !r.finished && !r.stopped; }
 
   void Compact() {
-    if (depth > 0) return;
+    if (depth > 0 || !dirty) return;
+    dirty = false;
     size_t w = 0;
     for (size_t i = 0; i < records.size(); ++i) {
       Record& r = *records[i];
@@ -115,6 +118,7 @@ struct RoutineScheduler::Impl {
         if (r.top) r.top.destroy();
         continue;
       }
+      if (!Live(r)) dirty = true;  // still running: removed by a later compaction
       if (w != i) records[w] = std::move(records[i]);
       ++w;
     }
@@ -134,6 +138,7 @@ struct RoutineScheduler::Impl {
         if (g == RoutineGate::Hold) continue;
         if (g == RoutineGate::Stop || !Live(r)) {
           r.stopped = true;
+          dirty = true;
           continue;
         }
       }
@@ -178,6 +183,7 @@ void RoutineScheduler::Stop(uint64_t routineId) {
   auto it = impl_->byId.find(routineId);
   if (it == impl_->byId.end()) return;
   it->second->stopped = true;
+  impl_->dirty = true;
   impl_->Compact();
 }
 
@@ -186,11 +192,15 @@ void RoutineScheduler::StopOwner(uint64_t ownerId) {
   bool any = false;
   for (auto& r : impl_->records)
     if (r->owner == ownerId && impl_->Live(*r)) r->stopped = any = true;
-  if (any) impl_->Compact();
+  if (any) {
+    impl_->dirty = true;
+    impl_->Compact();
+  }
 }
 
 void RoutineScheduler::StopAll() {
   for (auto& r : impl_->records) r->stopped = true;
+  impl_->dirty = true;
   impl_->Compact();
 }
 

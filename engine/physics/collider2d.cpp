@@ -66,6 +66,12 @@ void Collider2D::setBounciness(float bounciness) {
   ShapeChanged();
 }
 
+void Collider2D::setCrowd(bool crowd) {
+  if (crowd_ == crowd) return;
+  crowd_ = crowd;
+  if (world_) world_->CrowdFlagChanged(this);
+}
+
 int Collider2D::layer() const { return gameObject()->layer(); }
 
 Vec2 Collider2D::worldCenter() const { return transform()->TransformPoint(offset_); }
@@ -105,6 +111,7 @@ void Collider2D::Deserialize(const nlohmann::json& data) {
   Vec2 v;
   if (ReadVec2(data, "offset", v)) offset_ = v;
   isTrigger_ = data.value("isTrigger", isTrigger_);
+  crowd_ = data.value("crowd", crowd_);
   if (data.contains("friction")) setFriction(data["friction"].get<float>());
   if (data.contains("bounciness")) setBounciness(data["bounciness"].get<float>());
 }

@@ -45,7 +45,14 @@ class Collider2D : public Component {
   // The rigid body carrying this collider, or null (not in physics, or on a static body of its own).
   Rigidbody2D* attachedRigidbody() const { return rigidbody_; }
   // True while the collider takes part in physics (enabled, active, not being destroyed).
-  bool isSimulated() const { return fixture_ != nullptr; }
+  bool isSimulated() const { return fixture_ != nullptr || crowdMember_; }
+  // Marks a solid circle as a crowd member: the rigid body on its own object then moves in the
+  // physics world's crowd (flat arrays on a grid, see crowd_bodies.h) instead of as a Box2D body.
+  // Contacts, layers, callbacks and queries behave as for any other collider.
+  bool crowd() const { return crowd_; }
+  void setCrowd(bool crowd);
+  // True while the collider is a crowd member in physics.
+  bool inCrowd() const { return crowdMember_; }
   int layer() const;
 
   // World-space centre of the shape (the object's position plus the scaled, rotated offset).
@@ -56,7 +63,7 @@ class Collider2D : public Component {
   Vec2 ClosestPoint(Vec2 point) const;
   bool OverlapPoint(Vec2 point) const;
 
-  // Template fields: "offset" [x, y], "isTrigger", "friction", "bounciness", and the shape's own.
+  // Template fields: "offset" [x, y], "isTrigger", "friction", "bounciness", "crowd", and the shape's own.
   void Deserialize(const nlohmann::json& data) override;
 
  protected:
@@ -76,6 +83,7 @@ class Collider2D : public Component {
   bool isTrigger_ = false;
   float friction_ = 0.4f;
   float bounciness_ = 0;
+  bool crowd_ = false;
 
   // Owned by the physics world while the collider is in physics.
   Physics2D* world_ = nullptr;
@@ -92,6 +100,10 @@ class Collider2D : public Component {
   Vec2 syncedPosition_;     // own static body: the object's pose when the body last took it
   float syncedRotation_ = 0;
   ContactHandlerCache handlers_;
+  bool crowdMember_ = false;  // rides a crowd body as its circle
+  std::vector<uint32_t> crowdRecords_;  // the world's records of its crowd contacts now
+  uint64_t stayStep_ = 0;     // the step stayWanted_ was read for
+  uint8_t stayWanted_ = 0;    // bit 0: collision Stay, bit 1: trigger Stay (here or on its body's object)
 };
 
 class CircleCollider2D final : public Collider2D {

@@ -5,6 +5,7 @@
 // [SECTION] bodies and colliders
 // [SECTION] shapes
 // [SECTION] the step: sync, simulate, write back
+// [SECTION] the crowd
 // [SECTION] contacts: queue and dispatch
 // [SECTION] layers
 // [SECTION] queries
@@ -33,6 +34,12 @@ constexpr float kDegToRad = 0.017453292519943295f;
 constexpr float kRadToDeg = 57.29577951308232f;
 constexpr float kMinExtent = 0.0005f;    // Box2D cannot take shapes without area
 constexpr float kNearestStart = 1.0f;    // first radius FindNearest tries, world units
+// A crowd contact begins when the shapes touch and goes on until they are this far apart: neighbours
+// in a moving crowd graze each other all the time, and would otherwise end and begin every step.
+// Kept small: monster skills react to every new touch (a wider margin makes fewer of them and plays
+// differently from the Box2D bodies the monsters were).
+constexpr float kCrowdPairMargin = 0.02f;     // two crowd bodies
+constexpr float kCrowdContactMargin = 0.02f;  // a crowd body and another collider
 
 ContextSlot<Physics2D>& Slot() {
   static ContextSlot<Physics2D> slot;
@@ -136,6 +143,34 @@ struct Physics2D::Touching {
   bool trigger = false;
   bool fresh = true;    // began in the step being dispatched
   bool enteredA = false, enteredB = false;
+  bool crowd = false;   // found by the crowd's grid (no Box2D contact)
+  uint32_t atA = 0, atB = 0;  // crowd: where the record sits in a's and b's crowdRecords_
+};
+
+// A collider outside the crowd whose layer meets a crowd layer, with its world box this step.
+struct Physics2D::Obstacle {
+  Collider2D* collider = nullptr;
+  b2Fixture* fixture = nullptr;
+  Vec2 lo, hi;
+  bool dynamic = false;  // on a dynamic Box2D body
+  float invMass = 0;     // that body's, when solid and dynamic
+  Vec2 shove;            // its share of the crowd's pushes this step
+};
+
+// A crowd contact found this step: owner is the crowd slot that holds it (for two crowd bodies, the
+// one whose collider has the lower id), other the collider it touches.
+struct Physics2D::CrowdPair {
+  uint32_t owner = 0;
+  InstanceId otherId = 0;
+  Collider2D* other = nullptr;
+  int obstacle = -1;  // index in obstacles_, or -1 for another crowd body
+  bool touching = true;  // false: only within kCrowdContactMargin (goes on, never begins)
+};
+
+struct Physics2D::CrowdEntry {
+  InstanceId otherId = 0;
+  uint32_t slot = 0;
+  uint64_t serial = 0;
 };
 
 // The collider's shape in the frame of the body that carries it.
@@ -157,6 +192,7 @@ Physics2D::Physics2D(Engine& engine)
       listener_(std::make_unique<Listener>(*this)),
       filter_(std::make_unique<Filter>(*this)) {
   for (auto& m : matrix_) m = kAllLayers;
+  crowd_.cellPadding = kCrowdPairMargin;
   world_->SetContactListener(listener_.get());
   world_->SetContactFilter(filter_.get());
   // A contact between a sleeping body and a static one is not updated, so a pickup placed under a
@@ -173,9 +209,12 @@ Physics2D::~Physics2D() {
   for (Rigidbody2D* rb : bodies_) {
     rb->world_ = nullptr;
     rb->body_ = nullptr;
+    rb->crowdSlot_ = -1;
     rb->colliders_.clear();
   }
   for (Collider2D* c : colliders_) {
+    c->crowdMember_ = false;
+    c->crowdRecords_.clear();
     c->world_ = nullptr;
     c->fixture_ = nullptr;
     c->ownBody_ = nullptr;
@@ -196,7 +235,7 @@ void Physics2D::setGravity(Vec2 gravity) {
 bool Physics2D::continuousPhysics() const { return world_->GetContinuousPhysics(); }
 void Physics2D::setContinuousPhysics(bool on) { world_->SetContinuousPhysics(on); }
 
-int Physics2D::touchingCount() const { return static_cast<int>(touchingIndex_.size()); }
+int Physics2D::touchingCount() const { return static_cast<int>(touchingIndex_.size()) + crowdTouching_; }
 
 void RegisterPhysicsComponents() {
   if (ComponentRegistry::Has("Rigidbody2D")) return;
@@ -208,11 +247,15 @@ void RegisterPhysicsComponents() {
 // ---- [SECTION] bodies and colliders ----
 
 b2Body* Physics2D::EnsureBody(Rigidbody2D* rb) {
-  if (rb->body_) return rb->body_;
+  if (rb->body_ || rb->crowdSlot_ >= 0) return rb->body_;
   if (rb->world_ != this) {
     rb->world_ = this;
     rb->worldIndex_ = bodies_.size();
     bodies_.push_back(rb);
+  }
+  if (HasCrowdCircle(rb)) {
+    MakeCrowdBody(rb);
+    return nullptr;
   }
   const Transform* t = rb->transform();
   b2BodyDef def;
@@ -262,6 +305,13 @@ void Physics2D::RemoveBody(Rigidbody2D* rb) {
     world_->DestroyBody(rb->body_);
     rb->body_ = nullptr;
   }
+  if (rb->crowdSlot_ >= 0) {
+    const uint32_t slot = static_cast<uint32_t>(rb->crowdSlot_);
+    rb->velocity_ = crowd_.velocity[slot];
+    crowd_.Remove(slot);
+    if (slot < prevCount_.size()) prevCount_[slot] = 0;
+    rb->crowdSlot_ = -1;
+  }
   Rigidbody2D* last = bodies_.back();
   bodies_[rb->worldIndex_] = last;
   last->worldIndex_ = rb->worldIndex_;
@@ -273,6 +323,16 @@ void Physics2D::RemoveBody(Rigidbody2D* rb) {
 }
 
 void Physics2D::BodyChanged(Rigidbody2D* rb) {
+  if (rb->crowdSlot_ >= 0) {
+    const size_t i = static_cast<size_t>(rb->crowdSlot_);
+    crowd_.motion[i] = rb->type_ == RigidbodyType2D::Dynamic     ? CrowdBodies::Motion::Dynamic
+                       : rb->type_ == RigidbodyType2D::Kinematic ? CrowdBodies::Motion::Kinematic
+                                                                 : CrowdBodies::Motion::Static;
+    crowd_.invMass[i] = rb->type_ == RigidbodyType2D::Dynamic && rb->mass_ > 0 ? 1.0f / rb->mass_ : 0.0f;
+    crowd_.drag[i] = rb->linearDrag_;
+    if (rb->type_ == RigidbodyType2D::Static) crowd_.velocity[i] = {};
+    return;
+  }
   b2Body* body = rb->body_;
   if (!body) return;
   const b2BodyType type = rb->type_ == RigidbodyType2D::Dynamic     ? b2_dynamicBody
@@ -318,6 +378,27 @@ void Physics2D::Reattach(Collider2D* c) {
       }
   if (carrier) {
     EnsureBody(carrier);
+    const bool circle = CrowdCircleOf(c, carrier);
+    // A body that carries nothing yet becomes a crowd body when its crowd circle arrives.
+    if (circle && carrier->crowdSlot_ < 0 && carrier->colliders_.empty()) MakeCrowdBody(carrier);
+    if (carrier->crowdSlot_ >= 0 && !circle && !crowd_.collider[static_cast<size_t>(carrier->crowdSlot_)]) {
+      // Its crowd circle is gone and another collider comes: back to a Box2D body.
+      const uint32_t slot = static_cast<uint32_t>(carrier->crowdSlot_);
+      carrier->velocity_ = crowd_.velocity[slot];
+      crowd_.Remove(slot);
+      if (slot < prevCount_.size()) prevCount_[slot] = 0;
+      carrier->crowdSlot_ = -1;
+      EnsureBody(carrier);
+    }
+    if (carrier->crowdSlot_ >= 0) {
+      if (circle && !crowd_.collider[static_cast<size_t>(carrier->crowdSlot_)]) {
+        AttachCrowd(c, carrier);
+      } else {
+        Console::Error("Physics2D: a crowd body carries its one crowd circle only; collider on " +
+                       c->gameObject()->name() + " left out of physics");
+      }
+      return;
+    }
     c->rigidbody_ = carrier;
     carrier->colliders_.push_back(c);
   } else {
@@ -333,6 +414,8 @@ void Physics2D::Reattach(Collider2D* c) {
 }
 
 void Physics2D::DestroyFixture(Collider2D* c) {
+  if (c->crowdMember_) DetachCrowd(c);
+  EndCrowdContactsOf(c);
   // Box2D ends the fixture's contacts here (outside a step), which queues their Exit callbacks.
   if (c->fixture_) {
     c->fixture_->GetBody()->DestroyFixture(c->fixture_);
@@ -351,6 +434,11 @@ void Physics2D::DestroyFixture(Collider2D* c) {
 }
 
 void Physics2D::ColliderChanged(Collider2D* c) {
+  if (c->crowdMember_) {
+    if (c->isTrigger_) Reattach(c);  // a trigger leaves the crowd (and is reported there)
+    else UpdateCrowdShape(c);
+    return;
+  }
   b2Fixture* f = c->fixture_;
   if (!f) return;
   f->SetSensor(c->isTrigger_);
@@ -454,11 +542,14 @@ void Physics2D::Simulate(float dt) {
     return;
   }
   if (!(dt > 0) || !std::isfinite(dt)) return;
+  ++stepSerial_;
   const double t0 = NowMs();
   SyncTransforms();
   const double t1 = NowMs();
   stepping_ = true;
   world_->Step(dt, std::max(1, velocityIterations), std::max(1, positionIterations));
+  const double tc = NowMs();
+  StepCrowd(dt);
   stepping_ = false;
   const double t2 = NowMs();
   WriteBack();
@@ -474,7 +565,7 @@ void Physics2D::Simulate(float dt) {
   dispatching_ = false;
   const double t4 = NowMs();
   profile_ = {static_cast<float>(t1 - t0), static_cast<float>(t2 - t1), static_cast<float>(t3 - t2),
-              static_cast<float>(t4 - t3)};
+              static_cast<float>(t4 - t3), static_cast<float>(t2 - tc)};
 }
 
 void Physics2D::SyncTransforms() {
@@ -488,8 +579,16 @@ void Physics2D::SyncTransforms() {
     }
     const Transform* t = rb->transform();
     const Vec2 p = t->position();
+    if (rb->crowdSlot_ >= 0) {  // crowd bodies do not turn
+      if (p == rb->syncedPosition_ || !Finite(p)) continue;
+      crowd_.position[static_cast<size_t>(rb->crowdSlot_)] = p;
+      rb->syncedPosition_ = p;
+      crowd_.MarkMoved();
+      continue;
+    }
     const float r = t->rotation();
     if ((p == rb->syncedPosition_ && r == rb->syncedRotation_) || !Finite(p) || !std::isfinite(r)) continue;
+    if (!rb->body_) continue;
     rb->body_->SetTransform(ToB2(p), r * kDegToRad);
     rb->syncedPosition_ = p;
     rb->syncedRotation_ = r;
@@ -504,6 +603,11 @@ void Physics2D::SyncTransforms() {
     const Transform* t = c->transform();
     if (t->parent() != c->parentSeen_) {  // moved under another object: maybe another body now
       Reattach(c);
+      continue;
+    }
+    if (c->crowdMember_) {
+      const int layer = c->gameObject()->layer();
+      if (layer != c->layerSeen_ || t->lossyScale() != c->scaleSeen_) UpdateCrowdShape(c);
       continue;
     }
     if (!c->fixture_) continue;
@@ -529,10 +633,19 @@ void Physics2D::SyncTransforms() {
       c->syncedRotation_ = r;
     }
   }
+  crowd_.RefreshLayers();
 }
 
 void Physics2D::WriteBack() {
   for (Rigidbody2D* rb : bodies_) {
+    if (rb->crowdSlot_ >= 0) {
+      const Vec2 p = crowd_.position[static_cast<size_t>(rb->crowdSlot_)];
+      if (p != rb->syncedPosition_) {
+        rb->transform()->setPosition(p);
+        rb->syncedPosition_ = rb->transform()->position();
+      }
+      continue;
+    }
     b2Body* body = rb->body_;
     if (!body || body->GetType() == b2_staticBody) continue;
     Transform* t = rb->transform();
@@ -549,6 +662,395 @@ void Physics2D::WriteBack() {
       }
     }
   }
+}
+
+// ---- [SECTION] the crowd ----
+
+namespace {
+
+constexpr float kCrowdSlop = 0.005f;        // overlap left between a crowd body and a wall
+constexpr float kMaxShovePerStep = 0.2f;    // a Box2D body is pushed by the crowd at most this far a step
+
+b2CircleShape CrowdCircle(float radius) {
+  b2CircleShape s;
+  s.m_radius = radius;
+  return s;
+}
+
+b2Transform At(Vec2 p) {
+  b2Transform xf;
+  xf.p = ToB2(p);
+  xf.q.SetIdentity();
+  return xf;
+}
+
+// The manifold of a fixture's shape (A) and a crowd circle (B); false when they do not touch.
+bool CollideWithCircle(const b2Fixture* f, const b2CircleShape& circle, const b2Transform& xc, b2WorldManifold* wm,
+                       int* count) {
+  b2Manifold m;
+  const b2Shape* s = f->GetShape();
+  const b2Transform& xf = f->GetBody()->GetTransform();
+  if (s->GetType() == b2Shape::e_circle) b2CollideCircles(&m, static_cast<const b2CircleShape*>(s), xf, &circle, xc);
+  else if (s->GetType() == b2Shape::e_polygon)
+    b2CollidePolygonAndCircle(&m, static_cast<const b2PolygonShape*>(s), xf, &circle, xc);
+  else return false;
+  if (m.pointCount == 0) return false;
+  if (wm) wm->Initialize(&m, xf, s->m_radius, xc, circle.m_radius);
+  if (count) *count = std::min(m.pointCount, 2);
+  return true;
+}
+
+}  // namespace
+
+// The collider is the crowd circle of this carrier: a solid circle flagged crowd on the carrier's own object.
+bool Physics2D::CrowdCircleOf(const Collider2D* c, const Rigidbody2D* carrier) {
+  return c->crowd_ && c->kind_ == Collider2D::Kind::Circle && !c->isTrigger_ && carrier &&
+         carrier->gameObject() == c->gameObject();
+}
+
+bool Physics2D::HasCrowdCircle(const Rigidbody2D* rb) const {
+  for (const auto& comp : rb->gameObject()->components()) {
+    const auto* c = dynamic_cast<const Collider2D*>(comp.get());
+    if (c && c->enabled() && !c->IsDestroying() && CrowdCircleOf(c, rb)) return true;
+  }
+  return false;
+}
+
+void Physics2D::MakeCrowdBody(Rigidbody2D* rb) {
+  if (rb->body_) {
+    rb->velocity_ = FromB2(rb->body_->GetLinearVelocity());
+    world_->DestroyBody(rb->body_);
+    rb->body_ = nullptr;
+  }
+  const Vec2 p = rb->transform()->position();
+  rb->syncedPosition_ = p;
+  rb->syncedRotation_ = rb->transform()->rotation();
+  const uint32_t slot = crowd_.Add(rb, Finite(p) ? p : Vec2{}, rb->velocity_);
+  rb->crowdSlot_ = static_cast<int>(slot);
+  if (slot < prevCount_.size()) prevCount_[slot] = 0;
+  BodyChanged(rb);
+}
+
+void Physics2D::AttachCrowd(Collider2D* c, Rigidbody2D* rb) {
+  const size_t i = static_cast<size_t>(rb->crowdSlot_);
+  c->rigidbody_ = rb;
+  c->crowdMember_ = true;
+  rb->colliders_.push_back(c);
+  crowd_.collider[i] = c;
+  UpdateCrowdShape(c);
+}
+
+void Physics2D::DetachCrowd(Collider2D* c) {
+  Rigidbody2D* rb = c->rigidbody_;
+  c->crowdMember_ = false;
+  if (!rb || rb->crowdSlot_ < 0) return;
+  const size_t i = static_cast<size_t>(rb->crowdSlot_);
+  if (crowd_.collider[i] == c) {
+    crowd_.collider[i] = nullptr;
+    crowd_.radius[i] = 0;
+    crowd_.MarkMoved();
+  }
+}
+
+void Physics2D::UpdateCrowdShape(Collider2D* c) {
+  Rigidbody2D* rb = c->rigidbody_;
+  if (!rb || rb->crowdSlot_ < 0) return;
+  const size_t i = static_cast<size_t>(rb->crowdSlot_);
+  const Vec2 scale = c->transform()->lossyScale();
+  c->scaleSeen_ = scale;
+  c->layerSeen_ = c->gameObject()->layer();
+  const Vec2 scaledOffset{c->offset_.x * scale.x, c->offset_.y * scale.y};
+  const Vec2 off = scaledOffset.Rotated(c->transform()->rotation());
+  crowd_.offset[i] = Finite(off) ? off : Vec2{};
+  const float r = c->HalfExtents(scale).x;
+  crowd_.radius[i] = r >= kMinExtent ? r : kMinExtent;
+  crowd_.layer[i] = static_cast<uint8_t>(static_cast<unsigned>(c->layerSeen_) & 31u);
+  float& ext = layerExtent_[crowd_.layer[i]];
+  ext = std::max(ext, scaledOffset.Length());
+  crowd_.MarkMoved();
+}
+
+void Physics2D::CrowdFlagChanged(Collider2D* c) {
+  if (c->world_ == this) Reattach(c);
+}
+
+void Physics2D::StepCrowd(float dt) {
+  if (crowd_.count() == 0 && crowdTouching_ == 0) return;
+  crowd_.Integrate(dt);
+  crowd_.BuildGrid();
+  CollectObstacles();
+  // Each pass: neighbours apart, then out of the walls, so a crowd pressed against a wall spreads
+  // along it instead of the wall undoing the pass.
+  const int passes = std::max(1, crowdPasses);
+  for (int pass = 0; pass < passes; ++pass) {
+    if (crowdPasses > 0) crowd_.Relax(1, matrix_);
+    PushOutOfObstacles();
+    ShoveBodies(kMaxShovePerStep / static_cast<float>(passes));
+  }
+  crowd_.BuildGrid();
+  FindCrowdContacts();
+  MergeCrowdContacts();
+}
+
+void Physics2D::CollectObstacles() {
+  obstacles_.clear();
+  const LayerMask crowdLayers = crowd_.layers();
+  if (crowdLayers == 0) return;
+  for (Collider2D* c : colliders_) {
+    b2Fixture* f = c->fixture_;
+    if (!f || c->IsDestroying()) continue;
+    if ((matrix_[static_cast<unsigned>(c->layerSeen_) & 31u] & crowdLayers) == 0) continue;
+    const b2AABB& box = f->GetAABB(0);
+    Obstacle o;
+    o.collider = c;
+    o.fixture = f;
+    o.lo = FromB2(box.lowerBound);
+    o.hi = FromB2(box.upperBound);
+    const b2Body* body = f->GetBody();
+    o.dynamic = body->GetType() == b2_dynamicBody;
+    if (o.dynamic && !f->IsSensor() && body->GetMass() > 0) o.invMass = 1.0f / body->GetMass();
+    obstacles_.push_back(o);
+  }
+}
+
+// Solid colliders push crowd bodies out; a dynamic Box2D body takes its share by the masses.
+void Physics2D::PushOutOfObstacles() {
+  for (Obstacle& o : obstacles_) {
+    if (o.fixture->IsSensor()) continue;
+    const unsigned ol = static_cast<unsigned>(o.collider->layerSeen_) & 31u;
+    crowd_.ForEachInBox(o.lo, o.hi, [&](uint32_t i) {
+      if (!crowd_.movable(i) || ((matrix_[crowd_.layer[i]] >> ol) & 1u) == 0) return true;
+      const b2CircleShape circle = CrowdCircle(crowd_.radius[i]);
+      b2WorldManifold wm;
+      int n = 0;
+      if (!CollideWithCircle(o.fixture, circle, At(crowd_.center(i)), &wm, &n)) return true;
+      float sep = wm.separations[0];
+      for (int k = 1; k < n; ++k) sep = std::min(sep, wm.separations[k]);
+      const float depth = -sep - kCrowdSlop;
+      if (!(depth > 0)) return true;
+      const Vec2 normal = FromB2(wm.normal);  // from the obstacle towards the crowd body
+      const float wc = crowd_.invMass[i];
+      const float share = o.invMass > 0 ? wc / (wc + o.invMass) : 1.0f;
+      crowd_.position[i] += normal * (depth * share);
+      if (o.invMass > 0) o.shove -= normal * (depth * (1 - share));
+      return true;
+    });
+  }
+}
+
+// Moves the Box2D bodies the crowd pushed (at most `limit` each), so the next pass sees them there.
+void Physics2D::ShoveBodies(float limit) {
+  for (Obstacle& o : obstacles_) {
+    if (o.shove.SqrLength() <= 0) continue;
+    Vec2 d = o.shove;
+    o.shove = {};
+    if (d.SqrLength() > limit * limit) d = d.Normalized() * limit;
+    b2Body* body = o.fixture->GetBody();
+    body->SetTransform(body->GetPosition() + ToB2(d), body->GetAngle());
+    // Every obstacle on that body moved with it.
+    for (Obstacle& other : obstacles_)
+      if (other.fixture->GetBody() == body) {
+        other.lo += d;
+        other.hi += d;
+      }
+  }
+}
+
+// Every crowd body's contacts of this step: with other crowd bodies whose layers collide, and with
+// the obstacles (triggers included). As in Box2D, a pair needs a dynamic body on one side.
+void Physics2D::FindCrowdContacts() {
+  found_.clear();
+  crowd_.ForEachNearPair([&](uint32_t i, uint32_t j) {
+    if (((matrix_[crowd_.layer[i]] >> crowd_.layer[j]) & 1u) == 0) return;
+    if (!crowd_.movable(i) && !crowd_.movable(j)) return;
+    const float r = crowd_.radius[i] + crowd_.radius[j];
+    const float d2 = (crowd_.center(j) - crowd_.center(i)).SqrLength();
+    const float rm = r + kCrowdPairMargin;
+    if (d2 > rm * rm) return;
+    const bool touching = d2 <= r * r;
+    Collider2D* ci = crowd_.collider[i];
+    Collider2D* cj = crowd_.collider[j];
+    const InstanceId idi = ci->GetInstanceID(), idj = cj->GetInstanceID();
+    if (idi < idj) found_.push_back({i, idj, cj, -1, touching});
+    else found_.push_back({j, idi, ci, -1, touching});
+  });
+  for (size_t k = 0; k < obstacles_.size(); ++k) {
+    const Obstacle& o = obstacles_[k];
+    if (o.collider->IsDestroying() || !o.collider->fixture_) continue;
+    const unsigned ol = static_cast<unsigned>(o.collider->layerSeen_) & 31u;
+    const InstanceId oid = o.collider->GetInstanceID();
+    crowd_.ForEachInBox(o.lo, o.hi, [&](uint32_t i) {
+      if (((matrix_[crowd_.layer[i]] >> ol) & 1u) == 0) return true;
+      if (!o.dynamic && !crowd_.movable(i)) return true;
+      const b2CircleShape circle = CrowdCircle(crowd_.radius[i] + kCrowdContactMargin);
+      b2WorldManifold wm;
+      int n = 0;
+      if (!CollideWithCircle(o.fixture, circle, At(crowd_.center(i)), &wm, &n)) return true;
+      float sep = wm.separations[0];
+      for (int q = 1; q < n; ++q) sep = std::min(sep, wm.separations[q]);
+      found_.push_back({i, oid, o.collider, static_cast<int>(k), sep + kCrowdContactMargin <= 0});
+      return true;
+    });
+  }
+}
+
+// This step's pairs against the last step's, body by body (both sorted by the other collider's id):
+// new pairs begin, pairs gone end, the others go on.
+void Physics2D::MergeCrowdContacts() {
+  const size_t slots = crowd_.slots();
+  // Group by owner (counting sort, stable), then order each group by the other's id.
+  foundStart_.assign(slots + 1, 0);
+  for (const CrowdPair& p : found_) ++foundStart_[p.owner + 1];
+  for (size_t i = 0; i < slots; ++i) foundStart_[i + 1] += foundStart_[i];
+  foundSorted_.resize(found_.size());
+  curCount_.assign(slots, 0);  // used as a cursor first
+  for (const CrowdPair& p : found_) foundSorted_[foundStart_[p.owner] + curCount_[p.owner]++] = p;
+  if (prevStart_.size() < slots) {
+    prevStart_.resize(slots, 0);
+    prevCount_.resize(slots, 0);
+  }
+  curStart_.assign(slots, 0);
+  curEntries_.clear();
+  for (size_t i = 0; i < slots; ++i) {
+    CrowdPair* b = foundSorted_.data() + foundStart_[i];
+    CrowdPair* e = foundSorted_.data() + foundStart_[i + 1];
+    for (CrowdPair* p = b + 1; p < e; ++p)  // insertion sort: a body touches a handful of others
+      for (CrowdPair* q = p; q > b && (q - 1)->otherId > q->otherId; --q) std::swap(*q, *(q - 1));
+    const CrowdEntry* pb = prevEntries_.data() + prevStart_[i];
+    const CrowdEntry* pe = pb + prevCount_[i];
+    curStart_[i] = static_cast<uint32_t>(curEntries_.size());
+    Collider2D* self = crowd_.collider[i];
+    auto live = [&](const CrowdEntry& en) {
+      return en.slot < touching_.size() && touching_[en.slot].serial == en.serial;
+    };
+    while (b < e || pb < pe) {
+      if (pb < pe && (b == e || pb->otherId < b->otherId)) {  // no longer touching
+        if (live(*pb)) EndCrowdRecord(pb->slot);
+        ++pb;
+        continue;
+      }
+      if (pb < pe && pb->otherId == b->otherId && live(*pb)) {  // goes on
+        curEntries_.push_back(*pb);
+        ++pb;
+        ++b;
+        continue;
+      }
+      if (pb < pe && pb->otherId == b->otherId) ++pb;  // ended meanwhile: begins anew
+      // Begins. The Box2D side is A (its manifold's normal points from it to the crowd body).
+      if (!self || !b->touching) {
+        ++b;
+        continue;
+      }
+      const bool obstacle = b->obstacle >= 0;
+      Collider2D* a = obstacle ? b->other : self;
+      Collider2D* other = obstacle ? self : b->other;
+      const bool trigger = a->isTrigger_ || other->isTrigger_;
+      const uint32_t slot = NewCrowdRecord(a, other, trigger);
+      curEntries_.push_back({b->otherId, slot, touching_[slot].serial});
+      ++b;
+    }
+    curCount_[i] = static_cast<uint32_t>(curEntries_.size()) - curStart_[i];
+  }
+  std::swap(prevEntries_, curEntries_);
+  std::swap(prevStart_, curStart_);
+  std::swap(prevCount_, curCount_);
+}
+
+uint32_t Physics2D::NewCrowdRecord(Collider2D* a, Collider2D* b, bool trigger) {
+  uint32_t slot;
+  if (!freeTouching_.empty()) {
+    slot = freeTouching_.back();
+    freeTouching_.pop_back();
+  } else {
+    slot = static_cast<uint32_t>(touching_.size());
+    touching_.emplace_back();
+  }
+  Touching& t = touching_[slot];
+  t = Touching{nullptr, a, b, nextSerial_++, trigger};
+  t.crowd = true;
+  t.atA = static_cast<uint32_t>(a->crowdRecords_.size());
+  a->crowdRecords_.push_back(slot);
+  t.atB = static_cast<uint32_t>(b->crowdRecords_.size());
+  b->crowdRecords_.push_back(slot);
+  ++crowdTouching_;
+  ContactEvent ev;
+  ev.begin = true;
+  ev.trigger = trigger;
+  ev.a = a->GetInstanceID();
+  ev.b = b->GetInstanceID();
+  ev.slot = slot;
+  ev.serial = t.serial;
+  if (!trigger) CrowdContactData(t, ev.data);
+  events_.push_back(ev);
+  return slot;
+}
+
+void Physics2D::EndCrowdRecord(uint32_t slot) {
+  Touching& t = touching_[slot];
+  ContactEvent ev;
+  ev.begin = false;
+  ev.trigger = t.trigger;
+  ev.a = t.a->GetInstanceID();
+  ev.b = t.b->GetInstanceID();
+  ev.enteredA = t.enteredA;
+  ev.enteredB = t.enteredB;
+  ForgetCrowdRecord(t.a, t.atA);
+  ForgetCrowdRecord(t.b, t.atB);
+  --crowdTouching_;
+  t = Touching{};
+  t.serial = 0;
+  freeTouching_.push_back(slot);
+  if (ev.enteredA || ev.enteredB) events_.push_back(ev);
+}
+
+void Physics2D::EndCrowdContactsOf(Collider2D* c) {
+  while (!c->crowdRecords_.empty()) EndCrowdRecord(c->crowdRecords_.back());
+}
+
+// Takes a record out of a collider's list in O(1): the last entry fills its place.
+void Physics2D::ForgetCrowdRecord(Collider2D* c, uint32_t at) {
+  std::vector<uint32_t>& list = c->crowdRecords_;
+  if (at >= list.size()) return;
+  const uint32_t moved = list.back();
+  list[at] = moved;
+  list.pop_back();
+  if (at == list.size()) return;
+  Touching& m = touching_[moved];
+  if (m.a == c) m.atA = at;
+  else m.atB = at;
+}
+
+// Where a crowd pair touches now (normal from A towards B); false (and no points) when apart.
+bool Physics2D::CrowdContactData(const Touching& t, ContactData& data) const {
+  data = ContactData{};
+  const Rigidbody2D* rb = t.b->rigidbody_;
+  if (!t.b->crowdMember_ || !rb || rb->crowdSlot_ < 0) return false;
+  const uint32_t jb = static_cast<uint32_t>(rb->crowdSlot_);
+  const b2CircleShape cb = CrowdCircle(crowd_.radius[jb]);
+  const b2Transform xb = At(crowd_.center(jb));
+  b2WorldManifold wm;
+  int n = 0;
+  if (t.a->crowdMember_) {
+    const Rigidbody2D* ra = t.a->rigidbody_;
+    if (!ra || ra->crowdSlot_ < 0) return false;
+    const uint32_t ja = static_cast<uint32_t>(ra->crowdSlot_);
+    const b2CircleShape ca = CrowdCircle(crowd_.radius[ja]);
+    const b2Transform xa = At(crowd_.center(ja));
+    b2Manifold m;
+    b2CollideCircles(&m, &ca, xa, &cb, xb);
+    if (m.pointCount == 0) return false;
+    wm.Initialize(&m, xa, ca.m_radius, xb, cb.m_radius);
+    n = 1;
+  } else if (!t.a->fixture_ || !CollideWithCircle(t.a->fixture_, cb, xb, &wm, &n)) {
+    return false;
+  }
+  data.count = n;
+  data.normal = FromB2(wm.normal);
+  for (int i = 0; i < n; ++i) {
+    data.points[i] = FromB2(wm.points[i]);
+    data.separations[i] = wm.separations[i];
+  }
+  return true;
 }
 
 // ---- [SECTION] contacts: queue and dispatch ----
@@ -630,8 +1132,13 @@ void Physics2D::DispatchEvents(size_t& next) {
 
 void Physics2D::DispatchStay() {
   stayScratch_.clear();
-  for (uint32_t i = 0; i < touching_.size(); ++i)
-    if (touching_[i].serial != 0 && !touching_[i].fresh) stayScratch_.emplace_back(i, touching_[i].serial);
+  // Only the pairs with a side that asks for Stay (a crowd has thousands that nobody listens to).
+  for (uint32_t i = 0; i < touching_.size(); ++i) {
+    const Touching& t = touching_[i];
+    if (t.serial == 0 || t.fresh) continue;
+    if ((t.enteredA && WantsStay(t.a, t.trigger)) || (t.enteredB && WantsStay(t.b, t.trigger)))
+      stayScratch_.emplace_back(i, t.serial);
+  }
   for (const auto& [slot, serial] : stayScratch_) {
     const Live live{slot, serial};
     if (!IsLive(live)) continue;
@@ -640,13 +1147,24 @@ void Physics2D::DispatchStay() {
     const bool toB = t.enteredB && WantsStay(t.b, t.trigger);
     if (!toA && !toB) continue;
     ContactData data;
-    if (!t.trigger) data.Read(t.contact);
+    if (!t.trigger) {
+      if (t.crowd) CrowdContactData(t, data);
+      else data.Read(t.contact);
+    }
     if (toA) Deliver(Phase::Stay, t.trigger, t.a, t.b, &data, true, live);
     if (toB && IsLive(live)) Deliver(Phase::Stay, t.trigger, t.b, t.a, &data, false, live);
   }
 }
 
 bool Physics2D::WantsStay(Collider2D* c, bool trigger) {
+  if (c->stayStep_ != stepSerial_) {
+    c->stayStep_ = stepSerial_;
+    c->stayWanted_ = static_cast<uint8_t>((ReadWantsStay(c, false) ? 1 : 0) | (ReadWantsStay(c, true) ? 2 : 0));
+  }
+  return (c->stayWanted_ & (trigger ? 2 : 1)) != 0;
+}
+
+bool Physics2D::ReadWantsStay(Collider2D* c, bool trigger) {
   c->handlers_.Of(c->gameObject());
   if (c->handlers_.wantsStay(trigger)) return true;
   Rigidbody2D* rb = c->rigidbody_;
@@ -793,13 +1311,15 @@ void Physics2D::QueryShape(const b2Shape& shape, Vec2 center, float angle, Layer
     LayerMask mask;
     bool triggers;
     Visit* visit;
+    bool stopped = false;
     bool ReportFixture(b2Fixture* f) override {
       Collider2D* c = ColliderOf(f);
       if (!c || c->IsDestroying()) return true;
       if ((mask & BitOf(c->gameObject()->layer())) == 0) return true;
       if (!triggers && f->IsSensor()) return true;
       if (!ShapesOverlap(*shape, xf, f)) return true;
-      return (*visit)(c);
+      stopped = !(*visit)(c);
+      return !stopped;
     }
   } cb;
   cb.shape = &shape;
@@ -810,6 +1330,26 @@ void Physics2D::QueryShape(const b2Shape& shape, Vec2 center, float angle, Layer
   b2AABB aabb;
   shape.ComputeAABB(&aabb, cb.xf, 0);
   world_->QueryAABB(&cb, aabb);
+  if (cb.stopped || (mask & crowd_.layers()) == 0) return;
+  // Then the crowd, by its grid.
+  crowd_.EnsureGrid();
+  crowd_.ForEachInBox(FromB2(aabb.lowerBound), FromB2(aabb.upperBound), [&](uint32_t i) {
+    Collider2D* c = crowd_.collider[i];
+    if (!c || c->IsDestroying() || (mask & BitOf(c->gameObject()->layer())) == 0) return true;
+    const Vec2 p = crowd_.center(i);
+    if (shape.GetType() == b2Shape::e_circle) {
+      const auto& q = static_cast<const b2CircleShape&>(shape);
+      const float r = q.m_radius + crowd_.radius[i];
+      if ((p - FromB2(b2Mul(cb.xf, q.m_p))).SqrLength() > r * r) return true;
+    } else {
+      b2CircleShape circle;
+      circle.m_radius = crowd_.radius[i];
+      b2Transform xc;
+      xc.Set(ToB2(p), 0);
+      if (!b2TestOverlap(&shape, 0, &circle, 0, cb.xf, xc)) return true;
+    }
+    return visit(c);
+  });
 }
 
 int Physics2D::CollectOverlaps(const b2Shape& shape, Vec2 center, float angle, LayerMask mask, Collider2D** out,
@@ -922,8 +1462,13 @@ struct RayCallback final : b2RayCastCallback {
     if (!c || c->IsDestroying()) return -1;
     if ((mask & BitOf(c->gameObject()->layer())) == 0) return -1;
     if (!triggers && f->IsSensor()) return -1;
-    RaycastHit2D hit{c, FromB2(point), FromB2(normal), fraction * length, fraction};
+    return Offer({c, FromB2(point), FromB2(normal), fraction * length, fraction});
+  }
+  // Keeps the hit when it is among the nearest; returns Box2D's clip fraction.
+  float Offer(const RaycastHit2D& hit) {
+    const float fraction = hit.fraction;
     if (!all) {
+      if (count == 1 && out[0].fraction <= fraction) return out[0].fraction;
       out[0] = hit;
       count = 1;
       return fraction;  // clip the ray: only nearer hits from now on
@@ -959,6 +1504,29 @@ int Physics2D::RaycastAll(Vec2 origin, Vec2 direction, float distance, LayerMask
   cb.capacity = static_cast<int>(results.size());
   cb.all = results.size() > 1;
   world_->RayCast(&cb, ToB2(origin), ToB2(origin + dir * distance));
+  if ((mask & crowd_.layers()) == 0) return cb.count;
+  // Then the crowd's circles along the ray (a ray starting inside a circle does not report it).
+  const Vec2 end = origin + dir * distance;
+  const Vec2 lo{std::min(origin.x, end.x), std::min(origin.y, end.y)};
+  const Vec2 hi{std::max(origin.x, end.x), std::max(origin.y, end.y)};
+  const Vec2 ray = end - origin;
+  const float rr = Vec2::Dot(ray, ray);
+  crowd_.EnsureGrid();
+  crowd_.ForEachInBox(lo, hi, [&](uint32_t i) {
+    Collider2D* c = crowd_.collider[i];
+    if (!c || c->IsDestroying() || (mask & BitOf(c->gameObject()->layer())) == 0) return true;
+    const Vec2 s = origin - crowd_.center(i);
+    const float b = Vec2::Dot(s, s) - crowd_.radius[i] * crowd_.radius[i];
+    const float cr = Vec2::Dot(s, ray);
+    const float sigma = cr * cr - rr * b;
+    if (sigma < 0 || rr < 1e-12f) return true;
+    float a = -(cr + std::sqrt(sigma));
+    if (!(a >= 0 && a <= rr)) return true;
+    a /= rr;
+    const Vec2 n = (s + ray * a).Normalized();
+    cb.Offer({c, origin + ray * a, n, a * distance, a});
+    return true;
+  });
   return cb.count;
 }
 

@@ -4,8 +4,11 @@
 // Made on first use (Physics2D::Get) and stepped by the engine's fixed step (50 Hz). One step:
 //   1. sync       objects moved by game code move their bodies; changed scales, layers and parents
 //                 reshape colliders; colliders and bodies of objects being destroyed leave the world;
-//   2. simulate   Box2D's step; contacts are only queued (the world is locked meanwhile);
-//   3. write back dynamic and kinematic bodies move their objects;
+//   2. simulate   Box2D's step; contacts are only queued (the world is locked meanwhile); then the
+//                 crowd's step: crowd bodies move, are pushed apart by relaxation passes and out of
+//                 solid colliders (walls stop them; a dynamic body and a crowd body share the push
+//                 by their masses), and their contacts are found by grid queries and queued alike;
+//   3. write back dynamic, kinematic and crowd bodies move their objects;
 //   4. dispatch   queued Enter and Exit callbacks in order, then Stay for the contacts that go on
 //                 (see collision2d.h). Callbacks may move, disable or destroy objects freely.
 //
@@ -26,6 +29,7 @@
 #include "engine/math.h"
 #include "engine/object.h"
 #include "engine/physics/collision2d.h"
+#include "engine/physics/crowd_bodies.h"
 
 class b2Body;
 class b2Contact;
@@ -72,6 +76,8 @@ class Physics2D {
   // Solver passes per step: more is stiffer and slower. Box2D's usual 8 and 3.
   int velocityIterations = 8;
   int positionIterations = 3;
+  // Relaxation passes of the crowd per step.
+  int crowdPasses = 2;
 
   // ---- layer collision matrix ----
   void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
@@ -108,6 +114,8 @@ class Physics2D {
 
   // ---- figures ----
   int bodyCount() const { return static_cast<int>(bodies_.size()); }
+  // Bodies moving in the crowd (they count in bodyCount too).
+  int crowdCount() const { return crowd_.count(); }
   int colliderCount() const { return static_cast<int>(colliders_.size()); }
   // Every collider in physics (read only; changes as colliders join and leave).
   const std::vector<Collider2D*>& colliders() const { return colliders_; }
@@ -116,6 +124,7 @@ class Physics2D {
   // Milliseconds spent in each phase of the last step.
   struct Profile {
     float sync = 0, simulate = 0, writeBack = 0, dispatch = 0;
+    float crowd = 0;  // the crowd's part of simulate
   };
   const Profile& lastProfile() const { return profile_; }
 
@@ -126,8 +135,10 @@ class Physics2D {
   void AddCollider(Collider2D* collider);
   void RemoveCollider(Collider2D* collider);
   void ColliderChanged(Collider2D* collider);  // size, offset, trigger flag, material
+  void CrowdFlagChanged(Collider2D* collider);
 
  private:
+  friend class Rigidbody2D;
   class Listener;
   class Filter;
   struct ContactData;
@@ -159,12 +170,36 @@ class Physics2D {
   void RefilterAll();
   void WriteBack();
 
+  // The crowd (crowd_bodies.h): membership, its step and its contacts.
+  struct Obstacle;
+  struct CrowdPair;
+  struct CrowdEntry;
+  static bool CrowdCircleOf(const Collider2D* c, const Rigidbody2D* carrier);
+  bool HasCrowdCircle(const Rigidbody2D* rb) const;
+  void MakeCrowdBody(Rigidbody2D* rb);
+  void AttachCrowd(Collider2D* c, Rigidbody2D* rb);
+  void DetachCrowd(Collider2D* c);
+  void UpdateCrowdShape(Collider2D* c);
+  void StepCrowd(float dt);
+  void CollectObstacles();
+  void PushOutOfObstacles();
+  void ShoveBodies(float limit);
+  void FindCrowdContacts();
+  void MergeCrowdContacts();
+  uint32_t NewCrowdRecord(Collider2D* a, Collider2D* b, bool trigger);
+  void EndCrowdRecord(uint32_t slot);
+  void EndCrowdContactsOf(Collider2D* c);
+  void ForgetCrowdRecord(Collider2D* c, uint32_t at);
+  bool CrowdContactData(const Touching& t, ContactData& data) const;
+
   void OnBegin(b2Contact* contact);
   void OnEnd(b2Contact* contact);
   void DispatchEvents(size_t& next);
   void DispatchStay();
   bool IsLive(const Live& live) const;
-  static bool WantsStay(Collider2D* c, bool trigger);
+  // Whether the collider's handlers (or its body's) want Stay of that kind; read once a step.
+  bool WantsStay(Collider2D* c, bool trigger);
+  static bool ReadWantsStay(Collider2D* c, bool trigger);
   void Deliver(Phase phase, bool trigger, Collider2D* self, Collider2D* other, const ContactData* data, bool selfIsA,
                const Live& live);
 
@@ -186,7 +221,19 @@ class Physics2D {
   std::vector<uint32_t> freeTouching_;
   std::unordered_map<b2Contact*, uint32_t> touchingIndex_;
   uint64_t nextSerial_ = 1;
+  uint64_t stepSerial_ = 0;  // steps simulated
   std::vector<std::pair<uint32_t, uint64_t>> stayScratch_;
+
+  CrowdBodies crowd_;
+  int crowdTouching_ = 0;
+  std::vector<Obstacle> obstacles_;
+  std::vector<CrowdPair> found_;       // this step's crowd contacts, then grouped by owner slot
+  std::vector<CrowdPair> foundSorted_;
+  std::vector<uint32_t> foundStart_;
+  // Each crowd body's contacts of the last step (other collider id, record), sorted by id.
+  std::vector<uint32_t> prevStart_, prevCount_;
+  std::vector<CrowdEntry> prevEntries_, curEntries_;
+  std::vector<uint32_t> curStart_, curCount_;
 };
 
 // Registers Rigidbody2D, CircleCollider2D and BoxCollider2D for templates (done at start-up too).

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/console.h"
+#include "engine/physics/crowd_bodies.h"
 #include "engine/physics/physics2d.h"
 
 namespace engine {
@@ -44,6 +45,7 @@ void Rigidbody2D::setBodyType(RigidbodyType2D type) {
 }
 
 Vec2 Rigidbody2D::velocity() const {
+  if (crowdSlot_ >= 0) return world_->crowd_.velocity[static_cast<size_t>(crowdSlot_)];
   if (!body_) return velocity_;
   const b2Vec2& v = body_->GetLinearVelocity();
   return {v.x, v.y};
@@ -55,6 +57,7 @@ void Rigidbody2D::setVelocity(Vec2 velocity) {
     return;
   }
   velocity_ = velocity;
+  if (crowdSlot_ >= 0) world_->crowd_.velocity[static_cast<size_t>(crowdSlot_)] = velocity;
   if (body_) body_->SetLinearVelocity({velocity.x, velocity.y});
 }
 
@@ -99,6 +102,7 @@ void Rigidbody2D::setFreezeRotation(bool freeze) {
 }
 
 Vec2 Rigidbody2D::position() const {
+  if (crowdSlot_ >= 0) return world_->crowd_.position[static_cast<size_t>(crowdSlot_)];
   if (!body_) return transform()->position();
   const b2Vec2& p = body_->GetPosition();
   return {p.x, p.y};
@@ -112,6 +116,12 @@ void Rigidbody2D::setPosition(Vec2 world) {
     return;
   }
   transform()->setPosition(world);
+  if (crowdSlot_ >= 0) {
+    syncedPosition_ = transform()->position();
+    world_->crowd_.position[static_cast<size_t>(crowdSlot_)] = world;
+    world_->crowd_.MarkMoved();
+    return;
+  }
   if (!body_) return;
   syncedPosition_ = transform()->position();
   body_->SetTransform({world.x, world.y}, body_->GetAngle());
@@ -128,6 +138,14 @@ void Rigidbody2D::setRotation(float degrees) {
 void Rigidbody2D::AddForce(Vec2 force, bool impulse) {
   if (!Finite(force)) {
     Console::Error("Rigidbody2D.AddForce: the force is not finite on " + gameObject()->name() + "; ignored");
+    return;
+  }
+  if (crowdSlot_ >= 0) {
+    CrowdBodies& crowd = world_->crowd_;
+    const size_t i = static_cast<size_t>(crowdSlot_);
+    if (!crowd.movable(static_cast<uint32_t>(i))) return;
+    if (impulse) crowd.velocity[i] += force * crowd.invMass[i];
+    else crowd.force[i] += force;
     return;
   }
   if (!body_) {

@@ -6,6 +6,9 @@
 // moved the object since the last step (a teleport, keeping the velocity); after the step the object
 // takes the body's. The world has no gravity unless one is set (the game is top-down).
 //
+// A body whose object carries a crowd circle (Collider2D::crowd) is a crowd body: it moves in the
+// world's crowd arrays, with the same velocity, force, mass, drag, type and teleport calls.
+//
 // Box2D rule to keep in mind: a contact needs at least one dynamic body. Kinematic and static bodies
 // never touch each other, triggers included, so moving triggers (bullets) should be dynamic.
 #include <vector>
@@ -99,6 +102,7 @@ class Rigidbody2D : public Component {
   b2Body* body_ = nullptr;
   size_t worldIndex_ = 0;
   std::vector<Collider2D*> colliders_;
+  int crowdSlot_ = -1;     // a crowd body: its slot in the world's crowd (no Box2D body then)
   Vec2 syncedPosition_;    // the object's pose when the body last took it or gave it
   float syncedRotation_ = 0;
   ContactHandlerCache handlers_;

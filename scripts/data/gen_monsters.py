@@ -324,7 +324,8 @@ def template(family, hue, kind_name, kind):
     components = [
         {"type": "Monster"},
         {"type": "Rigidbody2D", "bodyType": "Dynamic", "freezeRotation": True, "drag": 0},
-        {"type": "CircleCollider2D", "radius": radius},
+        # Monsters move in the physics world's crowd: thousands of them stay cheap.
+        {"type": "CircleCollider2D", "radius": radius, "crowd": True},
         {"type": "MonsterMove"},
         {"type": "MonsterCollider"},
         {"type": "MonsterRenderer"},

@@ -1,0 +1,129 @@
+#pragma once
+// The crowd: many small circular bodies (the monsters) kept in flat arrays on a uniform grid.
+//
+// A crowd body moves by its velocity (drag and forces as a dynamic body), then relaxation passes
+// push overlapping members apart, each by its share of the inverse masses (a kinematic or static
+// member is never pushed). The grid's cell is the largest member's diameter, so every pair that can
+// touch lies in the same or an adjacent cell; it is rebuilt by one counting sort whenever positions
+// changed, and costs O(members) however the crowd is packed.
+//
+// This class knows circles only; the physics world adds walls, other bodies and contact callbacks.
+#include <cstdint>
+#include <vector>
+
+#include "engine/math.h"
+#include "engine/physics/collision2d.h"
+
+namespace engine {
+
+class Collider2D;
+class Rigidbody2D;
+
+class CrowdBodies {
+ public:
+  enum class Motion : uint8_t { Dynamic, Kinematic, Static };
+
+  // One slot per body; slots are reused after Remove (check `alive`).
+  std::vector<Vec2> position;  // the body's position (its object's)
+  std::vector<Vec2> velocity;
+  std::vector<Vec2> force;     // summed until the next step
+  std::vector<Vec2> offset;    // circle centre minus position
+  std::vector<float> radius;   // 0 while no circle rides the body (it then meets nothing)
+  std::vector<float> invMass;  // 0 for kinematic and static bodies
+  std::vector<float> drag;
+  std::vector<Motion> motion;
+  std::vector<uint8_t> layer;
+  std::vector<uint8_t> alive;
+  std::vector<Rigidbody2D*> body;
+  std::vector<Collider2D*> collider;  // the circle, or null
+
+  uint32_t Add(Rigidbody2D* rb, Vec2 position, Vec2 velocity);
+  void Remove(uint32_t slot);
+  int count() const { return count_; }
+  size_t slots() const { return alive.size(); }
+  Vec2 center(uint32_t i) const { return position[i] + offset[i]; }
+  bool hasShape(uint32_t i) const { return alive[i] && radius[i] > 0; }
+  bool movable(uint32_t i) const { return motion[i] == Motion::Dynamic; }
+  // The layers of the members that have a circle (bit per layer).
+  LayerMask layers() const { return layers_; }
+  void RefreshLayers();
+
+  // Positions changed outside a step (teleports, new members): the grid is rebuilt before its next use.
+  void MarkMoved() { gridDirty_ = true; }
+  // Velocity, drag and forces for dt seconds.
+  void Integrate(float dt);
+  // `passes` sweeps over touching pairs whose layers collide by `matrix` (32 masks).
+  void Relax(int passes, const LayerMask* matrix);
+  void EnsureGrid() {
+    if (gridDirty_) BuildGrid();
+  }
+  void BuildGrid();
+
+  // Members whose circle may overlap the world box [lo, hi] (centres in the cells the box reaches
+  // grown by the largest radius). `visit(slot)` returns false to stop.
+  template <class Visit>
+  void ForEachInBox(Vec2 lo, Vec2 hi, Visit&& visit) const;
+  // Every pair of members in the same or adjacent cells once (i and j in grid order).
+  template <class Visit>
+  void ForEachNearPair(Visit&& visit) const;
+
+  float maxRadius() const { return maxRadius_; }
+  // Added to the grid's cell, so pairs a little apart still lie in adjacent cells.
+  float cellPadding = 0;
+
+ private:
+  int CellX(float x) const;
+  int CellY(float y) const;
+
+  int count_ = 0;
+  std::vector<uint32_t> free_;
+  LayerMask layers_ = 0;
+  // Grid: members sorted by cell; cellStart_[c] .. cellStart_[c + 1] index items_.
+  bool gridDirty_ = true;
+  Vec2 origin_;
+  float cell_ = 1, invCell_ = 1;
+  int nx_ = 0, ny_ = 0;
+  float maxRadius_ = 0;
+  std::vector<uint32_t> cellStart_;
+  std::vector<uint32_t> items_;
+  std::vector<uint32_t> cellOf_;
+  std::vector<uint32_t> cursor_;
+};
+
+template <class Visit>
+void CrowdBodies::ForEachInBox(Vec2 lo, Vec2 hi, Visit&& visit) const {
+  if (nx_ == 0 || !(lo.x <= hi.x) || !(lo.y <= hi.y)) return;
+  const int x0 = CellX(lo.x - maxRadius_), x1 = CellX(hi.x + maxRadius_);
+  const int y0 = CellY(lo.y - maxRadius_), y1 = CellY(hi.y + maxRadius_);
+  for (int y = y0; y <= y1; ++y)
+    for (int x = x0; x <= x1; ++x) {
+      const uint32_t c = static_cast<uint32_t>(y * nx_ + x);
+      for (uint32_t k = cellStart_[c]; k < cellStart_[c + 1]; ++k)
+        if (!visit(items_[k])) return;
+    }
+}
+
+template <class Visit>
+void CrowdBodies::ForEachNearPair(Visit&& visit) const {
+  // Each cell with itself and its four forward neighbours (east, north-west, north, north-east).
+  static constexpr int kDx[4] = {1, -1, 0, 1};
+  static constexpr int kDy[4] = {0, 1, 1, 1};
+  for (int y = 0; y < ny_; ++y)
+    for (int x = 0; x < nx_; ++x) {
+      const uint32_t c = static_cast<uint32_t>(y * nx_ + x);
+      const uint32_t b = cellStart_[c], e = cellStart_[c + 1];
+      if (b == e) continue;
+      for (uint32_t p = b; p < e; ++p)
+        for (uint32_t q = p + 1; q < e; ++q) visit(items_[p], items_[q]);
+      for (int n = 0; n < 4; ++n) {
+        const int ox = x + kDx[n], oy = y + kDy[n];
+        if (ox < 0 || ox >= nx_ || oy >= ny_) continue;
+        const uint32_t o = static_cast<uint32_t>(oy * nx_ + ox);
+        const uint32_t ob = cellStart_[o], oe = cellStart_[o + 1];
+        for (uint32_t p = b; p < e; ++p)
+          for (uint32_t q = ob; q < oe; ++q) visit(items_[p], items_[q]);
+      }
+    }
+}
+
+}  // namespace engine
