@@ -47,6 +47,7 @@
 #include "home_pages/home_pages_bridge.h"
 #include "home_pages/home_pages_components.h"
 #include "home_pages/new_hand_gift_dialog.h"
+#include "home_pages/offer_module.h"
 #include "home_pages/offer_pages.h"
 #include "home_pages/rating_system.h"
 #include "home_ui/home_currency_anim_page.h"
@@ -433,6 +434,8 @@ void InstallGame(std::optional<uint32_t> seed, bool autoplay) {
   // The framework's own events reach the analytics fan-out.
   framework::AnalyticsOutlet::SetSink([](std::string_view name) { services::IStaticDelegate::LogEvent(name); });
   services::RegisterServicesComponents();
+  // Cash offers are claimed directly; a purchase service would be installed here instead.
+  home_pages::OfferModule::SetStore(home_pages::OfferModule::DirectClaim());
 }
 
 void BuildInGameScene() {
