@@ -6,7 +6,6 @@
 #include "framework/app.h"
 #include "framework/ui_manager.h"
 #include "framework/app_model.h"
-#include "framework/data_formater.h"
 #include "framework/persistence_data.h"
 #include "home/achievement_system.h"
 #include "home/activity_system.h"
@@ -182,11 +181,11 @@ void HomeStandby::PopTopPage() {
     bags.RialHeroID->Value(0);
     return;
   }
-  // The first home entry of a day shows the sign-in page while a day is left to claim.
-  framework::PersistenceData<int> signDay("HomeStandby_SignPopDay", 0);
-  const int today = framework::DataFormater::GetDayTimeStamp(framework::DataFormater::Now());
-  if (signDay.Value() != today) {
-    signDay.Value(today);
+  // The first home entry of a day uses up the day's login flag (set again at midnight) and shows
+  // the sign-in page while a day is left to claim.
+  auto& player = app.GetSystem<home::PlayerSystem>();
+  if (player.IsDailyFirstLogin->Value()) {
+    player.IsDailyFirstLogin->Value(false);
     const int day = app.Model().GetCurrentDay();
     if (day < 8 && !activity.DetectNewHanRewardOver()) {
       if (pages) pages->EnterWaitPopQueue(UIName::HomeNewHandPage);

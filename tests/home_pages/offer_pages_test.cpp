@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <memory>
@@ -18,6 +19,8 @@
 #include "framework/app.h"
 #include "framework/app_model.h"
 #include "framework/dialog.h"
+#include "framework/loading_scene.h"
+#include "home/achievement_system.h"
 #include "home/activity_system.h"
 #include "home/chapter_gift_bag_data.h"
 #include "home/chapter_system.h"
@@ -461,6 +464,35 @@ TEST_F(OfferPages, TheChapterGiftDialogOffersTheHighestBagOnOffer) {
   EXPECT_FALSE(dialog->IsOpen()) << "nothing left on offer";
   dialog->Shop();
   EXPECT_EQ(Purchases(), 1) << "a bought bag is not claimed again";
+}
+
+// The loading scene counts the day's login while the day's flag stands; the first home entry of the
+// day uses the flag up, so later starts that day count nothing until midnight sets it again.
+TEST_F(OfferPages, TheLoginAchievementCountsOnceADay) {
+  setenv("GAME_NETWORK", "online", 1);
+  engine().RegisterScene("Loading", &framework::LoadingScene::Build);
+  home::FunctionOpenSystem::UnlockFunctionSystem(home::SystemName::TaskSystem);
+  auto& achievements = System<home::AchievementSystem>();
+  auto logins = [&] { return achievements.GetAchievementValue(home::AchievementName::NumberOfLogin); };
+  auto load = [&] {
+    ASSERT_TRUE(engine().LoadSceneImmediate("Loading"));
+    StepFrames(2);
+  };
+  const int before = logins();
+  load();
+  EXPECT_EQ(logins(), before + 1);
+  EnterHome(7, false, true);
+  EXPECT_FALSE(System<home::PlayerSystem>().IsDailyFirstLogin->Value());
+  load();
+  EnterHome(7, false, true);
+  EXPECT_EQ(logins(), before + 1) << "the same day";
+  StepSeconds(1.2f);
+  AdvanceWallClock(std::chrono::hours(24));
+  StepSeconds(1.2f);
+  EXPECT_TRUE(System<home::PlayerSystem>().IsDailyFirstLogin->Value());
+  load();
+  EXPECT_EQ(logins(), before + 2);
+  unsetenv("GAME_NETWORK");
 }
 
 TEST_F(OfferPages, TheHomeEntryPicksOnePopUpAndTheHudOpensTheOffers) {
