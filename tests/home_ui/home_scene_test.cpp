@@ -245,11 +245,23 @@ TEST_F(HomeScene, TheFirstBuildIsTheFirstTaskAndOpensTheShopsFirstTab) {
   EXPECT_NEAR(engine::Vec2::Distance(site->transform()->position(), map->_mapBuilds[0]->transform()->position()), 0, 1e-3f);
   auto& shop = App::Instance().GetSystem<home::ShopSystem>();
   const int tabs = shop.StoreUnlockProgress->Value();
+  ASSERT_EQ(tabs, 0);
+  auto headerButton = [this](const char* name) {
+    return home_ui::FindNodeComponent<engine::ui::Button>(Hall()->gameObject(), name);
+  };
+  headerButton("_coinButton")->onClick.Invoke();
+  StepFrames(2);
+  EXPECT_EQ(UIManager::Instance()->GetOpened(UIName::HomeShopUI), nullptr) << "no shop before its first tab opens";
   map->UnlockBuild();
   StepSeconds(2.2f);
   EXPECT_TRUE(map->_mapBuilds[0]->gameObject()->activeSelf());
   EXPECT_TRUE(App::Instance().GetSystem<home::MainlineTaskSystem>().IsCurrentTaskComplete());
   EXPECT_EQ(shop.StoreUnlockProgress->Value(), tabs + 1);
+  if (auto* page = UIManager::Instance()->GetOpened(UIName::HomeShopUI)) page->Close();
+  StepFrames(2);
+  headerButton("_diamondButton")->onClick.Invoke();
+  StepFrames(2);
+  EXPECT_NE(UIManager::Instance()->GetOpened(UIName::HomeShopUI), nullptr);
 }
 
 TEST_F(HomeScene, WithEveryBuildingStandingTheSiteIsGone) {
