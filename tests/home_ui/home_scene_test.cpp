@@ -131,7 +131,7 @@ TEST_F(HomeScene, ASecondLoadGivesAFreshModelAndKeepsTheFirstVisitFlag) {
 
 TEST_F(HomeScene, CurrencyTextsShortenLargeAmounts) {
   const std::pair<int, const char*> cases[] = {
-      {0, "0"}, {9999, "9999"}, {10000, "10K"}, {15500, "15.5K"}, {999999, "999.9K"}, {2500000, "2.5M"}};
+      {0, "0"}, {9999, "9999"}, {10000, "10K"}, {15500, "15.5K"}, {19960, "20K"}, {999999, "1000K"}, {2500000, "2.5M"}};
   for (const auto& [value, text] : cases) EXPECT_EQ(home_ui::CurrencyTextHelper::HandleCurrency(value), text) << value;
 }
 
