@@ -2,7 +2,6 @@
 
 #include "engine/console.h"
 #include "engine/routine.h"
-#include "framework/analytics_outlet.h"
 #include "framework/app.h"
 #include "framework/ui_manager.h"
 #include "framework/app_model.h"
@@ -81,7 +80,7 @@ void Home::OnInit(const std::any&) {
   AddController<PlayerController>(*this);
   AddController<MapController>(*this);
   AddState(std::make_unique<HomeStandby>(), HomeState::Standby);
-  framework::AnalyticsOutlet::Send("GameFlow_EnterHome");
+  framework::App::Instance().Bridge().GameFlowEnterHome();
 }
 
 void Home::OnEnable() {

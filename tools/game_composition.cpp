@@ -406,6 +406,9 @@ class GameBridgeImpl : public framework::GameBridge {
     System<services::LocalUserSystem>().FetchGameConfig(std::move(onCompleted));
   }
   void GameFlowLoadingCompleted() override { services::StaticModule::GameFlow_LoadingCompleted(); }
+  void GameFlowEnterHome() override { services::StaticModule::GameFlow_EnterHome(); }
+  void UnlockBuild(int buildID) override { services::StaticModule::UnlockBuild(buildID); }
+  void MainLine(int taskID) override { services::StaticModule::MainLine(taskID); }
 
   void BuildDebugObjects(framework::BasicComponent& base) override {
 #if GAME_DEV_TOOLS

@@ -46,7 +46,7 @@
 #include "home_ui/mutex_button.h"
 #include "services/ad_mudule.h"
 #include "support/home_page_fixture.h"
-#include "support/offer_claims.h"
+#include "support/analytics_records.h"
 
 namespace {
 

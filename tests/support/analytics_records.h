@@ -1,6 +1,6 @@
 #pragma once
-// What the game's analytics back-ends recorded of cash offers claimed in a headless game: the store
-// ids of the "IAP_Success" events, in order (read from the event-analytics record in the data folder).
+// What the game's analytics back-ends recorded in a headless game, read from the event-analytics
+// stand-in's record in the data folder.
 #include <string>
 #include <vector>
 
@@ -11,14 +11,23 @@
 
 namespace test_support {
 
-inline std::vector<std::string> ClaimedStoreIds() {
-  std::vector<std::string> ids;
+// The value texts ("name=value", "" for none) of every recorded event of that name, in order.
+inline std::vector<std::string> RecordedEvents(const std::string& name) {
+  std::vector<std::string> values;
   for (const std::string& line : engine::sdk::DataFolder::ReadLines(engine::sdk::EventAnalytics::kFileName)) {
     const nlohmann::json record = nlohmann::json::parse(line, nullptr, false);
-    if (!record.is_object() || record.value("event", std::string()) != "IAP_Success") continue;
-    const std::string value = record.value("value", std::string());  // "pos=<store id>"
-    ids.push_back(value.rfind("pos=", 0) == 0 ? value.substr(4) : value);
+    if (record.is_object() && record.value("kind", std::string()) == "custom" &&
+        record.value("event", std::string()) == name)
+      values.push_back(record.value("value", std::string()));
   }
+  return values;
+}
+
+// The store ids of the cash offers claimed ("IAP_Success" events), in order.
+inline std::vector<std::string> ClaimedStoreIds() {
+  std::vector<std::string> ids;
+  for (const std::string& value : RecordedEvents("IAP_Success"))
+    ids.push_back(value.rfind("pos=", 0) == 0 ? value.substr(4) : value);
   return ids;
 }
 
