@@ -84,7 +84,8 @@ void Input::ApplyQueued() {
         s.down.fill(false);
         for (auto& p : s.pointers) p.phase = PointerPhase::Canceled;
         break;
-      case InputEvent::Type::Text: break;
+      case InputEvent::Type::Text:
+      case InputEvent::Type::FocusGained: break;
     }
     s.frame.push_back(e);
   }

@@ -22,7 +22,8 @@ struct Pointer {
 enum class Key { W, A, S, D, Up, Down, Left, Right, Escape, Space, Enter, Backquote, F1, LeftAlt, Other };
 
 struct InputEvent {
-  enum class Type { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, Text, FocusLost };
+  // FocusLost and FocusGained: the app goes to the background and comes back.
+  enum class Type { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, Text, FocusLost, FocusGained };
   Type type = Type::PointerMove;
   int pointerId = 0;
   Vec2 position;

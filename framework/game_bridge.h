@@ -129,6 +129,11 @@ class GameBridge {
   virtual void FetchGameConfig(Callback onCompleted) { (void)onCompleted; }
   // StaticModule.GameFlow_LoadingCompleted.
   virtual void GameFlowLoadingCompleted() {}
+  // StaticModule.GameFlow_EnterHome (once per installation), UnlockBuild(buildID) and
+  // MainLine(taskID): the home scene's own analytics events.
+  virtual void GameFlowEnterHome() {}
+  virtual void UnlockBuild(int buildID) { (void)buildID; }
+  virtual void MainLine(int taskID) { (void)taskID; }
 
   // ---- battle screens ----
   // What the battle screens ask of the home systems and the online services

@@ -94,8 +94,8 @@ int GameHabitTimeHelper::GetBestActiveHour() {
   return best;
 }
 
-void GameHabitTimeHelper::DebugHourToTime() {
-  framework::LDebug::Log("ActiveStrin:" + GetHourString() + " \n BestActiveHour:" + std::to_string(GetBestActiveHour()));
+void GameHabitTimeHelper::DebugHourToTime(const TerminalLog& terminalLog) {
+  if (terminalLog) terminalLog("ActiveStrin:{0} \n BestActiveHour:{1}", {GetHourString(), GetBestActiveHour()});
 }
 
 }  // namespace home

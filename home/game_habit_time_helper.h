@@ -3,10 +3,13 @@
 // counts the days on which play was recorded in that hour (at most once per hour and UTC day), kept
 // as one decimal digit per hour in "GameHabitTimeHelper_persistenceHabitTime" (a count stops at 9).
 // The push service subscribes to the busiest hour. Static; read on first use.
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
+#include "framework/composite_format.h"
 #include "framework/persistence_data.h"
 
 namespace home {
@@ -29,8 +32,10 @@ class GameHabitTimeHelper {
   static std::string GetHourString();
   // The hour with the largest count; the earliest among equals; 0 when all are 0.
   static int GetBestActiveHour();
-  // "ActiveStrin:{0} \n BestActiveHour:{1}" to the console (the developer terminal's log).
-  static void DebugHourToTime();
+  // Writes "ActiveStrin:{0} \n BestActiveHour:{1}" with the hour text and the best hour through the
+  // developer terminal's log writer (the terminal sits above the home systems, so it hands it in).
+  using TerminalLog = std::function<void(std::string_view format, const framework::FormatArgs& args)>;
+  static void DebugHourToTime(const TerminalLog& terminalLog);
 
  private:
   static void EnsureInit();

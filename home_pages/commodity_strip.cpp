@@ -215,7 +215,7 @@ void CommodityStrip::SetCoinFirst() {
 void CommodityStrip::Buy() {
   switch (Data.PayType) {
     case PayType::Cash:
-      // Granted only when the store reports the payment made (a build without a store never does).
+      // Claimed directly through the game's store; granted only when the store took the claim.
       OfferModule::Claim(Data.StoreID, [ref = engine::Ref<CommodityStrip>(this)](bool ok) {
         if (!ok) return;
         if (CommodityStrip* self = ref.Get()) self->ShopOverAnim();

@@ -323,8 +323,8 @@ void HomeDailyChallengePage::Play() {
   App::Instance().GetSystem<home::MainlineTaskSystem>().DoTask(22, 1, true);
   times.Value(times.Value() - 1);
   App::Instance().GetSystem<home::TaskSystem>().SetDailyTaskLabel(home::TaskName::JoinChallengeTasks);
-  // Every challenge started counts toward the challenge achievement of all types.
-  achievements.ExecuteDailyAchievement(home::AchievementName::DailyChallenge, 1, true);
+  // Every challenge started, of whatever type, also counts toward the coin challenge's counter.
+  achievements.ExecuteDailyAchievement(home::AchievementName::DailyCoinChallenge, 1, true);
   SetRemainChallengeTime(0, times.Value());
   System->TempleSetEnterLevelID();
   App::Instance().EnterDailyChallenge();

@@ -90,7 +90,8 @@ void NewHandGiftDialog::Deactivate() {
 }
 
 void NewHandGiftDialog::Shop() {
-  if (!_data || !IsOpen()) return;
+  // A bag already bought is not claimed again (nor counted as a purchase).
+  if (!_data || !IsOpen() || Chapters().GetChapterBagState(_data->InitID - 1)) return;
   const home::ChapterGiftBagData* bag = _data;
   engine::Ref<NewHandGiftDialog> self(this);
   OfferModule::Claim(bag->StoreID, [self, bag](bool ok) {
@@ -146,6 +147,7 @@ void ChapterGiftBagStrip::OnDisable() { _buttons.Clear(); }
 
 void ChapterGiftBagStrip::BuyBag() {
   const home::ChapterGiftBagData data = Data;
+  if (Chapters().GetChapterBagState(data.InitID - 1)) return;
   engine::Ref<HomeChapterGiftBagUI> parent = _parent;
   OfferModule::Claim(data.StoreID, [data, parent](bool ok) {
     if (!ok || Chapters().GetChapterBagState(data.InitID - 1)) return;

@@ -39,6 +39,12 @@ OfferModule::Store OfferModule::SetStore(Store store) {
 
 bool OfferModule::HasStore() { return static_cast<bool>(CurrentStore()); }
 
+OfferModule::Store OfferModule::DirectClaim() {
+  return [](std::string_view, Completion done) {
+    if (done) done(true);
+  };
+}
+
 bool OfferModule::IsClaiming() { return Claiming(); }
 
 void OfferModule::Claim(std::string_view storeId, Completion onCompleted) {
@@ -50,7 +56,7 @@ void OfferModule::Claim(std::string_view storeId, Completion onCompleted) {
   }
   if (!CurrentStore() || storeId.empty()) {
     framework::LDebug::LogError("OfferModule", storeId.empty() ? "an offer without a store id cannot be bought"
-                                                               : "no store takes payments in this build; " +
+                                                               : "no store is installed; " +
                                                                      std::string(storeId) + " not bought");
     ToastFailure();
     if (onCompleted) onCompleted(false);

@@ -3,12 +3,14 @@
 //
 //   OfferModule::Claim(row.StoreID, [this](bool ok) { if (ok) GrantTheOffer(); });
 //
-// The payment itself is the job of a store back-end installed with SetStore (the platform's
-// purchase service). This build ships none: without a store every claim fails, the player is told
-// so by a toast, and nothing is granted. A successful payment runs the page's completion with true
-// (its grant step) and then counts the claim: the buyer class (UserPurchaseHabitSystem.
-// UserIAPHappen), the "IAP_Success" analytics event and one more purchase (AppModel.PlusPurchaseTime,
-// which unlocks the add-up steps). "IAP_ClickButton" is sent for every claim.
+// Who takes the claim is the store installed with SetStore. The game installs DirectClaim, which
+// takes every claim at once: a cash offer is claimed directly, with no price and no way to fail. A
+// real purchase service can replace it later without touching a page; a store that refuses a claim
+// makes the player see a toast and grants nothing. A taken claim runs the page's completion with
+// true (its grant step) and then counts the claim: the buyer class (UserPurchaseHabitSystem.
+// UserIAPHappen), the "IAP_Success" analytics event with the daily task and achievement it counts,
+// and one more purchase (AppModel.PlusPurchaseTime, which unlocks the add-up steps).
+// "IAP_ClickButton" is sent for every claim. Without any store installed a claim fails (logged).
 //
 // A completion runs once, even when a store reports twice; a claim made while another one is still
 // waiting for its store is refused (logged), so one tap cannot pay twice. Main thread only.
@@ -21,13 +23,15 @@ namespace home_pages {
 class OfferModule {
  public:
   using Completion = std::function<void(bool)>;
-  // Takes the payment of an offer and reports whether it was made.
+  // Takes the claim of an offer and reports whether it was taken.
   using Store = std::function<void(std::string_view storeId, Completion done)>;
 
   // Installs the store back-end (an empty one removes it); returns the previous one.
   static Store SetStore(Store store);
   static bool HasStore();
-  // Claims the offer; onCompleted(true) only when the payment was made.
+  // The store that takes every claim at once (the game's own).
+  static Store DirectClaim();
+  // Claims the offer; onCompleted(true) only when the store took the claim.
   static void Claim(std::string_view storeId, Completion onCompleted);
   // True while a claim waits for its store.
   static bool IsClaiming();

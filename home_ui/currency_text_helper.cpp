@@ -7,9 +7,10 @@ namespace home_ui {
 
 namespace {
 
-// One decimal, dropped when it is zero ("10", "15.5"); truncated, so 9999999 never shows as 10000K.
+// At most one decimal, rounded half away from zero and dropped when it is zero ("10", "15.5";
+// 19.96 reads "20").
 std::string OneDecimal(double value) {
-  const double tenths = std::floor(value * 10.0 + 1e-9);
+  const double tenths = std::round(value * 10.0);
   char buffer[32];
   if (std::fmod(tenths, 10.0) == 0)
     std::snprintf(buffer, sizeof buffer, "%.0f", tenths / 10.0);

@@ -2,11 +2,9 @@
 
 #include "engine/console.h"
 #include "engine/routine.h"
-#include "framework/analytics_outlet.h"
 #include "framework/app.h"
 #include "framework/ui_manager.h"
 #include "framework/app_model.h"
-#include "framework/data_formater.h"
 #include "framework/persistence_data.h"
 #include "home/achievement_system.h"
 #include "home/activity_system.h"
@@ -82,7 +80,7 @@ void Home::OnInit(const std::any&) {
   AddController<PlayerController>(*this);
   AddController<MapController>(*this);
   AddState(std::make_unique<HomeStandby>(), HomeState::Standby);
-  framework::AnalyticsOutlet::Send("GameFlow_EnterHome");
+  framework::App::Instance().Bridge().GameFlowEnterHome();
 }
 
 void Home::OnEnable() {
@@ -182,11 +180,11 @@ void HomeStandby::PopTopPage() {
     bags.RialHeroID->Value(0);
     return;
   }
-  // The first home entry of a day shows the sign-in page while a day is left to claim.
-  framework::PersistenceData<int> signDay("HomeStandby_SignPopDay", 0);
-  const int today = framework::DataFormater::GetDayTimeStamp(framework::DataFormater::Now());
-  if (signDay.Value() != today) {
-    signDay.Value(today);
+  // The first home entry of a day uses up the day's login flag (set again at midnight) and shows
+  // the sign-in page while a day is left to claim.
+  auto& player = app.GetSystem<home::PlayerSystem>();
+  if (player.IsDailyFirstLogin->Value()) {
+    player.IsDailyFirstLogin->Value(false);
     const int day = app.Model().GetCurrentDay();
     if (day < 8 && !activity.DetectNewHanRewardOver()) {
       if (pages) pages->EnterWaitPopQueue(UIName::HomeNewHandPage);

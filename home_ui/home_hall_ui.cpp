@@ -10,6 +10,7 @@
 #include "home/leaf_system.h"
 #include "home/player_level_data.h"
 #include "home/player_system.h"
+#include "home/shop_system.h"
 #include "home_ui/currency_text_helper.h"
 #include "home_ui/home_pages_state.h"
 #include "home_ui/home_ui_nodes.h"
@@ -131,7 +132,10 @@ void HomeHallUI::SetExpFill(int, int value) {
 
 void HomeHallUI::OpenPowerPage() { ShowPage(UIName::HomePowerTipPage); }
 // The shop opens once its first tab is unlocked; the shop page keeps its own tab.
-void HomeHallUI::OpenStore() { ShowPage(UIName::HomeShopUI); }
+void HomeHallUI::OpenStore() {
+  if (App::Instance().GetSystem<home::ShopSystem>().StoreUnlockProgress->Value() < 1) return;
+  ShowPage(UIName::HomeShopUI);
+}
 void HomeHallUI::OpenSetting() { ShowPage(UIName::HomeSettingPage); }
 
 }  // namespace home_ui

@@ -7,7 +7,6 @@
 #include "engine/render/camera.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
-#include "framework/analytics_outlet.h"
 #include "framework/app.h"
 #include "framework/floating_window.h"
 #include "framework/localization_manager.h"
@@ -200,7 +199,7 @@ void HomeMainUI::GetMainLineTaskReward() {
     if (!_focusing) StartRoutine(Focus(task));  // one tour at a time
     return;
   }
-  framework::AnalyticsOutlet::Send("MainLineTask");
+  framework::App::Instance().Bridge().MainLine(task->InitID);
   UnfollowTask();
   const std::vector<framework::RewardData> rewards = task->TaskReward;
   // The chain moves on before the page grants, so a second tap can never claim the same task twice.

@@ -10,7 +10,6 @@
 #include "engine/random.h"
 #include "engine/time.h"
 #include "engine/routine.h"
-#include "framework/analytics_outlet.h"
 #include "framework/app.h"
 #include "framework/ui_manager.h"
 #include "home/activity_system.h"
@@ -227,7 +226,7 @@ engine::Routine MapController::BuildRoutine() {
   framework::App& app = framework::App::Instance();
   auto& label = *app.GetSystem<home::MapSystem>().BuildUnlockLabel;
   label.Value(label.Value() + 1);
-  framework::AnalyticsOutlet::Send("UnlockBuild");
+  app.Bridge().UnlockBuild(label.Value());
   // The build is the current build task's progress; the chain then counts the building as standing.
   auto& chain = app.GetSystem<home::MainlineTaskSystem>();
   const home::MainlineTaskData* task = chain.GetCurrentTaskData();

@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "engine/console.h"
+#include "engine/input.h"
 #include "engine/random.h"
 #include "engine/sdk/local_notification_service.h"
 #include "engine/wall_clock.h"
@@ -131,6 +132,13 @@ void LocalNotificationManager::SendDailyFreeLifeNotification(std::chrono::system
   if (!id) return;  // not started yet: nothing was scheduled
   _lastSendLifeNotificationId->Value(*id);
   framework::LDebug::Log("Send Daily FreeLife Notification identifier:" + *id);
+}
+
+void LocalNotificationManager::Update() {
+  for (const engine::InputEvent& e : engine::Input::frameEvents()) {
+    if (e.type == engine::InputEvent::Type::FocusLost) OnApplicationPause(true);
+    if (e.type == engine::InputEvent::Type::FocusGained) OnApplicationPause(false);
+  }
 }
 
 void LocalNotificationManager::OnApplicationPause(bool paused) {

@@ -65,6 +65,8 @@ class LocalNotificationManager : public framework::MonoSingleton<LocalNotificati
 
  protected:
   void Start() override;
+  // The engine's focus loss and return are the app's pause and its end.
+  void Update() override;
 
  private:
   void ComeBackLogic();

@@ -143,6 +143,11 @@ void SDKManager::ShowBanner() {
   framework::LDebug::Log("ShowBanner...");
 }
 
+engine::Routine SDKManager::ShowBannerAsync() {
+  co_await engine::WaitForSecondsRealtime(0.5f);
+  ShowBanner();
+}
+
 void SDKManager::HideBanner() {
   if (MediationManager* m = Mediation()) m->HideBanner();
 }

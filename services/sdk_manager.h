@@ -14,6 +14,7 @@
 
 #include "engine/math.h"
 #include "engine/object.h"
+#include "engine/routine.h"
 #include "services/ad_mudule.h"
 #include "services/app_suite_manager.h"
 
@@ -69,6 +70,8 @@ class SDKManager {
   static void ShowInterstitialAds(std::string_view pos, AdCallback callBack);
   static void ShowRewardVideo(std::string_view pos, AdCallback callBack);
   static void ShowBanner();
+  // Waits 0.5 s of real time, then ShowBanner; run by the component that starts it.
+  static engine::Routine ShowBannerAsync();
   static void HideBanner();
   static void ShowMRec();
   static void HideMRec();

@@ -76,9 +76,8 @@ std::vector<CommandDeclaration> MakeProgramCommands() {
                   {{"isOpen", P::Bool}},
                   [](const CommandArgs& a) { FpsHud::CommandOpenFPS(FlagOf(a, 0)); }});
   list.push_back({{"dishab", "打印用户活跃信息", std::nullopt}, "DebugHourToTime", {}, [](const CommandArgs&) {
-                    Terminal::Log("ActiveStrin:{0} \n BestActiveHour:{1}",
-                                  {home::GameHabitTimeHelper::GetHourString(),
-                                   home::GameHabitTimeHelper::GetBestActiveHour()});
+                    home::GameHabitTimeHelper::DebugHourToTime(
+                        [](std::string_view format, const framework::FormatArgs& args) { Terminal::Log(format, args); });
                   }});
   list.push_back({{"disrc", "显示RemoteControl", std::nullopt}, "TermaialDisRC", {}, [](const CommandArgs&) {
                     Terminal::Log("{0}", {services::AppRemoteConfig::Instance().GetDebugString()});

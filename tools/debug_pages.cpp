@@ -25,16 +25,19 @@
 #include "framework/localization_manager.h"
 #include "framework/scene_element_manager.h"
 #include "framework/system_group.h"
+#include "framework/ui_manager.h"
 #include "home/character_base_data.h"
 #include "home/character_item.h"
 #include "home/character_system.h"
 #include "home/chapter_system.h"
+#include "home/daily_challenge_system.h"
 #include "home/equip_system.h"
 #include "home/game_habit_time_helper.h"
 #include "home/leaf_system.h"
 #include "home/map_system.h"
 #include "home/reward_claim_handle.h"
 #include "home/blueprint_controller.h"
+#include "home_ui/home_main_ui.h"
 #include "services/ad_button.h"
 #include "services/ad_mudule.h"
 #include "services/app_suite_manager.h"
@@ -154,8 +157,18 @@ void DebugPlayer::Draw(DebugPageLayout& layout) {
   layout.Label("language:" + (localization.Model.CurrentLanguage ? localization.Model.CurrentLanguage->LanguageName : ""));
   if (auto* equipment = SystemOf<home::EquipSystem>(); equipment && layout.Button("Add Blueprint 20"))
     for (int i = 1; i <= 6; ++i) equipment->Blueprint().AddNewBlueprint(std::stoi("10" + Int(i)), 20);
-  if (auto* map = SystemOf<home::MapSystem>(); map && layout.Button("解锁所有建筑")) map->BuildUnlockLabel->Value(9);
+  if (auto* map = SystemOf<home::MapSystem>(); map && layout.Button("解锁所有建筑")) {
+    map->BuildUnlockLabel->Value(9);
+    // The open home map shows the buildings at once.
+    if (framework::UIManager* pages = framework::UIManager::Instance())
+      if (auto* hud = dynamic_cast<home_ui::HomeMainUI*>(pages->GetOpened(framework::UIName::HomeMainUI))) hud->Unlock();
+  }
   if (auto* leaf = SystemOf<home::LeafSystem>(); leaf && layout.Button("增加10点体力")) leaf->AddLeaf(10);
+  if (auto* challenge = SystemOf<home::DailyChallengeSystem>(); challenge && layout.Button("增加每日挑战次数增加一次"))
+    for (int type = 1; type <= 4; ++type) {
+      framework::PersistenceData<int>& times = challenge->TimesOf(static_cast<framework::DailyChallengeType>(type));
+      times.Value(times.Value() + 1);
+    }
   if (layout.Button("Add Coin 10000")) AddCoins(10000);
   if (layout.Button("Add Diamond 10000")) app.CurrencyModel().AddDiamond(10000);
   if (layout.Button("Add Core 100")) app.CurrencyModel().EnergyCore.Value(app.CurrencyModel().EnergyCore.Value() + 100);

@@ -48,6 +48,7 @@
 #include "home_pages/home_pages_bridge.h"
 #include "home_pages/home_pages_components.h"
 #include "home_pages/new_hand_gift_dialog.h"
+#include "home_pages/offer_module.h"
 #include "home_pages/offer_pages.h"
 #include "home_pages/rating_system.h"
 #include "home_ui/home_currency_anim_page.h"
@@ -427,6 +428,9 @@ class GameBridgeImpl : public framework::GameBridge {
     System<services::LocalUserSystem>().FetchGameConfig(std::move(onCompleted));
   }
   void GameFlowLoadingCompleted() override { services::StaticModule::GameFlow_LoadingCompleted(); }
+  void GameFlowEnterHome() override { services::StaticModule::GameFlow_EnterHome(); }
+  void UnlockBuild(int buildID) override { services::StaticModule::UnlockBuild(buildID); }
+  void MainLine(int taskID) override { services::StaticModule::MainLine(taskID); }
 
   void BuildDebugObjects(framework::BasicComponent& base) override {
 #if GAME_DEV_TOOLS
@@ -455,6 +459,8 @@ void InstallGame(std::optional<uint32_t> seed, bool autoplay) {
   // The framework's own events reach the analytics fan-out.
   framework::AnalyticsOutlet::SetSink([](std::string_view name) { services::IStaticDelegate::LogEvent(name); });
   services::RegisterServicesComponents();
+  // Cash offers are claimed directly; a purchase service would be installed here instead.
+  home_pages::OfferModule::SetStore(home_pages::OfferModule::DirectClaim());
 }
 
 void RegisterScenes(engine::Engine& engine) {

@@ -1,7 +1,8 @@
 #pragma once
 // The game's composition: the one place that knows every layer. It gives the framework's
 // application object its bridge to the home systems, the battle and the online services, and
-// with it the 22 systems in their fixed order. Call InstallGame before anything touches App
+// with it the 22 systems in their fixed order, and installs the store that claims cash offers
+// directly. Call InstallGame before anything touches App
 // (the game's main() does; tests that want the whole game do too).
 #include <cstdint>
 #include <memory>

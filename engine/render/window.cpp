@@ -109,6 +109,8 @@ void Window::Handle(const SDL_Event& e) {
     case SDL_QUIT: closeRequested_ = true; break;
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Input::Inject({InputEvent::Type::FocusLost, 0, {}, Key::Other, {}});
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+        Input::Inject({InputEvent::Type::FocusGained, 0, {}, Key::Other, {}});
       break;
     // The mouse; touches also arrive as synthetic mouse events, which are skipped.
     case SDL_MOUSEBUTTONDOWN:

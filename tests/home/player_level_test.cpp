@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "framework/player_data_storage.h"
+#include "battle/monster_data.h"
 #include "home/function_open_system.h"
+#include "home/monster_system.h"
 #include "home/player_level_data.h"
 #include "home/player_system.h"
 #include "home_fixture.h"
@@ -85,6 +87,15 @@ TEST_F(PlayerLevel, TheHomeEntryUnlocksFreeFeaturesAndOffersTheReachedOnes) {
   EXPECT_FALSE(FunctionOpenSystem::DetectIsUnlockSystemByID(6)) << "the tip page unlocks it as it opens";
   FunctionOpenSystem::UnlockFunctionSystem(SystemName::PatrolSystem);
   EXPECT_EQ(FunctionOpenSystem::DetectUnlockFunctions(2, 2).size(), 2u);
+}
+
+// The codex lists the monster table's first three rows, whatever the player has met.
+TEST_F(PlayerLevel, TheMonsterCodexListsTheTablesFirstThreeRows) {
+  const std::vector<battle::MonsterData> listed = System<home::MonsterSystem>().GetAllUnlockMonster();
+  const auto& rows = battle::MonsterDataConfig::GetInstance(true).All();
+  ASSERT_GE(rows.size(), 3u);
+  ASSERT_EQ(listed.size(), 3u);
+  for (size_t i = 0; i < 3; ++i) EXPECT_EQ(listed[i].IntID, rows[i].IntID) << i;
 }
 
 }  // namespace

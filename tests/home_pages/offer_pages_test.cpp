@@ -1,10 +1,11 @@
 // The offer, sign-in and gift pages driven through their buttons in the home scene: each claim
-// hands its goods out once through the reward page, with the page's source label, and a cash offer
-// that the store did not take grants nothing.
+// hands its goods out once through the reward page, with the page's source label; a cash offer is
+// claimed directly by the game's store and counts one purchase.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <memory>
@@ -18,6 +19,8 @@
 #include "framework/app.h"
 #include "framework/app_model.h"
 #include "framework/dialog.h"
+#include "framework/loading_scene.h"
+#include "home/achievement_system.h"
 #include "home/activity_system.h"
 #include "home/chapter_gift_bag_data.h"
 #include "home/chapter_system.h"
@@ -26,6 +29,8 @@
 #include "home/limited_gift_system.h"
 #include "home/month_card_system.h"
 #include "home/new_hand_data.h"
+#include "home/leaf_system.h"
+#include "home/patrol_system.h"
 #include "home/player_system.h"
 #include "home/store_data.h"
 #include "home_pages/home_add_up_pay_page.h"
@@ -41,6 +46,7 @@
 #include "home_ui/home_ui_nodes.h"
 #include "services/ad_mudule.h"
 #include "support/home_page_fixture.h"
+#include "support/analytics_records.h"
 
 namespace {
 
@@ -68,14 +74,9 @@ class OfferPages : public test_support::HomePageFixture {
  protected:
   void SetUp() override {
     HomePageFixture::SetUp();
-    previousStore = OfferModule::SetStore([this](std::string_view id, OfferModule::Completion done) {
-      paid.emplace_back(id);
-      done(storeAccepts);
-    });
     previousSink = framework::AnalyticsOutlet::SetSink([this](std::string_view e) { events.emplace_back(e); });
   }
   void TearDown() override {
-    OfferModule::SetStore(previousStore);
     framework::AnalyticsOutlet::SetSink(previousSink);
     services::IADDelegate::SetDelegate(nullptr);
     HomePageFixture::TearDown();
@@ -102,9 +103,8 @@ class OfferPages : public test_support::HomePageFixture {
   static bool Shown(engine::GameObject* o) { return o && o->activeSelf(); }
   static bool Shown(engine::Component* c) { return c && c->gameObject()->activeSelf(); }
 
-  bool storeAccepts = true;
-  std::vector<std::string> paid, events;
-  OfferModule::Store previousStore;
+  int Purchases() { return App::Instance().Model().PurchaseTime.Value(); }
+  std::vector<std::string> events;
   framework::AnalyticsOutlet::Sink previousSink;
 };
 
@@ -262,7 +262,8 @@ TEST_F(OfferPages, GrowFundCellsOpenByLevelAndFundAndAreClaimedOnce) {
   Click(paid1->GotButton());
   EXPECT_EQ(RewardPage(), nullptr) << "the fund is not bought";
   Click(page->FirstBuyButton());
-  EXPECT_EQ(paid, (std::vector<std::string>{home::StoreDataConfig::Instance().GetConfigByID(53)->StoreID}));
+  const std::string firstFund = home::StoreDataConfig::Instance().GetConfigByID(53)->StoreID;
+  EXPECT_EQ(test_support::ClaimedStoreIds(), std::vector<std::string>{firstFund});
   EXPECT_TRUE(System<home::GrowFundSystem>().IsBuyFirstGrowFund->Value());
   EXPECT_FALSE(Shown(page->FirstBuyButton()));
   EXPECT_EQ(paid1->RewardState, home::RewardState::UnLock);
@@ -272,6 +273,24 @@ TEST_F(OfferPages, GrowFundCellsOpenByLevelAndFundAndAreClaimedOnce) {
   Click(paid1->GotButton());
   StepFrames(2);
   EXPECT_EQ(Diamonds(), diamonds + steps[1].FirstBuyReward.Count);
+  CloseRewardPage();
+
+  // The second paid track the same way; a bought track is not claimed again.
+  Click(page->FirstBuyButton());
+  auto* second1 = page->Rows()[1]->Cell(2);
+  EXPECT_EQ(second1->RewardState, home::RewardState::Lock);
+  Click(page->SecondBuyButton());
+  EXPECT_TRUE(System<home::GrowFundSystem>().IsBuySecondGrowFund->Value());
+  EXPECT_EQ(second1->RewardState, home::RewardState::UnLock);
+  EXPECT_EQ(Purchases(), 2);
+  EXPECT_EQ(test_support::ClaimedStoreIds().size(), 2u);
+  const int coins2 = Coins();
+  const int diamonds2 = Diamonds();
+  Click(second1->GotButton());
+  StepFrames(2);
+  ASSERT_NE(RewardPage(), nullptr);
+  EXPECT_EQ(RewardPage()->Rewards(), std::vector<RewardData>{steps[1].SecondBuyReward});
+  EXPECT_EQ(Coins() + Diamonds(), coins2 + diamonds2 + steps[1].SecondBuyReward.Count);
 }
 
 TEST_F(OfferPages, AMonthCardIsClaimedWithItsDayAndTheDayPageGrantsOnce) {
@@ -287,13 +306,9 @@ TEST_F(OfferPages, AMonthCardIsClaimedWithItsDayAndTheDayPageGrantsOnce) {
   EXPECT_FALSE(page->GrowUpNode()->activeInHierarchy());
   EXPECT_TRUE(Shown(basic->BuyButton()));
 
-  storeAccepts = false;
+  auto& patrol = System<home::PatrolSystem>();
+  const int quickPatrols = patrol.MaxLeafQuicklyPatrolTimes->Value();
   const int diamonds = Diamonds();
-  Click(basic->BuyButton());
-  EXPECT_FALSE(System<home::MonthCardSystem>().GetMonthCardState(home::MonthCardType::Basic)) << "not paid";
-  EXPECT_EQ(RewardPage(), nullptr);
-
-  storeAccepts = true;
   Click(basic->BuyButton());
   StepFrames(2);
   const home::MonthCardData& row = home::MonthCardDataConfig::Instance().All()[0];
@@ -304,16 +319,44 @@ TEST_F(OfferPages, AMonthCardIsClaimedWithItsDayAndTheDayPageGrantsOnce) {
   EXPECT_EQ(basic->AlreadyTip()->text(), "Active");
   EXPECT_EQ(basic->CountDownText()->text(), "Time left:30d0h");
   EXPECT_TRUE(System<home::MonthCardSystem>().IsTodayRewardGot->Value());
+  EXPECT_EQ(patrol.MaxLeafQuicklyPatrolTimes->Value(), quickPatrols + 1) << "the card's benefit";
+  EXPECT_EQ(Purchases(), 1);
+  CloseRewardPage();
+  Click(basic->BuyButton());
+  StepFrames(2);
+  EXPECT_EQ(RewardPage(), nullptr) << "a running card is not sold again";
+  EXPECT_EQ(Purchases(), 1);
+
+  // The advanced card: its benefits, and rewarded ads are skipped while it runs.
+  auto& energy = System<home::LeafSystem>();
+  const int maxEnergy = energy.MaxLeafValue->Value();
+  Click(page->Cards()[1]->BuyButton());
+  StepFrames(2);
+  ASSERT_NE(RewardPage(), nullptr);
+  EXPECT_TRUE(System<home::MonthCardSystem>().GetMonthCardState(home::MonthCardType::Advanced));
+  EXPECT_EQ(energy.MaxLeafValue->Value(), maxEnergy + 20);
+  EXPECT_EQ(patrol.MaxLeafQuicklyPatrolTimes->Value(), quickPatrols + 3);
+  EXPECT_EQ(Purchases(), 2);
   CloseRewardPage();
   page->Close();
+  int ads = 0;
+  services::IADDelegate::SetDelegate(std::make_unique<FixedAd>(false, &ads));
+  auto* gift = Show<home_pages::HomeBubblePopPage>(UIName::HomeBubblePopPage, {4});
+  ASSERT_NE(gift, nullptr);
+  Click(gift->GetButton());
+  StepFrames(2);
+  EXPECT_EQ(ads, 0) << "no ad with the advanced card";
+  EXPECT_NE(RewardPage(), nullptr);
+  CloseRewardPage();
 
-  // The next day the day page pays the card's daily reward once.
+  // The next day the day page pays each running card's daily reward once.
   System<home::MonthCardSystem>().CrossDayHandle();
   System<home::MonthCardSystem>().IssueReward();
   StepFrames(2);
   auto* got = Opened<home_pages::HomeMonthCardGotPage>(UIName::HomeMonthCardGotPage);
   ASSERT_NE(got, nullptr);
-  EXPECT_EQ(got->Rewards(), (std::vector<RewardData>{row.DailyReward}));
+  const home::MonthCardData& advanced = home::MonthCardDataConfig::Instance().All()[1];
+  EXPECT_EQ(got->Rewards(), (std::vector<RewardData>{row.DailyReward, advanced.DailyReward})) << "one per running card";
   EXPECT_FALSE(System<home::MonthCardSystem>().IsTodayRewardGot->Value());
   got->GetReward();
   StepFrames(2);
@@ -353,6 +396,20 @@ TEST_F(OfferPages, AHeroBagIsClaimedOnceAndTheNextBagFollows) {
   EXPECT_EQ(bags.MechanicalExpertBagRemainTime->Value(), 0);
   EXPECT_EQ(bags.GetActiveBagID(), 203);
   EXPECT_EQ(std::count(events.begin(), events.end(), "PurchaseHabit_HIAP"), 1);
+  EXPECT_EQ(Purchases(), 1);
+  CloseRewardPage();
+
+  // The limited equipment bag is claimed the same way.
+  auto* equipBag = Show<home_pages::HomeLimitedEquipBagPage>(UIName::HomeLimitedEquipBagPage);
+  ASSERT_NE(equipBag, nullptr);
+  ASSERT_NE(equipBag->Data(), nullptr);
+  const std::vector<RewardData> equipGoods = equipBag->Data()->Commodity;
+  equipBag->Shop();
+  StepFrames(2);
+  ASSERT_NE(RewardPage(), nullptr);
+  EXPECT_EQ(RewardPage()->Rewards(), equipGoods);
+  EXPECT_EQ(Purchases(), 2);
+  EXPECT_EQ(Opened<home_pages::HomeLimitedEquipBagPage>(UIName::HomeLimitedEquipBagPage), nullptr);
   CloseRewardPage();
 
   // No bag left: the page does not stay open.
@@ -362,8 +419,10 @@ TEST_F(OfferPages, AHeroBagIsClaimedOnceAndTheNextBagFollows) {
   EXPECT_EQ(Opened<home_pages::HomeLimitedGiftBagPage>(UIName::HomeLimitedGiftBagPage), nullptr);
 }
 
-TEST_F(OfferPages, WithoutAStoreNoOfferIsGranted) {
-  OfferModule::SetStore(nullptr);
+// A purchase service that replaces the game's store and refuses a claim: nothing is granted or counted.
+TEST_F(OfferPages, AStoreThatRefusesAClaimGrantsNothing) {
+  const OfferModule::Store gameStore =
+      OfferModule::SetStore([](std::string_view, OfferModule::Completion done) { done(false); });
   EnterHome();
   auto* page = Show<home_pages::HomeLimitedGiftBagPage>(UIName::HomeLimitedGiftBagPage, {201});
   ASSERT_NE(page, nullptr);
@@ -371,8 +430,9 @@ TEST_F(OfferPages, WithoutAStoreNoOfferIsGranted) {
   StepFrames(2);
   EXPECT_EQ(RewardPage(), nullptr);
   EXPECT_FALSE(System<home::LimitedGiftSystem>().IsSingleArmBagShop->Value());
-  EXPECT_EQ(App::Instance().Model().PurchaseTime.Value(), 0);
+  EXPECT_EQ(Purchases(), 0);
   EXPECT_EQ(std::count(events.begin(), events.end(), "PurchaseHabit_HIAP"), 0);
+  OfferModule::SetStore(gameStore);
 }
 
 TEST_F(OfferPages, TheChapterGiftDialogOffersTheHighestBagOnOffer) {
@@ -398,6 +458,41 @@ TEST_F(OfferPages, TheChapterGiftDialogOffersTheHighestBagOnOffer) {
   EXPECT_EQ(RewardPage()->Rewards(), bag.Goods);
   EXPECT_TRUE(chapters.GetChapterBagState(2));
   EXPECT_FALSE(dialog->IsOpen());
+  EXPECT_EQ(Purchases(), 1);
+  CloseRewardPage();
+  dialog->Activate();
+  EXPECT_FALSE(dialog->IsOpen()) << "nothing left on offer";
+  dialog->Shop();
+  EXPECT_EQ(Purchases(), 1) << "a bought bag is not claimed again";
+}
+
+// The loading scene counts the day's login while the day's flag stands; the first home entry of the
+// day uses the flag up, so later starts that day count nothing until midnight sets it again.
+TEST_F(OfferPages, TheLoginAchievementCountsOnceADay) {
+  setenv("GAME_NETWORK", "online", 1);
+  engine().RegisterScene("Loading", &framework::LoadingScene::Build);
+  home::FunctionOpenSystem::UnlockFunctionSystem(home::SystemName::TaskSystem);
+  auto& achievements = System<home::AchievementSystem>();
+  auto logins = [&] { return achievements.GetAchievementValue(home::AchievementName::NumberOfLogin); };
+  auto load = [&] {
+    ASSERT_TRUE(engine().LoadSceneImmediate("Loading"));
+    StepFrames(2);
+  };
+  const int before = logins();
+  load();
+  EXPECT_EQ(logins(), before + 1);
+  EnterHome(7, false, true);
+  EXPECT_FALSE(System<home::PlayerSystem>().IsDailyFirstLogin->Value());
+  load();
+  EnterHome(7, false, true);
+  EXPECT_EQ(logins(), before + 1) << "the same day";
+  StepSeconds(1.2f);
+  AdvanceWallClock(std::chrono::hours(24));
+  StepSeconds(1.2f);
+  EXPECT_TRUE(System<home::PlayerSystem>().IsDailyFirstLogin->Value());
+  load();
+  EXPECT_EQ(logins(), before + 2);
+  unsetenv("GAME_NETWORK");
 }
 
 TEST_F(OfferPages, TheHomeEntryPicksOnePopUpAndTheHudOpensTheOffers) {

@@ -18,19 +18,22 @@
 #include "framework/floating_window.h"
 #include "framework/localization_manager.h"
 #include "framework/ui_manager.h"
+#include "home/achievement_system.h"
+#include "home/activity_system.h"
 #include "home/equip_system.h"
 #include "home/function_open_system.h"
 #include "home/got_equip_controller.h"
 #include "home/month_card_system.h"
 #include "home/shop_system.h"
 #include "home/store_data.h"
+#include "home/task_system.h"
+#include "home/user_purchase_habit_system.h"
 #include "home/daily_shop_data.h"
 #include "home_pages/commodity_strip.h"
 #include "home_pages/diamond_store_dialog.h"
 #include "battle_ui/screens_bridge.h"
 #include "framework/game_bridge.h"
 #include "home_pages/home_bag_ui.h"
-#include "home_pages/offer_module.h"
 #include "home_pages/home_open_bag_page.h"
 #include "home_pages/home_shop_goods_page.h"
 #include "home_pages/home_shop_ui.h"
@@ -43,6 +46,7 @@
 #include "home_ui/mutex_button.h"
 #include "services/ad_mudule.h"
 #include "support/home_page_fixture.h"
+#include "support/analytics_records.h"
 
 namespace {
 
@@ -312,18 +316,6 @@ TEST_F(ShopPages, TheAdvancedMonthCardSkipsTheAd) {
   StepFrames(2);
   EXPECT_EQ(ad->shown, 0);
   EXPECT_EQ(free->Data.BuyCount(), 2);
-}
-
-TEST_F(ShopPages, ARealMoneyOfferWithoutAStoreIsNeverGranted) {
-  HomeShopUI* page = OpenShop();
-  CommodityStrip* row = page->DiamondRows().front();
-  const int diamonds = currency().Diamond();
-  Click(row->ShopButton());
-  StepFrames(2);
-  EXPECT_EQ(currency().Diamond(), diamonds);
-  EXPECT_EQ(row->Data.BuyCount(), 0);
-  EXPECT_EQ(RewardPage(), nullptr);
-  EXPECT_TRUE(row->DoubleTip()->activeSelf());
 }
 
 TEST_F(ShopPages, TheCoinStoresFreeRowGoesOnForDiamonds) {
@@ -611,42 +603,44 @@ TEST_F(ShopPages, OffscreenPicturesOfTheShopAreNotBlank) {
   EXPECT_GT(picture("shop_chest_summary"), 6);
 }
 
-// A store back-end that takes every payment, while it lives.
-class PayingStore {
- public:
-  PayingStore() {
-    previous_ = home_pages::OfferModule::SetStore([this](std::string_view id, home_pages::OfferModule::Completion done) {
-      paid.emplace_back(id);
-      done(true);
-    });
-  }
-  ~PayingStore() { home_pages::OfferModule::SetStore(std::move(previous_)); }
-  std::vector<std::string> paid;
-
- private:
-  home_pages::OfferModule::Store previous_;
-};
-
-TEST_F(ShopPages, APaidDiamondPackDoublesOnceThroughTheRewardPage) {
-  PayingStore store;
+// A diamond pack priced in cash is claimed directly by the game's store: the pack is granted once,
+// doubled the first time, and each claim counts one purchase with everything that follows a purchase.
+TEST_F(ShopPages, ACashDiamondPackIsClaimedDirectlyAndCountsOnePurchase) {
+  home::FunctionOpenSystem::UnlockFunctionSystem(home::SystemName::TaskSystem);
+  auto& tasks = App::Instance().GetSystem<home::TaskSystem>();
+  auto& achievements = App::Instance().GetSystem<home::AchievementSystem>();
+  const int recharge = achievements.GetAchievementValue(home::AchievementName::Recharge);
   HomeShopUI* page = OpenShop();
   CommodityStrip* row = page->DiamondRows().front();
+  ASSERT_EQ(row->Data.PayType, PayType::Cash);
   const RewardData pack = row->RewardData();
+  const int diamonds = currency().Diamond();
   Click(row->ShopButton());
   StepFrames(2);
-  ASSERT_EQ(store.paid, std::vector<std::string>{row->Data.StoreID});
-  ASSERT_NE(RewardPage(), nullptr);
+  ASSERT_NE(RewardPage(), nullptr) << "a cash offer cannot fail";
   EXPECT_EQ(RewardPage()->Rewards(), std::vector<RewardData>{RewardData(pack.GoodsID, pack.Count * 2)});
+  EXPECT_EQ(currency().Diamond(), diamonds + pack.Count * 2) << "granted once";
   EXPECT_FALSE(row->DoubleTip()->activeSelf());
+  EXPECT_EQ(test_support::ClaimedStoreIds(), std::vector<std::string>{row->Data.StoreID});
+  EXPECT_EQ(App::Instance().Model().PurchaseTime.Value(), 1);
+  EXPECT_EQ(App::Instance().GetSystem<home::ActivitySystem>().GetAddUpRewardGetState(0), 1) << "the first add-up step opens";
+  EXPECT_EQ(App::Instance().GetSystem<home::ActivitySystem>().GetAddUpRewardGetState(1), 0);
+  EXPECT_EQ(App::Instance().GetSystem<home::UserPurchaseHabitSystem>().CurrentType(),
+            home::UserPurchaseType::HighInAppPurchase);
+  EXPECT_EQ(tasks.GetTaskProgressByTaskName(home::TaskName::PayForTasks), 1);
+  EXPECT_EQ(achievements.GetAchievementValue(home::AchievementName::Recharge), recharge + 1);
   CloseRewardPage();
+
   Click(row->ShopButton());
   StepFrames(2);
   ASSERT_NE(RewardPage(), nullptr);
   EXPECT_EQ(RewardPage()->Rewards(), std::vector<RewardData>{pack}) << "double only the first time";
+  EXPECT_EQ(currency().Diamond(), diamonds + pack.Count * 3);
+  EXPECT_EQ(App::Instance().Model().PurchaseTime.Value(), 2);
+  EXPECT_EQ(achievements.GetAchievementValue(home::AchievementName::Recharge), recharge + 2);
 }
 
 TEST_F(ShopPages, TheBattlesDiamondStoreGrantsAtOnceAndCloses) {
-  PayingStore store;
   ASSERT_TRUE(engine().LoadSceneImmediate("InGame"));
   StepFrames(2);
   int closed = 0;

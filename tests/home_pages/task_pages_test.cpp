@@ -499,8 +499,8 @@ TEST_F(TaskPages, PlayingSpendsATryCountsItAndStartsTheChallengeRun) {
   EXPECT_EQ(App::Instance().LevelModel().GameMode, framework::GameMode::DailyChallenge);
   auto& achievements = System<home::AchievementSystem>();
   EXPECT_EQ(achievements.GetAchievementValue(home::AchievementName::DailyEquipChallenge), 1);
-  EXPECT_EQ(achievements.GetAchievementValue(home::AchievementName::DailyChallenge), 1);
-  EXPECT_EQ(achievements.GetAchievementValue(home::AchievementName::DailyCoinChallenge), 0) << "another type's";
+  EXPECT_EQ(achievements.GetAchievementValue(home::AchievementName::DailyCoinChallenge), 1) << "whatever the type";
+  EXPECT_EQ(achievements.GetAchievementValue(home::AchievementName::DailyBlueprintChallenge), 0) << "another type's";
   EXPECT_EQ(System<home::MainlineTaskSystem>().GetTaskProgressByID(22), 1);
   EXPECT_EQ(System<home::TaskSystem>().GetTaskProgressByTaskName(TaskName::JoinChallengeTasks), 1);
   page->Play();

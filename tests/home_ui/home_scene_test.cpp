@@ -36,6 +36,7 @@
 #include "home_ui/map_controller.h"
 #include "home_ui/player_controller.h"
 #include "support/engine_fixture.h"
+#include "support/analytics_records.h"
 #include "support/home_page_fixture.h"
 #include "tools/game_composition.h"
 
@@ -102,7 +103,7 @@ TEST_F(HomeScene, EnteringTheHomeStandsByWithTheHeaderAndTheMainHud) {
   EXPECT_NE(Hud()->Joystick.Get(), nullptr);
   EXPECT_EQ(Hall()->LeafText()->text(), std::to_string(Leaf().LeafValue()) + "/" +
                                              std::to_string(Leaf().MaxLeafValue->Value()));
-  EXPECT_EQ(Count("GameFlow_EnterHome"), 1);
+  EXPECT_EQ(test_support::RecordedEvents("GameFlow_EnterHome").size(), 1u);
   // The first visit's guided opening: the hero at its start, the flag spent before any wait, the
   // screen blocked until the opening has run.
   EXPECT_FALSE(home->Model()->IsFirstBackHome.Value());
@@ -127,11 +128,12 @@ TEST_F(HomeScene, ASecondLoadGivesAFreshModelAndKeepsTheFirstVisitFlag) {
   EXPECT_EQ(static_cast<int>(home->Model()->TempSelectCharacter()), 0);
   EXPECT_FALSE(home->Model()->IsFirstBackHome.Value());
   EXPECT_EQ(UIManager::Instance()->ActiveCount(), 3);  // header, HUD and item tip; nothing carried over
+  EXPECT_EQ(test_support::RecordedEvents("GameFlow_EnterHome").size(), 1u) << "once per installation";
 }
 
 TEST_F(HomeScene, CurrencyTextsShortenLargeAmounts) {
   const std::pair<int, const char*> cases[] = {
-      {0, "0"}, {9999, "9999"}, {10000, "10K"}, {15500, "15.5K"}, {999999, "999.9K"}, {2500000, "2.5M"}};
+      {0, "0"}, {9999, "9999"}, {10000, "10K"}, {15500, "15.5K"}, {19960, "20K"}, {999999, "1000K"}, {2500000, "2.5M"}};
   for (const auto& [value, text] : cases) EXPECT_EQ(home_ui::CurrencyTextHelper::HandleCurrency(value), text) << value;
 }
 
@@ -222,7 +224,7 @@ TEST_F(HomeScene, TappingTheConstructionSiteRaisesTheNextBuilding) {
   StepSeconds(1.2f);
   EXPECT_EQ(App::Instance().GetSystem<home::MapSystem>().BuildUnlockLabel->Value(), 2);
   EXPECT_TRUE(map->_mapBuilds[1]->gameObject()->activeSelf());
-  EXPECT_EQ(Count("UnlockBuild"), 1);
+  EXPECT_EQ(test_support::RecordedEvents("UnlockBuild"), std::vector<std::string>{"buildID=2"}) << "the new count";
   // The build is the task's progress; the site waits for the reward to be claimed.
   EXPECT_TRUE(chain.IsCurrentTaskComplete());
   EXPECT_FALSE(site->activeSelf());
@@ -231,7 +233,9 @@ TEST_F(HomeScene, TappingTheConstructionSiteRaisesTheNextBuilding) {
   StepSeconds(2.2f);
   EXPECT_EQ(App::Instance().GetSystem<home::MapSystem>().BuildUnlockLabel->Value(), 2);
   // Claimed: the chain moves to a task that builds nothing, so the site stays away.
+  const int claimed = chain.GetCurrentTaskData()->InitID;
   Hud()->GetMainLineTaskReward();
+  EXPECT_EQ(test_support::RecordedEvents("MainLineTask"), std::vector<std::string>{"taskID=" + std::to_string(claimed)});
   EXPECT_NE(chain.GetCurrentTaskData()->TaskType, 1);
   EXPECT_FALSE(site->activeSelf());
   EXPECT_TRUE(map->_mapBuilds[1]->gameObject()->activeSelf());
@@ -245,11 +249,23 @@ TEST_F(HomeScene, TheFirstBuildIsTheFirstTaskAndOpensTheShopsFirstTab) {
   EXPECT_NEAR(engine::Vec2::Distance(site->transform()->position(), map->_mapBuilds[0]->transform()->position()), 0, 1e-3f);
   auto& shop = App::Instance().GetSystem<home::ShopSystem>();
   const int tabs = shop.StoreUnlockProgress->Value();
+  ASSERT_EQ(tabs, 0);
+  auto headerButton = [this](const char* name) {
+    return home_ui::FindNodeComponent<engine::ui::Button>(Hall()->gameObject(), name);
+  };
+  headerButton("_coinButton")->onClick.Invoke();
+  StepFrames(2);
+  EXPECT_EQ(UIManager::Instance()->GetOpened(UIName::HomeShopUI), nullptr) << "no shop before its first tab opens";
   map->UnlockBuild();
   StepSeconds(2.2f);
   EXPECT_TRUE(map->_mapBuilds[0]->gameObject()->activeSelf());
   EXPECT_TRUE(App::Instance().GetSystem<home::MainlineTaskSystem>().IsCurrentTaskComplete());
   EXPECT_EQ(shop.StoreUnlockProgress->Value(), tabs + 1);
+  if (auto* page = UIManager::Instance()->GetOpened(UIName::HomeShopUI)) page->Close();
+  StepFrames(2);
+  headerButton("_diamondButton")->onClick.Invoke();
+  StepFrames(2);
+  EXPECT_NE(UIManager::Instance()->GetOpened(UIName::HomeShopUI), nullptr);
 }
 
 TEST_F(HomeScene, WithEveryBuildingStandingTheSiteIsGone) {

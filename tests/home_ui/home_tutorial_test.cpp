@@ -229,6 +229,7 @@ TEST_F(HomeTutorial, TheDailyChallengeChainLeadsFromTheBuildingToTheFirstChallen
 
 TEST_F(HomeTutorial, TheChestChainSpendsAKeyOpensGoods321AndWearsIt) {
   App::Instance().GetSystem<home::ShopSystem>().SilverKey->Value(1);
+  App::Instance().GetSystem<home::ShopSystem>().StoreUnlockProgress->Value(1);  // the shop building stands
   EnterHome();
   StepSeconds(1.0f);
   ASSERT_TRUE(guide->IsRunning());

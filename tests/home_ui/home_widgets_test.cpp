@@ -47,7 +47,8 @@ class HomeWidgets : public test_support::HomePageFixture {
 TEST(CurrencyText, ShortensLargeCountsWithOneDecimalAtMost) {
   const std::pair<double, const char*> cases[] = {{0, "0"},          {9999, "9999"},     {10000, "10K"},
                                                   {12000, "12K"},    {15500, "15.5K"},   {1234567, "1.2M"},
-                                                  {2500000, "2.5M"}, {12.5, "12.5"},     {-20, "-20"}};
+                                                  {2500000, "2.5M"}, {12.5, "12.5"},     {-20, "-20"},
+                                                  {19960, "20K"},    {19940, "19.9K"},   {1250000, "1.3M"}};
   for (const auto& [value, text] : cases) EXPECT_EQ(home_ui::CurrencyTextHelper::HandleCurrency(value), text) << value;
 }
 

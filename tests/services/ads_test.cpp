@@ -7,6 +7,7 @@
 #include "engine/sdk/ad_mediation.h"
 #include "engine/sdk/progression_analytics.h"
 #include "framework/storage.h"
+#include "services/local_notification_manager.h"
 #include "services/ad_mudule.h"
 #include "services/ad_strategy_system.h"
 #include "services/mediation_manager.h"
@@ -137,6 +138,16 @@ TEST_F(Ads, RemovedAdsSkipInterstitialsAndTheBannerButNotRewardedAds) {
   EXPECT_TRUE(ADMudule::IsBannerShowing()) << "the delegate follows the wanted state";
   ADMudule::HideBanner();
   EXPECT_FALSE(ADMudule::IsBannerShowing());
+}
+
+TEST_F(Ads, TheDelayedBannerShowsAfterHalfASecondOfRealTime) {
+  engine::GameObject* sdk = services::SDKManager::SDKManagerObj();
+  ASSERT_NE(sdk, nullptr);
+  sdk->GetComponent<services::LocalNotificationManager>()->StartRoutine(services::SDKManager::ShowBannerAsync());
+  StepFrames(24);  // 0.4 s
+  EXPECT_FALSE(services::MediationManager::Instance()->IsBannerOpen());
+  StepFrames(8);
+  EXPECT_TRUE(services::MediationManager::Instance()->IsBannerOpen());
 }
 
 TEST_F(Ads, TheLifetimeCounterSendsItsMilestonesOnce) {

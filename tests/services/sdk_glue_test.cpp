@@ -2,6 +2,7 @@
 // and the referring user, local notifications, haptics, sharing and opening addresses.
 #include <string>
 
+#include "engine/input.h"
 #include "engine/sdk/device_services.h"
 #include "engine/sdk/local_notification_service.h"
 #include "engine/sdk/progression_analytics.h"
@@ -120,15 +121,20 @@ TEST_F(SdkGlue, LocalNotificationsAreScheduledOnAChannelOfTheirOwn) {
   EXPECT_GE(std::stoll(services::LocalNotificationCommon::GenerateChannelID()), 0);
 }
 
+// The engine's focus events are the pause and its end: the return checks the notification.
 TEST_F(SdkGlue, ComingBackFromAPauseLogsTheNotificationThatOpenedTheApp) {
   services_test::ConsoleLines console;
-  services::LocalNotificationManager* manager = services::LocalNotificationManager::Instance();
-  manager->OnApplicationPause(false);
+  auto focus = [this](engine::InputEvent::Type type) {
+    engine::Input::Inject({type, 0, {}, engine::Key::Other, {}});
+    StepFrames(1);
+  };
+  focus(engine::InputEvent::Type::FocusLost);
+  focus(engine::InputEvent::Type::FocusGained);
   EXPECT_FALSE(console.Contains("CheckLastNotification")) << "no notification opened the app";
   engine::sdk::LocalNotificationService::Get().SetLastNotificationIntent(engine::sdk::LocalNotificationService::Intent{42, "c", "x"});
-  manager->OnApplicationPause(true);
+  focus(engine::InputEvent::Type::FocusLost);
   EXPECT_FALSE(console.Contains("CheckLastNotification")) << "a pause starting does nothing";
-  manager->OnApplicationPause(false);
+  focus(engine::InputEvent::Type::FocusGained);
   EXPECT_TRUE(console.Contains("GetLastRespondedNotification Id:42,Channel:c,data:x"));
   EXPECT_TRUE(console.Contains("CheckLastNotification identifier:42,data:x"));
 }

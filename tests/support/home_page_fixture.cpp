@@ -8,9 +8,9 @@
 #include "framework/persistence_data.h"
 #include "framework/scene_element_manager.h"
 #include "framework/screen_size_fitter.h"
-#include "framework/data_formater.h"
 #include "home/activity_system.h"
 #include "home/map_system.h"
+#include "home/player_system.h"
 #include "engine/render/screen.h"
 #include "home_ui/home.h"
 #include "tools/game_composition.h"
@@ -38,8 +38,7 @@ void HomePageFixture::TearDown() {
 }
 
 void HomePageFixture::SkipEntryPopUps() {
-  framework::PersistenceData<int>("HomeStandby_SignPopDay", 0)
-      .Value(framework::DataFormater::GetDayTimeStamp(framework::DataFormater::Now()));
+  App::Instance().GetSystem<home::PlayerSystem>().IsDailyFirstLogin->Value(false);
   App::Instance().GetSystem<home::ActivitySystem>().BackHomePopPageID->Value(3);
 }
 

@@ -18,6 +18,7 @@
 #include "framework/app_model.h"
 #include "home/blueprint_controller.h"
 #include "home/chapter_system.h"
+#include "home/daily_challenge_system.h"
 #include "home/equip_system.h"
 #include "home/leaf_system.h"
 #include "services/app_suite_manager.h"
@@ -143,6 +144,12 @@ TEST_F(DebugPagesTest, TheHomeButtonsChangeTheSavedGame) {
   const int leaf = App::Instance().GetSystem<home::LeafSystem>().LeafValue();
   Pass(player, "增加10点体力");
   EXPECT_EQ(App::Instance().GetSystem<home::LeafSystem>().LeafValue(), leaf + 10);
+  auto& challenge = App::Instance().GetSystem<home::DailyChallengeSystem>();
+  std::vector<int> tries;
+  for (int type = 1; type <= 4; ++type) tries.push_back(challenge.GetTimesByType(static_cast<framework::DailyChallengeType>(type)));
+  Pass(player, "增加每日挑战次数增加一次");
+  for (int type = 1; type <= 4; ++type)
+    EXPECT_EQ(challenge.GetTimesByType(static_cast<framework::DailyChallengeType>(type)), tries[type - 1] + 1) << type;
 }
 
 TEST_F(DebugPagesTest, InABattleTheLevelPageReadsTheWaveClockAndStartsTheTester) {
