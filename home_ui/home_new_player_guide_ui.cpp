@@ -488,6 +488,9 @@ void HomeNewPlayerGuideUI::StoreOpenBox1() {
 void HomeNewPlayerGuideUI::FailFirstChapterStep2() {
   SendStep(14);
   Select(Target("_guideButton"));
+  // The chest chain's shop tab opens the shop whatever the header's lock (the header's counters
+  // open it only once its first tab is unlocked, which a new player's home has not yet done).
+  if (UIManager* pages = UIManager::Instance(); pages && !pages->GetOpened(UIName::HomeShopUI)) ShowPage(UIName::HomeShopUI);
   StopHand();
   HideBoth();
   After(0.5f, false, [this] {

@@ -9,10 +9,12 @@
 
 #include "engine/preference_store.h"
 #include "engine/ui/button.h"
+#include "framework/app.h"
 #include "framework/ui_base.h"
 #include "framework/ui_manager.h"
 #include "support/engine_fixture.h"
 #include "support/screen_player.h"
+#include "home/shop_system.h"
 
 namespace {
 
@@ -156,6 +158,13 @@ TEST_P(PlayerRoadAtHome, TheFirstHomeVisitPlaysEveryGuideToItsEndAndEveryPageOpe
     if (!game.Sees(button)) continue;  // a feature not open yet
     ASSERT_TRUE(game.WaitUntilTappable(button, 3)) << button << ": " << game.DescribeHit(game.ScreenRect(game.Find(button)).Center());
     ASSERT_TRUE(game.Tap(button)) << button;
+    // The header's coin and diamond counters open the shop only once its first tab is unlocked.
+    const bool header = button.find("_coinButton") != std::string::npos || button.find("_diamondButton") != std::string::npos;
+    if (header && framework::App::Instance().GetSystem<home::ShopSystem>().StoreUnlockProgress->Value() < 1) {
+      game.Play(0.5f);
+      EXPECT_EQ(TopPage(), nullptr) << button << " opens nothing while the shop is locked";
+      continue;
+    }
     ASSERT_TRUE(game.WaitUntil([] { return TopPage() != nullptr; }, 3)) << button << " opens a page";
     const std::string page = TopPage()->gameObject()->name();
     ++opened;
