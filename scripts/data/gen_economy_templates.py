@@ -49,7 +49,8 @@ TEMPLATES = {
         {"type": "WoodenChest"},
         {"type": "BoxCollider2D", "size": [0.8, 0.7], "isTrigger": True}],
         "children": [{"name": "Body", "components": [
-            renderer(sprite("box", [0.8, 0.7], "#8A5A2B", cornerRadius=0.08, outline=3, outlineColor="#3A2410"), order=1),
+            renderer(sprite("icon", [0.9, 0.9], "#C08A50", icon="Chests/chest_1", pixelsPerUnit=160, outline=3,
+                            outlineColor="#3A2410"), order=1),
             hit_animator()]}]},
     "ShopNPC": {"name": "ShopNPC", "layer": STAGE_COMMON, "components": [
         {"type": "ShopNPC"},

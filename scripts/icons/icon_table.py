@@ -147,6 +147,12 @@ HUD = {  # the home's HUD and page buttons
     "diamond": "diamond-hard", "new_hand": "gift-of-knowledge", "daily_sign": "calendar-half-year", "grow_fund": "money-stack",
     "add_up": "chest", "hero_bag": "knapsack", "gift": "bubble-field", "pause": "pause-button",
     "refresh": "cycle", "close": "cross-mark", "back": "return-arrow",
+    "box": "locked-box", "ad_box": "box-unpacking",  # the battle's box counters
+}
+
+CHESTS = {  # the shop's chests by type, tinted in the chest's colour
+    "chest_1": "chest", "chest_2": "locked-chest", "chest_3": "open-treasure-chest", "chest_4": "strongbox",
+    "chest_5": "cargo-crate",
 }
 
 
@@ -190,4 +196,6 @@ def entries():
         out.append(("Buildings", "Buildings/" + k, v))
     for k, v in HUD.items():
         out.append(("Hud", "Hud/" + k, v))
+    for k, v in CHESTS.items():
+        out.append(("Chests", "Chests/" + k, v))
     return out

@@ -36,6 +36,11 @@ CRYSTAL_SHAPE = {"shape": "polygon", "points": [[0, 0.5], [0.38, 0.1], [0.22, -0
 
 
 # ---- builders (the plain ones are in ui_nodes.py) ------------------------------------------------
+def icon_sprite(icon):
+    """A picture of assets/icons/ (white, tinted by the image's colour) with a dark rim."""
+    return {"shape": "icon", "icon": icon, "pixelsPerUnit": 128, "outline": 4, "outlineColor": "#1A1A22"}
+
+
 def ad_button(name, rt, color, caption_tag, size=38, active=True, extra=()):
     """An ADButton: a play icon while no ticket is held, a ticket icon otherwise."""
     icons = [
@@ -126,7 +131,7 @@ def top_display_ui():
              [label("textLevel", stretch(), "LV. 1", 34, TEXT, bold=True)]),
         progress("upgradeProgress", rect((0, 1), (170, -38), (-200, 36), (0, 1), (1, 1)), "#7FE36B"),
         node("CoinRow", rect((0, 1), (24, -110), (220, 60), (0, 1)), [image("#0E1320C8", ROUND)],
-             [node("Coin", rect((0, 0.5), (32, 0), (42, 42)), [image(COIN, CIRCLE)]),
+             [node("Coin", rect((0, 0.5), (32, 0), (46, 46)), [image(COIN, icon_sprite("Hud/coin"))]),
               label("textCollectCoin", stretch((62, 0), (-14, 0)), "0", 36, COIN, "MiddleRight", True)]),
         # The hero's health: a bar and its figures, drawn by the hero's HP view.
         node("HpBar", rect((0, 1), (24, -184), (300, 48), (0, 1)), [image("#0E1320C8", ROUND)], [
@@ -136,10 +141,10 @@ def top_display_ui():
         # The run's crystals, as the shop shows them.
         crystal_bar(pos=(24, -246), corner=(0, 1), size=(220, 60)),
         node("boxStripObj", rect((0, 1), (24, -320), (160, 56), (0, 1)), [image("#0E1320C8", ROUND)],
-             [node("Box", rect((0, 0.5), (30, 0), (40, 36)), [image("#C98A3A", ROUND_SMALL)]),
+             [node("Box", rect((0, 0.5), (30, 0), (44, 44)), [image("#C98A3A", icon_sprite("Hud/box"))]),
               label("boxNumText", stretch((56, 0), (-12, 0)), "x0", 32, TEXT, "MiddleRight", True)], active=False),
         node("adBoxStripObj", rect((0, 1), (24, -384), (160, 56), (0, 1)), [image("#0E1320C8", ROUND)],
-             [node("ADBox", rect((0, 0.5), (30, 0), (40, 36)), [image(PURPLE, ROUND_SMALL)]),
+             [node("ADBox", rect((0, 0.5), (30, 0), (44, 44)), [image(PURPLE, icon_sprite("Hud/ad_box"))]),
               label("adBoxNumText", stretch((56, 0), (-12, 0)), "x0", 32, TEXT, "MiddleRight", True)], active=False),
     ] + ad_items
     return screen("InGameTopDisplayUI", {}, [safe(content)])

@@ -237,17 +237,19 @@ def bag():
     equip_content = node("_equipContent", stretch(), [], [content])
     view = node("_stripContent", {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
                                    "anchoredPosition": [0, 0], "sizeDelta": [0, 0], "offsetMin": [20, 20],
-                                   "offsetMax": [-20, -100], "stretch": True},
+                                   "offsetMax": [-20, -190], "stretch": True},
                 [image("#141925", "box", True, cornerRadius=0.04), {"type": "RectMask2D"},
                  {"type": "ScrollRect", "content": "_equipContent/_content", "horizontal": False, "vertical": True}],
                 [equip_content])
-    sort = node("_sortButton", rect((1, 1), (-20, -10), (260, 80), (1, 1)),
+    # The sort button has a line of its own under the blueprint counters: the six counters take the
+    # page's whole width on a narrow phone.
+    sort = node("_sortButton", rect((1, 1), (-20, -100), (260, 80), (1, 1)),
                 [image(DARK, "box", True, cornerRadius=0.4), {"type": "Button"}],
                 [node("_sortText", stretch(), text(TEXTS["sort_by_quality"][0], 34))])
-    choice = node("_selectNode", rect((1, 1), (-20, -95), (260, 180), (1, 1)), [image(PANEL, "box", cornerRadius=0.1)], [
+    choice = node("_selectNode", rect((1, 1), (-20, -185), (260, 180), (1, 1)), [image(PANEL, "box", cornerRadius=0.1)], [
         button("_qualityButton", (0, 45), (240, 76), DARK, "sort_by_quality", font=32),
         button("_levelButton", (0, -45), (240, 76), DARK, "rank_sort", font=32)], active=False)
-    blueprints = node("Blueprints", rect((0, 1), (20, -10), (700, 80), (0, 1)),
+    blueprints = node("Blueprints", rect((0, 1), (20, -10), (940, 80), (0, 1)),
                       [{"type": "HorizontalLayoutGroup", "spacing": 8, "childAlignment": "MiddleLeft",
                         "childControlWidth": False, "childControlHeight": False,
                         "childForceExpandWidth": False, "childForceExpandHeight": False}],
@@ -327,8 +329,9 @@ def upgrade_page():
                              "anchoredPosition": [0, -440], "sizeDelta": [820, 400]}, [],
                   [property_strip(i) for i in range(4)])
     costs = [cost("_consumCoin", "#FFD257", (-170, 330)), cost("_consumPaper", BLUE, (170, 330))]
+    # Wear and remove share one place: the page shows exactly one of them, remove only for worn gear.
     buttons = [button("_wearButton", (-210, 60), (360, 120), GREEN, "equip_wear", (0.5, 0)),
-               button("_dropButton", (-210, 60), (360, 120), GREY, "equip_drop", (0.5, 0)),
+               button("_dropButton", (-210, 60), (360, 120), GREY, "equip_drop", (0.5, 0), active=False),
                button("_upgredeButton", (210, 60), (360, 120), "#FFB020", "equip_upgrade", (0.5, 0)),
                button("_allUpgradeButton", (210, 190), (360, 100), "#C07A3A", "equip_all_upgrade", (0.5, 0), 34),
                button("_degradeButton", (-210, 190), (360, 100), "#8E5BFF", "equip_degrade", (0.5, 0), 34)]

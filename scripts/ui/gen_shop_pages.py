@@ -62,6 +62,11 @@ def diamond_icon(name, pos, size=52):
                   "sprite": {"shape": "polygon", "points": [[0, 0.5], [0.5, 0], [0, -0.5], [-0.5, 0]], "color": DIAMOND}}])
 
 
+def chest_icon(kind, color):
+    """A chest's picture of assets/icons/ (white, tinted in the chest's colour) with a dark rim."""
+    return image(color, "icon", icon=f"Chests/chest_{kind}", pixelsPerUnit=128, outline=4, outlineColor="#1A1A22")
+
+
 def section(tag):
     return node("Section", rect((0.5, 1), (0, 0), (1000, 80)),
                 [{"type": "LayoutElement", "preferredHeight": 80, "preferredWidth": 1000}],
@@ -134,8 +139,7 @@ def commodity_row(index, store_type, full, height=400):
 
 def chest_row(kind, color, free_ad, key):
     name = node("Name", rect((0, 1), (260, -50), (420, 70), (0, 1)), text("", 46, tag=f"chest_name_{kind}", align="MiddleLeft"))
-    picture = node("ChestIcon", rect((0, 0.5), (130, 0), (190, 170)), [box(color, 0.18)],
-                   [node("Lid", rect((0.5, 1), (0, -30), (190, 40)), [box("#00000040", 0.3)])])
+    picture = node("ChestIcon", rect((0, 0.5), (130, 0), (180, 180)), [chest_icon(kind, color)])
     countdown = node("_countDown", rect((0, 0), (260, 30), (420, 60), (0, 0)), text("", 34, "#B8C2D6", align="MiddleLeft"),
                      active=False)
     cost = rect((1, 0.5), (-30, -45), (270, 96), (1, 0.5))
@@ -244,11 +248,12 @@ def goods_page():
 
 # ---- chest opening page ----------------------------------------------------------------------------
 def chest_picture(name, color, book=False):
-    size = (420, 300) if book else (460, 340)
-    shape = box(color, 0.12 if book else 0.2)
-    detail = [node("Spine", rect((0.5, 0.5), (0, 0), (24, size[1])), [box("#00000055", 0.2)])] if book else \
-        [node("Lid", rect((0.5, 1), (0, -60), (size[0], 90)), [box("#00000040", 0.3)]),
-         node("Lock", rect((0.5, 0.5), (0, 10), (70, 90)), [box(GOLD, 0.3)])]
+    if book:
+        size = (420, 300)
+        shape = box(color, 0.12)
+        detail = [node("Spine", rect((0.5, 0.5), (0, 0), (24, size[1])), [box("#00000055", 0.2)])]
+    else:  # the wooden chest
+        size, shape, detail = (360, 360), chest_icon(1, color), []
     return node(name, rect((0.5, 0.5), (0, -250), size), [shape], detail, active=False)
 
 
@@ -294,8 +299,8 @@ def diamond_store_dialog():
 
 
 def chest_reward_dialog():
-    looks = node("_listChestTypes", rect((0.5, 0.5), (0, 420), (460, 340)), [],
-                 [node(f"Chest{k}", stretch(), [box(c, 0.2)], active=False) for k, c, _, _ in CHESTS])
+    looks = node("_listChestTypes", rect((0.5, 0.5), (0, 420), (340, 340)), [],
+                 [node(f"Chest{k}", stretch(), [chest_icon(k, c)], active=False) for k, c, _, _ in CHESTS])
     strips = [node(f"Reward{i}", rect(), [{"type": "ChestRewardStrip"}], [
         node("_tileBg", stretch(), [box("#24324A", 0.16)]),
         node("_icon", rect((0.5, 0.5), (0, 20), (120, 120)), [image("#FFFFFF", "circle")]),

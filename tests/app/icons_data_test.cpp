@@ -1,6 +1,6 @@
 // The icons the game's data names: every icon field of the config tables has its picture under
-// assets/icons/, one table never draws two different names with the same picture, and every icon
-// of the icon list is a picture the engine can draw.
+// assets/icons/, one table never draws two different names with the same picture, every icon sprite
+// a template draws has its picture, and every icon of the icon list is a picture the engine can draw.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -78,6 +78,31 @@ TEST(IconsData, EveryListedIconIsADrawablePicture) {
   for (const char* g : {"Weapons", "Props", "Equip", "Goods", "Heroes", "Monsters", "MonsterKinds", "Towers",
                         "Buildings", "Hud"})
     EXPECT_TRUE(groups.count(g)) << g;
+}
+
+// Every icon sprite a template, scene or dialog of assets/ draws, by file.
+void CollectSpriteIcons(const nlohmann::json& j, std::set<std::string>& out) {
+  if (j.is_object()) {
+    if (j.value("shape", "") == "icon") out.insert(j.value("icon", ""));
+    for (const auto& [key, value] : j.items()) CollectSpriteIcons(value, out);
+  } else if (j.is_array()) {
+    for (const auto& v : j) CollectSpriteIcons(v, out);
+  }
+}
+
+TEST(IconsData, EveryIconSpriteOfTheTemplatesHasItsPicture) {
+  const fs::path root = engine::Resources::Root();
+  for (const auto& entry : fs::recursive_directory_iterator(root)) {
+    if (entry.path().extension() != ".json") continue;
+    fs::path relative = fs::relative(entry.path(), root);
+    if (*relative.begin() == "config" || *relative.begin() == "icons") continue;  // checked above
+    const std::string name = relative.replace_extension().generic_string();
+    auto doc = engine::Resources::LoadJson(name);
+    if (!doc) continue;  // not a document the game loads as JSON
+    std::set<std::string> icons;
+    CollectSpriteIcons(*doc, icons);
+    for (const std::string& icon : icons) EXPECT_TRUE(engine::IconExists(icon)) << name << " draws " << icon << " without a picture";
+  }
 }
 
 TEST(IconsData, AnIconSpriteIsItsWhitePictureRingedDark) {

@@ -83,7 +83,7 @@ bool Inside(const Rect& inner, const Rect& outer, float slack = 1.5f) {
 // Home pages whose layout faults this check has found and that still wait for their fix; their
 // cases report the faults and are skipped, so each shows in the test list until it is mended.
 bool AwaitsFix(const LayoutCase& c) {
-  static const std::vector<std::string> pages = {"ui/HomeEquipUI", "ui/HomeEquipUpgradePage"};
+  static const std::vector<std::string> pages = {};
   return std::find(pages.begin(), pages.end(), c.templatePath) != pages.end();
 }
 
