@@ -52,7 +52,7 @@ void RegisterBattleComponents() {
   ComponentRegistry::Register<CommonRewardStone>("CommonRewardStone");
   ComponentRegistry::Register<MagnetStone>("MagnetStone");
   ComponentRegistry::Register<WorldText>("WorldText");
-  ComponentRegistry::Register<WorldTipsText>("WorldTipsText");
+  ComponentRegistry::Register<TipsText>("TipsText");
   ComponentRegistry::Register<CoinTipsText>("CoinTipsText");
   ComponentRegistry::Register<CrystalTipsText>("CrystalTipsText");
   ComponentRegistry::Register<AttTipsText>("AttTipsText");

@@ -108,7 +108,7 @@ void TipsTextBase::SetShownText(std::string text) {
   if (WorldText* t = Group()) t->Text = std::move(text);
 }
 
-void WorldTipsText::SetData(const std::string& value, engine::Color color) {
+void TipsText::SetData(const std::string& value, engine::Color color) {
   if (WorldText* t = Group()) t->Color = color;
   SetShownText(value);
 }

@@ -6,9 +6,9 @@
 //   "InfoText"         word texts (any IFloatingText)     lifetime 1.2 s
 //   "CoinTipsText", "CrystalTipsText", "AttTipsText"      the gain tips, pooled by class name
 //
-// A pool's text row is any component implementing IFloatingText: the battle screens' TipsText, or
-// WorldTipsText, drawn in the world without a canvas. Template form of a world text:
-// { "type": "WorldText", "size": 0.4 } beside { "type": "WorldTipsText" } (or a gain tip's class).
+// A pool's text row is a TipsText (any component implementing IFloatingText), drawn in the world
+// without a canvas. Template form: { "type": "WorldText", "size": 0.4 } beside { "type": "TipsText" }
+// (or a gain tip's class).
 #include <string>
 
 #include <nlohmann/json_fwd.hpp>
@@ -73,8 +73,10 @@ class TipsTextBase : public InGamePoolAbstractObject, public virtual UIUpAnimTip
   WorldText* _text = nullptr;
 };
 
-// A floating number or word drawn in the world.
-class WorldTipsText : public TipsTextBase, public IFloatingText {
+// The floating number or word of the pools "HeartText" and "InfoText", drawn in the world: SetData
+// sets its colour and text; the service animates TipTransform and the group alpha (Group, its
+// WorldText, stands in for a canvas group).
+class TipsText : public TipsTextBase, public IFloatingText {
  public:
   void SetData(const std::string& value, engine::Color color) override;
   std::string ShownText() override { return TipsTextBase::ShownText(); }

@@ -36,45 +36,4 @@ void CrystalColorText::Init() {
                                                  : gameObject()->GetComponent<engine::ui::Text>();
 }
 
-void TipsText::Deserialize(const nlohmann::json& data) { _refs.Read(data); }
-
-void TipsText::Bind() {
-  if (_bound) return;
-  _bound = true;
-  CanvasGroup = gameObject()->GetComponent<engine::ui::CanvasGroup>();
-  _text = _refs.FindObject(gameObject(), "text") ? _refs.Get<engine::ui::Text>(gameObject(), "text")
-                                                 : gameObject()->GetComponentInChildren<engine::ui::Text>(true);
-}
-
-engine::ui::CanvasGroup* TipsText::Group() {
-  Bind();
-  return CanvasGroup;
-}
-
-float TipsText::GroupAlpha() {
-  engine::ui::CanvasGroup* group = Group();
-  return group ? group->alpha : 1.0f;
-}
-
-void TipsText::SetGroupAlpha(float alpha) {
-  if (engine::ui::CanvasGroup* group = Group()) group->alpha = alpha;
-}
-
-std::string TipsText::ShownText() {
-  Bind();
-  return _text ? _text->text() : std::string();
-}
-
-engine::Color TipsText::ShownColor() {
-  Bind();
-  return _text ? _text->color() : engine::Color::Clear();
-}
-
-void TipsText::SetData(const std::string& value, engine::Color color) {
-  Bind();
-  if (!_text) return;
-  _text->setColor(color);
-  _text->setText(value);
-}
-
 }  // namespace battle_ui

@@ -313,7 +313,6 @@ void RegisterBattleUIComponents() {
   ComponentRegistry::Register<InGameTopDisplayUI>("InGameTopDisplayUI");
   ComponentRegistry::Register<CrystalDisplayBar>("CrystalDisplayBar");
   ComponentRegistry::Register<CrystalColorText>("CrystalColorText");
-  ComponentRegistry::Register<TipsText>("TipsText");
   ComponentRegistry::Register<InGameWeaponSelectedUI>("InGameWeaponSelectedUI");
   ComponentRegistry::Register<InGameWeaponSelectedStrip>("InGameWeaponSelectedStrip");
   ComponentRegistry::Register<InGameShopUI>("InGameShopUI");

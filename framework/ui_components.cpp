@@ -10,6 +10,8 @@
 #include "framework/audio_manager.h"
 #include "framework/circle_path.h"
 #include "framework/count_down_hide.h"
+#include "framework/image_group.h"
+#include "framework/shadow_fitter.h"
 #include "framework/dialog.h"
 #include "framework/floating_window.h"
 #include "framework/transition_manager.h"
@@ -18,6 +20,8 @@
 #include "framework/object_rotator_breath.h"
 #include "framework/progress_bar_filled.h"
 #include "framework/recycle_scroll_rect.h"
+#include "framework/reward_effect.h"
+#include "framework/scroll_view_entry_mover.h"
 #include "framework/screen_fitters.h"
 #include "framework/sprite_renderer_group.h"
 #include "framework/toggle_button.h"
@@ -70,6 +74,10 @@ void RegisterFrameworkUIComponents() {
   ComponentRegistry::Register<ProgressBar>("ProgressBar");
   ComponentRegistry::Register<NumberProgress>("NumberProgress");
   ComponentRegistry::Register<CountDownHide>("CountDownHide");
+  ComponentRegistry::Register<ShadowFitter>("ShadowFitter");
+  ComponentRegistry::Register<ImageGroup>("ImageGroup");
+  ComponentRegistry::Register<RewardEffect>("RewardEffect");
+  ComponentRegistry::Register<ScrollViewEntryMover>("ScrollViewEntryMover");
   ComponentRegistry::Register<ContentSizeFitterUpdater>("ContentSizeFitterUpdater");
   // Scroll views.
   ComponentRegistry::Register<RecycleScrollRect>("RecycleScrollRect");

@@ -9,6 +9,7 @@
 #include "engine/render/renderer.h"
 #include "engine/ui/json_fields.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/shadow.h"
 
 #include "engine/render/image.h"
 #include "engine/render/sprite.h"
@@ -167,6 +168,17 @@ void Image::SetNativeSize() {
 void Image::Draw(Renderer& renderer, const UIDrawContext& ctx) {
   const Color c = DrawColor(ctx);
   if (c.a <= 0) return;
+  if (const Shadow* shadow = gameObject()->GetComponent<Shadow>(); shadow && shadow->enabled()) {
+    Color sc = shadow->effectColor;
+    sc.a *= c.a;
+    // Canvas units are y up, the screen's pixels y down.
+    const Vec2 offset{shadow->effectDistance.x * ctx.scale, -shadow->effectDistance.y * ctx.scale};
+    if (sc.a > 0) DrawAt(renderer, ctx, sc, offset, nullptr);
+  }
+  DrawAt(renderer, ctx, c, {0, 0}, material.get());
+}
+
+void Image::DrawAt(Renderer& renderer, const UIDrawContext& ctx, Color c, Vec2 offset, const Material* mat) {
   RectTransform* rt = rectTransform();
   const NodeSpace space = ctx.space ? *ctx.space : NodeSpace::Of(rt->transform());
   const Rect r = FitRect(ctx.space ? rt->currentRect() : rt->rect());
@@ -177,8 +189,8 @@ void Image::Draw(Renderer& renderer, const UIDrawContext& ctx) {
   // tear on large textured quads); everything else goes through triangles with texture
   // coordinates taken from the draw rectangle.
   if (scratch_.size() == 4 && space.rotation == 0 && (type == Type::Simple || fillAmount_ >= 1)) {
-    const Vec2 a = space.ToScreen(scratch_[0]);
-    const Vec2 b = space.ToScreen(scratch_[2]);
+    const Vec2 a = space.ToScreen(scratch_[0]) + offset;
+    const Vec2 b = space.ToScreen(scratch_[2]) + offset;
     const Rect dest{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
     if (!texture) {
       renderer.FillRect(dest, c);
@@ -187,7 +199,8 @@ void Image::Draw(Renderer& renderer, const UIDrawContext& ctx) {
       draw.image = texture;
       draw.dest = dest;
       draw.tint = c;
-      renderer.DrawTexture(draw);
+      if (mat) DrawWithMaterial(renderer, draw, mat);
+      else renderer.DrawTexture(draw);
     }
     return;
   }
@@ -196,7 +209,7 @@ void Image::Draw(Renderer& renderer, const UIDrawContext& ctx) {
   const int n = std::min<int>(static_cast<int>(scratch_.size()), 16);
   for (int i = 0; i < n; ++i) {
     const Vec2 p = scratch_[i];
-    verts[i].position = space.ToScreen(p);
+    verts[i].position = space.ToScreen(p) + offset;
     verts[i].color = c;
     verts[i].uv = {r.width != 0 ? (p.x - r.x) / r.width : 0, r.height != 0 ? 1 - (p.y - r.y) / r.height : 0};
   }

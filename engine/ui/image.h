@@ -12,6 +12,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/render/material.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/rect_transform.h"
@@ -61,6 +62,9 @@ class Image : public Graphic, public ILayoutElement {
   void SetNativeSize();
 
   void Draw(Renderer& renderer, const UIDrawContext& ctx) override;
+
+  // Drawn through this material's passes when set (a sprite drawn whole); none draws plainly.
+  std::shared_ptr<Material> material;
   void Deserialize(const nlohmann::json& data) override;
 
  protected:
@@ -71,6 +75,8 @@ class Image : public Graphic, public ILayoutElement {
   std::shared_ptr<Sprite> sprite_;
   float fillAmount_ = 1;
   std::vector<Vec2> scratch_;
+  // One draw in colour c, moved by offset screen pixels.
+  void DrawAt(Renderer& renderer, const UIDrawContext& ctx, Color c, Vec2 offset, const Material* mat);
 };
 
 }  // namespace engine::ui

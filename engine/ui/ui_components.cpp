@@ -9,6 +9,7 @@
 #include "engine/ui/mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
+#include "engine/ui/shadow.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
@@ -28,6 +29,7 @@ void RegisterUIComponents() {
   ComponentRegistry::Register<Slider>("Slider");
   ComponentRegistry::Register<ScrollRect>("ScrollRect");
   ComponentRegistry::Register<Mask>("Mask");
+  ComponentRegistry::Register<Shadow>("Shadow");
   ComponentRegistry::Register<RectMask2D>("RectMask2D");
   ComponentRegistry::Register<HorizontalLayoutGroup>("HorizontalLayoutGroup");
   ComponentRegistry::Register<VerticalLayoutGroup>("VerticalLayoutGroup");

@@ -40,8 +40,8 @@ def hit_animator():
 
 
 TEMPLATES = {
-    "HeartText": text_row("HeartText", "WorldTipsText", 0.36),
-    "InfoText": text_row("InfoText", "WorldTipsText", 0.42),
+    "HeartText": text_row("HeartText", "TipsText", 0.36),
+    "InfoText": text_row("InfoText", "TipsText", 0.42),
     "CoinTipsText": text_row("CoinTipsText", "CoinTipsText", 0.4, "#FFD34D"),
     "CrystalTipsText": text_row("CrystalTipsText", "CrystalTipsText", 0.4, "#7FE0FF"),
     "AttTipsText": text_row("AttTipsText", "AttTipsText", 0.4, "#8DFF4C"),

@@ -105,7 +105,10 @@ PROPS = [
      "怪物死亡时释放 2 个泡泡，造成 {0} 伤害", 27, -1, 0, False),
     ("piggy_bank", "Piggy Bank", "存钱罐", 2, ECONOMY_KIND, [act(1115)], "Each wave change adds +10% interest on crystals",
      "每次波次切换获得水晶 +10% 利息", 30, 1, 0, True),
-    ("sprout_bag", "Sprout Bag", "嫩芽袋", 2, ECONOMY_KIND, [effect(HARVEST, 5)], "+5 harvesting", "收获 +5", 25, -1, 1, False),
+    # the mortar tower holds the place of a plain +5 harvesting prop (the level-up options and the
+    # harvest scythe give that stat), so the props after it keep their ids
+    ("mortar_tower", "Mortar Tower", "迫击炮塔", 3, ATTACK_KIND, [act(1155)],
+     "Builds a mortar tower shelling monsters for {0}", "建造一座迫击炮塔，炮击怪物，造成 {0} 伤害", 52, 3, 2, False),
     ("burning_oil", "Burning Oil", "燃油", 2, ATTACK_KIND, [act(1108), effect(ELEMENTAL, 2)],
      "Burning spreads to a neighbour; +2 elemental damage", "燃烧蔓延到附近的怪物；元素伤害 +2", 30, -1, 1, False),
     ("lumberjack_axe", "Lumberjack Axe", "伐木斧", 2, UTILITY_KIND, [act(1106)], "Trees fall at the first hit",
@@ -157,7 +160,7 @@ PROPS = [
      "Poison spreads and ticks 20% faster; +4 elemental damage", "毒素蔓延且生效加快 20%；元素伤害 +4", 85, 1, 2, False),
     ("golden_scale", "Golden Scale", "黄金天平", 4, ATTACK_KIND, [effect(DAMAGE, 12), effect(ATTACK_SPEED, 8)],
      "+12% damage; +8% attack speed", "伤害 +12%；攻击速度 +8%", 90, -1, 0, True),
-    # the other towers (engineering rows 3-7), listed last so the earlier props keep their ids
+    # the other towers (engineering rows 3, 4, 5 and 7), listed last so the earlier props keep their ids
     ("frost_halo", "Frost Halo", "寒霜光环", 2, UTILITY_KIND, [act(1152)],
      "Builds a frost halo circling you that slows the monsters near it", "建造一个环绕你的寒霜光环，使附近的怪物减速",
      30, 2, 2, False),

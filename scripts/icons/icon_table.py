@@ -20,7 +20,7 @@ PROPS = {
     "feather": "feather", "double_pouch": "swap-bag", "gift_wrap": "present", "healing_crystal": "crystal-growth",
     "tombstone": "tombstone", "match": "match-head", "rock_totem": "totem", "spring": "bouncing-spring",
     "recycler": "recycle", "free_ticket": "ticket", "bubble_wand": "bubbles", "piggy_bank": "piggy-bank",
-    "sprout_bag": "sprout", "burning_oil": "oil-drum", "lumberjack_axe": "wood-axe", "petal_crown": "laurel-crown",
+    "mortar_tower": "mortar", "burning_oil": "oil-drum", "lumberjack_axe": "wood-axe", "petal_crown": "laurel-crown",
     "blood_pact": "bleeding-heart", "cursed_hourglass": "hourglass", "iron_heart": "heart-armor",
     "growth_seed": "plant-seed", "critical_eye": "bullseye", "powder_keg": "powder", "spiked_armor": "spiked-armor",
     "war_drum": "drum", "weapon_rack": "crossed-swords", "rubber_bullets": "bullets", "serrated_edge": "serrated-slash",
@@ -133,7 +133,7 @@ MONSTER_KINDS = {  # the badge each kind wears, so a fast one or a shooter is to
 
 TOWERS = {  # the towers props place; drawn with the prop's icon
     "GunTower": "gun_turret", "FlameTower": "flame_tower", "FrostHalo": "frost_halo",
-    "MedicalTower": "medical_tower", "ShockTower": "shock_tower", "MortarTower": "mortar",
+    "MedicalTower": "medical_tower", "ShockTower": "shock_tower", "MortarTower": "mortar_tower",
 }
 
 BUILDINGS = {

@@ -9,6 +9,7 @@
 
 #include "battle/att_data.h"
 #include "battle/chapter_data.h"
+#include "battle/engineering_obj_data.h"
 #include "battle/game_props_data.h"
 #include "battle/shop_refresh_data.h"
 #include "battle/special_action_data.h"
@@ -83,6 +84,17 @@ TEST(EconomyData, PropsSpanFourQualitiesWithResolvedEffectsAndTexts) {
     EXPECT_TRUE(types.contains(t)) << "no prop of type " << t;
   }
   for (int t : {10, 13, 2052, 2053, 2054, 2055, 2056}) EXPECT_TRUE(types.contains(t)) << "no prop of type " << t;
+}
+
+TEST(EconomyData, EveryTowerAndMineIsBuiltBySomeProp) {
+  std::set<int> built;
+  for (const GamePropsData& row : GamePropsDataConfig::Instance().All())
+    for (const framework::AttEffectData& effect : row.EffectDatas)
+      if (const SpecialActionData* action = SpecialActionConfig::Instance().GetConfigByID(effect.AttID))
+        if (action->GenerateId != 0) built.insert(action->GenerateId);
+  ASSERT_FALSE(EngineeringObjConfig::Instance().All().empty());
+  for (const EngineeringObjData& row : EngineeringObjConfig::Instance().All())
+    EXPECT_TRUE(built.contains(row.IntID)) << "no prop builds engineering row " << row.IntID << " (" << row.Name << ")";
 }
 
 TEST(EconomyData, LevelUpOptionsHaveEveryKindInFourRisingQualities) {

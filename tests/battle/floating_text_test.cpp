@@ -25,8 +25,8 @@ class FloatingTextTest : public test_support::BattleFixture {
  protected:
   void SetUp() override {
     BattleFixture::SetUp();
-    MakePools({{"HeartText", Tip("WorldTipsText"), 4},
-               {"InfoText", Tip("WorldTipsText"), 2},
+    MakePools({{"HeartText", Tip("TipsText"), 4},
+               {"InfoText", Tip("TipsText"), 2},
                {"CoinTipsText", Tip("CoinTipsText"), 2},
                {"CrystalTipsText", Tip("CrystalTipsText"), 2},
                {"AttTipsText", Tip("AttTipsText"), 2}});

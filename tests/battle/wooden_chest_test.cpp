@@ -23,7 +23,7 @@ class WoodenChestTest : public test_support::BattleFixture {
  protected:
   void SetUp() override {
     BattleFixture::SetUp();
-    json tip = {{"name", "Tip"}, {"components", {{{"type", "WorldText"}}, {{"type", "WorldTipsText"}}}}};
+    json tip = {{"name", "Tip"}, {"components", {{{"type", "WorldText"}}, {{"type", "TipsText"}}}}};
     MakePools({{"WoodenChest", Object("WoodenChest"), 2},
                {"HeartText", tip, 4},
                {"SupplyStone", Object("SupplyStone"), 2},

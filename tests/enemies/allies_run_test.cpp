@@ -113,6 +113,8 @@ TEST_F(AlliesRunTest, EachTowerPropBoughtBuildsItsOwnKindOfTower) {
        [](battle::EnableUpdateBehaviour* t) { return !!dynamic_cast<enemies::MedicalTower*>(t); }},
       {"props_shock_tower", 5,
        [](battle::EnableUpdateBehaviour* t) { return !!dynamic_cast<enemies::CircleRangeTower*>(t); }},
+      {"props_mortar_tower", 6,
+       [](battle::EnableUpdateBehaviour* t) { return !!dynamic_cast<enemies::ShootTower*>(t); }},
       {"props_flame_tower", 7, [](battle::EnableUpdateBehaviour* t) { return !!dynamic_cast<enemies::ShootTower*>(t); }},
   };
   Play();

@@ -67,7 +67,7 @@ void MonsterFixture::MakeDropPools() {
                       {"ExecuteKillEX", nlohmann::json{{"name", "ExecuteKillEX"}}},
                       {"MonsterBullet", engine::Resources::LoadJson("BattlePool/MonsterBullet").value_or(nlohmann::json{})},
                       {"HeartText", nlohmann::json{{"name", "HeartText"},
-                                                   {"components", {{{"type", "WorldText"}}, {{"type", "WorldTipsText"}}}}}}});
+                                                   {"components", {{{"type", "WorldText"}}, {{"type", "TipsText"}}}}}}});
 }
 
 int MonsterFixture::LiveCount(const std::string& poolId) {

@@ -4,6 +4,7 @@
 #include "engine/render/graphics.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/mask.h"
+#include "engine/ui/shadow.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_renderer.h"
 #include "ui_test_util.h"
@@ -69,4 +70,26 @@ TEST_F(UIDraw, CanvasesDrawInOrderClippedAndFaded) {
   for (int x = 240; x < 840; x += 2)
     for (int y = 1260; y < 1460; y += 4) lit += r.ReadPixel(x, y).r > 0.5f;
   EXPECT_GT(lit, 20);
+}
+
+TEST_F(UIDraw, AShadowDrawsTheImageAgainBehindItMovedByItsDistance) {
+  engine::GraphicsOptions options;
+  options.backend = engine::RenderBackend::Offscreen;
+  engine::Graphics graphics(options);
+  if (graphics.backend() != engine::RenderBackend::Offscreen) GTEST_SKIP() << "no offscreen renderer here";
+
+  Canvas* canvas = MakeCanvas();
+  Image* card = Box("Card", canvas, {0, 0}, {100, 100});
+  auto* shadow = card->gameObject()->AddComponent<engine::ui::Shadow>();
+  shadow->effectColor = {1, 0, 0, 1};
+  shadow->effectDistance = {50, -50};  // right and down
+  StepFrames(1);
+  engine::Renderer& r = graphics.renderer();
+  ExpectPixel(r, 540, 960, {1, 1, 1, 1});       // the card over its shadow
+  ExpectPixel(r, 540 + 80, 960 + 80, {1, 0, 0, 1});  // the shadow beyond the card's lower right
+  ExpectPixel(r, 540 - 80, 960 - 80, {0, 0, 0, 1});  // nothing up left
+
+  shadow->setEnabled(false);
+  StepFrames(1);
+  ExpectPixel(r, 540 + 80, 960 + 80, {0, 0, 0, 1});
 }

@@ -4,8 +4,13 @@
 #include <cmath>
 
 #include "engine/object.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "framework/circle_path.h"
+#include "framework/image_group.h"
 #include "framework/object_rotator_breath.h"
+#include "framework/pool_manager.h"
+#include "framework/reward_effect.h"
 #include "support/engine_fixture.h"
 
 using namespace framework;
@@ -155,6 +160,66 @@ TEST_F(DecorativeMotion, CircleMoverOrbitsItsOrigin) {
   const engine::Vec2 p = mover->gameObject()->GetComponent<engine::ui::RectTransform>()->anchoredPosition();
   EXPECT_NEAR((p - engine::Vec2{100, 50}).Length(), 200, 1e-2f);
   EXPECT_NEAR(p.x, 100 + 200 * std::cos(mover->_a), 1e-2f);
+}
+
+TEST_F(DecorativeMotion, ImageGroupGivesEveryImageTheOneMaterial) {
+  auto* root = engine::GameObject::Create("Card");
+  std::vector<engine::ui::Image*> images;
+  auto* group = root->AddComponent<ImageGroup>();
+  for (const char* name : {"Frame", "Icon", "Badge"}) {
+    auto* o = engine::GameObject::Create(name, root->transform());
+    engine::ui::RectTransform::Ensure(o);
+    images.push_back(o->AddComponent<engine::ui::Image>());
+    group->All.emplace_back(images.back());
+  }
+  engine::GameObject::DestroyImmediate(images[2]->gameObject());  // a gone image is skipped
+  auto grey = std::make_shared<engine::Material>("grey");
+  grey->SetFloat("_Grayscale", 1);
+  group->SetMaterials(grey);
+  EXPECT_EQ(images[0]->material, grey);
+  EXPECT_EQ(images[1]->material, grey);
+  group->SetMaterials(nullptr);
+  EXPECT_EQ(images[0]->material, nullptr);
+}
+
+// The coin burst: coins come from the reward type's pool, spread around the source, all reach the
+// target and go back to the pool; the first arrival and the end are each reported once.
+TEST_F(DecorativeMotion, RewardEffectFliesEveryCoinToItsTargetAndReportsTheFirstAndLast) {
+  auto* pools = engine::GameObject::Create("Pools")->AddComponent<PoolManager>(std::vector<ObjectPoolInfo>{
+      {"GemEffectObject", ObjectTemplate::FromFactory("Gem", [] { return engine::GameObject::Create("Gem"); }), 4}});
+  engine::Transform* holder = pools->GetRootTransform("GemEffectObject");
+  ASSERT_NE(holder, nullptr);
+  auto* effect = engine::GameObject::Create("Effect")->AddComponent<RewardEffect>();
+  effect->rewardType = RewardEffect::RewardType::Gem;
+  std::vector<int> finished;
+  // 1000 units at 2000 per second, 10 gems over 1 s.
+  effect->Play({0, 0}, {1000, 0}, 10, [&](int stage) { finished.push_back(stage); });
+  StepFrames(1, 0.05f);
+  EXPECT_EQ(effect->FlyingCount(), 1);
+  EXPECT_EQ(effect->transform()->childCount(), 1);
+  const float burst = 1000.0f * 100 / 100;
+  for (int i = 0; i < 20 && finished.empty(); ++i) {
+    StepFrames(1, 0.05f);
+    for (engine::Transform* gem : effect->transform()->children()) {
+      EXPECT_LE(gem->position().x, 1000 + burst);
+      EXPECT_LE(std::fabs(gem->position().y), burst);
+    }
+  }
+  EXPECT_TRUE(finished.empty()) << "the flight starts slowly: none arrives within the spawn second";
+  for (int i = 0; i < 400 && finished.size() < 2; ++i) StepFrames(1, 0.05f);
+  EXPECT_EQ(finished, (std::vector<int>{0, 1}));
+  EXPECT_FALSE(effect->IsPlaying());
+  EXPECT_EQ(effect->transform()->childCount(), 0);
+  EXPECT_EQ(holder->childCount(), 10) << "every gem is back in its pool";
+}
+
+TEST_F(DecorativeMotion, RewardEffectWithoutItsPoolStillFinishes) {
+  auto* effect = engine::GameObject::Create("Effect")->AddComponent<RewardEffect>();
+  bool done = false;
+  effect->Play({0, 0}, {0, 0}, 3, [&](int stage) { done = stage == 1; });
+  StepFrames(3, 0.5f);
+  EXPECT_TRUE(done);
+  EXPECT_FALSE(effect->IsPlaying());
 }
 
 }  // namespace

@@ -19,6 +19,9 @@
 #include "engine/ui/rect_transform.h"
 #include "framework/assitance_scroll_rect.h"
 #include "framework/recycle_scroll_rect.h"
+#include "framework/scroll_view_entry_mover.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/scroll_rect.h"
 #include "framework/ui_components.h"
 #include "support/engine_fixture.h"
 
@@ -289,4 +292,69 @@ TEST_F(ScrollViews, NestedViewsShareDragsByDirection) {
   EXPECT_EQ(ownEnds, 1);
 }
 
+// A ranking of four 100-high entries: lifting the third one place up animates it over the second,
+// then swaps them in the list and reports (the entry now below, the lifted one).
+TEST_F(ScrollViews, EntryMoverLiftsAnEntryOnePlaceUpAndReportsOnce) {
+  RectTransform* view = Node("Ranking", canvas, {400, 300});
+  auto* scroll = view->gameObject()->AddComponent<engine::ui::ScrollRect>();
+  RectTransform* viewport = Node("Viewport", view->gameObject(), {400, 300});
+  RectTransform* content = Node("Content", viewport->gameObject(), {400, 0});
+  content->setAnchors({0, 1}, {1, 1});
+  content->setPivot({0.5f, 1});
+  scroll->setViewport(viewport);
+  scroll->setContent(content);
+  auto* group = content->gameObject()->AddComponent<engine::ui::VerticalLayoutGroup>();
+  group->setChildForceExpandHeight(false);
+  auto* fitter = content->gameObject()->AddComponent<engine::ui::ContentSizeFitter>();
+  fitter->setVerticalFit(engine::ui::ContentSizeFitter::FitMode::PreferredSize);
+  std::vector<RectTransform*> entries;
+  for (const char* name : {"A", "B", "C", "D"}) entries.push_back(Node(name, content->gameObject(), {400, 100}));
+  auto* mover = view->gameObject()->AddComponent<ScrollViewEntryMover>();
+  mover->_viewPort = viewport;
+  mover->_content = content;
+  mover->_group = group;
+  mover->_fitter = fitter;
+  mover->_rect = scroll;
+  std::vector<std::pair<RectTransform*, RectTransform*>> ups;
+  mover->OnUp.Add([&](RectTransform* passed, RectTransform* moved) { ups.emplace_back(passed, moved); });
+  StepFrames(1);
+
+  mover->SetMoveTarget(entries[0]);
+  mover->MoveTargetUp();  // the first entry has nowhere to go
+  EXPECT_FALSE(mover->IsScaling());
+
+  mover->SetMoveTarget(entries[2]);
+  const Vec2 start = entries[2]->transform()->position();
+  mover->MoveTargetUp();
+  ASSERT_TRUE(mover->IsScaling());
+  EXPECT_EQ(entries[2]->transform()->parent(), viewport->transform()) << "it floats over the list";
+  EXPECT_EQ(entries[2]->transform()->position(), start) << "where it was on screen";
+  StepFrames(1, 1.0f / 6);  // 50 of its 100 units at 300 per second
+  EXPECT_NEAR(mover->TargetLocator()->size().y, 50, 1e-3f);
+  EXPECT_NEAR(mover->OriginLocator()->size().y, 50, 1e-3f);
+  EXPECT_NEAR(entries[2]->transform()->position().y - start.y, 50, 1e-3f);
+  EXPECT_NEAR(content->size().y, 400, 1e-3f) << "the two stand-ins keep the list's height";
+  EXPECT_TRUE(ups.empty());
+  StepFrames(2, 1.0f / 6);
+  EXPECT_FALSE(mover->IsScaling());
+  ASSERT_EQ(ups.size(), 1u);
+  EXPECT_EQ(ups[0].first, entries[1]);
+  EXPECT_EQ(ups[0].second, entries[2]);
+  ASSERT_EQ(content->transform()->childCount(), 4);
+  const char* order[] = {"A", "C", "B", "D"};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(content->transform()->GetChild(i)->gameObject()->name(), order[i]);
+  EXPECT_EQ(mover->TargetLocator()->transform()->parent(), viewport->transform());
+
+  // Stopped half way the entry lands in its new place at once, without a report.
+  mover->MoveTargetUp();
+  StepFrames(1, 1.0f / 6);
+  mover->StopMove();
+  EXPECT_FALSE(mover->IsScaling());
+  EXPECT_EQ(entries[2]->transform()->GetSiblingIndex(), 0);
+  EXPECT_EQ(ups.size(), 1u);
+  StepFrames(3, 1.0f / 6);
+  EXPECT_EQ(ups.size(), 1u);
+}
+
 }  // namespace
+

@@ -6,14 +6,17 @@
 #include <vector>
 
 #include "engine/object.h"
+#include "engine/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/shadow.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "framework/count_down_hide.h"
 #include "framework/progress_bar_filled.h"
+#include "framework/shadow_fitter.h"
 #include "framework/toggle_button.h"
 #include "framework/ui_components.h"
 #include "support/engine_fixture.h"
@@ -252,6 +255,38 @@ TEST_F(Widgets, SwitchSlidesThenReports) {
   EXPECT_FLOAT_EQ(sw->_toggleToy->anchoredPosition().x, -40);
   EXPECT_TRUE(sw->_onImage->activeSelf());
   EXPECT_FALSE(sw->_offImage->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// The drop follows the width, clamped to its range, once every 60 frames.
+TEST_F(Widgets, ShadowFitterDeepensTheDropWithTheWidthEverySixtyFrames) {
+  auto* o = engine::GameObject::Create("Card");
+  auto* rect = engine::ui::RectTransform::Ensure(o);
+  auto* shadow = o->AddComponent<engine::ui::Shadow>();
+  auto* fitter = o->AddComponent<ShadowFitter>();
+  fitter->_rectWidthRange = {100, 300};
+  fitter->_shadowYRange = {2, 10};
+  const auto width = [&](float w) { rect->SetSizeWithCurrentAnchors(engine::ui::Axis::Horizontal, w); };
+  width(200);
+  int steps = 0;
+  while (shadow->effectDistance.y != -6 && steps < 61) {
+    StepFrames(1);
+    ++steps;
+  }
+  ASSERT_LE(steps, 60);
+  EXPECT_FLOAT_EQ(shadow->effectDistance.x, 0);
+  // Right after a fit the next 59 frames leave the drop alone; the 60th fits the new width.
+  width(50);
+  StepFrames(59);
+  EXPECT_FLOAT_EQ(shadow->effectDistance.y, -6);
+  StepFrames(1);
+  EXPECT_FLOAT_EQ(shadow->effectDistance.y, -2) << "clamped to the narrow end";
+  width(900);
+  StepFrames(60);
+  EXPECT_FLOAT_EQ(shadow->effectDistance.y, -10) << "clamped to the wide end";
 }
 
 }  // namespace
