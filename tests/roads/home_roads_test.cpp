@@ -9,6 +9,7 @@
 
 #include "engine/preference_store.h"
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "framework/ui_base.h"
 #include "framework/ui_manager.h"
 #include "support/engine_fixture.h"
@@ -99,6 +100,49 @@ class HomeHand {
   ScreenPlayer& _game;
 };
 
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+bool InChestRow(engine::GameObject* node) {
+  engine::Transform* row = node->transform()->parent();
+  return row && row->gameObject()->name().starts_with("Chest");
+}
+
+// In the shop, a free chest opened shows "Free in ..." until the next one, clear of its "Open".
+void ExpectChestCountdownsClearOfOpen(ScreenPlayer& game, HomeHand& hand) {
+  game.Play(0.8f);
+  auto countdowns = [&] {
+    std::vector<engine::GameObject*> shown;
+    for (engine::GameObject* node : game.FindAll("*/_countDown"))
+      if (InChestRow(node) && ScreenPlayer::Visible(node)) shown.push_back(node);
+    return shown;
+  };
+  if (countdowns().empty()) {
+    engine::GameObject* free = nullptr;
+    for (engine::GameObject* node : game.FindAll("*/_adButton"))
+      if (!free && InChestRow(node) && ScreenPlayer::Visible(node) && game.Reachable(node)) free = node;
+    ASSERT_NE(free, nullptr) << "a free chest or its countdown shows";
+    ASSERT_TRUE(game.TapElement(free, "the free chest"));
+    game.Play(4.0f);  // the chest opens and shows what it held
+    for (int i = 0; i < 3 && TopPage() && TopPage()->gameObject()->name() != "HomeShopUI"; ++i)
+      ASSERT_TRUE(hand.CloseTopPage());
+    game.Play(0.5f);
+  }
+  const auto shown = countdowns();
+  ASSERT_FALSE(shown.empty()) << "the opened free chest counts down to the next";
+  for (engine::GameObject* countdown : shown) {
+    auto* label = countdown->GetComponent<engine::ui::Text>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(label->plainText().starts_with("Free in ")) << label->plainText();
+    engine::Transform* openNode = countdown->transform()->parent()->Find("OpenLabel");
+    ASSERT_NE(openNode, nullptr);
+    engine::GameObject* open = openNode->gameObject();
+    EXPECT_FALSE(Overlap(game.ScreenRect(countdown), game.ScreenRect(open)))
+        << ScreenPlayer::PathOf(countdown) << " overlaps its \"Open\"";
+  }
+}
+
 // A save as the stores leave it: the first chapter won (or more), the home's guide done or not.
 std::string MakeSave(const test_support::TempDir& data, int chaptersOpen, bool guideDone) {
   engine::PreferenceStore store;
@@ -165,6 +209,7 @@ TEST_P(PlayerRoadAtHome, TheFirstHomeVisitPlaysEveryGuideToItsEndAndEveryPageOpe
       ASSERT_TRUE(game.TapText("Claim"));
       EXPECT_TRUE(game.WaitForText("No rewards to claim", 1)) << "the Claim answers";
     }
+    if (page == "HomeShopUI") ExpectChestCountdownsClearOfOpen(game, hand);
     for (int i = 0; i < 4 && TopPage(); ++i) {
       auto closed = hand.CloseTopPage();
       EXPECT_TRUE(closed) << "from " << button;
