@@ -36,6 +36,21 @@ framework::UIBase<>* TopPage() {
   return nullptr;
 }
 
+// A page's title and its close button show whole, inside the safe area.
+void ExpectHeadInsideTheSafeArea(ScreenPlayer& game, framework::UIBase<>* page) {
+  if (!page) return;
+  const engine::Rect safe = game.SafeArea();
+  for (const char* path : {"*/Title", "*/_closeButton"})
+    for (engine::GameObject* node : game.FindAll(path)) {
+      if (!node->transform()->IsChildOf(page->transform()) || !ScreenPlayer::Visible(node)) continue;
+      const engine::Rect r = game.ScreenRect(node);
+      if (r.width >= game.ScreenSize().x && r.height >= game.ScreenSize().y) continue;  // the dim mask around it
+      EXPECT_TRUE(safe.Contains(r.Min()) && safe.Contains(r.Max()))
+          << ScreenPlayer::PathOf(node) << " is cut off: " << r.x << "," << r.y << " " << r.width << "x" << r.height
+          << " outside the safe area " << safe.x << "," << safe.y << " " << safe.width << "x" << safe.height;
+    }
+}
+
 // A player at the home screen.
 class HomeHand {
  public:
@@ -64,6 +79,7 @@ class HomeHand {
     if (!page) return ::testing::AssertionFailure() << "no page is open";
     const std::string name = page->gameObject()->name();
     _game.Play(0.8f);  // the page settles (its opening animation)
+    ExpectHeadInsideTheSafeArea(_game, page);
     // The close button a player sees: an "X" or "Close" drawn on the page, else the page's own
     // close button (a dim mask that closes it when tapped beside the panel).
     engine::GameObject* closeNode = nullptr;
