@@ -4,12 +4,14 @@
 // (daily tasks, achievements, chapter select, patrol and the daily challenge, each used once).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/preference_store.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "framework/localization_manager.h"
 #include "framework/ui_base.h"
 #include "framework/ui_manager.h"
 #include "support/engine_fixture.h"
@@ -279,6 +281,37 @@ TEST_P(PlayerRoadAtHome, ASaveWithChaptersWonUsesTheDailyTasksAchievementsAndCha
   ASSERT_TRUE(hand.CloseTopPage());
   EXPECT_EQ(TopPage(), nullptr);
   EXPECT_EQ(game.SceneName(), "Home");
+
+  // Chinese chosen in the settings: the main-line task's text beside the Battle button follows,
+  // and so it does back in English.
+  const std::string task = "*/_taskInfo";
+  ASSERT_TRUE(game.Sees(task));
+  const std::string english = game.TextOf(task);
+  auto choose = [&](const char* row) {
+    ASSERT_TRUE(game.WaitUntilTappable("*/HomeHallUI/Safe/_settingButon", 3));
+    ASSERT_TRUE(game.Tap("*/HomeHallUI/Safe/_settingButon"));
+    ASSERT_TRUE(game.WaitForElement("*/_languagebutton", 3));
+    game.Play(0.8f);
+    ASSERT_TRUE(game.Tap("*/_languagebutton"));
+    ASSERT_TRUE(game.WaitUntilTappable(std::string("*/") + row, 3));
+    ASSERT_TRUE(game.Tap(std::string("*/") + row));
+    game.Play(0.3f);
+    ASSERT_TRUE(game.Tap("*/_secondPage/Panel/_clsoeButton"));  // the language list's X
+    game.Play(0.3f);
+    for (int i = 0; i < 3 && TopPage(); ++i) ASSERT_TRUE(hand.CloseTopPage());
+  };
+  // The language is the process's: a failure on the way leaves the next device in English.
+  struct BackToEnglish {
+    ~BackToEnglish() { framework::LocalizationManager::Instance().SetLanguage("en"); }
+  } backToEnglish;
+  choose("LanguageStrip1");
+  if (HasFatalFailure()) return;
+  const std::string chinese = game.TextOf(task);
+  EXPECT_NE(chinese, english);
+  EXPECT_TRUE(std::any_of(chinese.begin(), chinese.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+      << "the task reads in Chinese: " << chinese;
+  choose("LanguageStrip0");
+  EXPECT_EQ(game.TextOf(task), english);
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, PlayerRoadAtHome, ::testing::ValuesIn(test_support::ScreenDevices()),
