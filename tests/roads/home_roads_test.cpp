@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/preference_store.h"
@@ -228,6 +230,17 @@ TEST_P(PlayerRoadAtHome, TheFirstHomeVisitPlaysEveryGuideToItsEndAndEveryPageOpe
       EXPECT_TRUE(game.WaitForText("No rewards to claim", 1)) << "the Claim answers";
     }
     if (page == "HomeShopUI") ExpectChestCountdownsClearOfOpen(game, hand);
+    if (page == "HomeLimitedGiftBagPage") {
+      // The hero pack's time left counts down while the player looks at it: the day clock goes by
+      // the wall clock, and from a full "2h 0m" two seconds show as "1h 59m".
+      game.Play(0.5f);
+      const std::string before = game.TextOf("*/HomeLimitedGiftBagPage/Panel/_time");
+      for (int i = 0; i < 30; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        game.Play(0.1f);
+      }
+      EXPECT_NE(game.TextOf("*/HomeLimitedGiftBagPage/Panel/_time"), before) << "three seconds on, still " << before;
+    }
     for (int i = 0; i < 4 && TopPage(); ++i) {
       auto closed = hand.CloseTopPage();
       EXPECT_TRUE(closed) << "from " << button;
