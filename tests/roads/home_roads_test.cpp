@@ -291,6 +291,12 @@ TEST_P(PlayerRoadAtHome, ASaveWithChaptersWonUsesTheDailyTasksAchievementsAndCha
   ASSERT_TRUE(game.WaitForElement("*/HomeChapterCheckPage/_backGround", 3));
   game.Play(1.5f);  // it scrolls to the player's chapter
   EXPECT_TRUE(game.SeesText("Play")) << "the player's chapter can be played";
+  // The chapters are numbered from 1.
+  std::vector<std::string> names;
+  for (engine::GameObject* node : game.FindAll("*/_chapterName"))
+    if (auto* label = node->GetComponent<engine::ui::Text>()) names.push_back(label->plainText());
+  ASSERT_FALSE(names.empty());
+  EXPECT_TRUE(names.front().starts_with("1.")) << "the list starts at Chapter 1: " << names.front();
   ASSERT_TRUE(hand.CloseTopPage());
   EXPECT_EQ(TopPage(), nullptr);
   EXPECT_EQ(game.SceneName(), "Home");
