@@ -230,6 +230,17 @@ TEST_P(PlayerRoadAtHome, TheFirstHomeVisitPlaysEveryGuideToItsEndAndEveryPageOpe
       EXPECT_TRUE(game.WaitForText("No rewards to claim", 1)) << "the Claim answers";
     }
     if (page == "HomeShopUI") ExpectChestCountdownsClearOfOpen(game, hand);
+    if (page == "HomePowerTipPage") {
+      // The diamond price of energy wears its diamond, beside the count and inside its button.
+      game.Play(0.8f);
+      engine::GameObject* button = game.Find("*/_diamondShopButtonCard/_diamondShopButton");
+      engine::GameObject* icon = game.Find("*/_diamondShopButton/DiamondIcon");
+      engine::GameObject* price = game.Find("*/_diamondShopButton/_diamondNeedDiamond");
+      ASSERT_TRUE(button && icon && price) << "the diamond offer shows its icon and price";
+      const engine::Rect b = game.ScreenRect(button), i = game.ScreenRect(icon);
+      EXPECT_TRUE(b.Contains(i.Min()) && b.Contains(i.Max()));
+      EXPECT_FALSE(Overlap(i, game.ScreenRect(price)));
+    }
     if (page == "HomeLimitedGiftBagPage") {
       // The hero pack's time left counts down while the player looks at it: the day clock goes by
       // the wall clock, and from a full "2h 0m" two seconds show as "1h 59m".
