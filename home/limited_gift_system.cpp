@@ -59,6 +59,8 @@ int LimitedGiftSystem::GetActiveBagID() {
   }
   TempRemainTime = RemainTime(result);
   TempIsShop = IsShop(result);
+  // A bag once offered runs its clock: the time its page shows counts down from here on.
+  IsPopHeroBag->Value(true);
   return result;
 }
 

@@ -2,7 +2,8 @@
 // LimitedGiftSystem: three limited hero gift bags (store rows 201 SingleArm, 202
 // MechanicalExpert, 203 Berserker) offered one after another, each until it is claimed. With the
 // availability cycle on (IsPopHeroBag) an unclaimed bag stays on offer for its remain time, then
-// rests for its recover time and comes back; with it off (the default) the times stand still.
+// rests for its recover time and comes back; with it off (the default) the times stand still. The
+// first bag offered (GetActiveBagID) switches the cycle on.
 // Also the bag whose page started a hero trial run (RialHeroID), reopened after the trial.
 //
 // Stored: "LimitedGiftSystem_IsHeroRial" (0), "LimitedGiftSystem_IsPopHeroBag" (false), and per bag
@@ -23,8 +24,9 @@ class LimitedGiftSystem : public framework::QuilSystem {
   void Destroy() override {}
 
   // The bag to offer now: 201 or 202 while unclaimed with time left, else 203 while unclaimed;
-  // 0 when all three are claimed (which also switches the cycle off). For a bag, TempRemainTime and
-  // TempIsShop are that bag's stored values.
+  // 0 when all three are claimed (which also switches the cycle off). A bag offered switches the
+  // cycle on, so its time left counts down. For a bag, TempRemainTime and TempIsShop are that bag's
+  // stored values.
   int GetActiveBagID();
 
   // The day clock's steps, only while IsPopHeroBag is on: one second; a gap of passTime seconds

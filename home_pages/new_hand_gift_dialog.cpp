@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <any>
+#include <cstdio>
 
 #include "engine/engine.h"
 #include "engine/templates.h"
@@ -60,6 +61,8 @@ void NewHandGiftDialog::Resolve() {
   _content = FindNode(gameObject(), "_content");
   _maskButton = FindNodeComponent<engine::ui::Button>(gameObject(), "_maskButton");
   _shopButton = FindNodeComponent<engine::ui::Button>(gameObject(), "_shopButton");
+  _closeButton = FindNodeComponent<engine::ui::Button>(gameObject(), "_closeButton");
+  _price = FindNodeComponent<engine::ui::Text>(gameObject(), "_price");
 }
 
 void NewHandGiftDialog::Activate() {
@@ -77,8 +80,14 @@ void NewHandGiftDialog::OnInit() {
   _data = &home::ChapterGiftBagDataConfig::Instance().All()[bags.back()];
   ClearChildren(_content.Get());
   for (const framework::RewardData& reward : _data->Goods) AddGoods(_content.Get(), reward);
+  if (_price) {
+    char price[32];
+    std::snprintf(price, sizeof price, "$%.2f", _data->CurrentPrice);
+    _price->setText(price);
+  }
   _buttons.Clear();
   _buttons.Bind(_maskButton.Get(), [this] { Deactivate(); });
+  _buttons.Bind(_closeButton.Get(), [this] { Deactivate(); });
   _buttons.Bind(_shopButton.Get(), [this] { Shop(); });
 }
 

@@ -9,7 +9,8 @@
 // from the dialog, "ChapterBag" from the panel), elsewhere the dialog grants them itself
 // ("NewHandGiftBag") and shows the toast "Purchase succeeds".
 //
-// Template nodes: the dialog "_content", "_maskButton", "_shopButton"; the panel "_content",
+// Template nodes: the dialog "_content", "_maskButton", "_closeButton", "_price" (the bag's
+// price), "_shopButton"; the panel "_content",
 // "_nextBagButton", "_previousButton" (rows from "ui/widgets/ChapterGiftBagStrip"); a row "_bg",
 // "_contentBG", "_buyButton", "_title", "_tip", "_goods0".."_goods5".
 #include <vector>
@@ -44,7 +45,8 @@ class NewHandGiftDialog : public framework::Dialog {
   bool _resolved = false;
   const home::ChapterGiftBagData* _data = nullptr;
   engine::Ref<engine::GameObject> _content;
-  engine::Ref<engine::ui::Button> _maskButton, _shopButton;
+  engine::Ref<engine::ui::Button> _maskButton, _shopButton, _closeButton;
+  engine::Ref<engine::ui::Text> _price;
   ButtonBindings _buttons;
 };
 

@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "framework/app.h"
 #include "framework/floating_window.h"
+#include "framework/localization_event.h"
 #include "framework/localization_manager.h"
 #include "framework/ui_manager.h"
 #include "framework/app_model.h"
@@ -98,6 +99,11 @@ void HomeMainUI::OnEnable() {
   _unlockListener = home::FunctionOpenSystem::OnUnlockFunctionSystem.Add([this](home::SystemName) { SetUnlockButtonState(); });
   SetUnlockButtonState();
   SetFirstTopOnRedPoint(0, App::Instance().Model().PurchaseTime.Value());
+  // The task tracker's text is written by code, so a new language rewrites it here.
+  _languageListener = framework::LocalizationEvent::OnLanguageChangedEvent.Add([this](const std::string&) {
+    auto& chain = App::Instance().GetSystem<home::MainlineTaskSystem>();
+    if (chain.GetCurrentTaskData()) DoTask(chain.CurrentTaskProgress(), chain.CurrentTaskProgress());
+  });
 }
 
 void HomeMainUI::OnDisable() {
@@ -108,6 +114,8 @@ void HomeMainUI::OnDisable() {
   _purchaseListener = 0;
   home::FunctionOpenSystem::OnUnlockFunctionSystem.Remove(_unlockListener);
   _unlockListener = 0;
+  framework::LocalizationEvent::OnLanguageChangedEvent.Remove(_languageListener);
+  _languageListener = 0;
   UIBase::OnDisable();
 }
 

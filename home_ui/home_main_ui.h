@@ -15,6 +15,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "framework/localization_event.h"
 #include "framework/persistence_data.h"
 #include "framework/ui_base.h"
 
@@ -122,6 +123,7 @@ class HomeMainUI : public framework::UIBase<> {
   uint64_t _followListener = 0;
   uint64_t _purchaseListener = 0;
   uint64_t _unlockListener = 0;
+  framework::Event<const std::string&>::Token _languageListener = 0;
   bool _focusing = false;
   bool _resolved = false;
 };

@@ -11,6 +11,7 @@
 #include "framework/att_effect_data.h"
 #include "home/character_item.h"
 #include "home/character_system.h"
+#include "home/equip_system.h"
 #include "home_ui/home_ui_nodes.h"
 
 namespace home_ui {
@@ -46,6 +47,11 @@ void HomePropertyPage::InitStrip() {
       for (const framework::AttEffectData& att : home::CharacterItem::GetAllTalent(item->Level.Value(), item->CharacterName))
         own[att.AttID] += att.Value;
     }
+    // Max HP starts a run at the hero's health with its gear's, as the battle installs it.
+    const home::IntegratedPropertyData bonus = framework::App::Instance().GetSystem<home::EquipSystem>().CalculateIntegratedData() +
+                                               heroes.CalculateIntegratedData();
+    for (const battle::AttData& att : battle::AttDataConfig::Instance().All())
+      if (att.Name == "MaxHP") own[att.IntID] += static_cast<float>(bonus.HealthToneUp);
   }
   for (battle_ui::InGameAttributeStrip* row : _allStrips) {
     row->Init();

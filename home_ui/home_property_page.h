@@ -2,7 +2,8 @@
 // HomePropertyPage (page 1): the hero's attribute list at home, opened by the hero page's property
 // button. Each row is the battle screens' attribute row (shown only while its attribute is open at
 // the unlocked chapter); pressing one opens the explanation popup at the touch point. Away from a
-// run the rows show the battle hero's own attributes: its fixed ones and its levels' talents.
+// run the rows show the battle hero's own attributes: its fixed ones and its levels' talents, and
+// Max HP its health with its gear's.
 //
 // Template nodes: "_allStrips" (its direct children are the rows), "_detailPanel", "_maskButton".
 #include <vector>

@@ -298,7 +298,8 @@ def new_hand_gift_dialog():
                      "childAlignment": "MiddleCenter", "constraint": "FixedColumnCount", "constraintCount": 4}])
     body = node("Panel", rect((0.5, 0.5), (0, 0), (940, 900)),
                 [image(PANEL, "box", True, cornerRadius=0.05, outline=4, outlineColor=OUTLINE)],
-                [title("offer_chapter_bag_title"), content,
+                [title("offer_chapter_bag_title"), close_button(), content,
+                 label("_price", rect((0.5, 0), (0, 185), (600, 70), (0.5, 0)), "", 48, GOLD),
                  button("_shopButton", rect((0.5, 0), (0, 50), (420, 120), (0.5, 0)), ORANGE, "offer_buy")])
     return {"name": "NewHandGiftDialog", "active": False,
             "components": [{"type": "RectTransform"}, {"type": "Canvas", "overrideSorting": True, "sortingOrder": 101},

@@ -138,9 +138,11 @@ def commodity_row(index, store_type, full, height=400):
 
 
 def chest_row(kind, color, free_ad, key):
-    name = node("Name", rect((0, 1), (260, -50), (420, 70), (0, 1)), text("", 46, tag=f"chest_name_{kind}", align="MiddleLeft"))
+    # Left column, top to bottom: the name, then the free chest's countdown, clear of the "Open"
+    # caption that sits beside the price below them.
+    name = node("Name", rect((0, 1), (260, -18), (420, 60), (0, 1)), text("", 46, tag=f"chest_name_{kind}", align="MiddleLeft"))
     picture = node("ChestIcon", rect((0, 0.5), (130, 0), (180, 180)), [chest_icon(kind, color)])
-    countdown = node("_countDown", rect((0, 0), (260, 30), (420, 60), (0, 0)), text("", 34, "#B8C2D6", align="MiddleLeft"),
+    countdown = node("_countDown", rect((0, 0), (260, 98), (420, 50), (0, 0)), text("", 34, "#B8C2D6", align="MiddleLeft"),
                      active=False)
     cost = rect((1, 0.5), (-30, -45), (270, 96), (1, 0.5))
     if key:
@@ -155,7 +157,7 @@ def chest_row(kind, color, free_ad, key):
     if free_ad:
         children.append(button("_adButton", rect((1, 0.5), (-30, 58), (270, 86), (1, 0.5)), "#3D8BFF", "shop_free",
                                children=[red_point("_redPointNode", (-10, -10))]))
-    open_label = node("OpenLabel", rect((1, 0.5), (-320, -45), (200, 60), (1, 0.5)), text("", 34, "#B8C2D6", tag="shop_open"))
+    open_label = node("OpenLabel", rect((1, 0.5), (-320, -45), (200, 50), (1, 0.5)), text("", 34, "#B8C2D6", tag="shop_open"))
     children.append(open_label)
     return node(f"Chest{kind}", rect((0.5, 1), (0, 0), (1000, 230)),
                 [{"type": "TreasureChestStrip"}, {"type": "LayoutElement", "preferredHeight": 230, "preferredWidth": 1000}],

@@ -197,6 +197,14 @@ def chapter_box_page():
 
 
 # ---- energy tip page ------------------------------------------------------------------------
+def diamond_icon(name, pos, size=56):
+    """The diamond beside a price (the shop's own picture of one)."""
+    return {"name": name, "components": [rect((0, 0.5), pos, (size, size)),
+                                         {"type": "Image", "color": "#FFFFFF", "raycastTarget": False,
+                                          "sprite": {"shape": "polygon", "points": [[0, 0.5], [0.5, 0], [0, -0.5], [-0.5, 0]],
+                                                     "color": "#5BE0FF"}}], "children": []}
+
+
 def power_tip_page():
     def offer(name, x, color, caption_tag, count_name, extra):
         return node(name + "Card", rect((0.5, 0.5), (x, -40), (380, 460)), [image(ROW, ROUND_SMALL)], [
@@ -206,7 +214,8 @@ def power_tip_page():
             button(name, rect((0.5, 0), (0, 30), (300, 110), (0.5, 0)), color, children=extra),
         ])
     diamond = offer("_diamondShopButton", -200, BLUE, "power_buy_diamond", "_diamondShop",
-                    [label("_diamondNeedDiamond", stretch((10, 6), (-10, -6)), "x100", 44, TEXT, bold=True)])
+                    [diamond_icon("DiamondIcon", (60, 0)),
+                     label("_diamondNeedDiamond", stretch((100, 6), (-10, -6)), "x100", 44, TEXT, bold=True)])
     ad = offer("_adShopButton", 200, GREEN, "power_buy_ad", "_daShop",
                [label("Label", stretch((10, 6), (-10, -6)), "", 40, TEXT, bold=True, tag="patrol_quick_ad")])
     return page("HomePowerTipPage", "PopPage", (900, 760), [

@@ -229,12 +229,15 @@ TEST_F(OfferSystems, TodaysCardRewardsAreOfferedOnceADayWithTheVipWeekly) {
   EXPECT_TRUE(Cards().IsTodayRewardGot->Value());
 }
 
-TEST_F(OfferSystems, LimitedBagsComeOneAfterAnotherAndCycleOnlyWhenSwitchedOn) {
+TEST_F(OfferSystems, LimitedBagsComeOneAfterAnotherAndCycleOnceOffered) {
   auto& bags = System<home::LimitedGiftSystem>();
-  EXPECT_EQ(bags.GetActiveBagID(), 201);
   bags.CountDown();
   bags.Online(500);
-  EXPECT_EQ(bags.SingleArmBagRemainTime->Value(), 7200) << "the cycle is off by default";
+  EXPECT_EQ(bags.SingleArmBagRemainTime->Value(), 7200) << "the clock stands still until a bag is offered";
+  EXPECT_EQ(bags.GetActiveBagID(), 201);
+  EXPECT_TRUE(bags.IsPopHeroBag->Value());
+  bags.CountDown();
+  EXPECT_EQ(bags.SingleArmBagRemainTime->Value(), 7199) << "the offered bag's time left counts down";
 
   bags.TempIsShop->Value(true);  // the page's claim
   bags.TempRemainTime->Value(0);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -451,6 +452,16 @@ TEST_F(OfferPages, TheChapterGiftDialogOffersTheHighestBagOnOffer) {
   ASSERT_NE(dialog->Offered(), nullptr);
   EXPECT_EQ(dialog->Offered()->InitID, 3);
   EXPECT_EQ(home_pages::AvailableChapterBags(), (std::vector<int>{2}));
+  // Its price shows, and its X closes it.
+  char price[32];
+  std::snprintf(price, sizeof price, "$%.2f", dialog->Offered()->CurrentPrice);
+  EXPECT_EQ(home_ui::FindNodeComponent<engine::ui::Text>(dialog->gameObject(), "_price")->text(), price);
+  auto* close = home_ui::FindNodeComponent<engine::ui::Button>(dialog->gameObject(), "_closeButton");
+  ASSERT_NE(close, nullptr);
+  close->Press();
+  EXPECT_FALSE(dialog->IsOpen());
+  dialog->Activate();
+  ASSERT_TRUE(dialog->IsOpen());
   const home::ChapterGiftBagData bag = *dialog->Offered();
   dialog->Shop();
   StepFrames(2);

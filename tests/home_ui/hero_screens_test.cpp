@@ -38,6 +38,7 @@
 #include "home_ui/home.h"
 #include "home_ui/home_character_ui.h"
 #include "home_ui/home_property_page.h"
+#include "home_ui/home_ui_nodes.h"
 #include "home_ui/home_unlock_hero_page.h"
 #include "home_ui/mutex_button.h"
 #include "support/engine_fixture.h"
@@ -449,11 +450,18 @@ TEST_F(HeroLevelUp, ALockedHeroIsNotLevelledAndTheLastHeroPaysWithItsOwnFragment
 
 TEST_F(HeroScreens, ThePropertyPageShowsOpenAttributesAndExplainsOne) {
   EnterHome();
-  OpenHeroPage()->PropertyButton()->Press();
+  auto* heroPage = OpenHeroPage();
+  const std::string health =
+      home_ui::FindNodeComponent<engine::ui::Text>(heroPage->gameObject(), "_health")->text();
+  heroPage->PropertyButton()->Press();
   StepFrames(2);
   auto* page = dynamic_cast<home_ui::HomePropertyPage*>(UIManager::Instance()->GetOpened(UIName::HomePropertyPage));
   ASSERT_NE(page, nullptr);
   ASSERT_FALSE(page->Strips().empty());
+  // Max HP (attribute 1) is the health the hero page shows (no gear worn).
+  for (battle_ui::InGameAttributeStrip* row : page->Strips())
+    if (row->_attID == 1)
+      EXPECT_EQ(home_ui::FindNodeComponent<engine::ui::Text>(row->gameObject(), "value")->text(), health);
   battle_ui::InGameAttributeStrip* shown = nullptr;
   battle_ui::InGameAttributeStrip* hidden = nullptr;
   for (battle_ui::InGameAttributeStrip* row : page->Strips()) {

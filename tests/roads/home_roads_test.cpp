@@ -4,12 +4,17 @@
 // (daily tasks, achievements, chapter select, patrol and the daily challenge, each used once).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/preference_store.h"
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "framework/app.h"
+#include "framework/localization_manager.h"
 #include "framework/ui_base.h"
 #include "framework/ui_manager.h"
 #include "support/engine_fixture.h"
@@ -35,6 +40,21 @@ framework::UIBase<>* TopPage() {
         if (*it && !(*it)->IsClosed() && ScreenPlayer::Visible((*it)->gameObject())) return *it;
     }
   return nullptr;
+}
+
+// A page's title and its close button show whole, inside the safe area.
+void ExpectHeadInsideTheSafeArea(ScreenPlayer& game, framework::UIBase<>* page) {
+  if (!page) return;
+  const engine::Rect safe = game.SafeArea();
+  for (const char* path : {"*/Title", "*/_closeButton"})
+    for (engine::GameObject* node : game.FindAll(path)) {
+      if (!node->transform()->IsChildOf(page->transform()) || !ScreenPlayer::Visible(node)) continue;
+      const engine::Rect r = game.ScreenRect(node);
+      if (r.width >= game.ScreenSize().x && r.height >= game.ScreenSize().y) continue;  // the dim mask around it
+      EXPECT_TRUE(safe.Contains(r.Min()) && safe.Contains(r.Max()))
+          << ScreenPlayer::PathOf(node) << " is cut off: " << r.x << "," << r.y << " " << r.width << "x" << r.height
+          << " outside the safe area " << safe.x << "," << safe.y << " " << safe.width << "x" << safe.height;
+    }
 }
 
 // A player at the home screen.
@@ -65,6 +85,7 @@ class HomeHand {
     if (!page) return ::testing::AssertionFailure() << "no page is open";
     const std::string name = page->gameObject()->name();
     _game.Play(0.8f);  // the page settles (its opening animation)
+    ExpectHeadInsideTheSafeArea(_game, page);
     // The close button a player sees: an "X" or "Close" drawn on the page, else the page's own
     // close button (a dim mask that closes it when tapped beside the panel).
     engine::GameObject* closeNode = nullptr;
@@ -100,6 +121,49 @@ class HomeHand {
  private:
   ScreenPlayer& _game;
 };
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+bool InChestRow(engine::GameObject* node) {
+  engine::Transform* row = node->transform()->parent();
+  return row && row->gameObject()->name().starts_with("Chest");
+}
+
+// In the shop, a free chest opened shows "Free in ..." until the next one, clear of its "Open".
+void ExpectChestCountdownsClearOfOpen(ScreenPlayer& game, HomeHand& hand) {
+  game.Play(0.8f);
+  auto countdowns = [&] {
+    std::vector<engine::GameObject*> shown;
+    for (engine::GameObject* node : game.FindAll("*/_countDown"))
+      if (InChestRow(node) && ScreenPlayer::Visible(node)) shown.push_back(node);
+    return shown;
+  };
+  if (countdowns().empty()) {
+    engine::GameObject* free = nullptr;
+    for (engine::GameObject* node : game.FindAll("*/_adButton"))
+      if (!free && InChestRow(node) && ScreenPlayer::Visible(node) && game.Reachable(node)) free = node;
+    ASSERT_NE(free, nullptr) << "a free chest or its countdown shows";
+    ASSERT_TRUE(game.TapElement(free, "the free chest"));
+    game.Play(4.0f);  // the chest opens and shows what it held
+    for (int i = 0; i < 3 && TopPage() && TopPage()->gameObject()->name() != "HomeShopUI"; ++i)
+      ASSERT_TRUE(hand.CloseTopPage());
+    game.Play(0.5f);
+  }
+  const auto shown = countdowns();
+  ASSERT_FALSE(shown.empty()) << "the opened free chest counts down to the next";
+  for (engine::GameObject* countdown : shown) {
+    auto* label = countdown->GetComponent<engine::ui::Text>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(label->plainText().starts_with("Free in ")) << label->plainText();
+    engine::Transform* openNode = countdown->transform()->parent()->Find("OpenLabel");
+    ASSERT_NE(openNode, nullptr);
+    engine::GameObject* open = openNode->gameObject();
+    EXPECT_FALSE(Overlap(game.ScreenRect(countdown), game.ScreenRect(open)))
+        << ScreenPlayer::PathOf(countdown) << " overlaps its \"Open\"";
+  }
+}
 
 // A save as the stores leave it: the first chapter won (or more), the home's guide done or not.
 std::string MakeSave(const test_support::TempDir& data, int chaptersOpen, bool guideDone) {
@@ -174,6 +238,29 @@ TEST_P(PlayerRoadAtHome, TheFirstHomeVisitPlaysEveryGuideToItsEndAndEveryPageOpe
       ASSERT_TRUE(game.TapText("Claim"));
       EXPECT_TRUE(game.WaitForText("No rewards to claim", 1)) << "the Claim answers";
     }
+    if (page == "HomeShopUI") ExpectChestCountdownsClearOfOpen(game, hand);
+    if (page == "HomePowerTipPage") {
+      // The diamond price of energy wears its diamond, beside the count and inside its button.
+      game.Play(0.8f);
+      engine::GameObject* button = game.Find("*/_diamondShopButtonCard/_diamondShopButton");
+      engine::GameObject* icon = game.Find("*/_diamondShopButton/DiamondIcon");
+      engine::GameObject* price = game.Find("*/_diamondShopButton/_diamondNeedDiamond");
+      ASSERT_TRUE(button && icon && price) << "the diamond offer shows its icon and price";
+      const engine::Rect b = game.ScreenRect(button), i = game.ScreenRect(icon);
+      EXPECT_TRUE(b.Contains(i.Min()) && b.Contains(i.Max()));
+      EXPECT_FALSE(Overlap(i, game.ScreenRect(price)));
+    }
+    if (page == "HomeLimitedGiftBagPage") {
+      // The hero pack's time left counts down while the player looks at it: the day clock goes by
+      // the wall clock, and from a full "2h 0m" two seconds show as "1h 59m".
+      game.Play(0.5f);
+      const std::string before = game.TextOf("*/HomeLimitedGiftBagPage/Panel/_time");
+      for (int i = 0; i < 30; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        game.Play(0.1f);
+      }
+      EXPECT_NE(game.TextOf("*/HomeLimitedGiftBagPage/Panel/_time"), before) << "three seconds on, still " << before;
+    }
     for (int i = 0; i < 4 && TopPage(); ++i) {
       auto closed = hand.CloseTopPage();
       EXPECT_TRUE(closed) << "from " << button;
@@ -224,9 +311,46 @@ TEST_P(PlayerRoadAtHome, ASaveWithChaptersWonUsesTheDailyTasksAchievementsAndCha
   ASSERT_TRUE(game.WaitForElement("*/HomeChapterCheckPage/_backGround", 3));
   game.Play(1.5f);  // it scrolls to the player's chapter
   EXPECT_TRUE(game.SeesText("Play")) << "the player's chapter can be played";
+  // The chapters are numbered from 1.
+  std::vector<std::string> names;
+  for (engine::GameObject* node : game.FindAll("*/_chapterName"))
+    if (auto* label = node->GetComponent<engine::ui::Text>()) names.push_back(label->plainText());
+  ASSERT_FALSE(names.empty());
+  EXPECT_TRUE(names.front().starts_with("1.")) << "the list starts at Chapter 1: " << names.front();
   ASSERT_TRUE(hand.CloseTopPage());
   EXPECT_EQ(TopPage(), nullptr);
   EXPECT_EQ(game.SceneName(), "Home");
+
+  // Chinese chosen in the settings: the main-line task's text beside the Battle button follows,
+  // and so it does back in English.
+  const std::string task = "*/_taskInfo";
+  ASSERT_TRUE(game.Sees(task));
+  const std::string english = game.TextOf(task);
+  auto choose = [&](const char* row) {
+    ASSERT_TRUE(game.WaitUntilTappable("*/HomeHallUI/Safe/_settingButon", 3));
+    ASSERT_TRUE(game.Tap("*/HomeHallUI/Safe/_settingButon"));
+    ASSERT_TRUE(game.WaitForElement("*/_languagebutton", 3));
+    game.Play(0.8f);
+    ASSERT_TRUE(game.Tap("*/_languagebutton"));
+    ASSERT_TRUE(game.WaitUntilTappable(std::string("*/") + row, 3));
+    ASSERT_TRUE(game.Tap(std::string("*/") + row));
+    game.Play(0.3f);
+    ASSERT_TRUE(game.Tap("*/_secondPage/Panel/_clsoeButton"));  // the language list's X
+    game.Play(0.3f);
+    for (int i = 0; i < 3 && TopPage(); ++i) ASSERT_TRUE(hand.CloseTopPage());
+  };
+  // The language is the process's: a failure on the way leaves the next device in English.
+  struct BackToEnglish {
+    ~BackToEnglish() { framework::LocalizationManager::Instance().SetLanguage("en"); }
+  } backToEnglish;
+  choose("LanguageStrip1");
+  if (HasFatalFailure()) return;
+  const std::string chinese = game.TextOf(task);
+  EXPECT_NE(chinese, english);
+  EXPECT_TRUE(std::any_of(chinese.begin(), chinese.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+      << "the task reads in Chinese: " << chinese;
+  choose("LanguageStrip0");
+  EXPECT_EQ(game.TextOf(task), english);
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, PlayerRoadAtHome, ::testing::ValuesIn(test_support::ScreenDevices()),
