@@ -916,7 +916,8 @@ void Physics2D::MergeCrowdContacts() {
     CrowdPair* e = foundSorted_.data() + foundStart_[i + 1];
     for (CrowdPair* p = b + 1; p < e; ++p)  // insertion sort: a body touches a handful of others
       for (CrowdPair* q = p; q > b && (q - 1)->otherId > q->otherId; --q) std::swap(*q, *(q - 1));
-    const CrowdEntry* pb = prevEntries_.data() + prevStart_[i];
+    // A slot without entries last step may keep a stale start: never offset past an empty list.
+    const CrowdEntry* pb = prevEntries_.data() + (prevCount_[i] ? prevStart_[i] : 0);
     const CrowdEntry* pe = pb + prevCount_[i];
     curStart_[i] = static_cast<uint32_t>(curEntries_.size());
     Collider2D* self = crowd_.collider[i];
