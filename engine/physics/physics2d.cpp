@@ -914,8 +914,9 @@ void Physics2D::MergeCrowdContacts() {
   for (size_t i = 0; i < slots; ++i) {
     CrowdPair* b = foundSorted_.data() + foundStart_[i];
     CrowdPair* e = foundSorted_.data() + foundStart_[i + 1];
-    for (CrowdPair* p = b + 1; p < e; ++p)  // insertion sort: a body touches a handful of others
-      for (CrowdPair* q = p; q > b && (q - 1)->otherId > q->otherId; --q) std::swap(*q, *(q - 1));
+    if (e - b > 1)  // (b + 1 would step off an empty list)
+      for (CrowdPair* p = b + 1; p < e; ++p)  // insertion sort: a body touches a handful of others
+        for (CrowdPair* q = p; q > b && (q - 1)->otherId > q->otherId; --q) std::swap(*q, *(q - 1));
     // A slot without entries last step may keep a stale start: never offset past an empty list.
     const CrowdEntry* pb = prevEntries_.data() + (prevCount_[i] ? prevStart_[i] : 0);
     const CrowdEntry* pe = pb + prevCount_[i];
