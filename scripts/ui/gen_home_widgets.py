@@ -123,9 +123,9 @@ def resource_provider():
             for icon, c in [("goods_53", "#C9CED6"), ("goods_53", "#D8E2F0"), ("goods_54", "#FFD257"),
                             ("goods_54", "#FFD257"), ("goods_55", "#FF9F1C")]]
     gift = [{"shape": "gradient", "size": [1, 1], "pixelsPerUnit": 32, "color": a, "color2": b}
-            for a, b in [("#3D8BFF", "#1E2F52"), ("#B05CFF", "#33244F"), ("#FF9F1C", "#4A3116")]]
+            for a, b in [("#3D8BFF", "#1E2F52"), ("#B05CFF", "#33244F"), ("#FF9F1C", "#4A3116"), ("#35C46A", "#163A25")]]
     gift2 = [{"shape": "box", "size": [1, 1], "pixelsPerUnit": 32, "color": c, "cornerRadius": 0.1}
-             for c in ["#2E5BA8", "#6B3A9E", "#A8621A"]]
+             for c in ["#2E5BA8", "#6B3A9E", "#A8621A", "#237A45"]]  # a chapter gift row's four looks
     diamond = {"shape": "icon", "icon": "goods_2", "size": [1, 1], "pixelsPerUnit": 96, "color": "#8FE3FF",
                "outline": 3, "outlineColor": "#1A1A22"}
     coin = {"shape": "icon", "icon": "goods_1", "size": [1, 1], "pixelsPerUnit": 96, "color": GOLD, "outline": 3,
