@@ -37,6 +37,7 @@ void RegisterHomePagesComponents() {
   ComponentRegistry::Register<ActivityRewardStrip>("ActivityRewardStrip");
   ComponentRegistry::Register<HomeChapterCheckPage>("HomeChapterCheckPage");
   ComponentRegistry::Register<ChapterScrollRect>("ChapterScrollRect");
+  ComponentRegistry::Register<ChapterBoxStrip>("ChapterBoxStrip");
   ComponentRegistry::Register<ChapterStrip>("ChapterStrip");
   ComponentRegistry::Register<ChapterSelectBox>("ChapterSelectBox");
   ComponentRegistry::Register<HomeChapterUnlockTip>("HomeChapterUnlockTip");
