@@ -10,6 +10,7 @@
 #include "engine/random.h"
 #include "engine/time.h"
 #include "engine/routine.h"
+#include "engine/tween/tweens.h"
 #include "framework/app.h"
 #include "framework/ui_manager.h"
 #include "home/activity_system.h"
@@ -66,6 +67,27 @@ void MapBuild::Deserialize(const nlohmann::json& data) {
 void MapBuild::Awake() {
   if (!_tipPath.empty())
     if (engine::GameObject* tip = FindNode(gameObject(), _tipPath)) _tip = tip->GetComponent<TipTrigger>();
+  _arche = FindNode(gameObject(), "_arche");
+}
+
+namespace {
+
+// The hint arrow's bounce: up 1 unit and back, six times of 0.4 s.
+engine::Tween Bounce(engine::GameObject* arche) {
+  engine::Transform* t = arche->transform();
+  return engine::tween::LocalMoveY(t, t->localPosition.y + 1.0f, 0.4f).SetLoops(6, engine::LoopType::Yoyo);
+}
+
+}  // namespace
+
+engine::Routine MapBuild::Tip() {
+  engine::Ref<engine::GameObject> arche = _arche;
+  if (!arche) co_return;
+  if (TipTrigger* tip = _tip.Get()) tip->gameObject()->SetActive(false);
+  arche->SetActive(true);
+  engine::Tween bounce = Bounce(arche.Get());
+  co_await bounce.WaitForCompletion();
+  if (arche) arche->SetActive(false);
 }
 
 void MapBuild::OnEnable() {
@@ -87,6 +109,21 @@ void MapBuild::Update() {
 void WaitBiuding::Awake() {
   _buildingAnim = FindNode(gameObject(), "BuildingAnim");
   if (_buildingAnim) _buildingAnim->SetActive(false);
+  _tip = FindNode(gameObject(), "_waitUnlockButton");
+  _arche = FindNode(gameObject(), "_arche");
+}
+
+engine::Routine WaitBiuding::UnlockTip() {
+  engine::Ref<engine::GameObject> tip = _tip, arche = _arche;
+  if (tip) tip->SetActive(false);
+  if (arche) {
+    engine::tween::Kill(arche->transform());
+    arche->SetActive(true);
+    Bounce(arche.Get());
+  }
+  co_await engine::WaitForSeconds(2.0f);
+  if (arche) arche->SetActive(false);
+  if (tip) tip->SetActive(true);
 }
 
 void WaitBiuding::SetWaitBuild(const std::vector<MapBuild*>& builds, int built) {
@@ -119,6 +156,7 @@ void MapController::OnInit() {
       Context && Context->Controllers().Contains<PlayerController>() ? Context->GetController<PlayerController>() : nullptr;
   for (MapBuild* build : _mapBuilds) build->_character = hero;
   _waitUnlcokBuild = root->GetComponentInChildren<WaitBiuding>(true);
+  WaitkBuildTip = FindNode(root, "WaitkBuildTip");
 }
 
 TipTrigger* MapController::Marker(const char* name) const {
@@ -233,7 +271,7 @@ engine::Routine MapController::BuildRoutine() {
   if (task) chain.DoTask(task->InitID, 1, true);
   ShowBuiltBuildings();
   if (task) {
-    MapBuild* raised = GetMapBuildByID(task->TaskGuideTag);
+    MapBuild* raised = BuildAt(task->TaskGuideTag);
     if (raised && raised->OpensStoreTab) {
       auto& progress = *app.GetSystem<home::ShopSystem>().StoreUnlockProgress;
       progress.Value(progress.Value() + 1);
@@ -244,9 +282,18 @@ engine::Routine MapController::BuildRoutine() {
   _building = false;
 }
 
-MapBuild* MapController::GetMapBuildByID(int id) const {
+MapBuild* MapController::BuildAt(int id) const {
   if (id < 1 || id > static_cast<int>(_mapBuilds.size())) return nullptr;
   return _mapBuilds[id - 1];
+}
+
+MapBuild* MapController::GetMapBuildByID(int id) {
+  MapBuild* build = BuildAt(id);
+  if (!build) return nullptr;  // a task naming no building of this map: no hint
+  if (build->gameObject()->activeInHierarchy()) build->StartRoutine(build->Tip());
+  if (_waitUnlcokBuild && _waitUnlcokBuild->gameObject()->activeInHierarchy())
+    _waitUnlcokBuild->StartRoutine(_waitUnlcokBuild->UnlockTip());
+  return build;
 }
 
 void MapController::OpenShopUI() { ShowPage(UIName::HomeShopUI, {StoreState::Diamond}); }

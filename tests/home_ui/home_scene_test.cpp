@@ -26,6 +26,7 @@
 #include "home/mainline_task_system.h"
 #include "home/map_system.h"
 #include "home/shop_system.h"
+#include "home_ui/coin_fly_anim.h"
 #include "home_ui/currency_text_helper.h"
 #include "home_ui/home.h"
 #include "home_ui/home_hall_ui.h"
@@ -112,8 +113,15 @@ TEST_F(HomeScene, EnteringTheHomeStandsByWithTheHeaderAndTheMainHud) {
   StepSeconds(8.0f);
   EXPECT_FALSE(Hall()->GlobeMask->activeSelf());
 
-  // Coins follow the currency live, shortened past 9999.
+  // Coins follow the currency live: a gain flies coins to the header's coin bar, which then counts
+  // up to the total, shortened past 9999.
+  const std::string before = Hall()->CoinText()->text();
   App::Instance().CurrencyModel().AddCoin(15500, "test");
+  EXPECT_EQ(Hall()->CoinText()->text(), before) << "the count waits for its coins";
+  ASSERT_NE(home_ui::CoinFlyAnim::Instance(), nullptr);
+  EXPECT_GT(home_ui::CoinFlyAnim::Instance()->FlightsRunning(), 0) << "the home scene flies the coins";
+  StepSeconds(5.0f);
+  EXPECT_EQ(home_ui::CoinFlyAnim::Instance()->FlightsRunning(), 0);
   EXPECT_EQ(Hall()->CoinText()->text(), home_ui::CurrencyTextHelper::HandleCurrency(App::Instance().CurrencyModel().CoinNum()));
 }
 
