@@ -7,11 +7,13 @@
 
 #include "engine/physics/collider2d.h"
 #include "engine/physics/rigidbody2d.h"
+#include "engine/audio/audio.h"
 #include "engine/random.h"
 #include "engine/time.h"
 #include "engine/routine.h"
 #include "engine/tween/tweens.h"
 #include "framework/app.h"
+#include "framework/audio_manager.h"
 #include "framework/ui_manager.h"
 #include "home/activity_system.h"
 #include "home/function_open_system.h"
@@ -157,6 +159,8 @@ void MapController::OnInit() {
   for (MapBuild* build : _mapBuilds) build->_character = hero;
   _waitUnlcokBuild = root->GetComponentInChildren<WaitBiuding>(true);
   WaitkBuildTip = FindNode(root, "WaitkBuildTip");
+  if (engine::GameObject* effect = FindNode(root, "TransportParticle"))
+    _transportpParticle = effect->GetComponent<engine::ParticleEmitter>();
 }
 
 TipTrigger* MapController::Marker(const char* name) const {
@@ -258,7 +262,15 @@ void MapController::UnlockBuild() {
   StartRoutine(BuildRoutine());
 }
 
+void MapController::Deserialize(const nlohmann::json& data) {
+  ElementBehavior::Deserialize(data);
+  _buildClip = data.value("buildClip", _buildClip);
+}
+
 engine::Routine MapController::BuildRoutine() {
+  if (!_buildClip.empty())
+    if (framework::AudioManager* audio = framework::AudioManager::Instance())
+      audio->PlaySoundEffect(engine::Audio::Get().Clip(_buildClip), 2.5f, 1);
   if (_waitUnlcokBuild) _waitUnlcokBuild->BuildAnim();
   co_await engine::WaitForSeconds(2.0f);
   framework::App& app = framework::App::Instance();
@@ -333,6 +345,10 @@ void MapController::StartTransportPlayer() {
 engine::Routine MapController::TransportPlayer() {
   if (TransportNode && Context && Context->Controllers().Contains<PlayerController>())
     Context->GetController<PlayerController>()->transform()->setPosition(TransportNode->transform()->position());
+  if (engine::ParticleEmitter* effect = _transportpParticle.Get()) {
+    effect->Stop(true);
+    effect->Play();
+  }
   framework::UIManager* pages = framework::UIManager::Instance();
   if (auto* hall = pages ? dynamic_cast<HomeHallUI*>(pages->GetOpened(UIName::HomeHallUI)) : nullptr)
     if (hall->GlobeMask) hall->GlobeMask->SetActive(true);

@@ -13,6 +13,7 @@
 
 #include "engine/math.h"
 #include "engine/object.h"
+#include "engine/render/particle_emitter.h"
 #include "engine/routine.h"
 #include "framework/element_components.h"
 #include "framework/ui_name.h"
@@ -91,6 +92,12 @@ class MapController : public framework::ElementBehavior<Home> {
  public:
   engine::Ref<engine::GameObject> TransportNode;
   engine::Ref<engine::GameObject> CloudNode;
+  std::string _buildClip;  // the sound of a build (a clip name)
+  engine::Ref<engine::ParticleEmitter> _transportpParticle;  // the hand-over's effect
+
+  // Template fields: "buildClip" (clip name); the hand-over's effect is the ParticleEmitter of the
+  // node "TransportParticle".
+  void Deserialize(const nlohmann::json& data) override;
   std::vector<MapBuild*> _mapBuilds;  // in building-id order: entry i is building id i + 1
 
   // Shows building i exactly when the main-line chain counts it as built, and places the

@@ -128,7 +128,16 @@ def play_building():
     gate = obj("Gate", (0, 0.2), [with_order(sprite("circle", "#7A2E00", (1.6, 1.6)), 6)])
     mark = marker("_playButton", (0, 3.4))
     mark["active"] = True
-    return obj("PlayBuild", (0, 11.0), [], [body, gate, mark, obj("TransportNode", (0, -1.6))])
+    return obj("PlayBuild", (0, 11.0), [], [body, gate, mark, obj("TransportNode", (0, -1.6)), transport_particle((0, -1.6))])
+
+
+def transport_particle(pos):
+    """The burst that sends the hero off to a battle, played where the hero stands."""
+    return obj("TransportParticle", pos, [{"type": "ParticleEmitter", "playOnAwake": False, "loop": False,
+                                           "duration": 0.8, "rate": 0, "burst": 60, "lifetime": [0.5, 1.0],
+                                           "speed": [1.5, 3.5], "spread": 360, "radius": 0.4, "gravity": [0, 1.5],
+                                           "size": [0.35, 0.05], "sortingOrder": 40,
+                                           "colorOverLife": [[0, "#9FE8FF"], [1, "#3D8BFF00"]]}])
 
 
 def arche(pos):
@@ -206,7 +215,7 @@ def home_map():
     camera = obj("PlayerCamera", (0, -11.0), [{"type": "Camera", "orthographicSize": 9.0,
                                               "backgroundColor": "#2B3A2A", "followSpeed": 0}])
     builds = [building(*b) for b in BUILDINGS]
-    return obj("HomeMap", (0, 0), [{"type": "InputController"}, {"type": "MapController"}],
+    return obj("HomeMap", (0, 0), [{"type": "InputController"}, {"type": "MapController", "buildClip": "BuildHouse"}],
                [ground, road, plaza] + walls() + trees + [play_building()] + builds +
                [construction_site()] + gift_markers() + [hero(), clouds, camera])
 

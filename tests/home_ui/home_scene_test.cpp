@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio.h"
 #include "engine/render/graphics.h"
 #include "engine/render/screen.h"
 #include "engine/ui/button.h"
@@ -227,6 +228,11 @@ TEST_F(HomeScene, TappingTheConstructionSiteRaisesTheNextBuilding) {
   const engine::Vec2 screen = camera->WorldToScreenPoint(marker->transform()->position());
   ASSERT_TRUE(home_ui::ClickMarkerAt(camera, screen));
   EXPECT_TRUE(home_ui::ClickMarkerAt(camera, screen));  // a second tap while building is ignored
+  int buildSounds = 0;
+  if (engine::Audio* audio = engine::Audio::Current())
+    for (const engine::AudioEvent& e : audio->history())
+      buildSounds += e.kind == engine::AudioEvent::Kind::OneShot && e.clip == "BuildHouse";
+  EXPECT_EQ(buildSounds, 1) << "the build sounds once";
   StepSeconds(1.0f);
   EXPECT_FALSE(map->_mapBuilds[1]->gameObject()->activeSelf());
   StepSeconds(1.2f);
@@ -294,6 +300,9 @@ TEST_F(HomeScene, ThePlayButtonSpendsFiveEnergyAndEntersTheBattle) {
   home_ui::FindNodeComponent<engine::ui::Button>(list->gameObject(), "_playButton")->onClick.Invoke();
   home->GetController<home_ui::MapController>()->StartTransportPlayer();  // a second start changes nothing
   EXPECT_TRUE(Hall()->GlobeMask->activeSelf());
+  engine::ParticleEmitter* sendOff = home->GetController<home_ui::MapController>()->_transportpParticle.Get();
+  ASSERT_NE(sendOff, nullptr);
+  EXPECT_TRUE(sendOff->isPlaying()) << "the hand-over's effect plays where the hero stands";
   StepSeconds(1.5f);
   EXPECT_EQ(Leaf().LeafValue(), 5);  // spent when the hand-over ends
   EXPECT_EQ(engine().ActiveSceneName(), "Home");
