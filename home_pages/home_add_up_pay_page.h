@@ -81,6 +81,9 @@ class HomeFirstPayPage : public framework::UIBase<> {
   void OnShow(const framework::UIParams& params) override;
   void TopOn();
 
+  engine::ui::Button* TopOnButton() const { return _topOnButton.Get(); }
+  engine::ui::Text* Tip() const { return _tip.Get(); }
+
  protected:
   void OnEnable() override;
   void OnDisable() override;

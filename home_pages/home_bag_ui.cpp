@@ -8,6 +8,10 @@
 namespace home_pages {
 
 void HomeBagUI::OnEnable() {
+  // The chapter gift pager hides itself when no bag is on offer; each showing of the panel lets it
+  // look again, as a chapter won since may have put a bag on sale.
+  if (engine::GameObject* pager = home_ui::FindNode(gameObject(), "ChapterGiftBagPanel"))
+    if (!pager->activeSelf()) pager->SetActive(true);
   if (_filled) return;
   _filled = true;
   _allBackpackDatas = framework::App::Instance().GetSystem<home::BackpackSystem>().AllBackpackDatas;

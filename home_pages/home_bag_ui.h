@@ -2,7 +2,8 @@
 // HomeBagUI: the backpack rows of the shop's bag panel: energy cores, revive coins, ad tickets, the
 // three chest keys and the hero fragments (BackpackSystem.AllBackpackDatas, 15 entries). The rows
 // are set up once, when the panel first becomes active, and follow their counts until the panel is
-// disabled (a row with count 0 is hidden).
+// disabled (a row with count 0 is hidden). The panel also hosts the chapter gift bag pager
+// ("ChapterGiftBagPanel", a HomeChapterGiftBagUI), shown again on each showing of the panel.
 //
 // Template: the BackpackStrip rows below the node "_backpack", in hierarchy order.
 #include <vector>

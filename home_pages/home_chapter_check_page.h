@@ -212,4 +212,12 @@ class HomeChapterBoxPage : public framework::UIBase<home::ChapterSystem> {
   ButtonBindings _bindings;
 };
 
+// ChapterBoxStrip: a row of the chapter box chain (one ChapterBoxData row); it keeps its row and
+// nothing more. Its template (kTemplate) holds the looks "_openNode", "_closeNode", "_lockNode" and
+// the text "_intro", which no code writes; nothing makes the row yet.
+class ChapterBoxStrip : public framework::Strip<home::ChapterBoxData> {
+ public:
+  static constexpr const char* kTemplate = "ui/rows/ChapterBoxStrip";
+};
+
 }  // namespace home_pages

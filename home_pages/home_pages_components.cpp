@@ -2,6 +2,7 @@
 
 #include "engine/templates.h"
 #include "framework/ui_components.h"
+#include "home_pages/chapter_scroll_rect.h"
 #include "home_pages/daily_store_map_build.h"
 #include "home_pages/home_chapter_check_page.h"
 #include "home_pages/home_daily_challenge_page.h"
@@ -35,6 +36,8 @@ void RegisterHomePagesComponents() {
   ComponentRegistry::Register<AchievementStrip>("AchievementStrip");
   ComponentRegistry::Register<ActivityRewardStrip>("ActivityRewardStrip");
   ComponentRegistry::Register<HomeChapterCheckPage>("HomeChapterCheckPage");
+  ComponentRegistry::Register<ChapterScrollRect>("ChapterScrollRect");
+  ComponentRegistry::Register<ChapterBoxStrip>("ChapterBoxStrip");
   ComponentRegistry::Register<ChapterStrip>("ChapterStrip");
   ComponentRegistry::Register<ChapterSelectBox>("ChapterSelectBox");
   ComponentRegistry::Register<HomeChapterUnlockTip>("HomeChapterUnlockTip");

@@ -1,5 +1,7 @@
 #include "home_ui/equip_merge_page.h"
 
+#include "engine/render/particle_emitter.h"
+
 #include <any>
 
 #include "engine/audio/audio.h"
@@ -82,6 +84,8 @@ void EquipMergePage::Resolve() {
   _mergeButton = FindNodeComponent<engine::ui::Button>(self, "_mergeButton");
   _addIcon = Comp<engine::ui::Image>(self, "_addIcon");
   _matOrigin = FindNode(self, "_matOrigin");
+  _firstMergeEffect = FindNodeComponent<engine::ParticleEmitter>(self, "_firstMergeEffect");
+  _mergeTargeEffect = FindNodeComponent<engine::ParticleEmitter>(self, "_mergeTargeEffect");
   _thirdlyStrip = FindNode(self, "_thirdlyStrip");
   _targetMergeStripFrame = FindNodeComponent<EquipStrip>(self, "_targetMergeStripFrame");
   for (const char* name : {"_mergeMatFrame0", "_mergeMatFrame1", "_mergeMatFrame2"}) {
@@ -159,6 +163,12 @@ void EquipMergePage::HideMergeButton() {
   _mergeButton->transform()->localScale = {0, 0};
 }
 
+void EquipMergePage::Restart(engine::ParticleEmitter* effect) {
+  if (!effect) return;
+  effect->Stop(true);
+  effect->Play();
+}
+
 void EquipMergePage::PlaySound(const char* clip) {
   if (framework::AudioManager* audio = framework::AudioManager::Instance())
     audio->PlaySoundEffect(engine::Audio::Get().Clip(clip), 2.5f, 1);
@@ -201,7 +211,18 @@ void EquipMergePage::SelectMergeMat(EquipStrip* row) {
   const bool first = _matNumber == 0;
   engine::GameObject* copy = nullptr;
   if (engine::GameObject* source = row->gameObject()) {
-    copy = engine::GameObject::Create("MergeFly", transform());
+    // The copy shows the piece that flies; it takes no presses on the way.
+    copy = engine::Templates::Instantiate(std::string(kFlyTemplate), transform());
+    if (copy) {
+      copy->setName("MergeFly");
+      if (auto* strip = copy->GetComponent<EquipStrip>()) {
+        strip->OnInit(row->Data);
+        if (engine::ui::Button* press = strip->Button()) press->setEnabled(false);
+      }
+      copy->SetActive(true);
+    } else {
+      copy = engine::GameObject::Create("MergeFly", transform());
+    }
     copy->transform()->setPosition(source->transform()->position());
   }
   if (first) {
@@ -322,6 +343,7 @@ void EquipMergePage::SureMergeAnim() {
     if (EquipStrip* s = Slot(1)) s->gameObject()->SetActive(false);
     if (slots == 3)
       if (EquipStrip* s = Slot(2)) s->gameObject()->SetActive(false);
+    Restart(_firstMergeEffect.Get());
   });
   seq.AppendInterval(0.7f);
   const engine::Vec2 preview =
@@ -330,6 +352,7 @@ void EquipMergePage::SureMergeAnim() {
   seq.AppendCallback([this] {
     PlaySound("WeaponMerge");
     if (EquipStrip* s = Slot(0)) s->gameObject()->SetActive(false);
+    Restart(_mergeTargeEffect.Get());
   });
   seq.AppendInterval(0.8f);
   seq.AppendCallback([this] { SureMerge(); });

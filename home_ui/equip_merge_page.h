@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/object.h"
+#include "engine/render/particle_emitter.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -49,6 +50,10 @@ class EquipMergeInfo : public engine::Component {
 
 class EquipMergePage : public engine::Component {
  public:
+  // The flying copy of a chosen row.
+  static constexpr const char* kFlyTemplate = "ui/equip/EquipStrip";
+  engine::ParticleEmitter* FirstMergeEffect() const { return _firstMergeEffect.Get(); }
+  engine::ParticleEmitter* MergeTargetEffect() const { return _mergeTargeEffect.Get(); }
   // Each entry into the Merge tab: every bag row becomes a candidate.
   void Init(HomeEquipUI* page);
   void SelectMergeMat(EquipStrip* row);
@@ -81,6 +86,7 @@ class EquipMergePage : public engine::Component {
   void SelectTargetSucceed(EquipStrip* row, EquipStrip* slot);
   void HideMergeButton();
   void PlaySound(const char* clip);
+  static void Restart(engine::ParticleEmitter* effect);
   void PlaceSlotsBack();
   std::vector<EquipStrip*> BagRows() const;
 
@@ -99,6 +105,7 @@ class EquipMergePage : public engine::Component {
   bool _isMerging = false;
   engine::Ref<engine::ui::Image> _addIcon;
   engine::Ref<engine::GameObject> _matOrigin;
+  engine::Ref<engine::ParticleEmitter> _firstMergeEffect, _mergeTargeEffect;  // the merge's two bursts
   engine::Ref<engine::GameObject> _thirdlyStrip;
   EquipItemPtr _mergeTarget;
   engine::Ref<EquipStrip> _targetMergeStripFrame;

@@ -11,9 +11,11 @@
 #include "home/player_level_data.h"
 #include "home/player_system.h"
 #include "home/shop_system.h"
+#include "home_ui/coin_fly_anim.h"
 #include "home_ui/currency_text_helper.h"
 #include "home_ui/home_pages_state.h"
 #include "home_ui/home_ui_nodes.h"
+#include "home_ui/number_displayer.h"
 #include "home_ui/resource_provider.h"
 
 namespace home_ui {
@@ -93,16 +95,28 @@ void HomeHallUI::Start() {
   SetLeafNumber(0, 0);
   SetLevel(0, player.PlayerLevel->Value());
   SetExpFill(0, player.PlayerExp->Value());
+  _started = true;
   if (ResourceProvider* res = ResourceProvider::Instance()) res->PlayBgm();
 }
 
-void HomeHallUI::SetCoinNumber(int, int value) {
-  if (_coinText) _coinText->setText(CurrencyTextHelper::HandleCurrency(value));
+void HomeHallUI::ShowCount(engine::ui::Text* text, int value) {
+  if (!text) return;
+  // A count with its number displayer counts up to a gain (the first showing is set at once).
+  if (auto* displayer = text->gameObject()->GetComponent<IntNumberDisplayer>()) {
+    if (_started) displayer->Number(value);
+    else displayer->ResetNumber(value);
+    return;
+  }
+  text->setText(CurrencyTextHelper::HandleCurrency(value));
 }
 
-void HomeHallUI::SetDiamondNumber(int, int value) {
-  if (_diamondText) _diamondText->setText(CurrencyTextHelper::HandleCurrency(value));
+void HomeHallUI::SetCoinNumber(int, int value) {
+  // The coin bar counts the coins itself, once its coins have flown in.
+  if (_coinButton && _coinButton->gameObject()->GetComponent<CoinDisplayBar>()) return;
+  ShowCount(_coinText.Get(), value);
 }
+
+void HomeHallUI::SetDiamondNumber(int, int value) { ShowCount(_diamondText.Get(), value); }
 
 void HomeHallUI::SetLeafNumber(int, int) {
   auto& leaf = App::Instance().GetSystem<home::LeafSystem>();

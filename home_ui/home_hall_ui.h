@@ -1,7 +1,9 @@
 #pragma once
 // HomeHallUI (page 33): the hall header over the home map: coins, diamonds, energy with its refill
 // timer, player level with the experience bar, and the full-screen GlobeMask that blocks the screen
-// during the first visit's opening and the hand-over to a battle.
+// during the first visit's opening and the hand-over to a battle. The coin and diamond counts
+// count up to a gain through their number displayers; the coin count is the home's coin bar
+// (a CoinDisplayBar on the coin button), which counts once its coins have flown in.
 //
 // The template's nodes are named after the fields that point at them ("_coinText", "GlobeMask", ...),
 // found anywhere below the page.
@@ -51,6 +53,8 @@ class HomeHallUI : public framework::UIBase<> {
 
  private:
   void Resolve();
+  void ShowCount(engine::ui::Text* text, int value);
+  bool _started = false;
   engine::Ref<engine::ui::Text> _coinText, _diamondText, _leafText, _leafTimeText, _levelText;
   engine::Ref<engine::ui::Image> _levelSlider;
   engine::Ref<engine::ui::Button> _powerButton, _coinButton, _diamondButton, _settingButon;

@@ -234,6 +234,8 @@ engine::Routine HomeMainUI::FocusNewTask(Home* home, const home::MainlineTaskDat
   engine::Ref<engine::GameObject> hero;
   if (home->Controllers().Contains<PlayerController>()) hero = home->GetController<PlayerController>()->gameObject();
   MapController* map = home->Controllers().Contains<MapController>() ? home->GetController<MapController>() : nullptr;
+  engine::Ref<engine::GameObject> siteTip = map ? map->WaitkBuildTip : engine::Ref<engine::GameObject>();
+  if (siteTip) siteTip->SetActive(false);
   MapBuild* build = map ? map->GetMapBuildByID(task->TaskGuideTag) : nullptr;
   // A task about no building (or one the map lacks) looks at the construction site instead.
   engine::GameObject* sight = build ? build->gameObject()
@@ -242,6 +244,7 @@ engine::Routine HomeMainUI::FocusNewTask(Home* home, const home::MainlineTaskDat
   co_await engine::WaitForSeconds(2.0f);
   if (camera && hero) camera->SetFollowTarget(hero.Get());
   co_await engine::WaitForSeconds(0.5f);
+  if (siteTip) siteTip->SetActive(true);
 }
 
 void HomeMainUI::Unlock() {

@@ -102,7 +102,11 @@ Home* BuildHomeScene() {
   RegisterHomeComponents();
   engine::GameObject* pages = engine::GameObject::Create("UIManager");
   pages->AddComponent<framework::UIManager>();
-  // The home tutorial's layer over the page layers; it registers itself with the element.
+  // The coin flights of the header's coin bar, over the pages.
+  if (!engine::Templates::Instantiate(std::string("Home/CoinFlyLayer"), pages->transform()))
+    engine::Console::Error("Home: the template Home/CoinFlyLayer is missing");
+  // The home tutorial's layer over the page layers and the coin flights; it registers itself with
+  // the element.
   engine::Templates::Instantiate(std::string("ui/HomeNewPlayerGuideUI"), pages->transform());
   if (!engine::Templates::Instantiate(std::string("Home/ResourceProvider")))
     engine::Console::Error("Home: the template Home/ResourceProvider is missing");

@@ -7,10 +7,13 @@
 
 #include "engine/physics/collider2d.h"
 #include "engine/physics/rigidbody2d.h"
+#include "engine/audio/audio.h"
 #include "engine/random.h"
 #include "engine/time.h"
 #include "engine/routine.h"
+#include "engine/tween/tweens.h"
 #include "framework/app.h"
+#include "framework/audio_manager.h"
 #include "framework/ui_manager.h"
 #include "home/activity_system.h"
 #include "home/function_open_system.h"
@@ -66,6 +69,27 @@ void MapBuild::Deserialize(const nlohmann::json& data) {
 void MapBuild::Awake() {
   if (!_tipPath.empty())
     if (engine::GameObject* tip = FindNode(gameObject(), _tipPath)) _tip = tip->GetComponent<TipTrigger>();
+  _arche = FindNode(gameObject(), "_arche");
+}
+
+namespace {
+
+// The hint arrow's bounce: up 1 unit and back, six times of 0.4 s.
+engine::Tween Bounce(engine::GameObject* arche) {
+  engine::Transform* t = arche->transform();
+  return engine::tween::LocalMoveY(t, t->localPosition.y + 1.0f, 0.4f).SetLoops(6, engine::LoopType::Yoyo);
+}
+
+}  // namespace
+
+engine::Routine MapBuild::Tip() {
+  engine::Ref<engine::GameObject> arche = _arche;
+  if (!arche) co_return;
+  if (TipTrigger* tip = _tip.Get()) tip->gameObject()->SetActive(false);
+  arche->SetActive(true);
+  engine::Tween bounce = Bounce(arche.Get());
+  co_await bounce.WaitForCompletion();
+  if (arche) arche->SetActive(false);
 }
 
 void MapBuild::OnEnable() {
@@ -87,6 +111,21 @@ void MapBuild::Update() {
 void WaitBiuding::Awake() {
   _buildingAnim = FindNode(gameObject(), "BuildingAnim");
   if (_buildingAnim) _buildingAnim->SetActive(false);
+  _tip = FindNode(gameObject(), "_waitUnlockButton");
+  _arche = FindNode(gameObject(), "_arche");
+}
+
+engine::Routine WaitBiuding::UnlockTip() {
+  engine::Ref<engine::GameObject> tip = _tip, arche = _arche;
+  if (tip) tip->SetActive(false);
+  if (arche) {
+    engine::tween::Kill(arche->transform());
+    arche->SetActive(true);
+    Bounce(arche.Get());
+  }
+  co_await engine::WaitForSeconds(2.0f);
+  if (arche) arche->SetActive(false);
+  if (tip) tip->SetActive(true);
 }
 
 void WaitBiuding::SetWaitBuild(const std::vector<MapBuild*>& builds, int built) {
@@ -119,6 +158,9 @@ void MapController::OnInit() {
       Context && Context->Controllers().Contains<PlayerController>() ? Context->GetController<PlayerController>() : nullptr;
   for (MapBuild* build : _mapBuilds) build->_character = hero;
   _waitUnlcokBuild = root->GetComponentInChildren<WaitBiuding>(true);
+  WaitkBuildTip = FindNode(root, "WaitkBuildTip");
+  if (engine::GameObject* effect = FindNode(root, "TransportParticle"))
+    _transportpParticle = effect->GetComponent<engine::ParticleEmitter>();
 }
 
 TipTrigger* MapController::Marker(const char* name) const {
@@ -220,7 +262,15 @@ void MapController::UnlockBuild() {
   StartRoutine(BuildRoutine());
 }
 
+void MapController::Deserialize(const nlohmann::json& data) {
+  ElementBehavior::Deserialize(data);
+  _buildClip = data.value("buildClip", _buildClip);
+}
+
 engine::Routine MapController::BuildRoutine() {
+  if (!_buildClip.empty())
+    if (framework::AudioManager* audio = framework::AudioManager::Instance())
+      audio->PlaySoundEffect(engine::Audio::Get().Clip(_buildClip), 2.5f, 1);
   if (_waitUnlcokBuild) _waitUnlcokBuild->BuildAnim();
   co_await engine::WaitForSeconds(2.0f);
   framework::App& app = framework::App::Instance();
@@ -233,7 +283,7 @@ engine::Routine MapController::BuildRoutine() {
   if (task) chain.DoTask(task->InitID, 1, true);
   ShowBuiltBuildings();
   if (task) {
-    MapBuild* raised = GetMapBuildByID(task->TaskGuideTag);
+    MapBuild* raised = BuildAt(task->TaskGuideTag);
     if (raised && raised->OpensStoreTab) {
       auto& progress = *app.GetSystem<home::ShopSystem>().StoreUnlockProgress;
       progress.Value(progress.Value() + 1);
@@ -244,9 +294,18 @@ engine::Routine MapController::BuildRoutine() {
   _building = false;
 }
 
-MapBuild* MapController::GetMapBuildByID(int id) const {
+MapBuild* MapController::BuildAt(int id) const {
   if (id < 1 || id > static_cast<int>(_mapBuilds.size())) return nullptr;
   return _mapBuilds[id - 1];
+}
+
+MapBuild* MapController::GetMapBuildByID(int id) {
+  MapBuild* build = BuildAt(id);
+  if (!build) return nullptr;  // a task naming no building of this map: no hint
+  if (build->gameObject()->activeInHierarchy()) build->StartRoutine(build->Tip());
+  if (_waitUnlcokBuild && _waitUnlcokBuild->gameObject()->activeInHierarchy())
+    _waitUnlcokBuild->StartRoutine(_waitUnlcokBuild->UnlockTip());
+  return build;
 }
 
 void MapController::OpenShopUI() { ShowPage(UIName::HomeShopUI, {StoreState::Diamond}); }
@@ -286,6 +345,10 @@ void MapController::StartTransportPlayer() {
 engine::Routine MapController::TransportPlayer() {
   if (TransportNode && Context && Context->Controllers().Contains<PlayerController>())
     Context->GetController<PlayerController>()->transform()->setPosition(TransportNode->transform()->position());
+  if (engine::ParticleEmitter* effect = _transportpParticle.Get()) {
+    effect->Stop(true);
+    effect->Play();
+  }
   framework::UIManager* pages = framework::UIManager::Instance();
   if (auto* hall = pages ? dynamic_cast<HomeHallUI*>(pages->GetOpened(UIName::HomeHallUI)) : nullptr)
     if (hall->GlobeMask) hall->GlobeMask->SetActive(true);

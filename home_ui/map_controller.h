@@ -13,6 +13,7 @@
 
 #include "engine/math.h"
 #include "engine/object.h"
+#include "engine/render/particle_emitter.h"
 #include "engine/routine.h"
 #include "framework/element_components.h"
 #include "framework/ui_name.h"
@@ -48,8 +49,13 @@ class MapBuild : public engine::Component {
   engine::Ref<PlayerController> _character;
 
   // Template fields: "buildId", "systemName", "tip" (path of the marker below the building),
-  // "storeTab".
+  // "storeTab"; the hint arrow is the child "_arche".
   void Deserialize(const nlohmann::json& data) override;
+
+  // The hint: the marker hides and the arrow bounces over the building (up 1 and back, 6 times of
+  // 0.4 s), then goes. Nothing without an arrow.
+  engine::Routine Tip();
+  engine::GameObject* Arche() const { return _arche.Get(); }
 
  protected:
   void Awake() override;
@@ -58,6 +64,7 @@ class MapBuild : public engine::Component {
 
  private:
   std::string _tipPath;
+  engine::Ref<engine::GameObject> _arche;
 };
 
 // The construction site: it stands where the next building will rise (hidden once every building
@@ -70,24 +77,39 @@ class WaitBiuding : public engine::Component {
   // Shows the building animation; the build takes 2 s.
   void BuildAnim();
   void BuildOver();
+  // The site's hint: its marker gives way to its bouncing arrow for 2 s.
+  engine::Routine UnlockTip();
+  engine::GameObject* Arche() const { return _arche.Get(); }
 
  protected:
   void Awake() override;
 
  private:
-  engine::Ref<engine::GameObject> _buildingAnim;
+  engine::Ref<engine::GameObject> _buildingAnim, _tip, _arche;
 };
 
 class MapController : public framework::ElementBehavior<Home> {
  public:
   engine::Ref<engine::GameObject> TransportNode;
   engine::Ref<engine::GameObject> CloudNode;
+  std::string _buildClip;  // the sound of a build (a clip name)
+  engine::Ref<engine::ParticleEmitter> _transportpParticle;  // the hand-over's effect
+
+  // Template fields: "buildClip" (clip name); the hand-over's effect is the ParticleEmitter of the
+  // node "TransportParticle".
+  void Deserialize(const nlohmann::json& data) override;
   std::vector<MapBuild*> _mapBuilds;  // in building-id order: entry i is building id i + 1
 
   // Shows building i exactly when the main-line chain counts it as built, and places the
   // construction site at the current build task's building (hidden when none is due).
   void SetAllBuildState();
-  MapBuild* GetMapBuildByID(int id) const;
+  // Building id (1-based), with its hint bounce and the construction site's hint started; null for
+  // an id the map lacks.
+  MapBuild* GetMapBuildByID(int id);
+  // The same building without hints.
+  MapBuild* BuildAt(int id) const;
+  // The hint over the construction site ("WaitkBuildTip" below the site).
+  engine::Ref<engine::GameObject> WaitkBuildTip;
   // The hand-over to a battle: with enough energy the hero goes to the transport node, the screen is
   // masked, and after 2 s the energy is spent and the battle starts; without, the energy page.
   void StartTransportPlayer();

@@ -11,6 +11,7 @@
 #include "engine/ui/json_fields.h"
 #include "engine/ui/text.h"
 #include "framework/text_number_anim_helper.h"
+#include "home_ui/currency_text_helper.h"
 #include "home_ui/home_ui_nodes.h"
 
 namespace home_ui {
@@ -96,6 +97,15 @@ template <class V>
 void NumberDisplayerBase<V>::Deserialize(const nlohmann::json& data) {
   _animPath = engine::ui::ReadString(data, "anim", _animPath);
   if (auto it = data.find("number"); it != data.end() && it->is_number()) _number = it->get<V>();
+}
+
+void IntNumberDisplayer::Deserialize(const nlohmann::json& data) {
+  NumberDisplayerBase::Deserialize(data);
+  if (auto it = data.find("currency"); it != data.end() && it->is_boolean()) _currency = it->get<bool>();
+}
+
+std::string IntNumberDisplayer::Format(int value) const {
+  return _currency ? CurrencyTextHelper::HandleCurrency(value) : std::to_string(value);
 }
 
 template <class V>

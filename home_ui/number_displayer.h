@@ -12,7 +12,7 @@
 //   displayer->Number(coins + 500);  // counts up
 //
 // Template fields: IntNumberDisplayer / FloatNumberDisplayer "anim" (path of the NumberScaleAnim's
-// object; default the displayer's own object), "number"; NumberScaleAnim "funcTimeToScale" (2),
+// object; default the displayer's own object), "number", IntNumberDisplayer "currency" (false); NumberScaleAnim "funcTimeToScale" (2),
 // "scaleValue" ([0.9, 1.1]), "scaleTime" (0.1); CurrencyDisplayer "animDuration" (0.5), "text"
 // (path; default its own text); NumberDisplayerTest "setValue" (10), "displayer2" (path).
 #include <cstdint>
@@ -144,9 +144,13 @@ class IntNumberDisplayer : public NumberDisplayerBase<int> {
  public:
   engine::Routine AddAnim40(int oldValue, int newValue);
   engine::Routine AddAnim100(int oldValue, int newValue);
+  // Shows the number as a currency count ("20K" past 9999) instead of in full.
+  bool _currency = false;
+
+  void Deserialize(const nlohmann::json& data) override;
 
  protected:
-  std::string Format(int value) const override { return std::to_string(value); }
+  std::string Format(int value) const override;
   int SlowLimit() const override { return 3; }
   int MediumLimit() const override { return 40; }
   engine::Routine StartCount(int oldValue, int newValue) override;

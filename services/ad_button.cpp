@@ -9,6 +9,7 @@
 #include "framework/app.h"
 #include "framework/localization_manager.h"
 #include "framework/progress_bar_filled.h"
+#include "services/editor_ad_delegate.h"
 #include "services/sdk_manager.h"
 #include "services/static_module.h"
 
@@ -146,6 +147,7 @@ void RegisterServicesComponents() {
   engine::ComponentRegistry::Register<ADLoadingDialog>("ADLoadingDialog");
   engine::ComponentRegistry::Register<OrganicInstallExtra>("OrganicInstallExtra");
   engine::ComponentRegistry::Register<GameHeartBeat>("GameHeartBeat");
+  engine::ComponentRegistry::Register<EditorADManager>("EditorADManager");
 }
 
 }  // namespace services

@@ -269,6 +269,18 @@ void ProgressionAnalyticsManager::Init() {
   ProgressionAnalytics::Initialize();
 }
 
+void ProgressionAnalyticsManager::NewResourceEvent(engine::sdk::ResourceFlow flowType, std::string_view currency,
+                                                   int amount, std::string_view itemType, std::string_view itemId) {
+  ProgressionAnalytics::NewResourceEvent(flowType, currency, static_cast<float>(amount), itemType, itemId);
+}
+
+void ProgressionAnalyticsManager::NewProgressionEvent(engine::sdk::ProgressionStatus status, std::string_view progression,
+                                                      int score) {
+  ProgressionAnalytics::NewProgressionEvent(status, progression, score);
+}
+
+void ProgressionAnalyticsManager::NewCustomEvent(std::string_view name) { ProgressionAnalytics::NewDesignEvent(name); }
+
 void EventAnalyticsManager::Init() {
   framework::LDebug::Log("EventAnalyticsManager", "starting the event analytics");
   EventAnalytics::Initialize();

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/sdk/progression_analytics.h"
+
 namespace services {
 
 enum class StaticParameterType { Int = 0, String = 1 };
@@ -112,10 +114,15 @@ class IStaticDelegate {
   static const std::vector<std::unique_ptr<IStatic>>& Statics();
 };
 
-// Start-up of the progression-analytics SDK, and its direct events (no callers in the game).
+// Start-up of the progression-analytics SDK, and its direct events (no callers in the game): a
+// resource, a progression with its score, a custom (design) event.
 class ProgressionAnalyticsManager {
  public:
   static void Init();
+  static void NewResourceEvent(engine::sdk::ResourceFlow flowType, std::string_view currency, int amount,
+                               std::string_view itemType, std::string_view itemId);
+  static void NewProgressionEvent(engine::sdk::ProgressionStatus status, std::string_view progression, int score);
+  static void NewCustomEvent(std::string_view name);
 };
 
 // Start-up of the event-analytics SDK.

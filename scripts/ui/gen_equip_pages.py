@@ -199,7 +199,13 @@ def merge_panel():
     a, b = 0.5, 0.14
     cross = [[-b, a], [b, a], [b, b], [a, b], [a, -b], [b, -b], [b, -a], [-b, -a], [-b, -b], [-a, -b], [-a, b], [-b, b]]
     plus = node("_addIcon", rect((0.5, 0.5), (-150, 0), (64, 64)), [image("#FFFFFF00", "polygon", points=cross)])
-    origin = node("_matOrigin", rect((0.5, 0.5), (0, -170), (900, 220)), [], slots + [plus])
+    def burst(name, pos, color):
+        return node(name, rect((0.5, 0.5), pos, (10, 10)),
+                    [{"type": "ParticleEmitter", "playOnAwake": False, "loop": False, "duration": 0.6, "rate": 0,
+                      "burst": 40, "lifetime": 0.8, "speed": 3, "spread": 360, "size": [0.15, 0.02],
+                      "colorOverLife": [[0, color], [1, "#FFC83D00"]]}])
+    # The merge's two bursts: where the materials meet the main item, and where the result shows.
+    origin = node("_matOrigin", rect((0.5, 0.5), (0, -170), (900, 220)), [], slots + [plus, burst("_firstMergeEffect", (-300, 0), "#9FE8FF")])
     target = equip_strip("_targetMergeStripFrame", (200, 200), role="Show", active=False)
     target["components"][0] = rect((0.5, 0.5), (0, 200), (200, 200))
     info = node("_mergeInfo", rect((0.5, 0.5), (0, 40), (900, 120)), [{"type": "EquipMergeInfo"}], [
@@ -211,7 +217,8 @@ def merge_panel():
     merge["scale"] = [0, 0]
     return node("_mergeNode", {"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [1, 1],
                                "pivot": [0.5, 1], "anchoredPosition": [0, -150], "sizeDelta": [0, 760]},
-                [{"type": "EquipMergePage"}], [tip, target, info, origin, merge], active=False)
+                [{"type": "EquipMergePage"}], [tip, target, info, origin, merge,
+                                                burst("_mergeTargeEffect", (0, 200), "#FFE27A")], active=False)
 
 
 def tabs():

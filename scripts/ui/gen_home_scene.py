@@ -115,7 +115,7 @@ def building(bid, name, field, page, store, feature, color, pos):
     # The building's picture on its front, so each one is told from afar.
     sign = obj("Sign", (0, 0.6), [with_order(sprite("icon", "#FFFFFFE6", (1.7, 1.7), icon="Buildings/" + name,
                                                     pixelsPerUnit=96, outline=3, outlineColor="#1A1A22"), 7)])
-    children = [body, roof, sign, zone, marker(field, (0, 3.2))]
+    children = [body, roof, sign, zone, marker(field, (0, 3.2)), arche((0, 3.4))]
     if bid == DAILY_STORE:
         # The shelf stands below the zone, clear of the road, so the hero walks into the zone past it.
         children.append(obj("DailyShelf", (0, -2.55), [], [reward_table(i) for i in range(DAILY_SLOTS)]))
@@ -128,7 +128,22 @@ def play_building():
     gate = obj("Gate", (0, 0.2), [with_order(sprite("circle", "#7A2E00", (1.6, 1.6)), 6)])
     mark = marker("_playButton", (0, 3.4))
     mark["active"] = True
-    return obj("PlayBuild", (0, 11.0), [], [body, gate, mark, obj("TransportNode", (0, -1.6))])
+    return obj("PlayBuild", (0, 11.0), [], [body, gate, mark, obj("TransportNode", (0, -1.6)), transport_particle((0, -1.6))])
+
+
+def transport_particle(pos):
+    """The burst that sends the hero off to a battle, played where the hero stands."""
+    return obj("TransportParticle", pos, [{"type": "ParticleEmitter", "playOnAwake": False, "loop": False,
+                                           "duration": 0.8, "rate": 0, "burst": 60, "lifetime": [0.5, 1.0],
+                                           "speed": [1.5, 3.5], "spread": 360, "radius": 0.4, "gravity": [0, 1.5],
+                                           "size": [0.35, 0.05], "sortingOrder": 40,
+                                           "colorOverLife": [[0, "#9FE8FF"], [1, "#3D8BFF00"]]}])
+
+
+def arche(pos):
+    """The hint arrow that bounces over a building (hidden until a hint plays)."""
+    return obj("_arche", pos, [with_order(sprite("polygon", "#FFC83D", (0.9, 0.9), points=[[-0.5, 0.5], [0.5, 0.5], [0, -0.5]],
+                                                 outline=0.06, outlineColor="#1A1A22"), 30)], active=False)
 
 
 def construction_site():
@@ -137,7 +152,10 @@ def construction_site():
     anim = obj("BuildingAnim", (0, 0.6), [with_order(sprite("box", "#FFC83D66", (3.2, 2.4)), 7)], active=False)
     mark = marker("_waitUnlockButton", (0, 0.6))
     mark["active"] = True
-    return obj("ConstructionSite", (0, 0), [{"type": "WaitBiuding"}], [frame, anim, mark], active=False)
+    # WaitkBuildTip: the standing hint over the site, hidden while the camera shows a task's building.
+    hint = obj("WaitkBuildTip", (0, 2.6), [with_order(sprite("circle", "#FFC83D99", (0.5, 0.5)), 29)])
+    return obj("ConstructionSite", (0, 0), [{"type": "WaitBiuding"}], [frame, anim, mark, arche((0, 3.4)), hint],
+               active=False)
 
 
 def walls():
@@ -197,7 +215,7 @@ def home_map():
     camera = obj("PlayerCamera", (0, -11.0), [{"type": "Camera", "orthographicSize": 9.0,
                                               "backgroundColor": "#2B3A2A", "followSpeed": 0}])
     builds = [building(*b) for b in BUILDINGS]
-    return obj("HomeMap", (0, 0), [{"type": "InputController"}, {"type": "MapController"}],
+    return obj("HomeMap", (0, 0), [{"type": "InputController"}, {"type": "MapController", "buildClip": "BuildHouse"}],
                [ground, road, plaza] + walls() + trees + [play_building()] + builds +
                [construction_site()] + gift_markers() + [hero(), clouds, camera])
 
@@ -226,6 +244,14 @@ def hall_ui():
     power["children"].append(node("_leafTimeText", rect((0.5, 0), (0, -24), (280, 40)), text("", 30, "#B8C2D6")))
     coin = counter("Coin", "_coinButton", "_coinText", (660, -60), "#FFD257", "Hud/coin")
     diamond = counter("Diamond", "_diamondButton", "_diamondText", (660, -165), "#5BE0FF", "Hud/diamond")
+    # The coin and diamond counts count up to a gain; the coin count is the home's coin bar, whose
+    # coins fly in from below the header to its icon before the count starts.
+    for holder in (coin, diamond):
+        holder["children"][1]["components"] += [{"type": "IntNumberDisplayer", "currency": True},
+                                                 {"type": "NumberScaleAnim"}]
+    coin["components"] += [{"type": "CoinDisplayBar", "displayer": "_coinText"},
+                           {"type": "CoinFlyUnit", "form": "From", "to": "Icon"}]
+    coin["children"].append(node("From", rect((0.5, 0.5), (-400, -700), (10, 10))))
     setting = node("_settingButon", rect((1, 1), (-30, -60), (90, 90), (1, 1)),
                    [image("#1B2233D0", "circle", True), {"type": "Button"}],
                    [node("Gear", rect((0.5, 0.5), (0, 0), (60, 60)), [icon_image("#B8C2D6", "Hud/settings")])])

@@ -16,6 +16,7 @@
   assets/ui/widgets/CoinDisplayBar.json  a coin bar that counts up after its coins have flown in
   assets/Home/CoinFlyLayer.json          the coin flight player with its pool "CoinFlyObject"
   assets/config/NumberDisplayerConfig.json  the count speeds of the number displayers
+  assets/ui/widgets/EditorADPanels.json  the desktop build's stand-in ad panels (EditorADManager)
 and the texts of these pages in the "home widgets" block of assets/strings/strings-*.xml.
 
 Other page generators may import the widget builders (goods_strip(), mutex_button(), ...); the plain
@@ -123,9 +124,9 @@ def resource_provider():
             for icon, c in [("goods_53", "#C9CED6"), ("goods_53", "#D8E2F0"), ("goods_54", "#FFD257"),
                             ("goods_54", "#FFD257"), ("goods_55", "#FF9F1C")]]
     gift = [{"shape": "gradient", "size": [1, 1], "pixelsPerUnit": 32, "color": a, "color2": b}
-            for a, b in [("#3D8BFF", "#1E2F52"), ("#B05CFF", "#33244F"), ("#FF9F1C", "#4A3116")]]
+            for a, b in [("#3D8BFF", "#1E2F52"), ("#B05CFF", "#33244F"), ("#FF9F1C", "#4A3116"), ("#35C46A", "#163A25")]]
     gift2 = [{"shape": "box", "size": [1, 1], "pixelsPerUnit": 32, "color": c, "cornerRadius": 0.1}
-             for c in ["#2E5BA8", "#6B3A9E", "#A8621A"]]
+             for c in ["#2E5BA8", "#6B3A9E", "#A8621A", "#237A45"]]  # a chapter gift row's four looks
     diamond = {"shape": "icon", "icon": "goods_2", "size": [1, 1], "pixelsPerUnit": 96, "color": "#8FE3FF",
                "outline": 3, "outlineColor": "#1A1A22"}
     coin = {"shape": "icon", "icon": "goods_1", "size": [1, 1], "pixelsPerUnit": 96, "color": GOLD, "outline": 3,
@@ -306,6 +307,26 @@ def coin_fly_layer():
     }
 
 
+def editor_ad_panels():
+    """The desktop build's stand-in ads: a banner strip and two full-screen panels with close buttons."""
+    def close(name, caption, pos, color):
+        return node(name, rect((0.5, 0), pos, (420, 120), (0.5, 0)), [image(color, "box", True, cornerRadius=0.35),
+                                                                      {"type": "Button"}],
+                    [node("Caption", stretch(), text(caption, 40))])
+    banner = node("_bannerPanel", rect((0.5, 0), (0, 0), (1080, 160), (0.5, 0)), [image("#3A4A6B", "box")],
+                  [node("Label", stretch(), text("Banner ad", 40))], active=False)
+    interstitial = node("_interstitialPanel", stretch(), [image("#05070CF0", "box", True)],
+                        [node("Label", rect((0.5, 0.5), (0, 200), (900, 100)), text("Interstitial ad", 60)),
+                         close("_btnCloseInterstitial", "Close", (0, 300), "#6B7591")], active=False)
+    rewarded = node("_rewardedPanel", stretch(), [image("#05070CF0", "box", True)],
+                    [node("Label", rect((0.5, 0.5), (0, 200), (900, 100)), text("Rewarded ad", 60)),
+                     close("_btnCloseRewarded", "Close", (0, 460), "#6B7591"),
+                     close("_btnCloseAndGetRewarded", "Close and get", (0, 300), "#35C46A")], active=False)
+    return {"name": "EditorADPanels", "components": [stretch(), {"type": "Canvas", "sortingOrder": 900},
+                                                     {"type": "EditorADManager"}],
+            "children": [banner, interstitial, rewarded]}
+
+
 def number_displayer_config():
     return {
         "IntSpeedDatas": [
@@ -342,6 +363,7 @@ def main():
     for path, doc in parts.items():
         write(path + ".json", doc)
     write("config/NumberDisplayerConfig.json", number_displayer_config())
+    write("ui/widgets/EditorADPanels.json", editor_ad_panels())
     for column, code in enumerate(["en", "cn"]):
         ui_nodes.write_strings(code, column, TEXTS, "home widgets", "scripts/ui/gen_home_widgets.py",
                                skip_taken=True)

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the templates of the offer, sign-in and gift pages: the sign-in pages, the bubble gift, the
-add-up page, the growth fund page with its month card tab, the month card reward page, the limited
+add-up page, the first top-up page, the growth fund page with its month card tab, the month card reward page, the limited
 bundle pages, the chapter gift dialog and the rows they make (assets/ui/, assets/ui/widgets/,
 assets/Dialogs/). Pages are laid out on the 1080 x 1920 portrait canvas; nodes are named after the
 fields that point at them, and texts are string-table tags (LocalizedText) or filled by the pages.
@@ -220,6 +220,14 @@ def month_card_got_page():
     return p
 
 
+def first_pay_page():
+    """The first top-up reward: the gift's goods, a line saying whether it can be claimed, one button."""
+    cells = [cell("_rewards%d" % k, (-300 + 200 * k, 30), 170) for k in range(4)]
+    body = [close_button(), label("_tip", rect((0.5, 1), (0, -90), (780, 90)), "", 48, GOLD)] + cells + \
+           [button("_topOnButton", rect((0.5, 0), (0, 50), (420, 120), (0.5, 0)), ORANGE, "claim")]
+    return page("HomeFirstPayPage", "PopPage", [mask(), panel((900, 700), body)])
+
+
 # ---- limited bundles ----
 
 def limited_gift_page():
@@ -326,6 +334,7 @@ if __name__ == "__main__":
     write("ui/HomeMonthCardGotPage.json", month_card_got_page())
     write("ui/HomeLimitedGiftBagPage.json", limited_gift_page())
     write("ui/HomeLimitedEquipBagPage.json", limited_equip_page())
+    write("ui/HomeFirstPayPage.json", first_pay_page())
     write("ui/widgets/GrowRewardStrip.json", grow_reward_strip())
     write("ui/widgets/ChapterGiftBagStrip.json", chapter_gift_strip())
     write("ui/widgets/ChapterGiftBagPanel.json", chapter_gift_panel())

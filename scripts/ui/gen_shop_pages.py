@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the home shop's pages and dialogs, laid out on the 1080 x 1920 portrait canvas:
 
-  assets/ui/HomeShopUI.json                 the shop (page 34): diamond, daily and bag panels behind tabs
+  assets/ui/HomeShopUI.json                 the shop (page 34): diamond, daily and bag panels behind tabs;
+                                            the bag panel hosts the chapter gift bag pager
   assets/ui/HomeShopGoodsPage.json          the purchase confirmation (page 11), goods and equipment layouts
   assets/ui/HomeOpenBagPage.json            the chest opening (page 12)
   assets/Dialogs/DiamondStoreDialog.json    the battle's diamond store
@@ -19,6 +20,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gen_equip_pages as equip_pages  # noqa: E402
+import gen_offer_pages as offer_pages  # noqa: E402
 import gen_home_widgets as w  # noqa: E402
 
 from ui_nodes import node, rect, stretch, text, write  # noqa: E402
@@ -200,7 +202,12 @@ def shop_page():
         row = equip_pages.backpack_strip()
         row["name"] = f"Backpack{i}"
         backpack.append(row)
-    bag_panel = scroll("_bagStore", [section("shop_tab_bag"), grid("_backpack", backpack, (200, 200), 4)],
+    # The chapter gift bags are sold where a player looks for bags: the pager heads the bag tab and
+    # hides itself when no bag is on offer.
+    gift_pager = offer_pages.chapter_gift_panel()
+    gift_pager["components"][0] = rect((0.5, 1), (0, 0), (1080, 900))
+    gift_pager["components"].append({"type": "LayoutElement", "preferredHeight": 900, "preferredWidth": 1080})
+    bag_panel = scroll("_bagStore", [gift_pager, section("shop_tab_bag"), grid("_backpack", backpack, (200, 200), 4)],
                        active=False, components=[{"type": "HomeBagUI"}])
     header = node("Header", rect((0.5, 1), (0, -20), (1080, 180), (0.5, 1)), [], [
         node("Title", rect((0.5, 0.5), (0, 0), (600, 110)), text("", 72, GOLD, tag="shop_title")),

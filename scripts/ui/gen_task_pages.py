@@ -196,6 +196,15 @@ def chapter_box_page():
     ])
 
 
+def chapter_box_row():
+    """A row of the chapter box chain: an open, a closed and a locked look, and a line about the box."""
+    look = lambda name, color, active: node(name, rect((0, 0.5), (90, 0), (120, 120)), [image(color, CHEST)], active=active)
+    return node("ChapterBoxStrip", rect((0.5, 1), (0, 0), (900, 160), (0.5, 1)),
+                [image(ROW2, ROUND), {"type": "ChapterBoxStrip"}],
+                [look("_openNode", GOLD, False), look("_closeNode", "#B0875A", True), look("_lockNode", "#6A7488", False),
+                 label("_intro", rect((0, 0.5), (180, 0), (680, 100), (0, 0.5)), "", 36, TEXT, "MiddleLeft")])
+
+
 # ---- energy tip page ------------------------------------------------------------------------
 def diamond_icon(name, pos, size=56):
     """The diamond beside a price (the shop's own picture of one)."""
@@ -317,6 +326,7 @@ def main():
     write("ui/rows/ActivityIcon.json", node("ActivityIcon", rect((0.5, 0.5), (0, 0), (56, 56)), [image(GOLD, CIRCLE)]))
     write("ui/HomeChapterUnlockTip.json", chapter_unlock_tip())
     write("ui/HomeChapterBoxPage.json", chapter_box_page())
+    write("ui/rows/ChapterBoxStrip.json", chapter_box_row())
     write("ui/HomePowerTipPage.json", power_tip_page())
     write("ui/HomePatrolPage.json", patrol_page())
     write("ui/HomeDailyChallengeUI.json", challenge_entry())

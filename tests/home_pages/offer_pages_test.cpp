@@ -40,6 +40,7 @@
 #include "home_pages/home_limited_gift_bag_page.h"
 #include "home_pages/home_month_card_got_page.h"
 #include "home_pages/home_new_hand_page.h"
+#include "home_pages/home_shop_ui.h"
 #include "home_pages/new_hand_gift_dialog.h"
 #include "home_pages/offer_module.h"
 #include "home_ui/home_get_reward_page.h"
@@ -601,6 +602,53 @@ TEST_F(OfferPages, TheChapterGiftPagerShowsEveryBagOnOfferAndStartsAgainAfterACl
   for (int id = 1; id <= 6; ++id) chapters.SetChapterBagState(id);
   panel->ResetChapterBag();
   EXPECT_FALSE(panelObject->activeSelf());
+}
+
+TEST_F(OfferPages, TheFirstTopUpGiftSendsANewPlayerToTheShopAndIsHandedOutOnce) {
+  EnterHome();
+  // No page name opens it: the template is made and shown as the page manager would.
+  auto open = [] {
+    engine::GameObject* object = engine::Templates::Instantiate(
+        std::string("ui/HomeFirstPayPage"), UIManager::Instance()->GetUIGroup(framework::UIGroupName::PopPage)->transform());
+    auto* page = object ? object->GetComponent<home_pages::HomeFirstPayPage>() : nullptr;
+    if (!page) return page;
+    page->OnShow({});
+    object->SetActive(true);
+    return page;
+  };
+  const auto& gift = home::AddUpDataConfig::Instance().FirstTopOnReward();
+  home_pages::HomeFirstPayPage* page = open();
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->Tip()->text(), "Make your first purchase to claim");
+  for (size_t k = 0; k < 4; ++k)
+    EXPECT_EQ(Shown(home_ui::FindNode(page->gameObject(), "_rewards" + std::to_string(k))), k < gift.size());
+  Click(page->TopOnButton());
+  StepFrames(2);
+  EXPECT_NE(Opened<home_pages::HomeShopUI>(UIName::HomeShopUI), nullptr) << "nothing bought yet: on to the shop";
+  EXPECT_EQ(RewardPage(), nullptr);
+  Opened<home_pages::HomeShopUI>(UIName::HomeShopUI)->Close();
+  StepFrames(2);
+
+  App::Instance().Model().PlusPurchaseTime();
+  page = open();
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->Tip()->text(), "Claimed");
+  const int diamonds = Diamonds();
+  Click(page->TopOnButton());
+  StepFrames(2);
+  ASSERT_NE(RewardPage(), nullptr);
+  EXPECT_EQ(RewardPage()->Rewards(), gift);
+  EXPECT_GT(Diamonds(), diamonds);
+  CloseRewardPage();
+
+  // A second opening hands nothing out again.
+  const int after = Diamonds();
+  page = open();
+  ASSERT_NE(page, nullptr);
+  Click(page->TopOnButton());
+  StepFrames(2);
+  EXPECT_EQ(RewardPage(), nullptr);
+  EXPECT_EQ(Diamonds(), after);
 }
 
 // Pictures of the pages (written next to the test program) hold more than a plain backdrop.

@@ -205,6 +205,24 @@ TEST_F(TaskPages, TheChapterBoxPageClaimsTheChainsBoxesInOrderAndOnlyWhenUnlocke
   engine::GameObject::Destroy(object);
 }
 
+TEST_F(TaskPages, AChapterBoxRowKeepsTheRowItIsGivenWithItsLooksAsTheTemplateHasThem) {
+  EnterHome();
+  engine::GameObject* object = engine::Templates::Instantiate(std::string(home_pages::ChapterBoxStrip::kTemplate));
+  ASSERT_NE(object, nullptr);
+  auto* row = object->GetComponent<home_pages::ChapterBoxStrip>();
+  ASSERT_NE(row, nullptr);
+  const auto& table = home::ChapterBoxDataConfig::Instance().All();
+  ASSERT_GE(table.size(), 2u);
+  row->OnInit(table[1], {});
+  EXPECT_EQ(row->Data.InitID, table[1].InitID);
+  EXPECT_EQ(row->Data.ChapterBoxes.size(), table[1].ChapterBoxes.size());
+  EXPECT_TRUE(Shown(home_ui::FindNode(object, "_closeNode")));
+  EXPECT_FALSE(Shown(home_ui::FindNode(object, "_openNode")));
+  EXPECT_FALSE(Shown(home_ui::FindNode(object, "_lockNode")));
+  EXPECT_NE(home_ui::FindNode(object, "_intro"), nullptr);
+  engine::GameObject::Destroy(object);
+}
+
 // ---- energy -------------------------------------------------------------------------------------
 
 TEST_F(TaskPages, DiamondEnergyCostsMoreEachTimeAndStopsAfterThree) {

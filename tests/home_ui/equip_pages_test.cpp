@@ -20,6 +20,7 @@
 #include "home/character_system.h"
 #include "home/equip_data.h"
 #include "home/equip_system.h"
+#include "home_ui/home_ui_nodes.h"
 #include "home_ui/equip_merge_page.h"
 #include "home_ui/equip_strip.h"
 #include "home_ui/home_equip_ui.h"
@@ -250,14 +251,33 @@ TEST_F(EquipMerge, ThreeNormalPiecesMergeKeepingTheMainLevelAndRefundingTheMater
   EXPECT_NE(Equip().GotEquip().GetEquip(main->Key()), nullptr);
 
   Press(page->RowOf(plain->Key()));
-  Press(page->RowOf(upgraded->Key()));
+  // The chosen piece flies to its slot as a copy that shows it, gone once it has landed.
+  Click(page->RowOf(upgraded->Key())->Button());
+  StepFrames(2);
+  engine::GameObject* fly = home_ui::FindNode(merge->gameObject(), "MergeFly");
+  ASSERT_NE(fly, nullptr);
+  ASSERT_NE(fly->GetComponent<EquipStrip>(), nullptr);
+  EXPECT_EQ(fly->GetComponent<EquipStrip>()->Data, upgraded);
+  EXPECT_EQ(fly->GetComponent<EquipStrip>()->LevelText()->text(), page->RowOf(upgraded->Key())->LevelText()->text());
+  StepSeconds(0.6f);
+  EXPECT_EQ(home_ui::FindNode(merge->gameObject(), "MergeFly"), nullptr);
   EXPECT_EQ(merge->MatNumber(), 3);
   EXPECT_TRUE(merge->MergeButtonShown());
   const int coins = Coins();
   const int blueprints = Equip().Blueprint().CapBlueprintNum.Value();
   Click(merge->MergeButton());
   Click(page->RowOf(plain->Key())->Button());  // presses during the animation change nothing
-  StepSeconds(3.0f);
+  // The merge bursts where the materials meet the main item, then where the result shows.
+  ASSERT_NE(merge->FirstMergeEffect(), nullptr);
+  ASSERT_NE(merge->MergeTargetEffect(), nullptr);
+  float firstAt = -1, targetAt = -1;
+  for (float t = 0; t < 3.0f; t += 0.05f) {
+    StepSeconds(0.05f);
+    if (firstAt < 0 && merge->FirstMergeEffect()->isPlaying()) firstAt = t;
+    if (targetAt < 0 && merge->MergeTargetEffect()->isPlaying()) targetAt = t;
+  }
+  EXPECT_GE(firstAt, 0) << "the materials' burst played";
+  EXPECT_GT(targetAt, firstAt) << "the result's burst played after it";
 
   // The three pieces are gone, the result stands at the main item's level.
   for (const auto& piece : {main, plain, upgraded}) EXPECT_EQ(Equip().GotEquip().GetEquip(piece->Key()), nullptr);

@@ -88,16 +88,28 @@ TEST_F(HudTaskTest, BelowTheTargetTheCameraShowsTheTasksBuildingAndComesBack) {
   const home::MainlineTaskData* task = Chain().GetCurrentTaskData();
   ASSERT_NE(task, nullptr);
   ASSERT_LT(Chain().CurrentTaskProgress(), task->TaskProgrem);
+  auto* map = home->GetController<home_ui::MapController>();
+  ASSERT_NE(map->WaitkBuildTip.Get(), nullptr);
   Click(Hud()->CompleteTaskButton());
   EXPECT_EQ(Opened<home_ui::HomeGetRewardPage>(UIName::HomeGetRewardPage), nullptr);
-  home_ui::MapBuild* build = home->GetController<home_ui::MapController>()->GetMapBuildByID(task->TaskGuideTag);
+  home_ui::MapBuild* build = map->BuildAt(task->TaskGuideTag);
   ASSERT_NE(build, nullptr);
   EXPECT_EQ(camera->followTarget(), build->gameObject());
   EXPECT_TRUE(Hud()->IsFocusing());
-  StepSeconds(2.1f);
+  // The building's hint arrow bounces over it; the site's own hint waits for the tour to end.
+  ASSERT_NE(build->Arche(), nullptr);
+  EXPECT_TRUE(build->Arche()->activeSelf());
+  EXPECT_FALSE(map->WaitkBuildTip->activeSelf());
+  const float y0 = build->Arche()->transform()->localPosition.y;
+  StepSeconds(0.4f);
+  EXPECT_NEAR(build->Arche()->transform()->localPosition.y, y0 + 1.0f, 0.05f) << "up one unit in 0.4 s";
+  StepSeconds(1.7f);
   EXPECT_EQ(camera->followTarget(), hero);
   StepSeconds(0.5f);
   EXPECT_FALSE(Hud()->IsFocusing());
+  EXPECT_FALSE(build->Arche()->activeSelf()) << "six bounces, then the arrow goes";
+  EXPECT_NEAR(build->Arche()->transform()->localPosition.y, y0, 0.05f);
+  EXPECT_TRUE(map->WaitkBuildTip->activeSelf());
   EXPECT_EQ(Chain().CurrentSortID(), 1);
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio.h"
 #include "engine/render/graphics.h"
 #include "engine/render/screen.h"
 #include "engine/ui/button.h"
@@ -26,6 +27,7 @@
 #include "home/mainline_task_system.h"
 #include "home/map_system.h"
 #include "home/shop_system.h"
+#include "home_ui/coin_fly_anim.h"
 #include "home_ui/currency_text_helper.h"
 #include "home_ui/home.h"
 #include "home_ui/home_hall_ui.h"
@@ -112,8 +114,15 @@ TEST_F(HomeScene, EnteringTheHomeStandsByWithTheHeaderAndTheMainHud) {
   StepSeconds(8.0f);
   EXPECT_FALSE(Hall()->GlobeMask->activeSelf());
 
-  // Coins follow the currency live, shortened past 9999.
+  // Coins follow the currency live: a gain flies coins to the header's coin bar, which then counts
+  // up to the total, shortened past 9999.
+  const std::string before = Hall()->CoinText()->text();
   App::Instance().CurrencyModel().AddCoin(15500, "test");
+  EXPECT_EQ(Hall()->CoinText()->text(), before) << "the count waits for its coins";
+  ASSERT_NE(home_ui::CoinFlyAnim::Instance(), nullptr);
+  EXPECT_GT(home_ui::CoinFlyAnim::Instance()->FlightsRunning(), 0) << "the home scene flies the coins";
+  StepSeconds(5.0f);
+  EXPECT_EQ(home_ui::CoinFlyAnim::Instance()->FlightsRunning(), 0);
   EXPECT_EQ(Hall()->CoinText()->text(), home_ui::CurrencyTextHelper::HandleCurrency(App::Instance().CurrencyModel().CoinNum()));
 }
 
@@ -219,6 +228,11 @@ TEST_F(HomeScene, TappingTheConstructionSiteRaisesTheNextBuilding) {
   const engine::Vec2 screen = camera->WorldToScreenPoint(marker->transform()->position());
   ASSERT_TRUE(home_ui::ClickMarkerAt(camera, screen));
   EXPECT_TRUE(home_ui::ClickMarkerAt(camera, screen));  // a second tap while building is ignored
+  int buildSounds = 0;
+  if (engine::Audio* audio = engine::Audio::Current())
+    for (const engine::AudioEvent& e : audio->history())
+      buildSounds += e.kind == engine::AudioEvent::Kind::OneShot && e.clip == "BuildHouse";
+  EXPECT_EQ(buildSounds, 1) << "the build sounds once";
   StepSeconds(1.0f);
   EXPECT_FALSE(map->_mapBuilds[1]->gameObject()->activeSelf());
   StepSeconds(1.2f);
@@ -286,6 +300,9 @@ TEST_F(HomeScene, ThePlayButtonSpendsFiveEnergyAndEntersTheBattle) {
   home_ui::FindNodeComponent<engine::ui::Button>(list->gameObject(), "_playButton")->onClick.Invoke();
   home->GetController<home_ui::MapController>()->StartTransportPlayer();  // a second start changes nothing
   EXPECT_TRUE(Hall()->GlobeMask->activeSelf());
+  engine::ParticleEmitter* sendOff = home->GetController<home_ui::MapController>()->_transportpParticle.Get();
+  ASSERT_NE(sendOff, nullptr);
+  EXPECT_TRUE(sendOff->isPlaying()) << "the hand-over's effect plays where the hero stands";
   StepSeconds(1.5f);
   EXPECT_EQ(Leaf().LeafValue(), 5);  // spent when the hand-over ends
   EXPECT_EQ(engine().ActiveSceneName(), "Home");

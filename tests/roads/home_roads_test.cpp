@@ -172,6 +172,8 @@ std::string MakeSave(const test_support::TempDir& data, int chaptersOpen, bool g
   store.SetInt("PersistenceData_System.Int32_ChapterSystem_UnlockChapterNumber", chaptersOpen);
   // A player level to go with it (the daily tasks open at level 2 with the second chapter).
   if (chaptersOpen > 1) store.SetInt("PersistenceData_System.Int32_PlayerSystem_PlayerLevel", chaptersOpen + 1);
+  // The home map's shop buildings open with the chapters: the shop's bag, diamond and daily tabs.
+  if (chaptersOpen > 1) store.SetInt("PersistenceData_System.Int32_ShopSystem_StoreUnlockProgress", 3);
   if (guideDone)
     for (const char* chain : {"A", "B", "C", "D", "E"})
       store.SetInt(std::string("PersistenceData_System.Boolean_HomeGuide_Chain") + chain + "_Done", 1);
@@ -301,6 +303,35 @@ TEST_P(PlayerRoadAtHome, ASaveWithChaptersWonUsesTheDailyTasksAchievementsAndCha
   EXPECT_FALSE(game.Sees("*/_dailyContent/TaskList")) << "one tab's content at a time";
   ASSERT_TRUE(game.Tap("*/HomeDailyTaskPage/_backGround/_dailyButton"));
   ASSERT_TRUE(game.WaitForElement("*/_dailyContent/TaskList", 3)) << "back on the daily tasks";
+  ASSERT_TRUE(hand.CloseTopPage());
+
+  // The shop's bag tab: the chapter gift bags on offer page sideways, and the one in view is bought.
+  const std::string store = "*/HomeMainUI/Safe/Bottom/_storeButton";
+  ASSERT_TRUE(game.WaitUntilTappable(store, 3)) << game.DescribeHit(game.ScreenRect(game.Find(store)).Center());
+  ASSERT_TRUE(game.Tap(store));
+  ASSERT_TRUE(game.WaitForElement("*/HomeShopUI/Safe/Tabs/_bagMutexButton", 3));
+  game.Play(0.8f);
+  ASSERT_TRUE(game.Tap("*/HomeShopUI/Safe/Tabs/_bagMutexButton"));
+  const std::string pager = "*/_bagStore/Viewport/Content/ChapterGiftBagPanel";
+  ASSERT_TRUE(game.WaitForElement(pager + "/View/_content/ChapterGiftBagStrip", 3)) << "the bag tab shows the gift bags";
+  game.Play(0.3f);
+  EXPECT_FALSE(game.Sees(pager + "/_previousButton")) << "the first bag has nothing before it";
+  const engine::Rect view = game.ScreenRect(game.Find(pager + "/View"));
+  const std::vector<engine::GameObject*> bags = game.FindAll(pager + "/View/_content/ChapterGiftBagStrip");
+  ASSERT_GE(bags.size(), 2u) << "four chapters won: a bag for each chapter open";
+  ASSERT_TRUE(game.Tap(pager + "/_nextBagButton"));
+  game.Play(0.8f);
+  EXPECT_NEAR(game.ScreenRect(bags[1]).Center().x, view.Center().x, 2.0f) << "the second bag slid into view";
+  EXPECT_TRUE(game.Sees(pager + "/_previousButton"));
+  engine::GameObject* buy = nullptr;
+  for (engine::GameObject* node : game.FindAll(pager + "/View/_content/ChapterGiftBagStrip/_buyButton"))
+    if (node->transform()->IsChildOf(bags[1]->transform())) buy = node;
+  ASSERT_NE(buy, nullptr);
+  ASSERT_TRUE(game.TapElement(buy, "the second bag's buy button"));
+  ASSERT_TRUE(game.WaitForElement("*/HomeGetRewardPage", 3)) << "the bag's goods are shown and granted";
+  ASSERT_TRUE(hand.CloseTopPage());
+  EXPECT_EQ(game.FindAll(pager + "/View/_content/ChapterGiftBagStrip").size(), bags.size() - 1)
+      << "the bought bag leaves the pager";
   ASSERT_TRUE(hand.CloseTopPage());
 
   // Chapter select: the won chapters and the next are open, each with its Play; the list closes.

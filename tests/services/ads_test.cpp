@@ -5,6 +5,11 @@
 #include <string>
 
 #include "engine/sdk/ad_mediation.h"
+#include "engine/templates.h"
+#include "engine/ui/button.h"
+#include "framework/ui_components.h"
+#include "services/ad_button.h"
+#include "services/editor_ad_delegate.h"
 #include "engine/sdk/progression_analytics.h"
 #include "framework/storage.h"
 #include "services/local_notification_manager.h"
@@ -225,6 +230,66 @@ TEST_F(Ads, ABannerThatLoadsWhileHiddenIsHiddenAgainTheNextFrame) {
   EXPECT_FALSE(MediationManager::Instance()->IsBannerOpen());
   EXPECT_GT(RecordsWith(kProgression, "action", "failed_show").size(), before) << "hiding sends the failed-show event";
   EXPECT_FALSE(ADMudule::IsBannerShowing());
+}
+
+}  // namespace
+
+namespace {
+
+// The desktop build's stand-in ads: a full-screen panel stays up until a player closes it, and the
+// close decides the flag the game gets.
+TEST_F(Ads, TheDesktopStandInAdsShowTheirPanelsAndReportTheClose) {
+  framework::RegisterFrameworkUIComponents();
+  services::RegisterServicesComponents();
+  engine::GameObject* panels = engine::Templates::Instantiate(std::string(services::EditorADManager::kTemplate));
+  ASSERT_NE(panels, nullptr);
+  auto* manager = services::EditorADManager::Instance();
+  ASSERT_NE(manager, nullptr);
+  services::IADDelegate::SetDelegate(std::make_unique<services::EditorADDelegate>());
+  auto press = [&](const char* button) {
+    engine::Transform* node = nullptr;
+    panels->VisitHierarchy(true, [&](engine::GameObject* o) {
+      if (o->name() == button) node = o->transform();
+      return node == nullptr;
+    });
+    ASSERT_NE(node, nullptr) << button;
+    node->gameObject()->GetComponent<engine::ui::Button>()->onClick.Invoke();
+  };
+
+  struct Case {
+    const char* close;
+    bool flag;
+  };
+  for (const Case& c : {Case{"_btnCloseRewarded", false}, Case{"_btnCloseAndGetRewarded", true}}) {
+    SCOPED_TRACE(c.close);
+    const int lifetime = LifetimeAds();
+    Shown s;
+    ADMudule::ShowRewardedAd("test", Into(s));
+    EXPECT_TRUE(manager->RewardedPanel()->activeSelf());
+    StepFrames(30);
+    EXPECT_EQ(s.calls, 0) << "the ad stays up until it is closed";
+    press(c.close);
+    EXPECT_FALSE(manager->RewardedPanel()->activeSelf());
+    EXPECT_EQ(s.calls, 1);
+    EXPECT_EQ(s.flag, c.flag);
+    EXPECT_EQ(LifetimeAds(), lifetime + 1);
+  }
+
+  Shown s;
+  ADMudule::ShowInterstitialAds("test", Into(s));
+  ASSERT_TRUE(manager->InterstitialPanel()->activeSelf());
+  press("_btnCloseInterstitial");
+  press("_btnCloseInterstitial");
+  EXPECT_EQ(s.calls, 1) << "one completion per ad";
+  EXPECT_EQ(s.flag, true);
+
+  services::IADDelegate::ShowBanner();
+  EXPECT_TRUE(services::IADDelegate::IsBannerShowing());
+  EXPECT_TRUE(manager->BannerPanel()->activeSelf());
+  services::IADDelegate::HideBanner();
+  EXPECT_FALSE(manager->BannerPanel()->activeSelf());
+  services::IADDelegate::ShowMRec();
+  EXPECT_TRUE(services::IADDelegate::IsMRecShowing());
 }
 
 }  // namespace

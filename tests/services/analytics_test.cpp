@@ -80,6 +80,26 @@ TEST_F(Analytics, EachFormReachesEveryBackEndInItsOwnShape) {
   EXPECT_EQ(resource[0]["itemId"], "PassLevel");
 }
 
+TEST_F(Analytics, TheProgressionManagersDirectEventsReachTheSdkAsGiven) {
+  using engine::sdk::ProgressionStatus;
+  using engine::sdk::ResourceFlow;
+  services::ProgressionAnalyticsManager::NewResourceEvent(ResourceFlow::Sink, "Diamond", 80, "Shop", "HeroChest");
+  services::ProgressionAnalyticsManager::NewProgressionEvent(ProgressionStatus::Complete, "Chapter_4", 37);
+  services::ProgressionAnalyticsManager::NewCustomEvent("Debug_Open");
+  auto resource = RecordsWith(kProgression, "kind", "resource");
+  ASSERT_EQ(resource.size(), 1u);
+  EXPECT_EQ(resource[0]["flow"], "sink");
+  EXPECT_EQ(resource[0]["currency"], "Diamond");
+  EXPECT_DOUBLE_EQ(resource[0]["amount"].get<double>(), 80.0);
+  EXPECT_EQ(resource[0]["itemType"], "Shop");
+  EXPECT_EQ(resource[0]["itemId"], "HeroChest");
+  auto progression = RecordsWith(kProgression, "progression", "Chapter_4");
+  ASSERT_EQ(progression.size(), 1u);
+  EXPECT_EQ(progression[0]["status"], "complete");
+  EXPECT_EQ(progression[0]["score"], 37);
+  EXPECT_EQ(Designs("Debug_Open").size(), 1u);
+}
+
 TEST_F(Analytics, StageIdsArePaddedAndLongListsAreReportedButSent) {
   StartSuite();
   EXPECT_EQ(StaticModule::StageNumToString(1), "00001");
