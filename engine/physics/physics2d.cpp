@@ -925,7 +925,7 @@ void Physics2D::MergeCrowdContacts() {
     };
     while (b < e || pb < pe) {
       if (pb < pe && (b == e || pb->otherId < b->otherId)) {  // no longer touching
-        if (live(*pb)) EndCrowdRecord(pb->slot);
+        if (live(*pb)) EndCrowdRecord(pb->slot, true);
         ++pb;
         continue;
       }
@@ -985,15 +985,17 @@ uint32_t Physics2D::NewCrowdRecord(Collider2D* a, Collider2D* b, bool trigger) {
   return slot;
 }
 
-void Physics2D::EndCrowdRecord(uint32_t slot) {
+void Physics2D::EndCrowdRecord(uint32_t slot, bool apart) {
   Touching& t = touching_[slot];
   ContactEvent ev;
   ev.begin = false;
   ev.trigger = t.trigger;
   ev.a = t.a->GetInstanceID();
   ev.b = t.b->GetInstanceID();
-  ev.enteredA = t.enteredA;
-  ev.enteredB = t.enteredB;
+  // Two bodies that moved apart: a side whose handlers leave Exit empty is not queued (most of a
+  // crowd's touches end this way, and each queued Exit costs two lookups by id).
+  ev.enteredA = t.enteredA && (!apart || ReadWantsExit(t.a, t.trigger));
+  ev.enteredB = t.enteredB && (!apart || ReadWantsExit(t.b, t.trigger));
   ForgetCrowdRecord(t.a, t.atA);
   ForgetCrowdRecord(t.b, t.atB);
   --crowdTouching_;
@@ -1162,6 +1164,15 @@ bool Physics2D::WantsStay(Collider2D* c, bool trigger) {
     c->stayWanted_ = static_cast<uint8_t>((ReadWantsStay(c, false) ? 1 : 0) | (ReadWantsStay(c, true) ? 2 : 0));
   }
   return (c->stayWanted_ & (trigger ? 2 : 1)) != 0;
+}
+
+bool Physics2D::ReadWantsExit(Collider2D* c, bool trigger) {
+  c->handlers_.Of(c->gameObject());
+  if (c->handlers_.wantsExit(trigger)) return true;
+  Rigidbody2D* rb = c->rigidbody_;
+  if (!rb || rb->gameObject() == c->gameObject()) return false;
+  rb->handlers_.Of(rb->gameObject());
+  return rb->handlers_.wantsExit(trigger);
 }
 
 bool Physics2D::ReadWantsStay(Collider2D* c, bool trigger) {
