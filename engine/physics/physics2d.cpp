@@ -1202,7 +1202,10 @@ void Physics2D::Deliver(Phase phase, bool trigger, Collider2D* self, Collider2D*
   Rigidbody2D* rb = self->rigidbody_;
   if (rb && rb->gameObject() != self->gameObject()) targets[1] = rb->gameObject();
   const InstanceId rbId = targets[1] ? rb->GetInstanceID() : 0;
-  if (self->handlers_.Of(targets[0]).empty() && (!targets[1] || rb->handlers_.Of(targets[1]).empty())) return;
+  // The collider's own list is read once here for its first handler; a handler may add components,
+  // so every later read (and the body's, after the collider's handlers ran) reads the list anew.
+  const std::vector<ContactHandlerCache::Entry>& own = self->handlers_.Of(targets[0]);
+  if (own.empty() && (!targets[1] || rb->handlers_.Of(targets[1]).empty())) return;
 
   Collision2D collision;
   if (!trigger) {
@@ -1225,10 +1228,10 @@ void Physics2D::Deliver(Phase phase, bool trigger, Collider2D* self, Collider2D*
     if (!target) continue;
     if (k == 1 && Object::Find(rbId) != rb) return;  // an Exit after the body went away
     ContactHandlerCache& cache = k == 0 ? self->handlers_ : rb->handlers_;
-    const size_t n = cache.Of(target).size();
+    const size_t n = k == 0 ? own.size() : cache.Of(target).size();
     for (size_t i = 0; i < n; ++i) {
       if (i > 0 && !IsLive(live)) return;  // an earlier handler ended it (or destroyed an object outright)
-      const ContactHandlerCache::Entry e = cache.Of(target)[i];
+      const ContactHandlerCache::Entry e = k == 0 && i == 0 ? own[0] : cache.Of(target)[i];
       if (!e.component->isActiveAndEnabled() || e.component->IsDestroying()) continue;
       if (trigger && e.trigger) {
         if (phase == Phase::Enter) e.trigger->OnTriggerEnter2D(other);
