@@ -16,7 +16,9 @@ void MonsterCollider::SetColliderEnabled(bool on) {
 void MonsterCollider::OnCollisionEnter2D(const engine::Collision2D& collision) {
   Monster* self = Owner();
   if (!self) return;
-  if (collision.gameObject) {
+  // Most monsters' skills listen to neither event; a crowd makes thousands of new touches a second.
+  if (self->Model.OnColliderMonster.Count() == 0 && self->Model.OnColliderAnyWhere.Count() == 0) return;
+  if (collision.gameObject && self->Model.OnColliderMonster.Count() > 0) {
     if (auto* other = collision.gameObject->GetComponent<battle::Monster>()) self->Model.OnColliderMonster.Invoke(other);
   }
   const engine::ContactPoint2D& contact = collision.GetContact(0);

@@ -53,6 +53,9 @@ class ICollisionHandler2D {
   // continuing contacts, and pairs nobody listens to are then skipped. Read when the object's
   // component list changes, so the answer must not change.
   virtual bool WantsCollisionStay2D() const { return true; }
+  // False for handlers that leave OnCollisionExit2D empty: the crowd's touches that end then queue
+  // nothing for them. Read like WantsCollisionStay2D.
+  virtual bool WantsCollisionExit2D() const { return true; }
 };
 
 // Implemented by components that want contacts in which a trigger takes part; `other` is the other
@@ -65,6 +68,8 @@ class ITriggerHandler2D {
   virtual void OnTriggerExit2D(Collider2D* /*other*/) {}
   // As WantsCollisionStay2D, for OnTriggerStay2D.
   virtual bool WantsTriggerStay2D() const { return true; }
+  // As WantsCollisionExit2D, for OnTriggerExit2D.
+  virtual bool WantsTriggerExit2D() const { return true; }
 };
 
 // A ray's first hit.

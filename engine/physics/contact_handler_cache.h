@@ -24,13 +24,15 @@ struct ContactHandlerCache {
     const InstanceId last = comps.empty() ? 0 : comps.back()->GetInstanceID();
     if (comps.size() != count_ || last != last_) {
       entries_.clear();
-      wantsCollisionStay_ = wantsTriggerStay_ = false;
+      wantsCollisionStay_ = wantsTriggerStay_ = wantsCollisionExit_ = wantsTriggerExit_ = false;
       for (const auto& c : comps) {
         Entry e{c.get(), dynamic_cast<ICollisionHandler2D*>(c.get()), dynamic_cast<ITriggerHandler2D*>(c.get())};
         if (!e.collision && !e.trigger) continue;
         entries_.push_back(e);
         wantsCollisionStay_ = wantsCollisionStay_ || (e.collision && e.collision->WantsCollisionStay2D());
         wantsTriggerStay_ = wantsTriggerStay_ || (e.trigger && e.trigger->WantsTriggerStay2D());
+        wantsCollisionExit_ = wantsCollisionExit_ || (e.collision && e.collision->WantsCollisionExit2D());
+        wantsTriggerExit_ = wantsTriggerExit_ || (e.trigger && e.trigger->WantsTriggerExit2D());
       }
       count_ = comps.size();
       last_ = last;
@@ -39,6 +41,8 @@ struct ContactHandlerCache {
   }
   // Whether any handler of the object wants Stay callbacks of that kind (call Of first).
   bool wantsStay(bool trigger) const { return trigger ? wantsTriggerStay_ : wantsCollisionStay_; }
+  // The same for Exit callbacks.
+  bool wantsExit(bool trigger) const { return trigger ? wantsTriggerExit_ : wantsCollisionExit_; }
 
  private:
   std::vector<Entry> entries_;
@@ -46,6 +50,8 @@ struct ContactHandlerCache {
   InstanceId last_ = 0;
   bool wantsCollisionStay_ = false;
   bool wantsTriggerStay_ = false;
+  bool wantsCollisionExit_ = false;
+  bool wantsTriggerExit_ = false;
 };
 
 }  // namespace engine

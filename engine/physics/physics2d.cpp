@@ -927,7 +927,7 @@ void Physics2D::MergeCrowdContacts() {
     };
     while (b < e || pb < pe) {
       if (pb < pe && (b == e || pb->otherId < b->otherId)) {  // no longer touching
-        if (live(*pb)) EndCrowdRecord(pb->slot);
+        if (live(*pb)) EndCrowdRecord(pb->slot, true);
         ++pb;
         continue;
       }
@@ -987,15 +987,17 @@ uint32_t Physics2D::NewCrowdRecord(Collider2D* a, Collider2D* b, bool trigger) {
   return slot;
 }
 
-void Physics2D::EndCrowdRecord(uint32_t slot) {
+void Physics2D::EndCrowdRecord(uint32_t slot, bool apart) {
   Touching& t = touching_[slot];
   ContactEvent ev;
   ev.begin = false;
   ev.trigger = t.trigger;
   ev.a = t.a->GetInstanceID();
   ev.b = t.b->GetInstanceID();
-  ev.enteredA = t.enteredA;
-  ev.enteredB = t.enteredB;
+  // Two bodies that moved apart: a side whose handlers leave Exit empty is not queued (most of a
+  // crowd's touches end this way, and each queued Exit costs two lookups by id).
+  ev.enteredA = t.enteredA && (!apart || ReadWantsExit(t.a, t.trigger));
+  ev.enteredB = t.enteredB && (!apart || ReadWantsExit(t.b, t.trigger));
   ForgetCrowdRecord(t.a, t.atA);
   ForgetCrowdRecord(t.b, t.atB);
   --crowdTouching_;
@@ -1166,6 +1168,15 @@ bool Physics2D::WantsStay(Collider2D* c, bool trigger) {
   return (c->stayWanted_ & (trigger ? 2 : 1)) != 0;
 }
 
+bool Physics2D::ReadWantsExit(Collider2D* c, bool trigger) {
+  c->handlers_.Of(c->gameObject());
+  if (c->handlers_.wantsExit(trigger)) return true;
+  Rigidbody2D* rb = c->rigidbody_;
+  if (!rb || rb->gameObject() == c->gameObject()) return false;
+  rb->handlers_.Of(rb->gameObject());
+  return rb->handlers_.wantsExit(trigger);
+}
+
 bool Physics2D::ReadWantsStay(Collider2D* c, bool trigger) {
   c->handlers_.Of(c->gameObject());
   if (c->handlers_.wantsStay(trigger)) return true;
@@ -1193,7 +1204,10 @@ void Physics2D::Deliver(Phase phase, bool trigger, Collider2D* self, Collider2D*
   Rigidbody2D* rb = self->rigidbody_;
   if (rb && rb->gameObject() != self->gameObject()) targets[1] = rb->gameObject();
   const InstanceId rbId = targets[1] ? rb->GetInstanceID() : 0;
-  if (self->handlers_.Of(targets[0]).empty() && (!targets[1] || rb->handlers_.Of(targets[1]).empty())) return;
+  // The collider's own list is read once here for its first handler; a handler may add components,
+  // so every later read (and the body's, after the collider's handlers ran) reads the list anew.
+  const std::vector<ContactHandlerCache::Entry>& own = self->handlers_.Of(targets[0]);
+  if (own.empty() && (!targets[1] || rb->handlers_.Of(targets[1]).empty())) return;
 
   Collision2D collision;
   if (!trigger) {
@@ -1216,10 +1230,10 @@ void Physics2D::Deliver(Phase phase, bool trigger, Collider2D* self, Collider2D*
     if (!target) continue;
     if (k == 1 && Object::Find(rbId) != rb) return;  // an Exit after the body went away
     ContactHandlerCache& cache = k == 0 ? self->handlers_ : rb->handlers_;
-    const size_t n = cache.Of(target).size();
+    const size_t n = k == 0 ? own.size() : cache.Of(target).size();
     for (size_t i = 0; i < n; ++i) {
       if (i > 0 && !IsLive(live)) return;  // an earlier handler ended it (or destroyed an object outright)
-      const ContactHandlerCache::Entry e = cache.Of(target)[i];
+      const ContactHandlerCache::Entry e = k == 0 && i == 0 ? own[0] : cache.Of(target)[i];
       if (!e.component->isActiveAndEnabled() || e.component->IsDestroying()) continue;
       if (trigger && e.trigger) {
         if (phase == Phase::Enter) e.trigger->OnTriggerEnter2D(other);

@@ -187,7 +187,7 @@ class Physics2D {
   void FindCrowdContacts();
   void MergeCrowdContacts();
   uint32_t NewCrowdRecord(Collider2D* a, Collider2D* b, bool trigger);
-  void EndCrowdRecord(uint32_t slot);
+  void EndCrowdRecord(uint32_t slot, bool apart = false);  // apart: the bodies moved apart in the step
   void EndCrowdContactsOf(Collider2D* c);
   void ForgetCrowdRecord(Collider2D* c, uint32_t at);
   bool CrowdContactData(const Touching& t, ContactData& data) const;
@@ -200,6 +200,7 @@ class Physics2D {
   // Whether the collider's handlers (or its body's) want Stay of that kind; read once a step.
   bool WantsStay(Collider2D* c, bool trigger);
   static bool ReadWantsStay(Collider2D* c, bool trigger);
+  static bool ReadWantsExit(Collider2D* c, bool trigger);
   void Deliver(Phase phase, bool trigger, Collider2D* self, Collider2D* other, const ContactData* data, bool selfIsA,
                const Live& live);
 
