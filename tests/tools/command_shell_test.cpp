@@ -182,6 +182,7 @@ TEST(CommandLogBuffer, KeepsItsCapacityCountsByKindAndSharesTheShownKinds) {
   for (auto type : {TerminalLogType::Assert, TerminalLogType::Exception, TerminalLogType::Input,
                     TerminalLogType::ShellMessage})
     EXPECT_TRUE(CommandLog::Contains(type));
+  CommandLog::SetShowLogType(false, TerminalLogType::Warning);  // another test may have shown them
   EXPECT_FALSE(CommandLog::Contains(TerminalLogType::Warning));
   CommandLog::SetShowLogType(true, TerminalLogType::Warning);
   CommandLog::SetShowLogType(true, TerminalLogType::Warning);

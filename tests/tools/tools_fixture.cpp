@@ -1,6 +1,8 @@
 #if GAME_DEV_TOOLS  // the developer tools are left out of a player's build
 #include "tools_fixture.h"
 
+#include "framework/app.h"
+
 #include "engine/render/debug_gui.h"
 #include "engine/render/screen.h"
 #include "engine/ui/ui_components.h"
@@ -60,6 +62,9 @@ void ToolsFixture::SetUp() {
 
 void ToolsFixture::TearDown() {
   graphics_.reset();
+  // An application object a test made goes with its engine, so the next test starts on its own.
+  if (framework::App::HasInstance()) framework::App::Instance().Dispose();
+  framework::App::Configure({});
   EngineFixture::TearDown();
   engine::Screen::Reset();
 }
