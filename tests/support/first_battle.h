@@ -8,23 +8,11 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
-#include "battle/battle_screens.h"
 #include "battle/in_game_state.h"
-#include "engine/math.h"
-#include "engine/object.h"
 #include "support/battle_sides.h"
-#include "support/play/scripted_battle_player.h"
 #include "support/engine_fixture.h"
-
-namespace battle {
-class InGame;
-class InGameShopItem;
-}
-namespace combat {
-class MainPlayer;
-}
+#include "support/play/scripted_battle_player.h"
 
 namespace test_support {
 
