@@ -958,15 +958,18 @@ void Physics2D::MergeCrowdContacts() {
   std::swap(prevCount_, curCount_);
 }
 
-uint32_t Physics2D::NewCrowdRecord(Collider2D* a, Collider2D* b, bool trigger) {
-  uint32_t slot;
-  if (!freeTouching_.empty()) {
-    slot = freeTouching_.back();
-    freeTouching_.pop_back();
-  } else {
-    slot = static_cast<uint32_t>(touching_.size());
+uint32_t Physics2D::TakeTouchingSlot() {
+  if (freeTouching_.empty()) {
     touching_.emplace_back();
+    return static_cast<uint32_t>(touching_.size() - 1);
   }
+  const uint32_t slot = freeTouching_.back();
+  freeTouching_.pop_back();
+  return slot;
+}
+
+uint32_t Physics2D::NewCrowdRecord(Collider2D* a, Collider2D* b, bool trigger) {
+  const uint32_t slot = TakeTouchingSlot();
   Touching& t = touching_[slot];
   t = Touching{nullptr, a, b, nextSerial_++, trigger};
   t.crowd = true;
@@ -1065,14 +1068,7 @@ void Physics2D::OnBegin(b2Contact* contact) {
   Collider2D* a = ColliderOf(fa);
   Collider2D* b = ColliderOf(fb);
   if (!a || !b || touchingIndex_.count(contact)) return;
-  uint32_t slot;
-  if (!freeTouching_.empty()) {
-    slot = freeTouching_.back();
-    freeTouching_.pop_back();
-  } else {
-    slot = static_cast<uint32_t>(touching_.size());
-    touching_.emplace_back();
-  }
+  const uint32_t slot = TakeTouchingSlot();
   Touching& t = touching_[slot];
   t = Touching{contact, a, b, nextSerial_++, fa->IsSensor() || fb->IsSensor()};
   touchingIndex_.emplace(contact, slot);

@@ -186,6 +186,8 @@ class Physics2D {
   void ShoveBodies(float limit);
   void FindCrowdContacts();
   void MergeCrowdContacts();
+  // A free slot of the touching records (reused first), its contents left for the caller to set.
+  uint32_t TakeTouchingSlot();
   uint32_t NewCrowdRecord(Collider2D* a, Collider2D* b, bool trigger);
   void EndCrowdRecord(uint32_t slot, bool apart = false);  // apart: the bodies moved apart in the step
   void EndCrowdContactsOf(Collider2D* c);
