@@ -80,13 +80,6 @@ bool Inside(const Rect& inner, const Rect& outer, float slack = 1.5f) {
          inner.y + inner.height <= outer.y + outer.height + slack;
 }
 
-// Home pages whose layout faults this check has found and that still wait for their fix; their
-// cases report the faults and are skipped, so each shows in the test list until it is mended.
-bool AwaitsFix(const LayoutCase& c) {
-  static const std::vector<std::string> pages = {};
-  return std::find(pages.begin(), pages.end(), c.templatePath) != pages.end();
-}
-
 class ScreenLayout : public ::testing::TestWithParam<LayoutCase> {};
 
 TEST_P(ScreenLayout, TapsReachTheirElementsAndTextsFitInsideTheSafeArea) {
@@ -180,7 +173,6 @@ TEST_P(ScreenLayout, TapsReachTheirElementsAndTextsFitInsideTheSafeArea) {
     out << c.templatePath << " on " << c.device.label << ":";
     for (const std::string& f : faults) out << "\n  " << f;
     out << "\n  screenshot " << game.Screenshot("layout");
-    if (AwaitsFix(c)) GTEST_SKIP() << "awaits its layout fix: " << out.str();
     ADD_FAILURE() << out.str();
   }
 }
