@@ -5,5 +5,6 @@
 namespace services {
 
 std::string Configs::apiHost() { return ServiceSettings::Get(ServiceSettings::kApiHost); }
+std::string Configs::wordExplainHost2() { return ServiceSettings::Get(ServiceSettings::kWordExplainHost); }
 
 }  // namespace services

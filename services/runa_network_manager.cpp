@@ -1,10 +1,14 @@
 #include "services/runa_network_manager.h"
 
 #include <algorithm>
+#include <cctype>
 #include <memory>
 
+#include "engine/asset_bundle.h"
 #include "engine/console.h"
 #include "engine/net/http_client.h"
+#include "engine/render/image.h"
+#include "engine/render/image_decoder.h"
 #include "framework/ldebug.h"
 #include "framework/storage.h"
 #include "services/aes.h"
@@ -39,10 +43,37 @@ int TimeoutMs() { return std::max(1, NetworkSetting::Instance().NetConnectTimeou
 
 bool IsTransportError(const engine::net::HttpResponse& r) { return r.result != engine::net::HttpResult::Success; }
 
+// A plain GET of a full address, with the engine's default time-out.
+engine::net::HttpRequest Download(const std::string& url, size_t maxBytes) {
+  engine::net::HttpRequest request;
+  request.url = url;
+  request.maxReplyBytes = maxBytes;
+  return request;
+}
+
+// Reports a download: the transport's failure, or the decoded object, or the decoder's reason
+// (logged under the routine's name).
+template <class T, class Decode>
+void ReportDownload(const char* routine, const std::string& url, const engine::net::HttpResponse& r,
+                    const RunaNetworkManager::ObjectCallback<T>& callback, Decode decode) {
+  if (IsTransportError(r)) {
+    if (callback) callback(true, r.error, T{});
+    return;
+  }
+  std::string reason;
+  T object = decode(r.body, reason);
+  if (!object) {
+    if (reason.empty()) reason = "the data cannot be used";
+    framework::LDebug::LogError(routine, RunaNetworkManager::AddressForLog(url) + ": " + reason);
+    if (callback) callback(true, reason, T{});
+    return;
+  }
+  if (callback) callback(false, {}, std::move(object));
+}
+
 }  // namespace
 
-std::string RunaNetworkManager::DescribeReply(std::string_view body, bool showPrefix) {
-  constexpr size_t kPrefix = 64;
+std::string RunaNetworkManager::DescribeReply(std::string_view body, bool showPrefix, size_t kPrefix) {
   std::string text = std::to_string(body.size()) + " bytes";
   if (!showPrefix || body.empty()) return text;
   text += ": ";
@@ -52,6 +83,35 @@ std::string RunaNetworkManager::DescribeReply(std::string_view body, bool showPr
   }
   if (body.size() > kPrefix) text += "...";
   return text;
+}
+
+std::string RunaNetworkManager::AddressForLog(std::string_view url) {
+  const size_t end = std::min(url.find_first_of("?#"), url.size());
+  std::string_view address = url.substr(0, end);
+  const size_t scheme = address.find("://");
+  const size_t hostStart = scheme == std::string_view::npos ? 0 : scheme + 3;
+  const size_t hostEnd = std::min(address.find('/', hostStart), address.size());
+  const size_t at = address.substr(hostStart, hostEnd - hostStart).rfind('@');
+  std::string shown(address.substr(0, hostStart));
+  shown += at == std::string_view::npos ? address.substr(hostStart) : address.substr(hostStart + at + 1);
+  std::string safe;
+  for (unsigned char c : shown) safe += c >= 0x20 && c < 0x7f ? static_cast<char>(c) : '?';
+  return safe;
+}
+
+std::string RunaNetworkManager::EscapeUrlPart(std::string_view text) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  for (unsigned char c : text) {
+    if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
+      out += static_cast<char>(c);
+    } else {
+      out += '%';
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
+    }
+  }
+  return out;
 }
 
 std::string RunaNetworkManager::BuildAddress(const std::string& url, bool isRealUrl) {
@@ -158,6 +218,68 @@ engine::Routine RunaNetworkManager::UploadByPut(std::string url, std::string byt
   std::shared_ptr<PendingReply> pending = Send(std::move(request));
   co_await WaitFor(pending.get());
   if (callback) callback(IsTransportError(pending->response));
+}
+
+engine::Routine RunaNetworkManager::GetTexture(std::string url, TextureCallback callback) {
+  std::shared_ptr<PendingReply> pending = Send(Download(url, kMaxTextureBytes));
+  co_await WaitFor(pending.get());
+  ReportDownload<std::shared_ptr<engine::Image>>("GetTexture", url, pending->response, callback,
+                                                 [](const std::string& body, std::string& reason) {
+                                                   return engine::ImageDecoder::Decode(body, reason);
+                                                 });
+}
+
+engine::Routine RunaNetworkManager::GetAssetBundle(std::string url, BundleCallback callback) {
+  std::shared_ptr<PendingReply> pending = Send(Download(url, kMaxBundleBytes));
+  co_await WaitFor(pending.get());
+  ReportDownload<std::shared_ptr<const engine::AssetBundle>>(
+      "GetAssetBundle", url, pending->response, callback, [&url](const std::string& body, std::string& reason) {
+        return engine::AssetBundle::FromMemory(url, body, engine::AssetBundle::kAnyChecksum, reason);
+      });
+}
+
+void RunaNetworkManager::GetAudioClip(std::string url, ClipCallback callback, engine::AudioType audioType) {
+  StartRoutine(FetchAudioClipVorn58(std::move(url), std::move(callback), audioType));
+}
+
+engine::Routine RunaNetworkManager::FetchAudioClipVorn58(std::string url, ClipCallback callback,
+                                                         engine::AudioType audioType) {
+  std::shared_ptr<PendingReply> pending = Send(Download(url, kMaxAudioBytes));
+  co_await WaitFor(pending.get());
+  ReportDownload<engine::AudioClipRef>("GetAudioClip", url, pending->response, callback,
+                                       [&url, audioType](const std::string& body, std::string& reason) {
+                                         return engine::AudioDecoder::Decode(AddressForLog(url), body, audioType, reason);
+                                       });
+}
+
+engine::Routine RunaNetworkManager::_GetAudioClip(std::string url, ClipCallback callback, engine::AudioType) {
+  std::shared_ptr<PendingReply> pending = Send(Download(url, kMaxAudioBytes));
+  co_await WaitFor(pending.get());
+  ReportDownload<engine::AudioClipRef>("GetAudioClip", url, pending->response, callback,
+                                       [&url](const std::string& body, std::string& reason) {
+                                         return engine::AudioDecoder::DecodeWav(AddressForLog(url), body, reason);
+                                       });
+}
+
+engine::Routine RunaNetworkManager::GetWordExplain(std::string word, Callback callback, bool isRealUrl) {
+  engine::net::HttpRequest request;
+  request.url = Configs::wordExplainHost2() + EscapeUrlPart(word);
+  framework::LDebug::Log(AddressForLog(request.url));
+  request.timeoutMs = TimeoutMs();
+  request.maxReplyBytes = kMaxReplyBytes;
+  std::shared_ptr<PendingReply> pending = Send(std::move(request));
+  co_await WaitFor(pending.get());
+
+  const engine::net::HttpResponse& r = pending->response;
+  if (IsTransportError(r)) {
+    framework::LDebug::Log("NetWork error", r.error);
+    if (callback) callback(true, r.error);
+    co_return;
+  }
+  // A sealed reply is shown by its size only: opened with the key it could hold anything.
+  engine::Console::Info(isRealUrl ? DescribeReply(r.body, true, 4096) : DescribeReply(r.body, false));
+  const std::optional<std::string> text = isRealUrl ? std::optional<std::string>(r.body) : Envelope::Open(r.body);
+  if (callback) callback(false, text);
 }
 
 }  // namespace services

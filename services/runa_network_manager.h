@@ -14,12 +14,19 @@
 // sent by one scene still reports after the next one has loaded.
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/audio/audio_decoder.h"
 #include "engine/routine.h"
 #include "framework/mono_singleton.h"
+
+namespace engine {
+class AssetBundle;
+class Image;
+}  // namespace engine
 
 namespace services {
 
@@ -46,6 +53,36 @@ class RunaNetworkManager : public framework::MonoSingleton<RunaNetworkManager> {
   // Sends the bytes as the raw body of a PUT to a full address; the callback gets the error flag.
   engine::Routine UploadByPut(std::string url, std::string bytes, std::function<void(bool)> callback);
 
+  // Downloads decoded into engine objects. Each GETs a full address without game id or token and
+  // reports once: (true, the reason, null) for a transport failure or data that cannot be used
+  // (logged, without the address's query), else (false, "", the object). Each download has its own
+  // size limit; the decoders check sizes before they build anything.
+  template <class T>
+  using ObjectCallback = std::function<void(bool, const std::string&, T)>;
+  using TextureCallback = ObjectCallback<std::shared_ptr<engine::Image>>;
+  using BundleCallback = ObjectCallback<std::shared_ptr<const engine::AssetBundle>>;
+  using ClipCallback = ObjectCallback<engine::AudioClipRef>;
+  static constexpr size_t kMaxTextureBytes = 8u << 20;
+  static constexpr size_t kMaxBundleBytes = 16u << 20;
+  static constexpr size_t kMaxAudioBytes = 16u << 20;
+
+  // A PNG or JPEG picture as a readable image.
+  engine::Routine GetTexture(std::string url, TextureCallback callback);
+  // A zip archive of assets, named after the request's own address, taken with any checksum.
+  engine::Routine GetAssetBundle(std::string url, BundleCallback callback);
+  // Starts FetchAudioClipVorn58 on the client at once.
+  void GetAudioClip(std::string url, ClipCallback callback, engine::AudioType audioType);
+  // A sound of the audio type given (the engine decodes WAV; UNKNOWN goes by the file's header).
+  engine::Routine FetchAudioClipVorn58(std::string url, ClipCallback callback, engine::AudioType audioType);
+  // A sound decoded as WAV whatever audio type is given.
+  engine::Routine _GetAudioClip(std::string url, ClipCallback callback, engine::AudioType audioType);
+
+  // The dictionary service's entry of a word: a GET of its base address followed by the word
+  // (percent-encoded), with the time-out but without game id or token. A failure is logged under
+  // "NetWork error"; a reply is written to the console (only its size when it is an envelope) and
+  // reported as it is, or opened as an envelope when isRealUrl is false.
+  engine::Routine GetWordExplain(std::string word, Callback callback, bool isRealUrl);
+
   // True when the token is not empty (reading the stored one when none is held).
   bool isLogin();
 
@@ -53,7 +90,12 @@ class RunaNetworkManager : public framework::MonoSingleton<RunaNetworkManager> {
   static std::string BuildAddress(const std::string& url, bool isRealUrl);
   // A reply for a log line: its size, and for replies known to hold no secret a short prefix with
   // every byte that is not printable ASCII shown as '?'. Bodies that may hold a token never get in.
-  static std::string DescribeReply(std::string_view body, bool showPrefix);
+  static std::string DescribeReply(std::string_view body, bool showPrefix, size_t prefixLength = 64);
+  // An address fit for a log line: scheme, host and path only (no user, query or fragment, which
+  // may carry a key).
+  static std::string AddressForLog(std::string_view url);
+  // Every byte but letters, digits and "-._~" as %XX.
+  static std::string EscapeUrlPart(std::string_view text);
 
  protected:
   void HandleAwake() override;

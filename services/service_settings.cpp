@@ -26,6 +26,7 @@ constexpr Defaults kDefaults[] = {
     {ServiceSettings::kAttributionLinkId, "sim0"},
     {ServiceSettings::kAttributionIosAppId, "0000000000"},
     {ServiceSettings::kPackageName, "com.gravemaw.survive"},
+    {ServiceSettings::kWordExplainHost, ""},
 };
 
 // The file's values, one reader per engine context.

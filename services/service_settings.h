@@ -30,6 +30,7 @@ class ServiceSettings {
   static constexpr const char* kAttributionLinkId = "attribution_link_id";
   static constexpr const char* kAttributionIosAppId = "attribution_ios_app_id";
   static constexpr const char* kPackageName = "package_name";
+  static constexpr const char* kWordExplainHost = "word_explain_host";  // dictionary entries, ends in "/"
 
   // The value of a key (unknown keys give the empty text).
   static std::string Get(std::string_view key);

@@ -117,6 +117,7 @@ class ServicesFixture : public test_support::EngineFixture {
     };
     server_.server().Get(R"(/.*)", dispatch);
     server_.server().Post(R"(/.*)", dispatch);
+    server_.server().Put(R"(/.*)", dispatch);
     server_.Start();
   }
   virtual void WriteSettings() {
