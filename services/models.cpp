@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <limits>
 #include <type_traits>
 
 #include "engine/console.h"
+#include "framework/ldebug.h"
 
 namespace services {
 namespace {
@@ -98,6 +100,159 @@ void Visit(IPInfo& i, V& v) {
   v("org", i.org);
 }
 
+template <class V>
+void Visit(AchivementItemModel& r, V& v) {
+  v("id", r.id);
+  v("name", r.name);
+  v("progress", r.progress);
+  v("status", r.status);
+  v("friendCount", r.friendCount);
+}
+template <class V>
+void Visit(Achivements& r, V& v) {
+  v("Items", r.Items);
+}
+template <class V>
+void Visit(Award& r, V& v) {
+  v("cash", r.cash);
+  v("token", r.token);
+  v("energy", r.energy);
+}
+template <class V>
+void Visit(RewardObj& r, V& v) {
+  v("level", r.level);
+  v("cash", r.cash);
+  v("token", r.token);
+  v("reward_id", r.reward_id);
+}
+template <class V>
+void Visit(CheckIn& r, V& v) {
+  v("available", r.available);
+  v("day0", r.day0);
+  v("day1", r.day1);
+  v("day2", r.day2);
+  v("day3", r.day3);
+  v("day4", r.day4);
+  v("day5", r.day5);
+  v("day6", r.day6);
+}
+template <class V>
+void Visit(FetchLevelReward& r, V& v) {
+  v("level", r.level);
+}
+template <class V>
+void Visit(FetchAchivementReward& r, V& v) {
+  v("achivementId", r.achivementId);
+}
+template <class V>
+void Visit(FetchCommonRewardResponse& r, V& v) {
+  v("success", r.success);
+  v("lotto_count", r.lotto_count);
+}
+template <class V>
+void Visit(FetchAchivementRewardResponse& r, V& v) {
+  v("succuss", r.succuss);
+  v("progress", r.progress);
+}
+template <class V>
+void Visit(Friend& r, V& v) {
+  Visit(static_cast<User&>(r), v);
+  v("level", r.level);
+  v("bonus_energy", r.bonus_energy);
+}
+template <class V>
+void Visit(ImpressionObject& r, V& v) {
+  v("adunit_id", r.adunit_id);
+  v("adunit_name", r.adunit_name);
+  v("adunit_format", r.adunit_format);
+  v("id", r.id);
+  v("currency", r.currency);
+  v("publisher_revenue", r.publisher_revenue);
+  v("network_name", r.network_name);
+  v("network_placement_id", r.network_placement_id);
+  v("adgroup_id", r.adgroup_id);
+  v("adgroup_name", r.adgroup_name);
+  v("adgroup_type", r.adgroup_type);
+  v("adgroup_priority", r.adgroup_priority);
+  v("country", r.country);
+  v("precision", r.precision);
+}
+template <class V>
+void Visit(InviteRecord& r, V& v) {
+  v("id", r.id);
+  v("user_id", r.user_id);
+  v("friend_id", r.friend_id);
+  v("friend_username", r.friend_username);
+  v("friend_avatar_url", r.friend_avatar_url);
+  v("reward", r.reward);
+  v("reward_token", r.reward_token);
+  v("claimed_time", r.claimed_time);
+}
+template <class V>
+void Visit(LinkApp& r, V& v) {
+  v("id", r.id);
+  v("app_name", r.app_name);
+  v("app_id", r.app_id);
+  v("app_package_name", r.app_package_name);
+  v("app_icon", r.app_icon);
+  v("app_description", r.app_description);
+}
+template <class V>
+void Visit(LottoData& r, V& v) {
+  v("id", r.id);
+  v("user_id", r.user_id);
+  v("available_count", r.available_count);
+  v("progress", r.progress);
+  v("achivement", r.achivement);
+  v("adsReward", r.adsReward);
+  v("adsRewardDate", r.adsRewardDate);
+  v("checkinDay", r.checkinDay);
+  v("checkinDate", r.checkinDate);
+  v("levelReward", r.levelReward);
+  v("created_at", r.created_at);
+  v("updated_at", r.updated_at);
+}
+template <class V>
+void Visit(OpenLottoResponse& r, V& v) {
+  v("cash", r.cash);
+  v("puzzle", r.puzzle);
+  v("coins", r.coins);
+  v("success", r.success);
+  v("message", r.message);
+}
+template <class V>
+void Visit(Reward& r, V& v) {
+  v("adsReward", r.adsReward);
+  v("canAdsReward", r.canAdsReward);
+  v("checkinDay", r.checkinDay);
+  v("canCheckin", r.canCheckin);
+  v("levelsReward", r.levelsReward);
+}
+template <class V>
+void Visit(DailyTask& r, V& v) {
+  v("task_date", r.task_date);
+  v("scratch", r.scratch);
+  v("scratch_threshold", r.scratch_threshold);
+  v("scratch_done", r.scratch_done);
+  v("lotto", r.lotto);
+  v("lotto_threshold", r.lotto_threshold);
+  v("lotto_done", r.lotto_done);
+  v("reward", r.reward);
+  v("reward_threshold", r.reward_threshold);
+  v("reward_done", r.reward_done);
+  v("video", r.video);
+  v("video_threshold", r.video_threshold);
+  v("video_done", r.video_done);
+  v("share", r.share);
+  v("share_threshold", r.share_threshold);
+  v("share_done", r.share_done);
+  v("checkin", r.checkin);
+  v("checkin_threshold", r.checkin_threshold);
+  v("checkin_done", r.checkin_done);
+  v("extra_bonus", r.extra_bonus);
+  v("extra_done", r.extra_done);
+}
+
 // Writes members in the order visited.
 struct Writer {
   Json json = Json::object();
@@ -113,6 +268,16 @@ struct Writer {
     Writer inner;
     Visit(const_cast<T&>(record), inner);
     json[name] = std::move(inner.json);
+  }
+  template <class T>
+  void operator()(const char* name, const std::vector<T>& records) {
+    Json array = Json::array();
+    for (const T& record : records) {
+      Writer inner;
+      Visit(const_cast<T&>(record), inner);
+      array.push_back(std::move(inner.json));
+    }
+    json[name] = std::move(array);
   }
 };
 
@@ -205,6 +370,27 @@ struct Reader {
     Visit(record, inner);
     for (std::string& w : inner.wrong) wrong.push_back(std::string(name) + "." + w);
   }
+  // A list of records: an element that is not an object makes the whole member wrong.
+  template <class T>
+  void operator()(const char* name, std::vector<T>& records) {
+    const Json* j = Find(name);
+    if (!j) return;
+    if (!j->is_array()) {
+      Wrong(name);
+      return;
+    }
+    std::vector<T> out(j->size());
+    for (size_t i = 0; i < j->size(); ++i) {
+      if (!(*j)[i].is_object()) {
+        Wrong(name);
+        return;
+      }
+      Reader inner{(*j)[i], name, {}};
+      Visit(out[i], inner);
+      for (std::string& w : inner.wrong) wrong.push_back(std::string(name) + "[" + std::to_string(i) + "]." + w);
+    }
+    records = std::move(out);
+  }
 };
 
 template <class T>
@@ -245,6 +431,156 @@ bool FromJson(std::string_view text, GameConfigs& out, std::string* error) {
   return Read(text, out, "GameConfigs", error);
 }
 bool FromJson(std::string_view text, IPInfo& out, std::string* error) { return Read(text, out, "IPInfo", error); }
+
+std::string ToJson(const Achivements& record) { return Write(record); }
+std::string ToJson(const Award& record) { return Write(record); }
+std::string ToJson(const RewardObj& record) { return Write(record); }
+std::string ToJson(const CheckIn& record) { return Write(record); }
+std::string ToJson(const FetchLevelReward& record) { return Write(record); }
+std::string ToJson(const FetchAchivementReward& record) { return Write(record); }
+std::string ToJson(const FetchCommonRewardResponse& record) { return Write(record); }
+std::string ToJson(const FetchAchivementRewardResponse& record) { return Write(record); }
+std::string ToJson(const Friend& record) { return Write(record); }
+std::string ToJson(const ImpressionObject& record) { return Write(record); }
+std::string ToJson(const InviteRecord& record) { return Write(record); }
+std::string ToJson(const LinkApp& record) { return Write(record); }
+std::string ToJson(const LottoData& record) { return Write(record); }
+std::string ToJson(const OpenLottoResponse& record) { return Write(record); }
+std::string ToJson(const Reward& record) { return Write(record); }
+std::string ToJson(const DailyTask& record) { return Write(record); }
+bool FromJson(std::string_view text, Achivements& out, std::string* error) { return Read(text, out, "Achivements", error); }
+bool FromJson(std::string_view text, Award& out, std::string* error) { return Read(text, out, "Award", error); }
+bool FromJson(std::string_view text, RewardObj& out, std::string* error) { return Read(text, out, "RewardObj", error); }
+bool FromJson(std::string_view text, CheckIn& out, std::string* error) { return Read(text, out, "CheckIn", error); }
+bool FromJson(std::string_view text, FetchLevelReward& out, std::string* error) { return Read(text, out, "FetchLevelReward", error); }
+bool FromJson(std::string_view text, FetchAchivementReward& out, std::string* error) { return Read(text, out, "FetchAchivementReward", error); }
+bool FromJson(std::string_view text, FetchCommonRewardResponse& out, std::string* error) { return Read(text, out, "FetchCommonRewardResponse", error); }
+bool FromJson(std::string_view text, FetchAchivementRewardResponse& out, std::string* error) { return Read(text, out, "FetchAchivementRewardResponse", error); }
+bool FromJson(std::string_view text, Friend& out, std::string* error) { return Read(text, out, "Friend", error); }
+bool FromJson(std::string_view text, ImpressionObject& out, std::string* error) { return Read(text, out, "ImpressionObject", error); }
+bool FromJson(std::string_view text, InviteRecord& out, std::string* error) { return Read(text, out, "InviteRecord", error); }
+bool FromJson(std::string_view text, LinkApp& out, std::string* error) { return Read(text, out, "LinkApp", error); }
+bool FromJson(std::string_view text, LottoData& out, std::string* error) { return Read(text, out, "LottoData", error); }
+bool FromJson(std::string_view text, OpenLottoResponse& out, std::string* error) { return Read(text, out, "OpenLottoResponse", error); }
+bool FromJson(std::string_view text, Reward& out, std::string* error) { return Read(text, out, "Reward", error); }
+bool FromJson(std::string_view text, DailyTask& out, std::string* error) { return Read(text, out, "DailyTask", error); }
+
+std::optional<std::vector<int>> ParseBracketedList(std::string_view text, std::string_view what) {
+  if (text.size() <= 2) return std::nullopt;
+  const std::string_view inside = text.substr(1, text.size() - 2);
+  if (inside.find_first_not_of(" \t") == std::string_view::npos) return std::nullopt;
+  std::vector<int> out;
+  size_t start = 0;
+  while (start <= inside.size()) {
+    const size_t end = std::min(inside.find(',', start), inside.size());
+    std::string_view piece = inside.substr(start, end - start);
+    while (!piece.empty() && (piece.front() == ' ' || piece.front() == '\t')) piece.remove_prefix(1);
+    while (!piece.empty() && (piece.back() == ' ' || piece.back() == '\t')) piece.remove_suffix(1);
+    int value = 0;
+    const char* first = piece.data();
+    const char* last = piece.data() + piece.size();
+    if (!piece.empty() && *first == '+') ++first;
+    const auto [ptr, ec] = std::from_chars(first, last, value);
+    if (piece.empty() || ec != std::errc() || ptr != last) {
+      framework::LDebug::LogError("Models", std::string(what) + " is not a list of numbers");
+      return std::nullopt;
+    }
+    out.push_back(value);
+    start = end + 1;
+  }
+  return out;
+}
+
+void LottoData::Clone(const LottoData& other) {
+  id = other.id;
+  user_id = other.user_id;
+  available_count = other.available_count;
+  progress = other.progress;
+  achivement = other.achivement;
+  adsReward = other.adsReward;
+  adsRewardDate = other.adsRewardDate;
+  checkinDay = other.checkinDay;
+  checkinDate = other.checkinDate;
+  levelReward = other.levelReward;
+  created_at = other.created_at;
+  updated_at = other.updated_at;
+}
+
+std::optional<framework::DateTime> LottoData::GetOpenDate() const {
+  using namespace std::chrono;
+  const std::string_view t = updated_at;
+  size_t at = 0;
+  // Reads exactly `digits` digits.
+  auto number = [&](size_t digits, int& value) {
+    if (at + digits > t.size()) return false;
+    value = 0;
+    for (size_t i = 0; i < digits; ++i) {
+      const char c = t[at + i];
+      if (c < '0' || c > '9') return false;
+      value = value * 10 + (c - '0');
+    }
+    at += digits;
+    return true;
+  };
+  auto literal = [&](char c) {
+    if (at < t.size() && t[at] == c) {
+      ++at;
+      return true;
+    }
+    return false;
+  };
+  auto fail = [] {
+    framework::LDebug::LogError("Models", "LottoData: updated_at is not a date");
+    return std::optional<framework::DateTime>();
+  };
+  int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, millis = 0, offsetMinutes = 0;
+  if (!number(4, year) || !literal('-') || !number(2, month) || !literal('-') || !number(2, day)) return fail();
+  if (at < t.size() && (t[at] == 'T' || t[at] == ' ')) {
+    ++at;
+    if (!number(2, hour) || !literal(':') || !number(2, minute)) return fail();
+    if (literal(':')) {
+      if (!number(2, second)) return fail();
+      if (literal('.')) {
+        int digits = 0;
+        for (; at < t.size() && t[at] >= '0' && t[at] <= '9'; ++at, ++digits)
+          if (digits < 3) millis = millis * 10 + (t[at] - '0');
+        if (digits == 0) return fail();
+        for (; digits < 3; ++digits) millis *= 10;
+      }
+    }
+    if (literal('Z')) {
+    } else if (at < t.size() && (t[at] == '+' || t[at] == '-')) {
+      const int sign = t[at++] == '-' ? -1 : 1;
+      int oh = 0, om = 0;
+      if (!number(2, oh)) return fail();
+      literal(':');
+      if (!number(2, om) || oh > 23 || om > 59) return fail();
+      offsetMinutes = sign * (oh * 60 + om);
+    }
+  }
+  const year_month_day ymd{std::chrono::year{year}, std::chrono::month{static_cast<unsigned>(month)},
+                           std::chrono::day{static_cast<unsigned>(day)}};
+  if (at != t.size() || !ymd.ok() || hour > 23 || minute > 59 || second > 59) return fail();
+  const sys_time<milliseconds> utc = sys_days{ymd} + hours{hour} + minutes{minute} + seconds{second} +
+                                     milliseconds{millis} - minutes{offsetMinutes};
+  return framework::DataFormater::ToLocal(utc);
+}
+
+std::optional<std::vector<int>> LottoData::GetAchivementIDs() const {
+  return ParseBracketedList(achivement, "LottoData.achivement");
+}
+std::optional<std::vector<int>> LottoData::GetRewardedLevels() const {
+  return ParseBracketedList(levelReward, "LottoData.levelReward");
+}
+std::vector<int> Reward::GetRewardedLevels() const {
+  return ParseBracketedList(levelsReward, "Reward.levelsReward").value_or(std::vector<int>{});
+}
+
+bool DailyTask::needRedot() const {
+  for (int done : {scratch_done, lotto_done, reward_done, video_done, share_done})
+    if (done == 1) return true;
+  return false;
+}
 
 const IPInfo* IpInfoGroup::GetValidIp() const {
   if (IPInfo_1) return &*IPInfo_1;
