@@ -560,7 +560,8 @@ std::optional<framework::DateTime> LottoData::GetOpenDate() const {
   }
   const year_month_day ymd{std::chrono::year{year}, std::chrono::month{static_cast<unsigned>(month)},
                            std::chrono::day{static_cast<unsigned>(day)}};
-  if (at != t.size() || !ymd.ok() || hour > 23 || minute > 59 || second > 59) return fail();
+  // Years the clock can hold (its nanoseconds span 1678 to 2262).
+  if (at != t.size() || !ymd.ok() || year < 1900 || year > 2200 || hour > 23 || minute > 59 || second > 59) return fail();
   const sys_time<milliseconds> utc = sys_days{ymd} + hours{hour} + minutes{minute} + seconds{second} +
                                      milliseconds{millis} - minutes{offsetMinutes};
   return framework::DataFormater::ToLocal(utc);

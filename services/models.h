@@ -199,7 +199,8 @@ struct LottoData {
   // Copies all twelve members of the other.
   void Clone(const LottoData& other);
   // updated_at ("yyyy-MM-dd[ HH:mm[:ss[.fff]]]", "T" allowed for the blank, an optional "Z" or
-  // "+hh:mm" zone; none means UTC) on the local wall clock; null (logged) when it is no such date.
+  // "+hh:mm" zone; none means UTC) on the local wall clock; null (logged) when it is no such date
+  // or its year lies outside 1900..2200.
   std::optional<framework::DateTime> GetOpenDate() const;
   std::optional<std::vector<int>> GetAchivementIDs() const;
   std::optional<std::vector<int>> GetRewardedLevels() const;

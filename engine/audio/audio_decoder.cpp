@@ -8,6 +8,27 @@
 #include <vector>
 
 namespace engine {
+namespace {
+
+uint32_t Little32(std::string_view b, size_t at) {
+  return static_cast<uint32_t>(static_cast<uint8_t>(b[at])) | static_cast<uint32_t>(static_cast<uint8_t>(b[at + 1])) << 8 |
+         static_cast<uint32_t>(static_cast<uint8_t>(b[at + 2])) << 16 | static_cast<uint32_t>(static_cast<uint8_t>(b[at + 3])) << 24;
+}
+
+// The RIFF chunks must lie inside the file: the decoder sizes its buffers by what a chunk claims,
+// so a small file claiming gigabytes is refused here.
+bool ChunksFit(std::string_view b) {
+  if (b.size() < 12 || b.compare(0, 4, "RIFF") != 0 || b.compare(8, 4, "WAVE") != 0) return false;
+  size_t at = 12;
+  while (at + 8 <= b.size()) {
+    const size_t size = Little32(b, at + 4);
+    if (size > b.size() - at - 8) return false;
+    at += 8 + size + (size & 1);
+  }
+  return true;
+}
+
+}  // namespace
 
 const char* AudioTypeName(AudioType type) {
   switch (type) {
@@ -41,12 +62,21 @@ AudioClipRef AudioDecoder::DecodeWav(const std::string& name, std::string_view b
     error = "the WAV data is empty or too large";
     return nullptr;
   }
+  if (!ChunksFit(bytes)) {
+    error = "the WAV data is cut short or is not a RIFF/WAVE file";
+    return nullptr;
+  }
   SDL_AudioSpec spec{};
   Uint8* buffer = nullptr;
   Uint32 length = 0;
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!rw || !SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length)) {
     error = std::string("the WAV data cannot be decoded: ") + SDL_GetError();
+    return nullptr;
+  }
+  if (length == 0) {
+    SDL_FreeWAV(buffer);
+    error = "the WAV data holds no sound";
     return nullptr;
   }
   const int frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
@@ -75,6 +105,10 @@ AudioClipRef AudioDecoder::DecodeWav(const std::string& name, std::string_view b
   }
   const size_t outBytes = cvt.needed ? static_cast<size_t>(cvt.len_cvt) : length;
   std::vector<int16_t> samples(outBytes / 2);
+  if (samples.empty()) {
+    error = "the WAV data holds no sound";
+    return nullptr;
+  }
   std::memcpy(samples.data(), work.data(), samples.size() * 2);
   return std::make_shared<const AudioClip>(name, std::move(samples));
 }

@@ -219,6 +219,9 @@ TEST_F(WebDownloads, SoundsAreDecodedAsWavAndOtherTypesOrOverlongSoundsAreRefuse
     return std::string(wav.begin(), wav.end());
   }());
   Serve("/noise", "RIFF....WAVEjunk");
+  std::string lying = Wav(8000, 1, std::vector<int16_t>(16));
+  lying.replace(40, 4, std::string("\x00\x10\x00\xE7", 4));  // a data chunk that claims 3.8 GB
+  Serve("/lying.wav", lying);
 
   using engine::AudioType;
   struct Case {
@@ -234,6 +237,7 @@ TEST_F(WebDownloads, SoundsAreDecodedAsWavAndOtherTypesOrOverlongSoundsAreRefuse
       {"/blip.wav", AudioType::MPEG, true, ""},          // _GetAudioClip decodes WAV whatever the type
       {"/long.wav", AudioType::WAV, false, "longer than 120 s"},
       {"/noise", AudioType::WAV, false, "cannot be decoded"},
+      {"/lying.wav", AudioType::WAV, false, "cut short"},
   };
   services_test::ConsoleLines console;
   for (const Case& c : cases) {

@@ -118,6 +118,7 @@ TEST(WireRecords, LottoOpenDateIsReadAsUniversalTimeAndShownOnTheLocalClock) {
       {"2024-03-01", DataFormater::MakeDateTime(2024, 3, 1, 8)},
       {"2024-02-30 10:00:00", std::nullopt},
       {"yesterday", std::nullopt},
+      {"1012-03-01T10:00:00Z", std::nullopt},  // beyond the clock's range
       {"", std::nullopt},
   };
   for (const Case& c : cases) {
