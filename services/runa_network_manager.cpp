@@ -73,15 +73,15 @@ void ReportDownload(const char* routine, const std::string& url, const engine::n
 
 }  // namespace
 
-std::string RunaNetworkManager::DescribeReply(std::string_view body, bool showPrefix, size_t kPrefix) {
+std::string RunaNetworkManager::DescribeReply(std::string_view body, bool showPrefix, size_t prefixLength) {
   std::string text = std::to_string(body.size()) + " bytes";
   if (!showPrefix || body.empty()) return text;
   text += ": ";
-  for (size_t i = 0; i < body.size() && i < kPrefix; ++i) {
+  for (size_t i = 0; i < body.size() && i < prefixLength; ++i) {
     const auto c = static_cast<unsigned char>(body[i]);
     text += c >= 0x20 && c < 0x7f ? static_cast<char>(c) : '?';
   }
-  if (body.size() > kPrefix) text += "...";
+  if (body.size() > prefixLength) text += "...";
   return text;
 }
 

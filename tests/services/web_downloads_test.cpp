@@ -123,6 +123,11 @@ TEST_F(WebDownloads, PicturesAreDecodedAndWhatCannotBeShownIsRefusedWithItsReaso
     bomb[at + 3] = static_cast<char>(0xA0);
   }
   bomb += std::string(64, '\0');
+  // A real JPEG whose frame header claims 60000 x 60000.
+  std::string jpegBomb = Picture(dir_.path(), false);
+  const size_t frame = jpegBomb.find("\xFF\xC0");
+  ASSERT_NE(frame, std::string::npos);
+  jpegBomb.replace(frame + 5, 4, "\xEA\x60\xEA\x60");
   struct Case {
     const char* path;
     std::string body;
@@ -132,6 +137,7 @@ TEST_F(WebDownloads, PicturesAreDecodedAndWhatCannotBeShownIsRefusedWithItsReaso
       {"/png", png, ""},
       {"/jpg", Picture(dir_.path(), false), ""},
       {"/bomb", bomb, "is outside 1..4096 a side"},
+      {"/jpeg-bomb", jpegBomb, "a picture of 60000x60000 is outside"},
       {"/cut", png.substr(0, 40), "cannot be decoded"},
       {"/html", "<html>not a picture</html>", "not a PNG or JPEG picture"},
       {"/empty", "", "not a PNG or JPEG picture"},
