@@ -17,6 +17,7 @@
 #include "framework/transform_extension.h"
 #include "framework/ui_manager.h"
 #include "home/month_card_system.h"
+#include "home/red_point_node.h"
 #include "home/reward_claim_handle.h"
 #include "home_ui/goods_strip.h"
 #include "home_ui/home_ui_nodes.h"
@@ -51,6 +52,17 @@ std::string GoodsName(int goodsId) {
 }
 
 engine::GameObject* Node(engine::GameObject* root, std::string_view name) { return home_ui::FindNode(root, name); }
+
+home::RedPointNode* Badge(engine::GameObject* root, std::string_view name) {
+  engine::GameObject* node = Node(root, name);
+  if (!node) return nullptr;
+  home::RedPointNode* badge = node->GetComponent<home::RedPointNode>();
+  if (!badge) {
+    badge = node->AddComponent<home::RedPointNode>();
+    badge->SetRedTip(Node(node, "_redTip"));
+  }
+  return badge;
+}
 
 void SetText(engine::ui::Text* text, const std::string& value) {
   if (text) text->setText(value);

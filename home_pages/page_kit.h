@@ -21,6 +21,9 @@ class Image;
 class Text;
 }  // namespace engine::ui
 
+namespace home {
+class RedPointNode;
+}
 namespace home_ui {
 class GoodsStrip;
 }
@@ -52,6 +55,9 @@ template <class C>
 void SetActive(C* component, bool active) {
   if (component) SetActive(component->gameObject(), active);
 }
+// The badge of a row: the RedPointNode on the named node, showing the node's child "_redTip" (added
+// on first use when the template carries only the nodes); null without the node.
+home::RedPointNode* Badge(engine::GameObject* root, std::string_view name);
 // A button drawn grey and refusing clicks (locked), or in its own colour and enabled.
 void SetGrey(engine::ui::Button* button, bool grey);
 
