@@ -101,17 +101,6 @@ void SetGrey(engine::ui::Button* button, bool grey) {
   image->setColor({c.r * g.r, c.g * g.g, c.b * g.b, c.a});
 }
 
-void ButtonBindings::Bind(engine::ui::Button* button, std::function<void()> handler) {
-  if (!button || !handler) return;
-  _listeners.emplace_back(button, button->onClick.AddListener(std::move(handler)));
-}
-
-void ButtonBindings::Clear() {
-  for (auto& [button, id] : _listeners)
-    if (engine::ui::Button* b = button.Get()) b->onClick.RemoveListener(id);
-  _listeners.clear();
-}
-
 home_ui::GoodsStrip* NewGoodsRow(engine::Transform* parent) {
   engine::GameObject* row = engine::Templates::Instantiate(std::string(home_ui::GoodsStrip::kTemplate), parent);
   if (!row) return nullptr;

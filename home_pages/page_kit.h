@@ -15,6 +15,7 @@
 #include "framework/strip.h"
 #include "framework/ui_base.h"
 #include "home/reward_get_type.h"
+#include "home_ui/button_bindings.h"
 
 namespace engine::ui {
 class Image;
@@ -61,16 +62,7 @@ home::RedPointNode* Badge(engine::GameObject* root, std::string_view name);
 // A button drawn grey and refusing clicks (locked), or in its own colour and enabled.
 void SetGrey(engine::ui::Button* button, bool grey);
 
-// The listeners a page or row adds when enabled, removed together when disabled.
-class ButtonBindings {
- public:
-  ~ButtonBindings() { Clear(); }
-  void Bind(engine::ui::Button* button, std::function<void()> handler);
-  void Clear();
-
- private:
-  std::vector<std::pair<engine::Ref<engine::ui::Button>, int>> _listeners;
-};
+using home_ui::ButtonBindings;
 
 // The goods row in a template slot, made on first use (null outside a home scene's assets).
 home_ui::GoodsStrip* GoodsRowIn(engine::GameObject* slot);
