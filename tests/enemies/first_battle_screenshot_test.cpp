@@ -51,8 +51,8 @@ TEST_F(FirstBattleScreenshot, ShowsTheHeroMonstersBulletsAndCrystalsOnTheMap) {
   // Into the third wave, at a moment with a crowd, a monster bullet and crystals in view.
   bool ready = false;
   PlayChapter(120, 1.0f / 60.0f, [&ready](FirstBattleFixture& f) {
-    battle::InGame* game = f.game();
-    if (ready || !game || !game->IsElementInited() || game->CurrentState() != battle::InGameState::Playing) return;
+    battle::InGame* game = f.playingGame();
+    if (ready || !game) return;
     if (game->FightFlow->Model->WaveIndex < 2) return;
     const engine::Camera* camera = engine::Camera::main();
     if (!camera || game->FightFlow->MonsterModel->AliveMonsters.size() < 6) return;

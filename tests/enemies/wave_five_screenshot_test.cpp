@@ -59,8 +59,8 @@ TEST_F(WaveFiveScreenshot, MonstersWearTheirFamilysPictureAndTheHeroWearsHis) {
 
   bool ready = false;
   PlayChapter(600, 1.0f / 60.0f, [&ready](FirstBattleFixture& f) {
-    battle::InGame* game = f.game();
-    if (ready || !game || !game->IsElementInited() || game->CurrentState() != battle::InGameState::Playing) return;
+    battle::InGame* game = f.playingGame();
+    if (ready || !game) return;
     if (game->FightFlow->Model->WaveIndex < 4 || game->FightFlow->MonsterModel->AliveMonsters.size() < 5) return;
     ready = true;
     engine::Engine::Get()->Quit();  // PlayChapter stops stepping here
