@@ -127,6 +127,15 @@ home_ui::GoodsStrip* AddGoods(engine::GameObject* content, const framework::Rewa
   return strip;
 }
 
+void ShowGoodsIn(engine::GameObject* cell, const framework::RewardData& reward) {
+  if (!cell) return;
+  if (home_ui::GoodsStrip* goods = cell->GetComponentInChildren<home_ui::GoodsStrip>(true)) {
+    goods->OnInit(reward, {});
+  } else {
+    AddGoods(cell, reward);
+  }
+}
+
 void ClearChildren(engine::GameObject* node) {
   if (!node) return;
   const std::vector<engine::Transform*> children = node->transform()->children();

@@ -71,6 +71,9 @@ home_ui::GoodsStrip* NewGoodsRow(engine::Transform* parent);
 // A goods row for the reward under content, reset to its local origin, filled and shown. Null
 // (logged) without a content node or template.
 home_ui::GoodsStrip* AddGoods(engine::GameObject* content, const framework::RewardData& reward);
+// The reward in the goods row of a cell: its row when it has one (inactive ones too), else a new
+// one made by AddGoods.
+void ShowGoodsIn(engine::GameObject* cell, const framework::RewardData& reward);
 // Destroys every child of the node.
 void ClearChildren(engine::GameObject* node);
 
