@@ -43,11 +43,10 @@ TEST_P(OverlayScreenshots, DialogWithToastInsideTheSafeArea) {
   engine::DeviceProfile profile;
   ASSERT_TRUE(engine::DeviceProfile::FromName(GetParam(), profile));
   engine::GraphicsOptions options;
-  options.backend = engine::RenderBackend::Offscreen;
   options.profile = profile;
   options.clearColor = {0.2f, 0.45f, 0.3f, 1};  // a green "game" behind the overlays
-  graphics = std::make_unique<engine::Graphics>(options);
-  if (graphics->backend() != engine::RenderBackend::Offscreen) GTEST_SKIP() << "no offscreen renderer here";
+  graphics = test_support::OffscreenGraphics(options);
+  if (!graphics) GTEST_SKIP() << "no offscreen renderer here";
   ScreenSizeFitter::Reset();
   RegisterFrameworkUIComponents();
   engine::ui::EventSystem::current();

@@ -651,10 +651,9 @@ TEST_F(OfferPages, TheFirstTopUpGiftSendsANewPlayerToTheShopAndIsHandedOutOnce) 
 // Pictures of the pages (written next to the test program) hold more than a plain backdrop.
 TEST_F(OfferPages, OffscreenPicturesOfThePagesAreNotBlank) {
   engine::GraphicsOptions options;
-  options.backend = engine::RenderBackend::Offscreen;
   options.profile = engine::DeviceProfile::Phone();
-  auto graphics = std::make_unique<engine::Graphics>(options);
-  if (graphics->backend() != engine::RenderBackend::Offscreen) GTEST_SKIP() << "no offscreen renderer here";
+  auto graphics = test_support::OffscreenGraphics(options);
+  if (!graphics) GTEST_SKIP() << "no offscreen renderer here";
   home::FunctionOpenSystem::UnlockFunctionSystem(home::SystemName::GrowFundSystem);
   EnterHome();
   const std::pair<UIName, framework::UIParams> pages[] = {

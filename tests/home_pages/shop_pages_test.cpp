@@ -558,10 +558,9 @@ TEST_F(ShopPages, TheMapsDailyItemOpensTheShopOnTheDiamondPanel) {
 // Renders each panel and page offscreen; the pictures are kept under $SHOP_PICTURES when set.
 TEST_F(ShopPages, OffscreenPicturesOfTheShopAreNotBlank) {
   engine::GraphicsOptions options;
-  options.backend = engine::RenderBackend::Offscreen;
   options.profile = engine::DeviceProfile::Phone();
-  auto graphics = std::make_unique<engine::Graphics>(options);
-  if (graphics->backend() != engine::RenderBackend::Offscreen) GTEST_SKIP() << "no offscreen renderer here";
+  auto graphics = test_support::OffscreenGraphics(options);
+  if (!graphics) GTEST_SKIP() << "no offscreen renderer here";
   EnterHome();
   auto picture = [&](const std::string& name) {
     graphics->RenderFrame();

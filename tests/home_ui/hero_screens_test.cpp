@@ -513,10 +513,9 @@ TEST_F(HeroScreens, TheViewedHerosItemFollowsAfterTheSwitchEvent) {
 
 TEST_F(HeroScreens, OffscreenPicturesOfTheHeroScreensAreNotBlank) {
   engine::GraphicsOptions options;
-  options.backend = engine::RenderBackend::Offscreen;
   options.profile = engine::DeviceProfile::Phone();
-  graphics = std::make_unique<engine::Graphics>(options);
-  if (graphics->backend() != engine::RenderBackend::Offscreen) GTEST_SKIP() << "no offscreen renderer here";
+  graphics = test_support::OffscreenGraphics(options);
+  if (!graphics) GTEST_SKIP() << "no offscreen renderer here";
   Item(CharacterName::Ranger).Fragment.Value(30);
   EnterHome();
   HomeCharacterUI* page = OpenHeroPage();

@@ -298,10 +298,9 @@ TEST_F(HomeScene, WithFourEnergyThePlayButtonOnlyTellsThePlayer) {
 
 TEST_F(HomeScene, AnOffscreenPictureOfTheHomeIsNotBlank) {
   engine::GraphicsOptions options;
-  options.backend = engine::RenderBackend::Offscreen;
   options.profile = engine::DeviceProfile::Phone();
-  graphics = std::make_unique<engine::Graphics>(options);
-  if (graphics->backend() != engine::RenderBackend::Offscreen) GTEST_SKIP() << "no offscreen renderer here";
+  graphics = test_support::OffscreenGraphics(options);
+  if (!graphics) GTEST_SKIP() << "no offscreen renderer here";
   EnterHome(7);
   StepSeconds(0.5f);
   graphics->RenderFrame();

@@ -5,11 +5,17 @@
 #include <filesystem>
 #include <set>
 
-#include "engine/render/graphics.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 
 namespace test_support {
+
+std::unique_ptr<engine::Graphics> OffscreenGraphics(engine::GraphicsOptions options) {
+  options.backend = engine::RenderBackend::Offscreen;
+  auto graphics = std::make_unique<engine::Graphics>(options);
+  if (graphics->backend() != engine::RenderBackend::Offscreen) return nullptr;
+  return graphics;
+}
 
 int DistinctColours(engine::Graphics& graphics, int step) {
   std::set<uint32_t> colours;
