@@ -10,6 +10,7 @@
 #include "battle/in_game.h"
 #include "battle/monster.h"
 #include "battle/pickups.h"
+#include "battle/in_game_wooden_chest_controller.h"
 #include "battle/wooden_chest.h"
 #include "combat/main_player.h"
 #include "engine/console.h"
@@ -577,8 +578,43 @@ TEST_P(PlayerRoad, TheHudsCoinCounterShowsTheCoinsPickedUpWhileWoodenChestsAppea
     if (HasFailure()) return;
   }
   game.Release();
-  EXPECT_GE(chestSeenAt, 0) << "no wooden chest appeared in " << engine::Time::time() << " s ("
+  ASSERT_GE(chestSeenAt, 0) << "no wooden chest appeared in " << engine::Time::time() << " s ("
                             << game.TextOf("*/InGamePlayingUI/Safe/textWaveNum") << ")";
+  EXPECT_EQ(Number(game.TextOf(counter)), picked);
+  if (ended || picked > 0) return;
+
+  // The hero's shots break a chest only when they pass through it on their way to a monster, and
+  // the crowd keeps the hero from walking far: here a chest's health goes at once, and the hero
+  // stands where its coins lie. Chests come from the game's own chest timer call until one of
+  // them drops coins.
+  battle::InGame* fight = FindInScene<battle::InGame>();
+  ASSERT_NE(fight, nullptr);
+  for (int chests = 0; chests < 12 && picked == 0; ++chests) {
+    if (ActiveInScene<battle::WoodenChest>().empty()) {
+      fight->GetController<battle::InGameWoodenChestController>()->GenerateWoodenChest();
+      game.WaitUntil([&] { return !ActiveInScene<battle::WoodenChest>().empty(); }, 5);
+    }
+    for (battle::WoodenChest* chest : ActiveInScene<battle::WoodenChest>())
+      if (chest->CurrentHp() > 0) chest->Heart(chest->CurrentHp(), false);
+    game.Play(0.5f);  // the coins' jump out of the chest
+    for (battle::CoinStone* coin : ActiveInScene<battle::CoinStone>()) {
+      const int value = coin->AddCoinValue;
+      const engine::Ref<battle::CoinStone> ref = coin;
+      combat::MainPlayer* hero = FindInScene<combat::MainPlayer>();
+      ASSERT_NE(hero, nullptr);
+      hero->transform()->setPosition(coin->transform()->position());
+      game.WaitUntil([&] { return !ref.Get() || !ref.Get()->gameObject()->activeInHierarchy(); }, 2);
+      if (ref.Get() && ref.Get()->gameObject()->activeInHierarchy()) continue;
+      picked += value;
+      EXPECT_EQ(Number(game.TextOf(counter)), picked) << "the counter after a coin of " << value;
+    }
+    game.Release();
+    for (int i = 0; i < 5 && hand.ScreenUp(); ++i) {
+      if (!hand.AnswerHint() && game.Sees("*/InGameUpgradeIntensifyUI/Safe")) hand.ChooseLevelUp();
+      else break;
+    }
+  }
+  EXPECT_GT(picked, 0) << "no chest dropped coins the hero could pick up";
   EXPECT_EQ(Number(game.TextOf(counter)), picked);
 }
 
