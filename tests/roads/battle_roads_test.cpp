@@ -504,7 +504,7 @@ TEST_P(PlayerRoad, TheHomesBattleButtonSpendsEnergyOnceAndStartsTheNextBattle) {
   EXPECT_EQ(Number(game.TextOf(energy)), before - cost);
 }
 
-TEST_P(PlayerRoad, TheHudsCoinCounterShowsTheCoinsPickedUpWhileWoodenChestsAppearOnTheMap) {
+TEST_P(PlayerRoad, TheHudsCoinCounterShowsTheCoinsOfTheWoodenChestsOncePickedUp) {
   // Coins come in a normal run from the wooden chests that appear on a timer, from the third or
   // fourth wave of the first chapter on (the timer is longer than the first waves and starts again
   // with each wave); the hero's shots break a chest and the hero walks over its coins. The HUD's
@@ -523,7 +523,7 @@ TEST_P(PlayerRoad, TheHudsCoinCounterShowsTheCoinsPickedUpWhileWoodenChestsAppea
   float chestSeenAt = -1;
   bool ended = false;
   const float step = 0.25f;
-  for (float t = 0; t < 400 && !ended && (chestSeenAt < 0 || t < chestSeenAt + 3); t += step) {
+  for (float t = 0; t < 400 && !ended && chestSeenAt < 0; t += step) {
     if (hand.ScreenUp()) {
       game.Release();
       if (hand.AnswerHint()) continue;
@@ -581,7 +581,7 @@ TEST_P(PlayerRoad, TheHudsCoinCounterShowsTheCoinsPickedUpWhileWoodenChestsAppea
   ASSERT_GE(chestSeenAt, 0) << "no wooden chest appeared in " << engine::Time::time() << " s ("
                             << game.TextOf("*/InGamePlayingUI/Safe/textWaveNum") << ")";
   EXPECT_EQ(Number(game.TextOf(counter)), picked);
-  if (ended || picked > 0) return;
+  if (picked > 0) return;
 
   // The hero's shots break a chest only when they pass through it on their way to a monster, and
   // the crowd keeps the hero from walking far: here a chest's health goes at once, and the hero
