@@ -8,6 +8,10 @@
 #include <vector>
 
 #include "battle/in_game.h"
+#include "battle/monster.h"
+#include "battle/pickups.h"
+#include "battle/in_game_wooden_chest_controller.h"
+#include "battle/wooden_chest.h"
 #include "combat/main_player.h"
 #include "engine/console.h"
 #include "engine/engine.h"
@@ -38,6 +42,17 @@ T* FindInScene() {
   for (engine::GameObject* root : e->ActiveScene()->GetRootGameObjects())
     if (T* found = root->GetComponentInChildren<T>()) return found;
   return nullptr;
+}
+
+// Every active component of the class in the battle scene.
+template <class T>
+std::vector<T*> ActiveInScene() {
+  std::vector<T*> out;
+  engine::Engine* e = engine::Engine::Get();
+  if (!e || !e->ActiveScene()) return out;
+  for (engine::GameObject* root : e->ActiveScene()->GetRootGameObjects())
+    for (T* found : root->GetComponentsInChildren<T>()) out.push_back(found);
+  return out;
 }
 
 std::string Card(int i, const std::string& rest) { return std::string(kShop) + "/Safe/fourStrips/Card" + std::to_string(i) + "/contentRect/content/" + rest; }
@@ -487,6 +502,120 @@ TEST_P(PlayerRoad, TheHomesBattleButtonSpendsEnergyOnceAndStartsTheNextBattle) {
   ASSERT_TRUE(game.WaitForScene("Home", 30)) << game.SceneName();
   game.WaitUntil([&] { return Number(game.TextOf(energy)) == before - cost; }, 3);
   EXPECT_EQ(Number(game.TextOf(energy)), before - cost);
+}
+
+TEST_P(PlayerRoad, TheHudsCoinCounterShowsTheCoinsOfTheWoodenChestsOncePickedUp) {
+  // Coins come in a normal run from the wooden chests that appear on a timer, from the third or
+  // fourth wave of the first chapter on (the timer is longer than the first waves and starts again
+  // with each wave); the hero's shots break a chest and the hero walks over its coins. The HUD's
+  // counter shows the coins picked up in this run: 0 until then.
+  ScreenPlayer game(GetParam().profile);
+  BattleHand hand(game);
+  ASSERT_TRUE(game.WaitForScene("InGame", 60)) << game.SceneName();
+  ASSERT_TRUE(game.WaitForText("Choose your first weapon", 20));
+  ASSERT_TRUE(hand.TapThrough(std::string(kWeaponPick) + "/strips/Strip0"));
+  ASSERT_TRUE(hand.TapThrough(std::string(kWeaponPick) + "/btnOK"));
+  ASSERT_TRUE(game.WaitUntilGone(kWeaponPick, 3));
+  const std::string counter = "*/InGameTopDisplayUI/Safe/CoinRow/textCollectCoin";
+  EXPECT_EQ(game.TextOf(counter), "0") << "a run starts with no coins";
+
+  int picked = 0;
+  float chestSeenAt = -1;
+  bool ended = false;
+  const float step = 0.25f;
+  for (float t = 0; t < 400 && !ended && chestSeenAt < 0; t += step) {
+    if (hand.ScreenUp()) {
+      game.Release();
+      if (hand.AnswerHint()) continue;
+      if (game.Sees(kShop)) {
+        hand.UseShop();
+        if (HasFatalFailure()) return;
+      } else if (game.Sees("*/InGameUpgradeIntensifyUI/Safe")) {
+        hand.ChooseLevelUp();
+      } else if (game.Sees("*/InGameChooseBoxUI/Safe/contextObj")) {
+        game.WaitUntilTappable("*/InGameChooseBoxUI/Safe/contextObj/btnTake", 5);
+        ASSERT_TRUE(hand.TapThrough("*/InGameChooseBoxUI/Safe/contextObj/btnTake"));
+      } else if (game.Sees("*/InGameOpenADBoxUI/Safe")) {
+        game.WaitUntilTappable("*/InGameOpenADBoxUI/Safe/contextObj/btnLoseIt", 4);
+        ASSERT_TRUE(hand.TapThrough("*/InGameOpenADBoxUI/Safe/contextObj/btnLoseIt"));
+      } else if (game.Sees("*/InGameCallCharacterHelpUI/Safe")) {
+        // A rescued companion offers help: the simulated ad is watched.
+        hand.Settle(1);
+        ASSERT_TRUE(game.TapText("Call for help"));
+        game.WaitUntil([&] { return !game.Sees("*/InGameCallCharacterHelpUI/Safe"); }, 10);
+      } else if (game.Sees("*/InGamePlayerReviveUI/Safe")) {
+        // The simulated ad brings the hero back while the page offers one; then the player gives up.
+        const std::string ad = "*/InGamePlayerReviveUI/Safe/Panel/btnUseAdRevive";
+        game.WaitUntilTappable(ad, 2);
+        if (game.Sees(ad) && game.Reachable(game.Find(ad))) {
+          ASSERT_TRUE(hand.TapThrough(ad));
+          game.WaitUntil([&] { return !game.Sees("*/InGamePlayerReviveUI/Safe"); }, 10);
+        } else {
+          ASSERT_TRUE(hand.TapThrough("*/InGamePlayerReviveUI/Safe/Panel/btnClose"));
+        }
+      } else if (game.Sees("*/InGameWinUI/Safe") || game.Sees("*/InGameFailedUI/Safe")) {
+        ended = true;
+      } else {
+        game.Play(step);
+      }
+      continue;
+    }
+    combat::MainPlayer* hero = FindInScene<combat::MainPlayer>();
+    battle::InGame* fight = FindInScene<battle::InGame>();
+    if (!hero || !fight) {
+      game.Play(step);
+      continue;
+    }
+    if (chestSeenAt < 0 && !ActiveInScene<battle::WoodenChest>().empty()) chestSeenAt = t;
+    // The coins next to the hero now: those gone after the step were walked over.
+    std::vector<std::pair<engine::Ref<battle::CoinStone>, int>> near;
+    for (battle::CoinStone* c : ActiveInScene<battle::CoinStone>())
+      if ((c->transform()->position() - hero->Position()).Length() < 1.0f) near.emplace_back(c, c->AddCoinValue);
+    game.HoldJoystick(test_support::SteerHero(*hero, *fight, test_support::CrystalsOnMap()), step, true);
+    for (const auto& [coin, value] : near)
+      if (!coin.Get() || !coin.Get()->gameObject()->activeInHierarchy()) picked += value;
+    EXPECT_EQ(Number(game.TextOf(counter)), picked) << "the counter after " << picked << " coins picked up";
+    if (HasFailure()) return;
+  }
+  game.Release();
+  ASSERT_GE(chestSeenAt, 0) << "no wooden chest appeared in " << engine::Time::time() << " s ("
+                            << game.TextOf("*/InGamePlayingUI/Safe/textWaveNum") << ")";
+  EXPECT_EQ(Number(game.TextOf(counter)), picked);
+  if (picked > 0) return;
+
+  // The hero's shots break a chest only when they pass through it on their way to a monster, and
+  // the crowd keeps the hero from walking far: here a chest's health goes at once, and the hero
+  // stands where its coins lie. Chests come from the game's own chest timer call until one of
+  // them drops coins.
+  battle::InGame* fight = FindInScene<battle::InGame>();
+  ASSERT_NE(fight, nullptr);
+  for (int chests = 0; chests < 12 && picked == 0; ++chests) {
+    if (ActiveInScene<battle::WoodenChest>().empty()) {
+      fight->GetController<battle::InGameWoodenChestController>()->GenerateWoodenChest();
+      game.WaitUntil([&] { return !ActiveInScene<battle::WoodenChest>().empty(); }, 5);
+    }
+    for (battle::WoodenChest* chest : ActiveInScene<battle::WoodenChest>())
+      if (chest->CurrentHp() > 0) chest->Heart(chest->CurrentHp(), false);
+    game.Play(0.5f);  // the coins' jump out of the chest
+    for (battle::CoinStone* coin : ActiveInScene<battle::CoinStone>()) {
+      const int value = coin->AddCoinValue;
+      const engine::Ref<battle::CoinStone> ref = coin;
+      combat::MainPlayer* hero = FindInScene<combat::MainPlayer>();
+      ASSERT_NE(hero, nullptr);
+      hero->transform()->setPosition(coin->transform()->position());
+      game.WaitUntil([&] { return !ref.Get() || !ref.Get()->gameObject()->activeInHierarchy(); }, 2);
+      if (ref.Get() && ref.Get()->gameObject()->activeInHierarchy()) continue;
+      picked += value;
+      EXPECT_EQ(Number(game.TextOf(counter)), picked) << "the counter after a coin of " << value;
+    }
+    game.Release();
+    for (int i = 0; i < 5 && hand.ScreenUp(); ++i) {
+      if (!hand.AnswerHint() && game.Sees("*/InGameUpgradeIntensifyUI/Safe")) hand.ChooseLevelUp();
+      else break;
+    }
+  }
+  EXPECT_GT(picked, 0) << "no chest dropped coins the hero could pick up";
+  EXPECT_EQ(Number(game.TextOf(counter)), picked);
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, PlayerRoad, ::testing::ValuesIn(test_support::ScreenDevices()),
