@@ -153,6 +153,7 @@ class HomeChapterUnlockTip : public framework::UIBase<> {
  public:
   void OnShow(const framework::UIParams& params) override;
   void ShowAnim() override {}
+  void Deserialize(const nlohmann::json& data) override;
   void SetUnlockInfo(int chapter);
   // The icon rows built by the last SetUnlockInfo, props first.
   int IconCount() const;
@@ -169,6 +170,8 @@ class HomeChapterUnlockTip : public framework::UIBase<> {
   engine::ui::Text* _title = nullptr;
   engine::ui::Button* _maskButton = nullptr;
   engine::GameObject* _unlockContent = nullptr;
+  // The icon template (`_unlockStrip`): an icon in its quality frame, without a count.
+  std::string _unlockStrip = "ui/widgets/UnlockGoodsStrip";
   ButtonBindings _bindings;
 };
 

@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "engine/preference_store.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/app.h"
 #include "framework/localization_manager.h"
@@ -382,6 +384,89 @@ TEST_P(PlayerRoadAtHome, ASaveWithChaptersWonUsesTheDailyTasksAchievementsAndCha
       << "the task reads in Chinese: " << chinese;
   choose("LanguageStrip0");
   EXPECT_EQ(game.TextOf(task), english);
+}
+
+// How many visible texts on screen read exactly this.
+int CountShown(ScreenPlayer& game, const std::string& text) {
+  const std::vector<std::string> texts = game.VisibleTexts();
+  return static_cast<int>(std::count(texts.begin(), texts.end(), text));
+}
+
+TEST_P(PlayerRoadAtHome, TheGearSortTheChapterTipAndTheAttributeTipShowWhatTheySay) {
+  test_support::TempDir data;
+  ScreenPlayer::Options options;
+  options.device = GetParam().profile;
+  options.dataDir = MakeSave(data, 1, true);
+  ASSERT_FALSE(options.dataDir.empty());
+  ScreenPlayer game(options);
+  HomeHand hand(game);
+  ASSERT_TRUE(game.WaitForScene("Home", 60)) << game.SceneName();
+  hand.CloseEntryPopUps();
+  if (HasFatalFailure()) return;
+
+  // The gear page's sort: the button names the current sort, and its list offers the other one.
+  const std::string gear = "*/HomeMainUI/Safe/Bottom/_equipButton";
+  ASSERT_TRUE(game.WaitUntilTappable(gear, 3)) << game.DescribeHit(game.ScreenRect(game.Find(gear)).Center());
+  ASSERT_TRUE(game.Tap(gear));
+  ASSERT_TRUE(game.WaitForElement("*/_equipNode/_sortButton", 3));
+  game.Play(0.8f);
+  for (const auto& [current, other] : {std::pair{"By quality", "By level"}, std::pair{"By level", "By quality"}}) {
+    EXPECT_EQ(game.TextOf("*/_sortButton/_sortText"), current);
+    ASSERT_TRUE(game.Tap("*/_sortButton"));
+    EXPECT_EQ(CountShown(game, current), 1) << "the list does not repeat the button's " << current;
+    EXPECT_EQ(CountShown(game, other), 1);
+    ASSERT_TRUE(game.TapText(other));
+    EXPECT_FALSE(game.Sees("*/_selectNode")) << "the list closes once a sort is chosen";
+  }
+  ASSERT_TRUE(hand.CloseTopPage());
+
+  // The chapter list: each reward box shows its chest; the first chapter's tip lists the props and
+  // weapons it brings as pictures, with no count under them.
+  const std::string play = "*/HomeMainUI/Safe/Bottom/_palyGameButton";
+  ASSERT_TRUE(game.WaitUntilTappable(play, 3));
+  ASSERT_TRUE(game.Tap(play));
+  ASSERT_TRUE(game.WaitForElement("*/HomeChapterCheckPage/_backGround", 3));
+  game.Play(1.0f);
+  engine::GameObject* box = game.Find("*/ChapterSelectBox0/_chapterBoxButton/_box");
+  ASSERT_NE(box, nullptr);
+  auto* boxImage = box->GetComponent<engine::ui::Image>();
+  ASSERT_TRUE(boxImage && boxImage->sprite()) << "the reward box has a picture";
+  EXPECT_EQ(boxImage->sprite()->desc().shape, engine::SpriteShape::Icon) << "the reward box shows a chest";
+  ASSERT_TRUE(game.Tap("*/_tipButton"));
+  ASSERT_TRUE(game.WaitForElement("*/HomeChapterUnlockTip/_backGround/_unlockContent", 3));
+  game.Play(0.5f);
+  const std::vector<engine::GameObject*> icons = game.FindAll("*/_unlockContent/UnlockGoodsStrip/_icon");
+  EXPECT_GE(icons.size(), 2u) << "the tip shows the chapter's props and weapons";
+  for (engine::GameObject* icon : icons) {
+    auto* image = icon->GetComponent<engine::ui::Image>();
+    EXPECT_TRUE(ScreenPlayer::Visible(icon) && image && image->sprite()) << ScreenPlayer::PathOf(icon);
+  }
+  EXPECT_EQ(CountShown(game, "x0"), 0) << "no item of the tip reads x0";
+  ASSERT_TRUE(hand.CloseTopPage());
+  ASSERT_TRUE(hand.CloseTopPage());
+
+  // The hero's attribute list: a tapped attribute's explanation sits on an opaque bubble, on the
+  // screen, on either half.
+  const std::string heroes = "*/HomeMainUI/Safe/Bottom/_homeHeroButton";
+  ASSERT_TRUE(game.WaitUntilTappable(heroes, 3));
+  ASSERT_TRUE(game.Tap(heroes));
+  ASSERT_TRUE(game.WaitForElement("*/_propertyButton", 3));
+  game.Play(0.8f);
+  ASSERT_TRUE(game.Tap("*/_propertyButton"));
+  ASSERT_TRUE(game.WaitForElement("*/HomePropertyPage/Safe/Panel/_allStrips/Att2", 3));
+  game.Play(0.8f);
+  for (const char* row : {"*/_allStrips/Att1", "*/_allStrips/Att2"}) {
+    ASSERT_TRUE(game.Tap(row));
+    engine::GameObject* bubble = game.Find("*/HomePropertyPage/Safe/Panel/_detailPanel/bgRect");
+    ASSERT_NE(bubble, nullptr) << row << " opens its explanation";
+    auto* backing = bubble->GetComponent<engine::ui::Image>();
+    ASSERT_NE(backing, nullptr);
+    EXPECT_GE(backing->color().a, 1.0f) << "the explanation's bubble hides what is under it";
+    const engine::Rect r = game.ScreenRect(bubble);
+    EXPECT_TRUE(r.x >= 0 && r.x + r.width <= game.ScreenSize().x) << row << ": the explanation leaves the screen at x "
+                                                                  << r.x << " width " << r.width;
+    ASSERT_TRUE(game.Tap("*/_detailPanel/btnClose"));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, PlayerRoadAtHome, ::testing::ValuesIn(test_support::ScreenDevices()),
