@@ -405,7 +405,7 @@ void HomeChapterBoxPage::Refresh() {
   SetText(_topTip, waveTip);
   SetText(_downTip, waveTip);
   // The box's chapter as the chapter list numbers it.
-  SetText(_currentBoxTip, box ? Format("{0} {1}", {box->Chapter - 1, Tr("chapter")}) : "");
+  SetText(_currentBoxTip, box ? Format("{0} {1}", {framework::ChapterNumber::OfTableID(box->Chapter), Tr("chapter")}) : "");
   SetActive(_firstBox, picked != 0);
   for (size_t i = 0; i < _goodsStrips.size(); ++i) {
     const bool shown = i < _rewardData.size();

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/routine.h"
+#include "framework/chapter_number.h"
 #include "framework/persistence_data.h"
 #include "framework/strip.h"
 #include "framework/ui_base.h"
@@ -41,7 +42,7 @@ namespace home_pages {
 class HomeChapterCheckPage;
 
 // The table id of chapter c's rows (map, chapter box, battle chapter and its best wave).
-inline int ChapterTableID(int chapter) { return chapter + 1; }
+inline int ChapterTableID(int chapter) { return framework::ChapterNumber::TableID(chapter); }
 
 class ChapterSelectBox : public engine::Component {
  public:

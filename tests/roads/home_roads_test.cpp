@@ -321,6 +321,14 @@ TEST_P(PlayerRoadAtHome, ASaveWithChaptersWonUsesTheDailyTasksAchievementsAndCha
   const engine::Rect view = game.ScreenRect(game.Find(pager + "/View"));
   const std::vector<engine::GameObject*> bags = game.FindAll(pager + "/View/_content/ChapterGiftBagStrip");
   ASSERT_GE(bags.size(), 2u) << "four chapters won: a bag for each chapter open";
+  // The bags name their chapters as the chapter list does: the lead-in battle's, then Chapter 1's.
+  auto titleOf = [&](engine::GameObject* bag) {
+    engine::Transform* title = bag->transform()->Find("_title");
+    auto* text = title ? title->gameObject()->GetComponent<engine::ui::Text>() : nullptr;
+    return text ? text->plainText() : std::string();
+  };
+  EXPECT_EQ(titleOf(bags[0]), "First Steps Gift");
+  EXPECT_EQ(titleOf(bags[1]), "Chapter 1 Gift");
   ASSERT_TRUE(game.Tap(pager + "/_nextBagButton"));
   game.Play(0.8f);
   EXPECT_NEAR(game.ScreenRect(bags[1]).Center().x, view.Center().x, 2.0f) << "the second bag slid into view";
