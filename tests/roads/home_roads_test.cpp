@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <chrono>
 #include <string>
 #include <thread>
@@ -21,11 +20,10 @@
 #include "framework/ui_base.h"
 #include "framework/ui_manager.h"
 #include "support/engine_fixture.h"
+#include "support/home_walk.h"
 #include "support/screen_player.h"
 #include "home/shop_system.h"
 #include "home_ui/player_controller.h"
-#include "engine/engine.h"
-#include "engine/scene.h"
 
 namespace {
 
@@ -481,45 +479,6 @@ TEST_P(PlayerRoadAtHome, TheGearSortTheChapterTipAndTheAttributeTipShowWhatTheyS
   }
 }
 
-// The home hero, as the home scene holds it.
-home_ui::PlayerController* HomeHero() {
-  engine::Engine* e = engine::Engine::Get();
-  if (!e || !e->ActiveScene()) return nullptr;
-  for (engine::GameObject* root : e->ActiveScene()->GetRootGameObjects())
-    if (auto* hero = root->GetComponentInChildren<home_ui::PlayerController>()) return hero;
-  return nullptr;
-}
-
-// Walks the hero through the points with the arrow keys, as a player at the keyboard does: a short
-// press on the key of the longer way at a time. False (naming where the hero stopped) when a point
-// is not reached in time.
-::testing::AssertionResult WalkThrough(ScreenPlayer& game, const std::vector<engine::Vec2>& points) {
-  for (const engine::Vec2 point : points) {
-    bool reached = false;
-    for (int step = 0; step < 200 && !reached; ++step) {
-      home_ui::PlayerController* hero = HomeHero();
-      if (!hero) return ::testing::AssertionFailure() << "no hero at home";
-      const engine::Vec2 d = point - hero->transform()->position();
-      if (std::abs(d.x) < 0.3f && std::abs(d.y) < 0.3f) {
-        reached = true;
-        break;
-      }
-      const bool across = std::abs(d.x) > std::abs(d.y);
-      const engine::Key key = across ? (d.x > 0 ? engine::Key::Right : engine::Key::Left)
-                                     : (d.y > 0 ? engine::Key::Up : engine::Key::Down);
-      // A shorter press near the point, so the hero stops on it.
-      const float left = across ? std::abs(d.x) : std::abs(d.y);
-      game.HoldKey(key, left > 1.5f ? 0.2f : 0.05f);
-    }
-    if (!reached) {
-      const engine::Vec2 at = HomeHero() ? HomeHero()->transform()->position() : engine::Vec2{};
-      return ::testing::AssertionFailure() << "the hero stopped at " << at.x << "," << at.y << " on the way to "
-                                           << point.x << "," << point.y << " " << game.Screenshot("walk");
-    }
-  }
-  return ::testing::AssertionSuccess();
-}
-
 TEST_P(PlayerRoadAtHome, ASaveWithChaptersWonWalksToThePatrolCampAndTheChallengeGateAndUsesBoth) {
   test_support::TempDir data;
   ScreenPlayer::Options options;
@@ -538,14 +497,14 @@ TEST_P(PlayerRoadAtHome, ASaveWithChaptersWonWalksToThePatrolCampAndTheChallenge
   ASSERT_TRUE(game.WaitForScene("Home", 60)) << game.SceneName();
   hand.CloseEntryPopUps();
   if (HasFatalFailure()) return;
-  ASSERT_NE(HomeHero(), nullptr);
+  ASSERT_NE(test_support::HomeHero(), nullptr);
 
   // The patrol camp: the hero walks up the road and into the zone before the camp, stands there
   // and its page opens; its Collect hands out what the patrol brought in.
   // The road runs up the middle of the map between the two rows of buildings: the hero steps onto
   // it first, wherever the home put it.
-  const float startY = HomeHero()->transform()->position().y;
-  ASSERT_TRUE(WalkThrough(game, {{0, startY}, {0, -6.4f}, {-4.5f, -6.4f}}));
+  const float startY = test_support::HomeHero()->transform()->position().y;
+  ASSERT_TRUE(test_support::WalkHomeHero(game, {{0, startY}, {0, -6.4f}, {-4.5f, -6.4f}}));
   ASSERT_TRUE(game.WaitUntil([] { return TopPage() != nullptr; }, 5)) << "standing before the camp opens its page "
                                                                      << game.Screenshot("camp");
   EXPECT_EQ(TopPage()->gameObject()->name(), "HomePatrolPage");
@@ -561,7 +520,7 @@ TEST_P(PlayerRoadAtHome, ASaveWithChaptersWonWalksToThePatrolCampAndTheChallenge
 
   // The challenge gate: down the road (around the gate) and into its zone; its page lists the day's
   // challenges, one is entered and played.
-  ASSERT_TRUE(WalkThrough(game, {{-1.5f, -6.4f}, {-1.5f, -11.4f}, {-4.5f, -11.4f}}));
+  ASSERT_TRUE(test_support::WalkHomeHero(game, {{-1.5f, -6.4f}, {-1.5f, -11.4f}, {-4.5f, -11.4f}}));
   ASSERT_TRUE(game.WaitUntil([] { return TopPage() != nullptr; }, 5)) << "standing before the gate opens its page "
                                                                      << game.Screenshot("gate");
   EXPECT_EQ(TopPage()->gameObject()->name(), "HomeDailyChallengeUI");
