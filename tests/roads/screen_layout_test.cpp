@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -206,7 +205,8 @@ framework::UIBase<>* OpenHomePage() {
 class ScreenLayoutHomeGuide : public ::testing::TestWithParam<ScreenDevice> {};
 
 TEST_P(ScreenLayoutHomeGuide, EveryStepPointsAtAControlOnScreenWhoseCopyTakesTheTap) {
-  // Four chapters won, every building standing, no chain of the guide played yet.
+  // Four chapters won, every building standing, no chain of the guide played yet: each chain comes
+  // due in turn, the patrol camp's and the challenge gate's when the hero walks up to them.
   test_support::TempDir data;
   {
     engine::PreferenceStore store;
@@ -215,6 +215,10 @@ TEST_P(ScreenLayoutHomeGuide, EveryStepPointsAtAControlOnScreenWhoseCopyTakesThe
     store.SetInt("PersistenceData_System.Int32_PlayerSystem_PlayerLevel", 5);
     store.SetInt("PersistenceData_System.Int32_ShopSystem_StoreUnlockProgress", 3);
     store.SetInt("PersistenceData_System.Int32_MapSystem_BuildUnlockLabel", 7);
+    // The battle hero can pay its next level (the hero chain) and Warmonger's fragments are all
+    // there (the merge chain).
+    store.SetInt("PersistenceData_System.Int32_CharacterItemNormal_Fragment", 10);
+    store.SetInt("PersistenceData_System.Int32_CharacterItemWarmonger_Fragment", 30);
     store.Close();
   }
   ScreenPlayer::Options options;
@@ -313,12 +317,9 @@ TEST_P(ScreenLayoutHomeGuide, EveryStepPointsAtAControlOnScreenWhoseCopyTakesThe
   if (home_ui::HomeNewPlayerGuideUI* guide = findGuide())
     for (char chain : std::string("ABCDE"))
       if (guide->IsChainDone(chain) && chainsDone.find(chain) == std::string::npos) chainsDone += chain;
-  // The challenge gate's chain ends in its battle.
-  if (game.SceneName() == "InGame" && chainsDone.find('D') == std::string::npos) chainsDone += 'D';
-  EXPECT_NE(chainsDone.find('C'), std::string::npos) << "the patrol camp's chain ran to its end: " << chainsDone;
-  EXPECT_NE(chainsDone.find('D'), std::string::npos) << "the challenge gate's chain ran to its end: " << chainsDone;
-  EXPECT_GE(checked, 4);
-  std::cout << GetParam().label << ": " << checked << " steps checked, chains " << chainsDone << " done\n";
+  for (char chain : std::string("ABCDE"))
+    EXPECT_NE(chainsDone.find(chain), std::string::npos) << "chain " << chain << " ran to its end (done: " << chainsDone
+                                                          << ", " << checked << " steps checked)";
   if (!faults.empty()) {
     std::ostringstream out;
     out << "the home tutorial on " << GetParam().label << ":";
