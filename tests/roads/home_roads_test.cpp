@@ -1,7 +1,8 @@
 // A player at home, played through the screen on each device: the first home visit after the first
 // battle (every home tutorial chain played by tapping where its hand points, then every page the
 // home offers opened from its button and closed again), and a save with several chapters won
-// (daily tasks, achievements, chapter select, patrol and the daily challenge, each used once).
+// (daily tasks, achievements, chapter select, and the patrol camp and the challenge gate reached on
+// foot, each used once); the gear sort, the chapter tip and the attribute tip show what they say.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -499,10 +500,9 @@ TEST_P(PlayerRoadAtHome, ASaveWithChaptersWonWalksToThePatrolCampAndTheChallenge
   if (HasFatalFailure()) return;
   ASSERT_NE(test_support::HomeHero(), nullptr);
 
-  // The patrol camp: the hero walks up the road and into the zone before the camp, stands there
-  // and its page opens; its Collect hands out what the patrol brought in.
-  // The road runs up the middle of the map between the two rows of buildings: the hero steps onto
-  // it first, wherever the home put it.
+  // The patrol camp: the hero steps onto the road (it runs up the middle of the map between the two
+  // rows of buildings) wherever the home put it, walks up it and into the zone before the camp,
+  // stands there and the camp's page opens; its Collect hands out what the patrol brought in.
   const float startY = test_support::HomeHero()->transform()->position().y;
   ASSERT_TRUE(test_support::WalkHomeHero(game, {{0, startY}, {0, -6.4f}, {-4.5f, -6.4f}}));
   ASSERT_TRUE(game.WaitUntil([] { return TopPage() != nullptr; }, 5)) << "standing before the camp opens its page "
