@@ -575,7 +575,7 @@ TEST_F(OfferPages, TheChapterGiftPagerShowsEveryBagOnOfferAndStartsAgainAfterACl
   EXPECT_EQ(panel->Rows()[1]->BackgroundIndex(), 2);
   EXPECT_EQ(panel->Rows()[4]->BackgroundIndex(), 1) << "position 5 repeats the second background";
   EXPECT_EQ(panel->Rows()[3]->BackgroundIndex(), 0) << "position 4 the first";
-  EXPECT_EQ(panel->Rows()[1]->TitleText()->text(), "Chapter 3 Gift");
+  EXPECT_EQ(panel->Rows()[1]->TitleText()->text(), "Chapter 2 Gift") << "the bag of chapter 2, as the chapter list numbers it";
   EXPECT_FALSE(Shown(panel->PreviousButton()));
   EXPECT_TRUE(Shown(panel->NextButton()));
   for (int i = 0; i < 6; ++i) Click(panel->NextButton());

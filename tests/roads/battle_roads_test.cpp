@@ -406,10 +406,12 @@ TEST_P(PlayerRoad, AFreshInstallPlaysItsFirstBattleToTheResultAndGoesHome) {
   EXPECT_TRUE(hand.log.sawProps);
   EXPECT_TRUE(hand.log.sawStats);
 
-  // The result screen names the player's first chapter as every screen does: Chapter 1.
+  // The lead-in battle has no chapter number (the chapter list's first chapter is Chapter 1): its
+  // result shows no chapter line, and no "Chapter 0".
   const std::string result = game.Sees("*/InGameWinUI/Safe") ? "*/InGameWinUI/Safe" : "*/InGameFailedUI/Safe";
   game.Play(2);
-  EXPECT_EQ(game.TextOf(result + "/weaponPanel/textChapterNum"), "Chapter 1");
+  EXPECT_FALSE(game.Sees(result + "/weaponPanel/textChapterNum")) << game.TextOf(result + "/weaponPanel/textChapterNum");
+  EXPECT_FALSE(game.SeesText("Chapter 0"));
   // Its end chest: peeked at, then turned down at once by its own button.
   game.WaitUntilTappable(result + "/chestPanel/endChestPanel/btnPeekChest", 8);
   ASSERT_TRUE(hand.TapThrough(result + "/chestPanel/endChestPanel/btnPeekChest"));
@@ -616,6 +618,77 @@ TEST_P(PlayerRoad, TheHudsCoinCounterShowsTheCoinsOfTheWoodenChestsOncePickedUp)
   }
   EXPECT_GT(picked, 0) << "no chest dropped coins the hero could pick up";
   EXPECT_EQ(Number(game.TextOf(counter)), picked);
+}
+
+TEST_P(PlayerRoad, TheChapterListsFirstChapterIsChapterOneInItsBattleAndOnItsResult) {
+  // A player who has won the lead-in battle: the chapter list's first chapter is open.
+  test_support::TempDir data;
+  {
+    engine::PreferenceStore store;
+    ASSERT_TRUE(store.Open(engine::PreferenceStore::DefaultPath(data.str())));
+    store.SetInt("PersistenceData_System.Int32_ChapterSystem_UnlockChapterNumber", 1);
+    store.SetInt("PersistenceData_System.Int32_ChapterSystem_SelectChapterNumber", 1);
+    for (const char* chain : {"A", "B", "C", "D", "E"})
+      store.SetInt(std::string("PersistenceData_System.Boolean_HomeGuide_Chain") + chain + "_Done", 1);
+    store.Close();
+  }
+  ScreenPlayer::Options options;
+  options.device = GetParam().profile;
+  options.dataDir = data.str();
+  ScreenPlayer game(options);
+  ASSERT_TRUE(game.WaitForScene("Home", 60)) << game.SceneName();
+  const std::string play = "*/HomeMainUI/Safe/Bottom/_palyGameButton";
+  ASSERT_TRUE(game.WaitUntilTappable(play, 10)) << game.DescribeHit(game.ScreenRect(game.Find(play)).Center());
+  ASSERT_TRUE(game.Tap(play));
+  ASSERT_TRUE(game.WaitForElement("*/HomeChapterCheckPage/_backGround", 3));
+  game.Play(1.0f);
+  const std::vector<engine::GameObject*> names = game.FindAll("*/_chapterName");
+  ASSERT_GE(names.size(), 2u);
+  const std::string first = names[0]->GetComponent<engine::ui::Text>()->plainText();
+  EXPECT_TRUE(first.starts_with("1.")) << first;
+  // The locked second chapter: its row tells which chapter it is and what opens it.
+  EXPECT_TRUE(names[1]->GetComponent<engine::ui::Text>()->plainText().starts_with("2."));
+  ASSERT_TRUE(game.TapText("Play"));
+  ASSERT_TRUE(game.WaitForScene("InGame", 30)) << game.SceneName();
+  ASSERT_TRUE(game.WaitForText("Choose your first weapon", 20));
+  BattleHand hand(game);
+  ASSERT_TRUE(hand.TapThrough(std::string(kWeaponPick) + "/strips/Strip0"));
+  ASSERT_TRUE(hand.TapThrough(std::string(kWeaponPick) + "/btnOK"));
+  ASSERT_TRUE(game.WaitUntilGone(kWeaponPick, 3));
+
+  // The hero stands where the battle put it until the run ends, a win or a defeat.
+  bool ended = false;
+  for (int i = 0; i < 2000 && !ended && !HasFatalFailure(); ++i) {
+    if (hand.AnswerHint()) continue;
+    if (game.Sees("*/InGameWinUI/Safe") || game.Sees("*/InGameFailedUI/Safe")) {
+      ended = true;
+    } else if (game.Sees(std::string(kShop) + "/Safe/btnContinuePlay")) {
+      game.WaitUntilTappable(std::string(kShop) + "/Safe/btnContinuePlay", 5);
+      ASSERT_TRUE(hand.TapThrough(std::string(kShop) + "/Safe/btnContinuePlay"));
+    } else if (game.Sees("*/InGameUpgradeIntensifyUI/Safe/chooseStrips")) {
+      hand.ChooseLevelUp();
+    } else if (game.Sees("*/InGameChooseBoxUI/Safe/contextObj")) {
+      game.WaitUntilTappable("*/InGameChooseBoxUI/Safe/contextObj/btnTake", 5);
+      ASSERT_TRUE(hand.TapThrough("*/InGameChooseBoxUI/Safe/contextObj/btnTake"));
+    } else if (game.Sees("*/InGameOpenADBoxUI/Safe")) {
+      game.WaitUntilTappable("*/InGameOpenADBoxUI/Safe/contextObj/btnLoseIt", 4);
+      ASSERT_TRUE(hand.TapThrough("*/InGameOpenADBoxUI/Safe/contextObj/btnLoseIt"));
+    } else if (game.Sees("*/InGameCallCharacterHelpUI/Safe")) {
+      game.WaitUntilTappable("*/InGameCallCharacterHelpUI/Safe/Panel/btnLoseIt", 8);
+      ASSERT_TRUE(hand.TapThrough("*/InGameCallCharacterHelpUI/Safe/Panel/btnLoseIt"));
+    } else if (game.Sees("*/InGamePlayerReviveUI/Safe")) {
+      game.WaitUntilTappable("*/InGamePlayerReviveUI/Safe/Panel/btnClose", 4);
+      ASSERT_TRUE(hand.TapThrough("*/InGamePlayerReviveUI/Safe/Panel/btnClose"));
+    } else {
+      hand.ClosePages();
+      game.Play(0.5f);
+    }
+  }
+  ASSERT_TRUE(ended) << game.Screenshot("no-result");
+  const std::string result = game.Sees("*/InGameWinUI/Safe") ? "*/InGameWinUI/Safe" : "*/InGameFailedUI/Safe";
+  game.Play(2);
+  EXPECT_EQ(game.TextOf(result + "/weaponPanel/textChapterNum"), "Chapter 1")
+      << "the list's first chapter is Chapter 1 on its result too";
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, PlayerRoad, ::testing::ValuesIn(test_support::ScreenDevices()),
