@@ -4,6 +4,7 @@
 #include <span>
 
 #include "engine/input.h"
+#include "engine/ui/event_system.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/physics2d.h"
 #include "engine/render/camera.h"
@@ -18,6 +19,18 @@ namespace home_ui {
 namespace {
 
 engine::Vec2 ClampToUnit(engine::Vec2 d) { return d.SqrLength() > 1.0f ? d.Normalized() : d; }
+
+// A press belongs to the map only where the map shows through: on the joystick's full-screen area
+// or where no UI takes raycasts. A press on a button, a page, a dialog or the tutorial's mask is
+// the UI's, so a marker behind it stays shut.
+bool PressTakenByUI(engine::Vec2 screenPoint) {
+  engine::ui::EventSystem* events = engine::ui::EventSystem::Existing();
+  if (!events) return false;
+  const engine::ui::RaycastResult hit = events->Raycast(screenPoint);
+  if (!hit.isValid()) return false;
+  engine::GameObject* receiver = engine::ui::ExecuteEvents::GetEventHandler<engine::ui::IPointerDownHandler>(hit.gameObject);
+  return !(receiver && receiver->GetComponent<HomeJoystickUI>());
+}
 
 }  // namespace
 
@@ -70,9 +83,10 @@ void InputController::Update() {
   }
   Input->Update();
   if (Keyboard) Keyboard->Update();
-  // Taps go to the building markers; only the marker's own page test decides whether they act.
+  // Taps on open map go to the building markers; the marker's own page test decides whether they act.
   for (const engine::InputEvent& e : engine::Input::frameEvents()) {
     if (e.type != engine::InputEvent::Type::PointerDown || e.pointerId > 1) continue;
+    if (PressTakenByUI(e.position)) continue;
     ClickMarkerAt(Context ? Context->PlayerCamera.Get() : nullptr, e.position);
   }
 }

@@ -4,18 +4,23 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/audio/audio.h"
+#include "engine/input.h"
 #include "engine/render/graphics.h"
 #include "engine/render/screen.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/text.h"
 #include "framework/analytics_outlet.h"
 #include "framework/app.h"
+#include "framework/dialog.h"
 #include "framework/persistence_data.h"
 #include "framework/scene_element_manager.h"
 #include "framework/screen_size_fitter.h"
@@ -344,6 +349,49 @@ TEST_F(HomeScene, TheDaysGiftMarkersStandUntilTakenAndOpenTheGiftPage) {
   activity.SignGetState(3, true);
   EXPECT_FALSE(garland->activeInHierarchy());
   EXPECT_FALSE(bubble->transform()->parent()->gameObject()->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// Presses the primary pointer at a screen point and lets it go a frame later, as a finger does.
+void TapAt(engine::Vec2 screen, const std::function<void(int)>& stepFrames) {
+  engine::Input::InjectPointerDown(0, screen);
+  stepFrames(1);
+  engine::Input::InjectPointerUp(0, screen);
+  stepFrames(2);
+}
+
+TEST_F(HomeScene, APressOnTheHudIsTheHudsAndOnlyOpenMapReachesTheMarkers) {
+  for (const char* chain : {"A", "B", "C", "D", "E"})
+    framework::PersistenceData<bool>(std::string("HomeGuide_Chain") + chain + "_Done", false).Value(true);
+  EnterHome();
+  for (auto& dialog : framework::Dialog::ListActiveDialog())  // the starter gift offer pops up
+    if (dialog) dialog->Deactivate();
+  StepSeconds(1.0f);
+  engine::GameObject* garland = home_ui::FindNode(home->gameObject(), "_garlandButton");
+  engine::Camera* camera = home->PlayerCamera.Get();
+  ASSERT_TRUE(garland && garland->activeInHierarchy() && camera);
+  const auto step = [this](int n) { StepFrames(n); };
+
+  // The garland behind the play button: the press is the button's.
+  engine::ui::Canvas::ForceUpdateCanvases();
+  const engine::Vec2 onButton = Hud()->PlayButton()->GetComponent<engine::ui::RectTransform>()->worldRect().Center();
+  garland->transform()->setPosition(camera->ScreenToWorldPoint(onButton));
+  StepFrames(1);
+  TapAt(onButton, step);
+  EXPECT_EQ(UIManager::Instance()->GetOpened(UIName::HomeBubblePopPage), nullptr) << "the garland took the button's tap";
+  EXPECT_NE(UIManager::Instance()->GetOpened(UIName::HomeChapterCheckPage), nullptr) << "the play button opens the chapters";
+  UIManager::Instance()->ClosePopPage(UIName::HomeChapterCheckPage);
+  StepSeconds(1.0f);
+
+  // On open map (the joystick's area) the garland takes the tap.
+  const engine::Vec2 open = {onButton.x, onButton.y + 600.0f};
+  garland->transform()->setPosition(camera->ScreenToWorldPoint(open));
+  StepFrames(1);
+  TapAt(open, step);
+  EXPECT_NE(UIManager::Instance()->GetOpened(UIName::HomeBubblePopPage), nullptr) << "a tap on open map reaches the marker";
 }
 
 }  // namespace
