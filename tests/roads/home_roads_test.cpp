@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "engine/preference_store.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/app.h"
 #include "framework/localization_manager.h"
@@ -272,6 +274,14 @@ TEST_P(PlayerRoadAtHome, TheFirstHomeVisitPlaysEveryGuideToItsEndAndEveryPageOpe
       EXPECT_FALSE(Overlap(i, game.ScreenRect(price)));
     }
     if (page == "HomeLimitedGiftBagPage") {
+      // The pack shows its hero's portrait, drawn from the game's icons, not a stand-in shape.
+      for (const char* portrait : {"*/HomeLimitedGiftBagPage/Panel/_heroImage", "*/HomeLimitedGiftBagPage/Panel/_littleHero"}) {
+        engine::GameObject* node = game.Find(portrait);
+        ASSERT_NE(node, nullptr) << portrait;
+        auto* image = node->GetComponent<engine::ui::Image>();
+        ASSERT_TRUE(image && image->sprite()) << portrait;
+        EXPECT_FALSE(image->sprite()->desc().icon.empty()) << portrait << " shows no picture of the hero";
+      }
       // The hero pack's time left counts down while the player looks at it: the day clock goes by
       // the wall clock, and from a full "2h 0m" two seconds show as "1h 59m".
       game.Play(0.5f);
