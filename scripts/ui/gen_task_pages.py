@@ -217,7 +217,9 @@ def diamond_icon(name, pos, size=56):
 def power_tip_page():
     def offer(name, x, color, caption_tag, count_name, extra):
         return node(name + "Card", rect((0.5, 0.5), (x, -40), (380, 460)), [image(ROW, ROUND_SMALL)], [
-            node("Icon", rect((0.5, 1), (0, -40), (140, 140), (0.5, 1)), [image(GREEN, CIRCLE)]),
+            node("Icon", rect((0.5, 1), (0, -40), (140, 140), (0.5, 1)),
+                 [image(GREEN, {"shape": "icon", "icon": "Hud/energy", "pixelsPerUnit": 128, "outline": 4,
+                               "outlineColor": "#1A1A22"})]),
             label("Amount", rect((0.5, 1), (0, -200), (340, 60), (0.5, 1)), "", 40, TEXT, bold=True, tag=caption_tag),
             label(count_name, rect((0.5, 1), (0, -262), (340, 50), (0.5, 1)), "", 32, SUB),
             button(name, rect((0.5, 0), (0, 30), (300, 110), (0.5, 0)), color, children=extra),

@@ -272,6 +272,14 @@ TEST_P(PlayerRoadAtHome, TheFirstHomeVisitPlaysEveryGuideToItsEndAndEveryPageOpe
       const engine::Rect b = game.ScreenRect(button), i = game.ScreenRect(icon);
       EXPECT_TRUE(b.Contains(i.Min()) && b.Contains(i.Max()));
       EXPECT_FALSE(Overlap(i, game.ScreenRect(price)));
+      // Both offers show the energy they give as the header's energy picture.
+      for (const char* card : {"*/_diamondShopButtonCard/Icon", "*/_adShopButtonCard/Icon"}) {
+        engine::GameObject* node = game.Find(card);
+        ASSERT_NE(node, nullptr) << card;
+        auto* image = node->GetComponent<engine::ui::Image>();
+        ASSERT_TRUE(image && image->sprite()) << card;
+        EXPECT_EQ(image->sprite()->desc().icon, "Hud/energy") << card << " shows no energy";
+      }
     }
     if (page == "HomeLimitedGiftBagPage") {
       // The pack shows its hero's portrait, drawn from the game's icons, not a stand-in shape.
