@@ -57,45 +57,6 @@ constexpr const char* kCopyName = "_guideCopy";
 // How long (real seconds) a step's control may stay out of sight before the step ends its chain.
 constexpr float kUnseenLimit = 1.5f;
 
-// A label's look on another Text, its font scaled by ratio.
-void CopyText(const engine::ui::Text& from, engine::ui::Text& to, float ratio) {
-  to.setText(from.text());
-  to.setFontSize(std::max(1, static_cast<int>(std::lround(static_cast<float>(from.fontSize()) * ratio))));
-  to.setColor(from.color());
-  to.setBold(from.bold());
-  to.setAlignment(from.alignment());
-  to.setSupportRichText(from.supportRichText());
-  to.raycastTarget = false;
-}
-
-// The visible icons and labels under a control, copied under another node at the same anchors
-// (canvas units scaled by ratio), depth levels down: a spotlit copy looks like the control.
-void CopyLook(engine::GameObject& from, engine::GameObject& to, float ratio, int depth) {
-  if (depth <= 0) return;
-  for (engine::Transform* child : from.transform()->children()) {
-    engine::GameObject* node = child->gameObject();
-    auto* rect = node->GetComponent<engine::ui::RectTransform>();
-    if (!node->activeSelf() || !rect) continue;
-    auto* image = node->GetComponent<engine::ui::Image>();
-    auto* label = node->GetComponent<engine::ui::Text>();
-    engine::GameObject* copy = engine::GameObject::Create(node->name(), to.transform());
-    auto* rt = copy->AddComponent<engine::ui::RectTransform>();
-    rt->setAnchors(rect->anchorMin(), rect->anchorMax());
-    rt->setPivot(rect->pivot());
-    rt->setSizeDelta(rect->sizeDelta() * ratio);
-    rt->setAnchoredPosition(rect->anchoredPosition() * ratio);
-    if (image && image->enabled()) {
-      auto* look = copy->AddComponent<engine::ui::Image>();
-      look->setSprite(image->sprite());
-      look->setColor(image->color());
-      look->raycastTarget = false;
-    } else if (label && label->enabled()) {
-      CopyText(*label, *copy->AddComponent<engine::ui::Text>(), ratio);
-    }
-    CopyLook(*node, *copy, ratio, depth - 1);
-  }
-}
-
 // The targets of the chains, as "<page>/<node>"; a template may name others.
 const std::map<std::string, std::string>& DefaultTargets() {
   static const std::map<std::string, std::string> targets = {
@@ -395,14 +356,15 @@ void HomeNewPlayerGuideUI::Spotlight(int step, engine::GameObject* target, engin
     look->setColor({1, 1, 1, 0.15f});
   }
   look->raycastTarget = true;
-  if (auto* label = target->GetComponent<engine::ui::Text>()) {
+  if (auto* label = target->GetComponentInChildren<engine::ui::Text>()) {
     engine::GameObject* text = engine::GameObject::Create("Label", copy->transform());
     text->AddComponent<engine::ui::RectTransform>()->Stretch();
-    CopyText(*label, *text->AddComponent<engine::ui::Text>(), 1.0f);
-  } else if (source) {
-    // Its icons and labels where the control shows them, sized for the copy's layer.
-    const float ratio = target->transform()->lossyScale().x / std::max(layer->transform()->lossyScale().x, 1e-4f);
-    CopyLook(*target, *copy, ratio, 2);
+    auto* t = text->AddComponent<engine::ui::Text>();
+    t->setText(label->text());
+    t->setFontSize(label->fontSize());
+    t->setColor(label->color());
+    t->setBold(label->bold());
+    t->raycastTarget = false;
   }
   auto* button = copy->AddComponent<engine::ui::Button>();
   _copy = copy;

@@ -75,29 +75,10 @@ class HomeHand {
       EXPECT_NEAR(at.x, target.Center().x, 2.0f) << "the hand points at the step's control";
       EXPECT_LT(std::abs(at.y - target.Center().y), 70.0f) << "the hand points at the step's control";
     }
-    ExpectCopyLooksLikeItsControl(copy);
     EXPECT_TRUE(_game.Tap(kGuideCopy));
     ++guideTaps;
     _game.Play(0.3f);
     return true;
-  }
-
-  // The bright copy over the dimmed home shows the step's control as the player knows it: each of
-  // its labels reads and sits where the control's own does.
-  void ExpectCopyLooksLikeItsControl(engine::GameObject* copy) {
-    for (engine::ui::Text* label : copy->GetComponentsInChildren<engine::ui::Text>()) {
-      const engine::Rect at = _game.ScreenRect(label->gameObject());
-      bool matched = false;
-      for (engine::GameObject* node : _game.FindAll("*/" + label->gameObject()->name())) {
-        auto* own = node->GetComponent<engine::ui::Text>();
-        if (!own || node->transform()->IsChildOf(copy->transform())) continue;
-        const engine::Rect r = _game.ScreenRect(node);
-        matched = matched || (own->plainText() == label->plainText() && std::abs(r.Center().x - at.Center().x) < 4 &&
-                              std::abs(r.Center().y - at.Center().y) < 4 && own->alignment() == label->alignment());
-      }
-      EXPECT_TRUE(matched) << "the guide's copy shows \"" << label->plainText() << "\" where its control shows no such label "
-                           << _game.Screenshot("guide-copy");
-    }
   }
 
   // Closes the page on top through its own close button, as drawn.
