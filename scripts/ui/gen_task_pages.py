@@ -107,12 +107,16 @@ def achievement_row(i):
     return task_strip(f"AchievementStrip{i}", "AchievementStrip", GOLD)
 
 
+# An activity reward: a chest picture of assets/icons/, gold while it waits, grey once claimed.
+ACTIVITY_CHEST = {"shape": "icon", "icon": "Chests/chest_1", "pixelsPerUnit": 128, "outline": 4, "outlineColor": "#1A1A22"}
+
+
 def chest_row(i, x):
     return node(f"ActivityRewardStrip{i}", rect((0, 0.5), (x, 10), (110, 150)), [{"type": "ActivityRewardStrip"}], [
         node("_canGetTip", rect((0.5, 0.5), (0, 20), (120, 120)), [image("#FFC83D66", CIRCLE)], active=False),
         button("_gotButton", rect((0.5, 0.5), (0, 20), (90, 90)), "#00000000", children=[
-            node("_lockPack", stretch(), [image("#B07A3A", CHEST)]),
-            node("_unlockPack", stretch(), [image("#6A7488", CHEST)], active=False)]),
+            node("_lockPack", stretch(), [image("#E0A24A", ACTIVITY_CHEST)]),
+            node("_unlockPack", stretch(), [image("#6A7488", ACTIVITY_CHEST)], active=False)]),
         label("_activity", rect((0.5, 0), (0, 0), (120, 40), (0.5, 0)), "0", 30, GOLD, bold=True),
     ])
 

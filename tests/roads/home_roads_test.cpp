@@ -315,6 +315,12 @@ TEST_P(PlayerRoadAtHome, ASaveWithChaptersWonUsesTheDailyTasksAchievementsAndCha
   ASSERT_TRUE(game.WaitForElement("*/HomeDailyTaskPage/_backGround/_dailyContent/TaskList", 3));
   EXPECT_TRUE(game.Sees("*/_dailyContent/TaskList/Viewport/Content/DailyTaskStrip0"));
   game.Play(0.8f);
+  // The activity rewards along the bar show as chests.
+  for (engine::GameObject* pack : game.FindAll("*/_dailyContent/ActivityBar/ActivityRewardStrip0/_gotButton/_lockPack")) {
+    auto* image = pack->GetComponent<engine::ui::Image>();
+    ASSERT_TRUE(image && image->sprite());
+    EXPECT_TRUE(image->sprite()->desc().icon.starts_with("Chests/")) << "an activity reward is a blank box";
+  }
   ASSERT_TRUE(game.Tap("*/HomeDailyTaskPage/_backGround/_achieveButton"));
   ASSERT_TRUE(game.WaitForElement("*/_achieveContent/AchievementList/Viewport/Content/AchievementStrip0", 3))
       << "the achievements tab shows its list";
