@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -325,6 +326,9 @@ TEST_P(PlayerRoadAtHome, ASaveWithChaptersWonUsesTheDailyTasksAchievementsAndCha
   ASSERT_TRUE(game.WaitForElement("*/_achieveContent/AchievementList/Viewport/Content/AchievementStrip0", 3))
       << "the achievements tab shows its list";
   EXPECT_FALSE(game.Sees("*/_dailyContent/TaskList")) << "one tab's content at a time";
+  // A goal of one thing reads as English does ("Defeat 1 bosses" does not).
+  for (const std::string& line : game.VisibleTexts())
+    EXPECT_FALSE(std::regex_search(line, std::regex(R"(\b1 [a-z]+s\b)"))) << "\"" << line << "\"";
   ASSERT_TRUE(game.Tap("*/HomeDailyTaskPage/_backGround/_dailyButton"));
   ASSERT_TRUE(game.WaitForElement("*/_dailyContent/TaskList", 3)) << "back on the daily tasks";
   ASSERT_TRUE(hand.CloseTopPage());
