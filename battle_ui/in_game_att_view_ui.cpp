@@ -100,12 +100,19 @@ void AttributesDetailPanel::Show(const battle::AttData& attData) {
   gameObject()->SetActive(true);
   PlaceAtPointer(transform());
   if (auto* rt = gameObject()->GetComponent<engine::ui::RectTransform>()) {
-    const engine::Vec2 pos = rt->anchoredPosition();
-    if (pos.x < static_cast<float>(engine::Screen::width()) * 0.5f) {
+    // Which half of the screen was touched, in screen pixels: a popup opened on the right half
+    // opens leftwards by its own width on screen, so it stays on the screen.
+    const auto& pointers = engine::Input::pointers();
+    engine::Vec2 corners[4];
+    rt->GetWorldCorners(corners);
+    const float x = pointers.empty() ? corners[0].x : pointers.front().position.x;
+    if (x < static_cast<float>(engine::Screen::width()) * 0.5f) {
       if (_bgRect) _bgRect->transform()->localScale = {-1, 1};
     } else {
       if (_bgRect) _bgRect->transform()->localScale = {1, 1};
-      rt->setAnchoredPosition({pos.x - rt->size().x, pos.y});
+      const float width = corners[2].x - corners[0].x;
+      const engine::Vec2 at = transform()->position();
+      transform()->setPosition({at.x - width, at.y});
     }
   }
   if (_name) _name->setText(attData.GetName());

@@ -26,6 +26,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "framework/app.h"
+#include "framework/chapter_number.h"
 #include "framework/goods_config.h"
 #include "framework/task_extension.h"
 
@@ -341,9 +342,11 @@ void InGameResultUI::OnDisable() {
 
 void InGameResultUI::Refresh() {
   if (_textChapterNum) {
-    // A player's first chapter is Chapter 1: the chapter row's id is the chapter's number.
-    _textChapterNum->setText(Tr("chapter_x", {battle::InGameStatic::ChapterNum()}));
-    _textChapterNum->gameObject()->SetActive(framework::App::Instance().LevelModel().GameMode == framework::GameMode::Normal);
+    // The chapter as the chapter list numbers it; the lead-in battle shows no chapter line.
+    const std::string title = framework::ChapterNumber::Title(framework::ChapterNumber::OfTableID(battle::InGameStatic::ChapterNum()));
+    _textChapterNum->setText(title);
+    _textChapterNum->gameObject()->SetActive(framework::App::Instance().LevelModel().GameMode == framework::GameMode::Normal &&
+                                             !title.empty());
   }
   _chestRewardDatas = battle::GameEndChestDataConfig::Instance().GetChest(_isWin);
   if (_textKillMonster && Context->FightFlow)

@@ -8,10 +8,21 @@
 
 namespace engine {
 
+NetworkOverride ForcedNetwork() {
+  const char* forced = std::getenv("GAME_NETWORK");
+  if (!forced) return NetworkOverride::None;
+  if (std::strcmp(forced, "offline") == 0) return NetworkOverride::Offline;
+  if (std::strcmp(forced, "online") == 0) return NetworkOverride::Online;
+  if (std::strcmp(forced, "service") == 0) return NetworkOverride::Service;
+  return NetworkOverride::None;
+}
+
 NetworkReachability InternetReachability() {
-  if (const char* forced = std::getenv("GAME_NETWORK")) {
-    if (std::strcmp(forced, "offline") == 0) return NetworkReachability::NotReachable;
-    if (std::strcmp(forced, "online") == 0) return NetworkReachability::ReachableViaLocalAreaNetwork;
+  switch (ForcedNetwork()) {
+    case NetworkOverride::Offline: return NetworkReachability::NotReachable;
+    case NetworkOverride::Online:
+    case NetworkOverride::Service: return NetworkReachability::ReachableViaLocalAreaNetwork;
+    case NetworkOverride::None: break;
   }
   ifaddrs* list = nullptr;
   if (getifaddrs(&list) != 0) return NetworkReachability::NotReachable;

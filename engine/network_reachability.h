@@ -3,8 +3,13 @@
 // network interface other than loopback that is up and has an address) or not at all. Desktops
 // have no carrier data network.
 //
-// The environment variable GAME_NETWORK set to "offline" or "online" overrides the answer, so a
-// run or a test can stand for a device without network (or with it) wherever it runs.
+// The environment variable GAME_NETWORK overrides what the machine says, so a run or a test can
+// stand for a given device wherever it runs:
+//   "offline"  a device without network;
+//   "online"   a connected device whose web service answers (the loading scene never shows its
+//              no-network notice);
+//   "service"  a connected device, where the web service's own answers decide (as with no
+//              override on a machine with a network).
 namespace engine {
 
 enum class NetworkReachability {
@@ -12,6 +17,11 @@ enum class NetworkReachability {
   ReachableViaCarrierDataNetwork = 1,
   ReachableViaLocalAreaNetwork = 2,
 };
+
+enum class NetworkOverride { None, Offline, Online, Service };
+
+// The GAME_NETWORK override (None when unset or of another value).
+NetworkOverride ForcedNetwork();
 
 NetworkReachability InternetReachability();
 

@@ -12,6 +12,7 @@
 // Each operation names the call it stands for.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -127,6 +128,9 @@ class GameBridge {
   virtual void GuestLogin(Callback onCompleted) { onCompleted(); }
   virtual void FetchIpInfo(Callback onCompleted) { (void)onCompleted; }
   virtual void FetchGameConfig(Callback onCompleted) { (void)onCompleted; }
+  // RunaNetworkManager.ServiceReached: whether the game's web service answered its last request
+  // (none before the first outcome, or without a web client).
+  virtual std::optional<bool> WebServiceReached() { return std::nullopt; }
   // StaticModule.GameFlow_LoadingCompleted.
   virtual void GameFlowLoadingCompleted() {}
   // StaticModule.GameFlow_EnterHome (once per installation), UnlockBuild(buildID) and

@@ -1,6 +1,7 @@
 #include "framework/loading_scene.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/network_reachability.h"
 #include "engine/time.h"
@@ -45,6 +46,12 @@ bool LoadingScene::IsNetworkReachability() {
   return engine::InternetReachability() != engine::NetworkReachability::NotReachable;
 }
 
+bool LoadingScene::IsServiceUnreachable() {
+  if (engine::ForcedNetwork() == engine::NetworkOverride::Online) return false;
+  const std::optional<bool> reached = App::Instance().Bridge().WebServiceReached();
+  return reached.has_value() && !*reached;
+}
+
 void LoadingScene::Start() {
   view_->SetLoadingText(Text("loading"));
   _timer = -1.0f;
@@ -53,8 +60,17 @@ void LoadingScene::Start() {
     StartGuestLogin();
     return;
   }
+  ShowNetworkNotice();
+}
+
+void LoadingScene::ShowNetworkNotice() {
+  noticeShown_ = true;
+  noticeOpen_ = true;
   view_->ShowNotice("Notice", Text("yes_no_lose_data"), Text("got_it"), [self = engine::Ref<LoadingScene>(this)] {
-    if (LoadingScene* scene = self.Get()) scene->StartGuestLogin();
+    LoadingScene* scene = self.Get();
+    if (!scene) return;
+    scene->noticeOpen_ = false;
+    scene->StartGuestLogin();
   });
 }
 
@@ -87,7 +103,11 @@ void LoadingScene::StartGuestLogin() {
 }
 
 void LoadingScene::Update() {
-  if (barRunning_) {
+  // The device said it had a network, but the sign-in could not reach the web service: the same
+  // notice, and the bar holds until it is confirmed. An answer that comes after the bar has run
+  // is only logged by the web client.
+  if (barRunning_ && !noticeShown_ && IsServiceUnreachable()) ShowNetworkNotice();
+  if (barRunning_ && !noticeOpen_) {
     if (_waitDuration > 0) {
       _timer -= engine::Time::deltaTime();
       view_->SetBar(std::clamp(1.0f - _timer / _waitDuration, 0.0f, 1.0f));

@@ -3,7 +3,9 @@
 // text and an empty bar; with the internet reachable it starts the guest sign-in at once, otherwise
 // it first shows a notice whose confirm button starts it (nothing else leaves that state). The
 // sign-in start also starts the bar, which runs for `_waitDuration` seconds whatever the sign-in
-// does; when it is full the loading ends: straight into the first battle while no chapter has been
+// does; but when the web client reports, while the bar runs, that the game's web service could not
+// be reached, the same notice shows and the bar holds until it is confirmed (once per loading).
+// When the bar is full the loading ends: straight into the first battle while no chapter has been
 // unlocked, otherwise through the black fade (0.5 s / 0.5 s) into `_nextSceneName` ("Home").
 // Every 30th frame one more dot follows the text, up to three, then the dots start again.
 //
@@ -67,6 +69,9 @@ class LoadingScene : public engine::Component {
   float Timer() const { return _timer; }
   // True when the internet is reachable (carrier data or a local network).
   static bool IsNetworkReachability();
+  // True when the web client's last request to the game's web service got no answer
+  // (GAME_NETWORK=online stands for a service that answers).
+  static bool IsServiceUnreachable();
 
  protected:
   void Start() override;
@@ -74,12 +79,15 @@ class LoadingScene : public engine::Component {
 
  private:
   void StartGuestLogin();
+  void ShowNetworkNotice();
   void OnLoadingCompleted();
 
   std::unique_ptr<LoadingSceneView> view_;
   float _timer = -1.0f;
   bool loginStarted_ = false;
   bool barRunning_ = false;
+  bool noticeShown_ = false;  // the notice shows at most once per loading
+  bool noticeOpen_ = false;   // shown and not yet confirmed: the bar holds
 };
 
 }  // namespace framework

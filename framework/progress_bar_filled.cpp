@@ -26,6 +26,28 @@ bool NearlyEqual(float a, float b) {
   return std::fabs(a - b) <= 1e-6f * std::max(1.0f, std::max(std::fabs(a), std::fabs(b)));
 }
 
+// A new target for a bar that moves toward its target: the bar runs again when the target changed.
+void Retarget(engine::Component& bar, float& target, float value) {
+  if (value == target) return;
+  target = value;
+  bar.setEnabled(true);
+}
+
+// After one frame's step from prev to now: at full the bar reports OnProgressOver, on reaching its
+// target OnProgressStop (the target as it stands then: an Over handler may move it), and either
+// stops it.
+void ReportStep(engine::Component& bar, float prev, float now, const float& target, float full, Event<>& over,
+                Event<>& stop) {
+  if (now >= full) {
+    over.Invoke();
+    bar.setEnabled(false);
+  }
+  if (NearlyEqual(now, target) && !NearlyEqual(prev, target)) {
+    stop.Invoke();
+    bar.setEnabled(false);
+  }
+}
+
 }  // namespace
 
 // ---- ProgressBarFilled ----
@@ -47,33 +69,18 @@ float ProgressBarFilled::CurrentPercentage() {
 }
 
 void ProgressBarFilled::Reset(float p) {
-  if (p != _currentTargetPercentage) {
-    _currentTargetPercentage = p;
-    setEnabled(true);
-  }
+  Retarget(*this, _currentTargetPercentage, p);
   if (engine::ui::Image* bar = _rectBar.Get()) bar->setFillAmount(p);
 }
 
-void ProgressBarFilled::UpdateProgress(float p) {
-  if (p == _currentTargetPercentage) return;
-  _currentTargetPercentage = p;
-  setEnabled(true);
-}
+void ProgressBarFilled::UpdateProgress(float p) { Retarget(*this, _currentTargetPercentage, p); }
 
 void ProgressBarFilled::Update() {
   engine::ui::Image* bar = _rectBar.Get();
   if (!bar) return;
   const float prev = bar->fillAmount();
   bar->setFillAmount(MoveToward(prev, _currentTargetPercentage, _barMoveSpeed * engine::Time::deltaTime()));
-  const float now = bar->fillAmount();
-  if (now >= 1.0f) {
-    OnProgressOver.Invoke();
-    setEnabled(false);
-  }
-  if (NearlyEqual(now, _currentTargetPercentage) && !NearlyEqual(prev, _currentTargetPercentage)) {
-    OnProgressStop.Invoke();
-    setEnabled(false);
-  }
+  ReportStep(*this, prev, bar->fillAmount(), _currentTargetPercentage, 1.0f, OnProgressOver, OnProgressStop);
 }
 
 // ---- ProgressBarSlider ----
@@ -100,33 +107,18 @@ float ProgressBarSlider::CurrentPercentage() {
 }
 
 void ProgressBarSlider::Reset(float value) {
-  if (value != _currentTargetValue) {
-    _currentTargetValue = value;
-    setEnabled(true);
-  }
+  Retarget(*this, _currentTargetValue, value);
   if (engine::ui::Slider* s = _sliderBar.Get()) s->setValue(value);
 }
 
-void ProgressBarSlider::UpdateProgress(float value) {
-  if (value == _currentTargetValue) return;
-  _currentTargetValue = value;
-  setEnabled(true);
-}
+void ProgressBarSlider::UpdateProgress(float value) { Retarget(*this, _currentTargetValue, value); }
 
 void ProgressBarSlider::Update() {
   engine::ui::Slider* s = _sliderBar.Get();
   if (!s) return;
   const float prev = s->value();
   s->setValue(MoveToward(prev, _currentTargetValue, _barMoveSpeed * engine::Time::deltaTime()));
-  const float now = s->value();
-  if (now >= s->maxValue()) {
-    OnProgressOver.Invoke();
-    setEnabled(false);
-  }
-  if (NearlyEqual(now, _currentTargetValue) && !NearlyEqual(prev, _currentTargetValue)) {
-    OnProgressStop.Invoke();
-    setEnabled(false);
-  }
+  ReportStep(*this, prev, s->value(), _currentTargetValue, s->maxValue(), OnProgressOver, OnProgressStop);
 }
 
 // ---- ProgressBar ----

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/app.h"
+#include "framework/chapter_number.h"
 #include "framework/ldebug.h"
 #include "home/chapter_box_data.h"
 #include "home/mainline_task_system.h"
@@ -32,8 +33,8 @@ void ChapterSystem::PassLevel() {
 void ChapterSystem::SetChapterBoxProgress(int currentChapter, int monsterWave, bool isWin) {
   IsCurrentChapterWin->Value(isWin ? 1 : 2);
   PassChapter = currentChapter;
-  // The main-line tasks of chapters 1 to 3 as the chapter list numbers them (the table id - 1).
-  const int listedChapter = currentChapter - 1;
+  // The main-line tasks of chapters 1 to 3 as the chapter list numbers them.
+  const int listedChapter = framework::ChapterNumber::OfTableID(currentChapter);
   if (isWin && listedChapter >= 1 && listedChapter <= 3) {
     static constexpr int kWinTasks[] = {6, 11, 20};
     framework::App::Instance().GetSystem<MainlineTaskSystem>().DoTask(kWinTasks[listedChapter - 1], 1, true);

@@ -20,7 +20,6 @@
 #include "home_pages/offer_module.h"
 #include "home_ui/currency_text_helper.h"
 #include "home_ui/goods_strip.h"
-#include "home_ui/home_ui_nodes.h"
 #include "home_ui/resource_provider.h"
 
 namespace home_pages {
@@ -31,19 +30,6 @@ using home::PayType;
 using home::StoreType;
 
 namespace {
-
-// The badge of a row: a RedPointNode on the node, showing its child "_redTip" (made here when the
-// template carries only the nodes).
-home::RedPointNode* Badge(engine::GameObject* root, const char* name) {
-  engine::GameObject* node = home_ui::FindNode(root, name);
-  if (!node) return nullptr;
-  home::RedPointNode* badge = node->GetComponent<home::RedPointNode>();
-  if (!badge) {
-    badge = node->AddComponent<home::RedPointNode>();
-    badge->SetRedTip(home_ui::FindNode(node, "_redTip"));
-  }
-  return badge;
-}
 
 // The main-line task counted by every daily-store purchase.
 constexpr int kDailyStoreMainlineTask = 17;
@@ -69,10 +55,9 @@ void CommodityStrip::Resolve() {
   if (_resolved) return;
   _resolved = true;
   engine::GameObject* self = gameObject();
-  using home_ui::FindNode;
-  auto image = [self](const char* name) { return FindNode(self, name) ? FindNode(self, name)->GetComponent<engine::ui::Image>() : nullptr; };
-  auto text = [self](const char* name) { return FindNode(self, name) ? FindNode(self, name)->GetComponent<engine::ui::Text>() : nullptr; };
-  auto button = [self](const char* name) { return FindNode(self, name) ? FindNode(self, name)->GetComponent<engine::ui::Button>() : nullptr; };
+  auto image = [self](const char* name) { return NodeComponent<engine::ui::Image>(self, name); };
+  auto text = [self](const char* name) { return NodeComponent<engine::ui::Text>(self, name); };
+  auto button = [self](const char* name) { return NodeComponent<engine::ui::Button>(self, name); };
   _staticIcon = image("_staticIcon");
   _frame = image("_frame");
   _icon = image("_icon");
@@ -80,13 +65,13 @@ void CommodityStrip::Resolve() {
   _price = text("_price");
   _shopText = text("_shopText");
   _doubleTipText = text("_doubleTipText");
-  if (engine::GameObject* goods = FindNode(self, "_goodsStrip")) _goodsStrip = goods->GetComponent<home_ui::GoodsStrip>();
+  _goodsStrip = NodeComponent<home_ui::GoodsStrip>(self, "_goodsStrip");
   _freeButton = button("_freeButton");
   _ADButton = button("_ADButton");
   _buyButton = button("_buyButton");
   _shopButton = button("_shopButton");
-  _alreadyBuy = FindNode(self, "_alreadyBuy");
-  _doubleTip = FindNode(self, "_doubleTip");
+  _alreadyBuy = Node(self, "_alreadyBuy");
+  _doubleTip = Node(self, "_doubleTip");
   _redPointNode = Badge(self, "_redPointNode");
 }
 

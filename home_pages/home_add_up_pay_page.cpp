@@ -24,11 +24,7 @@ void FillGoodsCells(engine::GameObject* root, const std::string& prefix, const s
     engine::GameObject* cell = FindNode(root, prefix + std::to_string(k));
     if (!cell) continue;
     if (k < static_cast<int>(rewards.size())) {
-      if (home_ui::GoodsStrip* goods = cell->GetComponentInChildren<home_ui::GoodsStrip>(true)) {
-        goods->OnInit(rewards[k], {});
-      } else {
-        AddGoods(cell, rewards[k]);
-      }
+      ShowGoodsIn(cell, rewards[k]);
       SetActive(cell, true);
     } else {
       SetActive(cell, false);

@@ -8,11 +8,13 @@
 #include "engine/templates.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
+#include "engine/ui/json_fields.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "framework/app.h"
 #include "framework/ldebug.h"
+#include "framework/transform_extension.h"
 #include "framework/ui_manager.h"
 #include "home/leaf_system.h"
 #include "home_ui/goods_strip.h"
@@ -272,6 +274,11 @@ void HomeChapterCheckPage::OpenUnlockTip(int chapter) {
 
 // [HomeChapterUnlockTip] ------------------------------------------------------------------------
 
+void HomeChapterUnlockTip::Deserialize(const nlohmann::json& data) {
+  UIBase::Deserialize(data);
+  _unlockStrip = engine::ui::ReadString(data, "unlockStrip", _unlockStrip);
+}
+
 void HomeChapterUnlockTip::Awake() {
   UIBase::Awake();
   Resolve();
@@ -315,9 +322,17 @@ void HomeChapterUnlockTip::SetUnlockInfo(int chapter) {
   const home::MapData* row = MapRowByID(chapter);
   SetActive(_unlockContent, HasUnlockTip(row));
   if (!row) return;
-  auto add = [content](int id, bool isWeapon) {
+  auto add = [this, content](int id, bool isWeapon) {
     if (id == -1) return;
-    if (home_ui::GoodsStrip* icon = NewGoodsRow(content)) icon->ShowGoods(id, isWeapon);
+    engine::GameObject* row = engine::Templates::Instantiate(_unlockStrip, content);
+    home_ui::GoodsStrip* icon = row ? row->GetComponent<home_ui::GoodsStrip>() : nullptr;
+    if (!icon) {
+      framework::LDebug::LogError("HomeChapterUnlockTip", "The icon template " + _unlockStrip + " holds no goods row");
+      if (row) engine::GameObject::DestroyImmediate(row);
+      return;
+    }
+    framework::TransformExtension::ResetLocal(row->transform());
+    icon->ShowGoods(id, isWeapon);
   };
   for (int id : row->UnlockID) add(id, false);
   for (int id : row->WeapUnlockID) add(id, true);
@@ -390,7 +405,7 @@ void HomeChapterBoxPage::Refresh() {
   SetText(_topTip, waveTip);
   SetText(_downTip, waveTip);
   // The box's chapter as the chapter list numbers it.
-  SetText(_currentBoxTip, box ? Format("{0} {1}", {box->Chapter - 1, Tr("chapter")}) : "");
+  SetText(_currentBoxTip, box ? Format("{0} {1}", {framework::ChapterNumber::OfTableID(box->Chapter), Tr("chapter")}) : "");
   SetActive(_firstBox, picked != 0);
   for (size_t i = 0; i < _goodsStrips.size(); ++i) {
     const bool shown = i < _rewardData.size();

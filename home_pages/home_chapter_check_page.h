@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/routine.h"
+#include "framework/chapter_number.h"
 #include "framework/persistence_data.h"
 #include "framework/strip.h"
 #include "framework/ui_base.h"
@@ -41,7 +42,7 @@ namespace home_pages {
 class HomeChapterCheckPage;
 
 // The table id of chapter c's rows (map, chapter box, battle chapter and its best wave).
-inline int ChapterTableID(int chapter) { return chapter + 1; }
+inline int ChapterTableID(int chapter) { return framework::ChapterNumber::TableID(chapter); }
 
 class ChapterSelectBox : public engine::Component {
  public:
@@ -153,6 +154,7 @@ class HomeChapterUnlockTip : public framework::UIBase<> {
  public:
   void OnShow(const framework::UIParams& params) override;
   void ShowAnim() override {}
+  void Deserialize(const nlohmann::json& data) override;
   void SetUnlockInfo(int chapter);
   // The icon rows built by the last SetUnlockInfo, props first.
   int IconCount() const;
@@ -169,6 +171,8 @@ class HomeChapterUnlockTip : public framework::UIBase<> {
   engine::ui::Text* _title = nullptr;
   engine::ui::Button* _maskButton = nullptr;
   engine::GameObject* _unlockContent = nullptr;
+  // The icon template (`_unlockStrip`): an icon in its quality frame, without a count.
+  std::string _unlockStrip = "ui/widgets/UnlockGoodsStrip";
   ButtonBindings _bindings;
 };
 

@@ -46,15 +46,13 @@ void FillRatio(engine::ui::Image* fill, int value, int target) {
 
 }  // namespace
 
-// [DailyTaskStrip] ------------------------------------------------------------------------------
+// [TaskRowStrip] -------------------------------------------------------------------------------
 
-void DailyTaskStrip::Awake() { Resolve(); }
-
-void DailyTaskStrip::Resolve() {
+template <class TData>
+void TaskRowStrip<TData>::Resolve() {
   if (_resolved) return;
   _resolved = true;
-  engine::GameObject* self = gameObject();
-  _animParents = Node(self, "_animParents");
+  engine::GameObject* self = this->gameObject();
   _taskIntro = NodeComponent<engine::ui::Text>(self, "_taskIntro");
   _fill = NodeComponent<engine::ui::Image>(self, "_fill");
   _fillText = NodeComponent<engine::ui::Text>(self, "_fillText");
@@ -62,15 +60,22 @@ void DailyTaskStrip::Resolve() {
   _getButton = NodeComponent<engine::ui::Button>(self, "_getButton");
   _gotTip = Node(self, "_gotTip");
   _goodsStrip = Node(self, "_goodsStrip");
+  ResolveOwnParts();
 }
 
-void DailyTaskStrip::OnEnable() {
+template <class TData>
+void TaskRowStrip<TData>::OnEnable() {
   Resolve();
   _bindings.Bind(_selectButton, [this] { GoHeadTarget(); });
   _bindings.Bind(_getButton, [this] { GetReward(); });
 }
 
-void DailyTaskStrip::OnDisable() { _bindings.Clear(); }
+template class TaskRowStrip<home::DailyTaskData>;
+template class TaskRowStrip<home::AchievementData>;
+
+// [DailyTaskStrip] ------------------------------------------------------------------------------
+
+void DailyTaskStrip::ResolveOwnParts() { _animParents = Node(gameObject(), "_animParents"); }
 
 void DailyTaskStrip::OnInit(const home::DailyTaskData& data, const framework::StripParams& args) {
   Strip::OnInit(data, args);
@@ -142,29 +147,6 @@ void DailyTaskStrip::GoHeadTarget() {
 }
 
 // [AchievementStrip] ----------------------------------------------------------------------------
-
-void AchievementStrip::Awake() { Resolve(); }
-
-void AchievementStrip::Resolve() {
-  if (_resolved) return;
-  _resolved = true;
-  engine::GameObject* self = gameObject();
-  _taskIntro = NodeComponent<engine::ui::Text>(self, "_taskIntro");
-  _fill = NodeComponent<engine::ui::Image>(self, "_fill");
-  _fillText = NodeComponent<engine::ui::Text>(self, "_fillText");
-  _selectButton = NodeComponent<engine::ui::Button>(self, "_selectButton");
-  _getButton = NodeComponent<engine::ui::Button>(self, "_getButton");
-  _gotTip = Node(self, "_gotTip");
-  _goodsStrip = Node(self, "_goodsStrip");
-}
-
-void AchievementStrip::OnEnable() {
-  Resolve();
-  _bindings.Bind(_selectButton, [this] { GoHeadTarget(); });
-  _bindings.Bind(_getButton, [this] { GetReward(); });
-}
-
-void AchievementStrip::OnDisable() { _bindings.Clear(); }
 
 void AchievementStrip::OnInit(const home::AchievementData& data, const framework::StripParams& args) {
   Strip::OnInit(data, args);

@@ -30,81 +30,81 @@ class MutexButton;
 
 namespace home_pages {
 
-class DailyTaskStrip : public framework::Strip<home::DailyTaskData> {
+// What a daily task row and an achievement row share: the task's text, its progress bar with the
+// "{done}/{needed}" count, the go button (while unfinished), the claim button (while it waits), the
+// claimed mark and the reward's goods row, found by name in the row's template; go and claim are
+// wired while the row is enabled.
+template <class TData>
+class TaskRowStrip : public framework::Strip<TData> {
  public:
   home::TaskState RewardState = home::TaskState::Unfinished;
 
+  virtual void GetReward() = 0;
+  virtual void GoHeadTarget() = 0;
+
+  engine::ui::Button* SelectButton() const { return _selectButton; }
+  engine::ui::Button* GetButton() const { return _getButton; }
+  engine::ui::Text* FillText() const { return _fillText; }
+
+ protected:
+  void Awake() override { Resolve(); }
+  void OnEnable() override;
+  void OnDisable() override { _bindings.Clear(); }
+  void Resolve();
+  // A row's parts of its own, found once with the shared ones.
+  virtual void ResolveOwnParts() {}
+
+  engine::ui::Text* _taskIntro = nullptr;
+  engine::ui::Image* _fill = nullptr;
+  engine::ui::Text* _fillText = nullptr;
+  engine::ui::Button* _selectButton = nullptr;
+  engine::ui::Button* _getButton = nullptr;
+  engine::GameObject* _gotTip = nullptr;
+  engine::GameObject* _goodsStrip = nullptr;
+
+ private:
+  bool _resolved = false;
+  ButtonBindings _bindings;
+};
+
+class DailyTaskStrip : public TaskRowStrip<home::DailyTaskData> {
+ public:
   // args = [task index (int), home element (Home*), icon target (engine::Transform*)].
   void OnInit(const home::DailyTaskData& data, const framework::StripParams& args) override;
   void ResetStrip();
-  void GetReward();
+  void GetReward() override;
   void PlayAnim();
-  void GoHeadTarget();
+  void GoHeadTarget() override;
 
   home::TaskName Task() const { return _taskName; }
   int TaskTimes() const { return _taskTimes; }
-  engine::ui::Button* SelectButton() const { return _selectButton; }
-  engine::ui::Button* GetButton() const { return _getButton; }
   engine::GameObject* GotTip() const { return _gotTip; }
-  engine::ui::Text* FillText() const { return _fillText; }
   engine::ui::Image* Fill() const { return _fill; }
 
  protected:
-  void Awake() override;
-  void OnEnable() override;
-  void OnDisable() override;
+  void ResolveOwnParts() override;
 
  private:
-  void Resolve();
-  bool _resolved = false;
   engine::Transform* _animTarget = nullptr;
   home_ui::Home* _context = nullptr;
   home::TaskName _taskName = home::TaskName::DailyLoginTasks;
   int _taskTimes = 0;
   engine::GameObject* _animParents = nullptr;
-  engine::ui::Text* _taskIntro = nullptr;
-  engine::ui::Image* _fill = nullptr;
-  engine::ui::Text* _fillText = nullptr;
-  engine::ui::Button* _selectButton = nullptr;
-  engine::ui::Button* _getButton = nullptr;
-  engine::GameObject* _gotTip = nullptr;
-  engine::GameObject* _goodsStrip = nullptr;
-  ButtonBindings _bindings;
 };
 
-class AchievementStrip : public framework::Strip<home::AchievementData> {
+class AchievementStrip : public TaskRowStrip<home::AchievementData> {
  public:
-  home::TaskState RewardState = home::TaskState::Unfinished;
-
   // args = [AchievementName, home element (Home*)].
   void OnInit(const home::AchievementData& data, const framework::StripParams& args) override;
   void ResetStrip();
-  void GetReward();
-  void GoHeadTarget();
+  void GetReward() override;
+  void GoHeadTarget() override;
 
   home::AchievementName Achievement() const { return _achievementName; }
-  engine::ui::Button* SelectButton() const { return _selectButton; }
-  engine::ui::Button* GetButton() const { return _getButton; }
-  engine::ui::Text* FillText() const { return _fillText; }
-
- protected:
-  void Awake() override;
-  void OnEnable() override;
-  void OnDisable() override;
 
  private:
-  void Resolve();
-  bool _resolved = false;
   home_ui::Home* _context = nullptr;
   home::AchievementName _achievementName = home::AchievementName::Recharge;
-  engine::ui::Text* _taskIntro = nullptr;
-  engine::ui::Image* _fill = nullptr;
-  engine::ui::Text* _fillText = nullptr;
-  engine::ui::Button* _selectButton = nullptr;
-  engine::ui::Button* _getButton = nullptr;
-  engine::GameObject* _gotTip = nullptr;
-  engine::GameObject* _goodsStrip = nullptr;
-  ButtonBindings _bindings;
 };
 
 class ActivityRewardStrip : public framework::Strip<home::ActivityPackData> {

@@ -64,16 +64,14 @@ void HomeEvaluatePage::OnEnable() {
   UIBase::OnEnable();
   Resolve();
   auto wire = [this](engine::ui::Button* button, void (HomeEvaluatePage::*handler)()) {
-    if (!button) return;
-    _listeners.emplace_back(button, button->onClick.AddListener([this, handler] { (this->*handler)(); }));
+    _bindings.Bind(button, [this, handler] { (this->*handler)(); });
   };
   wire(_evaluateButton.Get(), &HomeEvaluatePage::Evaluate);
   wire(_maskButton.Get(), &HomeEvaluatePage::Close);
 }
 
 void HomeEvaluatePage::OnDisable() {
-  for (auto& [button, listener] : _listeners) button->onClick.RemoveListener(listener);
-  _listeners.clear();
+  _bindings.Clear();
   UIBase::OnDisable();
 }
 

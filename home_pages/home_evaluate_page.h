@@ -15,6 +15,7 @@
 #include "engine/ui/event_system.h"
 #include "framework/strip.h"
 #include "framework/ui_base.h"
+#include "home_ui/button_bindings.h"
 
 namespace home_pages {
 
@@ -60,7 +61,7 @@ class HomeEvaluatePage : public framework::UIBase<> {
   int _star = 0;
   engine::Ref<engine::ui::Button> _evaluateButton, _maskButton;
   std::vector<engine::Ref<StarStrip>> _starStrips;
-  std::vector<std::pair<engine::ui::Button*, int>> _listeners;
+  home_ui::ButtonBindings _bindings;
   bool _resolved = false;
 };
 

@@ -63,13 +63,7 @@ void GrowFundRewardStrip::Resolve() {
 void GrowFundRewardStrip::OnInit(const framework::RewardData& data, const framework::StripParams& args) {
   Strip::OnInit(data, args);
   Resolve();
-  if (engine::GameObject* cell = _goodsCell.Get()) {
-    if (home_ui::GoodsStrip* goods = cell->GetComponentInChildren<home_ui::GoodsStrip>(true)) {
-      goods->OnInit(data, {});
-    } else {
-      AddGoods(cell, data);
-    }
-  }
+  ShowGoodsIn(_goodsCell.Get(), data);
   _rewards = {data};
   if (args.size() > 0) _isLevelEnough = std::any_cast<bool>(args[0]);
   if (args.size() > 1) _label = std::any_cast<std::pair<int, int>>(args[1]);

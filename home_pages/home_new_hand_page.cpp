@@ -69,12 +69,7 @@ void SignStrip::Fill(const std::string& name, const std::vector<framework::Rewar
     engine::GameObject* cell = _goods[k].Get();
     if (!cell) continue;
     if (k < rewards.size()) {
-      // A cell holds one goods row, made at its first use.
-      if (home_ui::GoodsStrip* goods = cell->GetComponentInChildren<home_ui::GoodsStrip>(true)) {
-        goods->OnInit(rewards[k], {});
-      } else {
-        AddGoods(cell, rewards[k]);
-      }
+      ShowGoodsIn(cell, rewards[k]);  // a cell holds one goods row, made at its first use
       SetActive(cell, true);
     } else {
       SetActive(cell, false);

@@ -61,8 +61,7 @@ void HomeSettingPage::OnEnable() {
   Resolve();
   RefreshLanguageText();
   auto wire = [this](engine::ui::Button* button, void (HomeSettingPage::*handler)()) {
-    if (!button) return;
-    _listeners.emplace_back(button, button->onClick.AddListener([this, handler] { (this->*handler)(); }));
+    _bindings.Bind(button, [this, handler] { (this->*handler)(); });
   };
   wire(_maskButton.Get(), &HomeSettingPage::Close);
   wire(_languagebutton.Get(), &HomeSettingPage::SetLanguage);
@@ -77,8 +76,7 @@ void HomeSettingPage::OnEnable() {
 }
 
 void HomeSettingPage::OnDisable() {
-  for (auto& [button, listener] : _listeners) button->onClick.RemoveListener(listener);
-  _listeners.clear();
+  _bindings.Clear();
   for (SwitchButton* s : {_music.Get(), _sound.Get(), _shake.Get(), _effect.Get()}) {
     if (s) s->OnClick = [](bool) {};
   }

@@ -17,6 +17,7 @@
 #include "framework/event.h"
 #include "framework/ui_base.h"
 #include "home_pages/switch_button.h"
+#include "home_ui/button_bindings.h"
 
 namespace home_pages {
 
@@ -62,7 +63,7 @@ class HomeSettingPage : public framework::UIBase<> {
   engine::Ref<engine::ui::Button> _maskButton, _languagebutton, _feedBackButton, _evaluateButton;
   engine::Ref<engine::GameObject> _secondPage;
   engine::Ref<engine::ui::Text> _textCurrLanguage;
-  std::vector<std::pair<engine::ui::Button*, int>> _listeners;
+  home_ui::ButtonBindings _bindings;
   framework::Event<const std::string&>::Token _languageToken = 0;
   bool _resolved = false;
 };

@@ -27,12 +27,6 @@ using home_ui::FindNode;
 
 namespace {
 
-template <class T>
-T* FindIn(engine::GameObject* root, const char* name) {
-  engine::GameObject* node = FindNode(root, name);
-  return node ? node->GetComponent<T>() : nullptr;
-}
-
 std::string PriceText(const CommodityStrip& row) { return "x" + home_ui::CurrencyTextHelper::HandleCurrency(row.Data.Price); }
 
 void Rebuild(engine::GameObject* node) {
@@ -49,23 +43,19 @@ void SetPayIcon(engine::ui::Image* icon, PayType pay) {
 
 }  // namespace
 
-// ---- GoodsShopPage ------------------------------------------------------------------------------
-void GoodsShopPage::Awake() { Resolve(); }
-
-void GoodsShopPage::Resolve() {
+// ---- ShopGoodsLayout ----------------------------------------------------------------------------
+void ShopGoodsLayout::Resolve() {
   if (_resolved) return;
   _resolved = true;
   engine::GameObject* self = gameObject();
-  _goodsName = FindIn<engine::ui::Text>(self, "_goodsName");
-  _patrolNumber = FindIn<engine::ui::Text>(self, "_patrolNumber");
-  _price = FindIn<engine::ui::Text>(self, "_price");
-  _goodsStrip = FindIn<home_ui::GoodsStrip>(self, "_goodsStrip");
-  _payIcon = FindIn<engine::ui::Image>(self, "_payIcon");
-  _shopButton = FindIn<engine::ui::Button>(self, "_shopButton");
-  _button = FindNode(self, "_button");
+  _goodsName = NodeComponent<engine::ui::Text>(self, "_goodsName");
+  _price = NodeComponent<engine::ui::Text>(self, "_price");
+  _payIcon = NodeComponent<engine::ui::Image>(self, "_payIcon");
+  _shopButton = NodeComponent<engine::ui::Button>(self, "_shopButton");
+  ResolveOwnParts();
 }
 
-void GoodsShopPage::OnEnable() {
+void ShopGoodsLayout::OnEnable() {
   Resolve();
   _bindings.Clear();
   _bindings.Bind(_shopButton.Get(), [this] {
@@ -73,15 +63,27 @@ void GoodsShopPage::OnEnable() {
   });
 }
 
-void GoodsShopPage::OnDisable() { _bindings.Clear(); }
-
-void GoodsShopPage::Init(CommodityStrip* row, std::function<void()> shop) {
+void ShopGoodsLayout::ShowRow(CommodityStrip* row, std::function<void()> shop) {
   Resolve();
   _shop = std::move(shop);
   if (_price) _price->setText(PriceText(*row));
-  gameObject()->SetActive(true);
   const framework::GoodsData* goods = row->Goods();
   if (_goodsName) _goodsName->setText(goods ? home_pages::GoodsName(goods->IntID) : std::string());
+  SetPayIcon(_payIcon.Get(), row->Data.PayType);
+}
+
+// ---- GoodsShopPage ------------------------------------------------------------------------------
+void GoodsShopPage::ResolveOwnParts() {
+  engine::GameObject* self = gameObject();
+  _patrolNumber = NodeComponent<engine::ui::Text>(self, "_patrolNumber");
+  _goodsStrip = NodeComponent<home_ui::GoodsStrip>(self, "_goodsStrip");
+  _button = FindNode(self, "_button");
+}
+
+void GoodsShopPage::Init(CommodityStrip* row, std::function<void()> shop) {
+  ShowRow(row, std::move(shop));
+  gameObject()->SetActive(true);
+  const framework::GoodsData* goods = row->Goods();
   if (home_ui::GoodsStrip* strip = _goodsStrip.Get()) strip->OnInit(row->RewardData(), {});
   const bool patrol = goods && goods->Type == framework::GoodType::PatrolCoin;
   if (engine::ui::Text* number = _patrolNumber.Get()) {
@@ -92,47 +94,23 @@ void GoodsShopPage::Init(CommodityStrip* row, std::function<void()> shop) {
       number->setText(home_ui::CurrencyTextHelper::HandleCurrency(static_cast<float>(patrolRow ? patrolRow->GoldReward : 0)));
     }
   }
-  SetPayIcon(_payIcon.Get(), row->Data.PayType);
   Rebuild(_button.Get());
 }
 
 // ---- EquipShopPage ------------------------------------------------------------------------------
-void EquipShopPage::Awake() { Resolve(); }
-
-void EquipShopPage::Resolve() {
-  if (_resolved) return;
-  _resolved = true;
+void EquipShopPage::ResolveOwnParts() {
   engine::GameObject* self = gameObject();
-  _goodsName = FindIn<engine::ui::Text>(self, "_goodsName");
-  _price = FindIn<engine::ui::Text>(self, "_price");
   _equipStrip = FindNode(self, "_equipStrip");
-  _payIcon = FindIn<engine::ui::Image>(self, "_payIcon");
-  _shopButton = FindIn<engine::ui::Button>(self, "_shopButton");
   _transform = FindNode(self, "_transform");
 }
 
-void EquipShopPage::OnEnable() {
-  Resolve();
-  _bindings.Clear();
-  _bindings.Bind(_shopButton.Get(), [this] {
-    if (_shop) _shop();
-  });
-}
-
-void EquipShopPage::OnDisable() { _bindings.Clear(); }
-
 void EquipShopPage::Init(CommodityStrip* row, std::function<void()> shop) {
-  Resolve();
-  _shop = std::move(shop);
-  if (_price) _price->setText(PriceText(*row));
-  const framework::GoodsData* goods = row->Goods();
-  if (_goodsName) _goodsName->setText(goods ? home_pages::GoodsName(goods->IntID) : std::string());
+  // The equipment layout shows the currency too (a blank picture beside the price would say nothing).
+  ShowRow(row, std::move(shop));
   if (engine::GameObject* strip = _equipStrip.Get()) {
     const home::EquipData* equip = home::EquipDataConfig::Instance().GetConfigByID(row->RewardData().GoodsID);
     if (auto* view = strip->GetComponent<home_ui::EquipStrip>(); view && equip) view->OnInitAsCommodity(*equip);
   }
-  // The equipment layout shows the currency too (a blank picture beside the price would say nothing).
-  SetPayIcon(_payIcon.Get(), row->Data.PayType);
   gameObject()->SetActive(true);
   Rebuild(_transform.Get());
 }
@@ -147,10 +125,10 @@ void HomeShopGoodsPage::Resolve() {
   if (_resolved) return;
   _resolved = true;
   engine::GameObject* self = gameObject();
-  _closeBtn = FindIn<engine::ui::Button>(self, "_closeBtn");
-  _maskButton = FindIn<engine::ui::Button>(self, "_maskButton");
-  _goodsNode = FindIn<GoodsShopPage>(self, "_goodsNode");
-  _equipNode = FindIn<EquipShopPage>(self, "_equipNode");
+  _closeBtn = NodeComponent<engine::ui::Button>(self, "_closeBtn");
+  _maskButton = NodeComponent<engine::ui::Button>(self, "_maskButton");
+  _goodsNode = NodeComponent<GoodsShopPage>(self, "_goodsNode");
+  _equipNode = NodeComponent<EquipShopPage>(self, "_equipNode");
 }
 
 void HomeShopGoodsPage::OnShow(const framework::UIParams& params) {

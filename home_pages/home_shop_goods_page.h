@@ -28,55 +28,59 @@ namespace home_pages {
 
 class CommodityStrip;
 
-// The goods layout.
-class GoodsShopPage : public engine::Component {
+// What both layouts share: the goods name, the price with its coin or diamond picture, and the buy
+// button, which runs the purchase the page hands over.
+class ShopGoodsLayout : public engine::Component {
  public:
-  void Init(CommodityStrip* row, std::function<void()> shop);
-  engine::ui::Text* Price() { return _price.Get(); }
-  engine::ui::Text* GoodsName() { return _goodsName.Get(); }
-  engine::ui::Text* PatrolNumber() { return _patrolNumber.Get(); }
-  engine::ui::Button* ShopButton() { return _shopButton.Get(); }
-
- protected:
-  void Awake() override;
-  void OnEnable() override;
-  void OnDisable() override;
-
- private:
-  void Resolve();
-  bool _resolved = false;
-  std::function<void()> _shop;
-  engine::Ref<engine::ui::Text> _goodsName, _patrolNumber, _price;
-  engine::Ref<home_ui::GoodsStrip> _goodsStrip;
-  engine::Ref<engine::ui::Image> _payIcon;
-  engine::Ref<engine::ui::Button> _shopButton;
-  engine::Ref<engine::GameObject> _button;
-  ButtonBindings _bindings;
-};
-
-// The equipment layout.
-class EquipShopPage : public engine::Component {
- public:
-  void Init(CommodityStrip* row, std::function<void()> shop);
   engine::ui::Text* Price() { return _price.Get(); }
   engine::ui::Text* GoodsName() { return _goodsName.Get(); }
   engine::ui::Button* ShopButton() { return _shopButton.Get(); }
 
  protected:
-  void Awake() override;
+  void Awake() override { Resolve(); }
   void OnEnable() override;
-  void OnDisable() override;
+  void OnDisable() override { _bindings.Clear(); }
+  void Resolve();
+  // A layout's parts of its own, found once with the shared ones.
+  virtual void ResolveOwnParts() = 0;
+  // Keeps the purchase and shows the row's goods name, price and currency.
+  void ShowRow(CommodityStrip* row, std::function<void()> shop);
 
  private:
-  void Resolve();
   bool _resolved = false;
   std::function<void()> _shop;
   engine::Ref<engine::ui::Text> _goodsName, _price;
-  engine::Ref<engine::GameObject> _equipStrip;
   engine::Ref<engine::ui::Image> _payIcon;
   engine::Ref<engine::ui::Button> _shopButton;
-  engine::Ref<engine::GameObject> _transform;
   ButtonBindings _bindings;
+};
+
+// The goods layout.
+class GoodsShopPage : public ShopGoodsLayout {
+ public:
+  void Init(CommodityStrip* row, std::function<void()> shop);
+  engine::ui::Text* PatrolNumber() { return _patrolNumber.Get(); }
+
+ protected:
+  void ResolveOwnParts() override;
+
+ private:
+  engine::Ref<engine::ui::Text> _patrolNumber;
+  engine::Ref<home_ui::GoodsStrip> _goodsStrip;
+  engine::Ref<engine::GameObject> _button;
+};
+
+// The equipment layout.
+class EquipShopPage : public ShopGoodsLayout {
+ public:
+  void Init(CommodityStrip* row, std::function<void()> shop);
+
+ protected:
+  void ResolveOwnParts() override;
+
+ private:
+  engine::Ref<engine::GameObject> _equipStrip;
+  engine::Ref<engine::GameObject> _transform;
 };
 
 class HomeShopGoodsPage : public framework::UIBase<> {

@@ -60,13 +60,12 @@ void LanguagePage::OnEnable() {
     Init();
   }
   for (engine::ui::Button* button : {_clsoeButton.Get(), _maskButton.Get()}) {
-    if (button) _listeners.emplace_back(button, button->onClick.AddListener([this] { CloseSelf(); }));
+    _bindings.Bind(button, [this] { CloseSelf(); });
   }
 }
 
 void LanguagePage::OnDisable() {
-  for (auto& [button, listener] : _listeners) button->onClick.RemoveListener(listener);
-  _listeners.clear();
+  _bindings.Clear();
 }
 
 void LanguagePage::Init() {

@@ -19,6 +19,7 @@
 #include "framework/event.h"
 #include "framework/localization_config.h"
 #include "framework/strip.h"
+#include "home_ui/button_bindings.h"
 #include "home_ui/mutex_button.h"
 
 namespace home_pages {
@@ -69,7 +70,7 @@ class LanguagePage : public engine::Component {
 
   engine::Ref<engine::ui::Button> _clsoeButton, _maskButton;
   std::vector<engine::Ref<LanguageStrip>> _languageStrips;
-  std::vector<std::pair<engine::ui::Button*, int>> _listeners;
+  home_ui::ButtonBindings _bindings;
   bool _resolved = false;
   bool _initialised = false;
 };

@@ -136,7 +136,7 @@ void ChapterGiftBagStrip::OnInit(const home::ChapterGiftBagData& data, const fra
   Resolve();
   if (!args.empty()) _parent = std::any_cast<HomeChapterGiftBagUI*>(args[0]);
   _index = args.size() > 1 ? std::any_cast<int>(args[1]) : 0;
-  // The tag names its chapter: "chapter_3" for the third.
+  // The tag is "chapter_{the bag's chapter + 1}"; its text names the chapter as every screen numbers it.
   SetText(_title.Get(), Tr("chapter_" + std::to_string(data.Chapter + 1)));
   SetText(_tip.Get(), data.Tip);
   if (_index >= 4) _index &= 3;

@@ -17,6 +17,7 @@
 #include "framework/transform_extension.h"
 #include "framework/ui_manager.h"
 #include "home/month_card_system.h"
+#include "home/red_point_node.h"
 #include "home/reward_claim_handle.h"
 #include "home_ui/goods_strip.h"
 #include "home_ui/home_ui_nodes.h"
@@ -51,6 +52,17 @@ std::string GoodsName(int goodsId) {
 }
 
 engine::GameObject* Node(engine::GameObject* root, std::string_view name) { return home_ui::FindNode(root, name); }
+
+home::RedPointNode* Badge(engine::GameObject* root, std::string_view name) {
+  engine::GameObject* node = Node(root, name);
+  if (!node) return nullptr;
+  home::RedPointNode* badge = node->GetComponent<home::RedPointNode>();
+  if (!badge) {
+    badge = node->AddComponent<home::RedPointNode>();
+    badge->SetRedTip(Node(node, "_redTip"));
+  }
+  return badge;
+}
 
 void SetText(engine::ui::Text* text, const std::string& value) {
   if (text) text->setText(value);
@@ -89,17 +101,6 @@ void SetGrey(engine::ui::Button* button, bool grey) {
   image->setColor({c.r * g.r, c.g * g.g, c.b * g.b, c.a});
 }
 
-void ButtonBindings::Bind(engine::ui::Button* button, std::function<void()> handler) {
-  if (!button || !handler) return;
-  _listeners.emplace_back(button, button->onClick.AddListener(std::move(handler)));
-}
-
-void ButtonBindings::Clear() {
-  for (auto& [button, id] : _listeners)
-    if (engine::ui::Button* b = button.Get()) b->onClick.RemoveListener(id);
-  _listeners.clear();
-}
-
 home_ui::GoodsStrip* NewGoodsRow(engine::Transform* parent) {
   engine::GameObject* row = engine::Templates::Instantiate(std::string(home_ui::GoodsStrip::kTemplate), parent);
   if (!row) return nullptr;
@@ -124,6 +125,15 @@ home_ui::GoodsStrip* AddGoods(engine::GameObject* content, const framework::Rewa
   strip->OnInit(reward, {});
   strip->gameObject()->SetActive(true);
   return strip;
+}
+
+void ShowGoodsIn(engine::GameObject* cell, const framework::RewardData& reward) {
+  if (!cell) return;
+  if (home_ui::GoodsStrip* goods = cell->GetComponentInChildren<home_ui::GoodsStrip>(true)) {
+    goods->OnInit(reward, {});
+  } else {
+    AddGoods(cell, reward);
+  }
 }
 
 void ClearChildren(engine::GameObject* node) {

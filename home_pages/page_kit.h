@@ -15,12 +15,16 @@
 #include "framework/strip.h"
 #include "framework/ui_base.h"
 #include "home/reward_get_type.h"
+#include "home_ui/button_bindings.h"
 
 namespace engine::ui {
 class Image;
 class Text;
 }  // namespace engine::ui
 
+namespace home {
+class RedPointNode;
+}
 namespace home_ui {
 class GoodsStrip;
 }
@@ -52,19 +56,13 @@ template <class C>
 void SetActive(C* component, bool active) {
   if (component) SetActive(component->gameObject(), active);
 }
+// The badge of a row: the RedPointNode on the named node, showing the node's child "_redTip" (added
+// on first use when the template carries only the nodes); null without the node.
+home::RedPointNode* Badge(engine::GameObject* root, std::string_view name);
 // A button drawn grey and refusing clicks (locked), or in its own colour and enabled.
 void SetGrey(engine::ui::Button* button, bool grey);
 
-// The listeners a page or row adds when enabled, removed together when disabled.
-class ButtonBindings {
- public:
-  ~ButtonBindings() { Clear(); }
-  void Bind(engine::ui::Button* button, std::function<void()> handler);
-  void Clear();
-
- private:
-  std::vector<std::pair<engine::Ref<engine::ui::Button>, int>> _listeners;
-};
+using home_ui::ButtonBindings;
 
 // The goods row in a template slot, made on first use (null outside a home scene's assets).
 home_ui::GoodsStrip* GoodsRowIn(engine::GameObject* slot);
@@ -73,6 +71,9 @@ home_ui::GoodsStrip* NewGoodsRow(engine::Transform* parent);
 // A goods row for the reward under content, reset to its local origin, filled and shown. Null
 // (logged) without a content node or template.
 home_ui::GoodsStrip* AddGoods(engine::GameObject* content, const framework::RewardData& reward);
+// The reward in the goods row of a cell: its row when it has one (inactive ones too), else a new
+// one made by AddGoods.
+void ShowGoodsIn(engine::GameObject* cell, const framework::RewardData& reward);
 // Destroys every child of the node.
 void ClearChildren(engine::GameObject* node);
 

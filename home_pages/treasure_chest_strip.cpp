@@ -16,35 +16,14 @@
 #include "home/reward_claim_handle.h"
 #include "home/shop_system.h"
 #include "home/task_system.h"
-#include "home_ui/home_ui_nodes.h"
 #include "home_ui/resource_provider.h"
 
 namespace home_pages {
 
 using framework::App;
 using home::TreasureType;
-using home_ui::FindNode;
 
 namespace {
-
-// The badge of a row: a RedPointNode on the node, showing its child "_redTip" (made here when the
-// template carries only the nodes).
-home::RedPointNode* Badge(engine::GameObject* root, const char* name) {
-  engine::GameObject* node = home_ui::FindNode(root, name);
-  if (!node) return nullptr;
-  home::RedPointNode* badge = node->GetComponent<home::RedPointNode>();
-  if (!badge) {
-    badge = node->AddComponent<home::RedPointNode>();
-    badge->SetRedTip(home_ui::FindNode(node, "_redTip"));
-  }
-  return badge;
-}
-
-template <class T>
-T* FindIn(engine::GameObject* root, const char* name) {
-  engine::GameObject* node = FindNode(root, name);
-  return node ? node->GetComponent<T>() : nullptr;
-}
 
 home::ShopSystem& Shop() { return App::Instance().GetSystem<home::ShopSystem>(); }
 
@@ -56,12 +35,12 @@ void TreasureChestStrip::Resolve() {
   if (_resolved) return;
   _resolved = true;
   engine::GameObject* self = gameObject();
-  _lotteryButton = FindIn<engine::ui::Button>(self, "_lotteryButton");
-  _adButton = FindIn<engine::ui::Button>(self, "_adButton");
-  _icon = FindIn<engine::ui::Image>(self, "_icon");
-  _number = FindIn<engine::ui::Text>(self, "_number");
-  _price = FindIn<engine::ui::Text>(self, "_price");
-  _countDown = FindIn<engine::ui::Text>(self, "_countDown");
+  _lotteryButton = NodeComponent<engine::ui::Button>(self, "_lotteryButton");
+  _adButton = NodeComponent<engine::ui::Button>(self, "_adButton");
+  _icon = NodeComponent<engine::ui::Image>(self, "_icon");
+  _number = NodeComponent<engine::ui::Text>(self, "_number");
+  _price = NodeComponent<engine::ui::Text>(self, "_price");
+  _countDown = NodeComponent<engine::ui::Text>(self, "_countDown");
   _redPointNode = Badge(self, "_redPointNode");
   _keyRedPointNode = Badge(self, "_keyRedPointNode");
 }

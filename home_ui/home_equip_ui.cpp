@@ -314,6 +314,7 @@ void HomeEquipUI::OnShow(const framework::UIParams& params) {
   for (auto& row : _blueprint)
     if (row) row->OnInit();
   SortEquip(EquipSortType::Quality);
+  ShowSortEntries(EquipSortType::Quality);
   System->SetRedPoint();
   LoadCharacter();
 }
@@ -403,12 +404,20 @@ void HomeEquipUI::LevelSort() {
   SortEquip(EquipSortType::Level);
   if (_selectNode) _selectNode->SetActive(false);
   if (_sortText) _sortText->setText(framework::LocalizationManager::Instance().GetTextByTag("rank_sort"));
+  ShowSortEntries(EquipSortType::Level);
 }
 
 void HomeEquipUI::QualitySort() {
   SortEquip(EquipSortType::Quality);
   if (_selectNode) _selectNode->SetActive(false);
   if (_sortText) _sortText->setText(framework::LocalizationManager::Instance().GetTextByTag("sort_by_quality"));
+  ShowSortEntries(EquipSortType::Quality);
+}
+
+// The sort button already names the current sort, so the choice under it offers the other one.
+void HomeEquipUI::ShowSortEntries(EquipSortType current) {
+  if (_levelButton) _levelButton->gameObject()->SetActive(current != EquipSortType::Level);
+  if (_qualityButton) _qualityButton->gameObject()->SetActive(current != EquipSortType::Quality);
 }
 
 void HomeEquipUI::SortEquip(EquipSortType type) {

@@ -182,6 +182,7 @@ class HomeEquipUI : public framework::UIBase<home::EquipSystem> {
   void RebuildLayouts();
   void LoadCharacter();
   void ShowSortChoice();
+  void ShowSortEntries(EquipSortType current);
 
   EquipState _equipType = EquipState::Equip;
   engine::Ref<engine::GameObject> _characterNode;

@@ -78,12 +78,6 @@ std::vector<std::string> SplitSkills(const std::string& text) {
   return parts;
 }
 
-engine::ui::Button* BindButton(std::vector<std::pair<engine::ui::Button*, int>>& list, engine::ui::Button* button,
-                               std::function<void()> handler) {
-  if (button) list.emplace_back(button, button->onClick.AddListener(std::move(handler)));
-  return button;
-}
-
 engine::Ref<HomeEquipUpgradePage>& LastUpgradePage() {
   static engine::Ref<HomeEquipUpgradePage> page;
   return page;
@@ -191,17 +185,16 @@ void HomeEquipUpgradePage::OnDied() {
 void HomeEquipUpgradePage::OnEnable() {
   UIBase::OnEnable();
   Resolve();
-  BindButton(_listeners, _maskButton.Get(), [this] { Close(); });
-  BindButton(_listeners, WearButton.Get(), [this] { WearEquip(); });
-  BindButton(_listeners, _dropButton.Get(), [this] { DropEquip(); });
-  BindButton(_listeners, _upgredeButton.Get(), [this] { UpgradeEquip(); });
-  BindButton(_listeners, _allUpgradeButton.Get(), [this] { AllUpgradeEquip(); });
-  BindButton(_listeners, _degradeButton.Get(), [this] { OpenDegradePage(); });
+  _bindings.Bind(_maskButton.Get(), [this] { Close(); });
+  _bindings.Bind(WearButton.Get(), [this] { WearEquip(); });
+  _bindings.Bind(_dropButton.Get(), [this] { DropEquip(); });
+  _bindings.Bind(_upgredeButton.Get(), [this] { UpgradeEquip(); });
+  _bindings.Bind(_allUpgradeButton.Get(), [this] { AllUpgradeEquip(); });
+  _bindings.Bind(_degradeButton.Get(), [this] { OpenDegradePage(); });
 }
 
 void HomeEquipUpgradePage::OnDisable() {
-  for (auto& [button, listener] : _listeners) button->onClick.RemoveListener(listener);
-  _listeners.clear();
+  _bindings.Clear();
   UIBase::OnDisable();
 }
 
@@ -405,13 +398,12 @@ void HomeEquipDegradePage::OnShow(const framework::UIParams& params) {
 void HomeEquipDegradePage::OnEnable() {
   UIBase::OnEnable();
   Resolve();
-  BindButton(_listeners, _maskButton.Get(), [this] { Close(); });
-  BindButton(_listeners, _sureButton.Get(), [this] { SureDegrade(); });
+  _bindings.Bind(_maskButton.Get(), [this] { Close(); });
+  _bindings.Bind(_sureButton.Get(), [this] { SureDegrade(); });
 }
 
 void HomeEquipDegradePage::OnDisable() {
-  for (auto& [button, listener] : _listeners) button->onClick.RemoveListener(listener);
-  _listeners.clear();
+  _bindings.Clear();
   UIBase::OnDisable();
 }
 

@@ -22,6 +22,7 @@
 #include "framework/strip.h"
 #include "framework/ui_base.h"
 #include "home/equip_system.h"
+#include "home_ui/button_bindings.h"
 #include "home_ui/equip_strip.h"
 #include "home_ui/goods_strip.h"
 
@@ -120,7 +121,7 @@ class HomeEquipUpgradePage : public framework::UIBase<home::EquipSystem> {
   engine::Ref<InfoStrip> _health, _attack;
   engine::Ref<engine::ui::Text> _level, _name, _quality;
   std::vector<engine::Ref<PropertyStrip>> _propertyStrips;
-  std::vector<std::pair<engine::ui::Button*, int>> _listeners;
+  ButtonBindings _bindings;
   bool _resolved = false;
 };
 
@@ -152,7 +153,7 @@ class HomeEquipDegradePage : public framework::UIBase<> {
   engine::Ref<engine::ui::Button> _sureButton;
   engine::Ref<engine::GameObject> _materialsBack, _degradePage;
   std::vector<engine::Ref<GoodsStrip>> _showReturnMaterial, _goodsStrips;
-  std::vector<std::pair<engine::ui::Button*, int>> _listeners;
+  ButtonBindings _bindings;
   bool _degraded = false;
   bool _resolved = false;
 };

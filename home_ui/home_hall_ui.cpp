@@ -70,8 +70,7 @@ void HomeHallUI::OnEnable() {
     player.PlayerExp->OnValueChange.Remove(exp);
   });
   auto wire = [this](engine::ui::Button* button, void (HomeHallUI::*handler)()) {
-    if (!button) return;
-    _listeners.emplace_back(button, button->onClick.AddListener([this, handler] { (this->*handler)(); }));
+    _bindings.Bind(button, [this, handler] { (this->*handler)(); });
   };
   wire(_powerButton.Get(), &HomeHallUI::OpenPowerPage);
   wire(_coinButton.Get(), &HomeHallUI::OpenStore);
@@ -82,8 +81,7 @@ void HomeHallUI::OnEnable() {
 void HomeHallUI::OnDisable() {
   for (auto& undo : _unsubscribe) undo();
   _unsubscribe.clear();
-  for (auto& [button, listener] : _listeners) button->onClick.RemoveListener(listener);
-  _listeners.clear();
+  _bindings.Clear();
   UIBase::OnDisable();
 }
 

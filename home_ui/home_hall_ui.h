@@ -18,6 +18,7 @@
 #include "engine/ui/text.h"
 #include "framework/event.h"
 #include "framework/ui_base.h"
+#include "home_ui/button_bindings.h"
 
 namespace engine::ui {
 class Button;
@@ -58,7 +59,7 @@ class HomeHallUI : public framework::UIBase<> {
   engine::Ref<engine::ui::Text> _coinText, _diamondText, _leafText, _leafTimeText, _levelText;
   engine::Ref<engine::ui::Image> _levelSlider;
   engine::Ref<engine::ui::Button> _powerButton, _coinButton, _diamondButton, _settingButon;
-  std::vector<std::pair<engine::ui::Button*, int>> _listeners;
+  ButtonBindings _bindings;
   std::vector<std::function<void()>> _unsubscribe;
   bool _resolved = false;
 };

@@ -78,8 +78,7 @@ void HomeMainUI::OnEnable() {
   UIBase::OnEnable();
   Resolve();
   auto wire = [this](engine::ui::Button* button, void (HomeMainUI::*handler)()) {
-    if (!button) return;
-    _listeners.emplace_back(button, button->onClick.AddListener([this, handler] { (this->*handler)(); }));
+    _bindings.Bind(button, [this, handler] { (this->*handler)(); });
   };
   wire(_palyGameButton.Get(), &HomeMainUI::PlayGame);
   wire(_homeHeroButton.Get(), &HomeMainUI::OpenHeroPage);
@@ -107,8 +106,7 @@ void HomeMainUI::OnEnable() {
 }
 
 void HomeMainUI::OnDisable() {
-  for (auto& [button, listener] : _listeners) button->onClick.RemoveListener(listener);
-  _listeners.clear();
+  _bindings.Clear();
   UnfollowTask();
   if (App::HasInstance()) App::Instance().Model().PurchaseTime.OnValueChange.Remove(_purchaseListener);
   _purchaseListener = 0;

@@ -18,6 +18,7 @@
 #include "framework/localization_event.h"
 #include "framework/persistence_data.h"
 #include "framework/ui_base.h"
+#include "home_ui/button_bindings.h"
 
 namespace engine::ui {
 class Button;
@@ -118,7 +119,7 @@ class HomeMainUI : public framework::UIBase<> {
   engine::Ref<engine::GameObject> _taskNode, _leftButtonNode;
   engine::Ref<engine::ui::Image> _taskBg, _taskIcon, _sliderFill;
   engine::Ref<engine::ui::Text> _taskInfo, _fillProgress;
-  std::vector<std::pair<engine::ui::Button*, int>> _listeners;
+  ButtonBindings _bindings;
   framework::PersistenceData<int>* _followed = nullptr;
   uint64_t _followListener = 0;
   uint64_t _purchaseListener = 0;

@@ -300,6 +300,16 @@ void HomeNewPlayerGuideUI::PlaceCopy(const engine::Rect& world) {
   auto* rt = copy->GetComponent<engine::ui::RectTransform>();
   rt->setSizeDelta({world.width / std::max(layerScale.x, 1e-4f), world.height / std::max(layerScale.y, 1e-4f)});
   copy->transform()->setPosition(center);
+  engine::GameObject* label = _copyLabel.Get();
+  engine::GameObject* source = _copyLabelSource.Get();
+  auto* labelRect = label ? label->GetComponent<engine::ui::RectTransform>() : nullptr;
+  auto* sourceRect = source ? source->GetComponent<engine::ui::RectTransform>() : nullptr;
+  if (labelRect && sourceRect) {
+    const engine::Rect at = sourceRect->worldRect();
+    labelRect->setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    labelRect->setSizeDelta({at.width / std::max(layerScale.x, 1e-4f), at.height / std::max(layerScale.y, 1e-4f)});
+    label->transform()->setPosition({at.x + at.width * 0.5f, at.y + at.height * 0.5f});
+  }
   if (engine::GameObject* hand = _handTip.Get()) {
     const bool shown = hand->activeSelf();
     StopHand();
@@ -361,10 +371,13 @@ void HomeNewPlayerGuideUI::Spotlight(int step, engine::GameObject* target, engin
     text->AddComponent<engine::ui::RectTransform>()->Stretch();
     auto* t = text->AddComponent<engine::ui::Text>();
     t->setText(label->text());
+    t->setAlignment(label->alignment());
     t->setFontSize(label->fontSize());
     t->setColor(label->color());
     t->setBold(label->bold());
     t->raycastTarget = false;
+    _copyLabel = text;
+    _copyLabelSource = label->gameObject();
   }
   auto* button = copy->AddComponent<engine::ui::Button>();
   _copy = copy;
@@ -393,6 +406,8 @@ void HomeNewPlayerGuideUI::DisposeCopy() {
   if (engine::ui::Button* button = _copyButton.Get()) button->onClick.RemoveAllListeners();
   if (engine::GameObject* copy = _copy.Get()) engine::GameObject::Destroy(copy);
   _copy.Reset();
+  _copyLabel.Reset();
+  _copyLabelSource.Reset();
   _copyMutex.Reset();
   _copyButton.Reset();
   _copyTarget.Reset();

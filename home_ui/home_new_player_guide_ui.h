@@ -71,6 +71,8 @@ class HomeNewPlayerGuideUI : public framework::ElementUI<Home> {
   // The copy now shown and its button (null between steps).
   engine::GameObject* CurrentCopy() const { return _copy.Get(); }
   engine::ui::Button* CopyButton() const;
+  // The control the current copy stands for (null between steps).
+  engine::GameObject* CurrentTarget() const { return _copyTarget.Get(); }
   // Taps the current copy (as the player would).
   void PressCopy();
   // Done (stored), or stopped during this visit for want of a control.
@@ -160,6 +162,10 @@ class HomeNewPlayerGuideUI : public framework::ElementUI<Home> {
   engine::Rect _copyRect;                       // the target's rectangle the copy was placed at
   float _unseenSeconds = 0;                     // how long the target has been out of sight
   engine::Ref<engine::ui::Button> _copyButton;
+  // The copy's label and the control's label it copies: the copy shows it where the control does
+  // (a control's label need not fill it: "Tap to continue" low on a page-wide button).
+  engine::Ref<engine::GameObject> _copyLabel;
+  engine::Ref<engine::GameObject> _copyLabelSource;
   std::unique_ptr<framework::PersistenceData<bool>> _doneA, _doneB, _doneC, _doneD, _doneE;
   std::set<char> _stoppedThisVisit;  // chains cut short by a missing control
   char _chain = 0;

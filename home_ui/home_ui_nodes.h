@@ -1,6 +1,7 @@
 #pragma once
 // Finding the nodes of a home template by name: pages and the map name their nodes after the fields
 // that point at them, so the templates need no paths.
+#include <string>
 #include <string_view>
 
 #include "engine/console.h"
@@ -18,6 +19,14 @@ inline engine::GameObject* FindNode(engine::GameObject* root, std::string_view n
     return found == nullptr;
   });
   return found;
+}
+
+// The node at a path of child names below root, else the first node of that name below root (see
+// FindNode); null for an empty path.
+inline engine::GameObject* FindPath(engine::GameObject* root, const std::string& path) {
+  if (!root || path.empty()) return nullptr;
+  if (engine::Transform* t = root->transform()->Find(path)) return t->gameObject();
+  return FindNode(root, path);
 }
 
 // The first node of that name below root that belongs to root itself: the insides of list rows

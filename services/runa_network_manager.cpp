@@ -133,6 +133,10 @@ bool RunaNetworkManager::isLogin() {
   return !user_token->empty();
 }
 
+void RunaNetworkManager::NoteServiceOutcome(const engine::net::HttpResponse& response) {
+  _serviceReached = response.result != engine::net::HttpResult::ConnectionError;
+}
+
 void RunaNetworkManager::Post(const std::string& path, const std::string& body, Callback callback) {
   StartRoutine(_Post(path, body, std::move(callback)));
 }
@@ -152,6 +156,7 @@ engine::Routine RunaNetworkManager::_Get(std::string url, Callback callback, boo
   co_await WaitFor(pending.get());
 
   const engine::net::HttpResponse& r = pending->response;
+  if (!isRealUrl) NoteServiceOutcome(r);
   const bool error = IsTransportError(r);
   std::optional<std::string> text;
   if (error) {
@@ -179,6 +184,7 @@ engine::Routine RunaNetworkManager::_Post(std::string path, std::string body, Ca
   co_await WaitFor(pending.get());
 
   const engine::net::HttpResponse& r = pending->response;
+  NoteServiceOutcome(r);
   const bool error = IsTransportError(r);
   std::optional<std::string> text;
   if (error) {

@@ -27,6 +27,9 @@ namespace engine {
 class AssetBundle;
 class Image;
 }  // namespace engine
+namespace engine::net {
+struct HttpResponse;
+}
 
 namespace services {
 
@@ -86,6 +89,11 @@ class RunaNetworkManager : public framework::MonoSingleton<RunaNetworkManager> {
   // True when the token is not empty (reading the stored one when none is held).
   bool isLogin();
 
+  // Whether the game's web service answered the last request sent to it: true for any reply (an
+  // HTTP error status included), false when none came (refused, unreachable, timed out); none
+  // before the first outcome. The loading scene's no-network notice follows it.
+  std::optional<bool> ServiceReached() const { return _serviceReached; }
+
   // The full address of a request: the base (apiHost + path, or the full address) and the game id.
   static std::string BuildAddress(const std::string& url, bool isRealUrl);
   // A reply for a log line: its size, and for replies known to hold no secret a short prefix with
@@ -100,6 +108,11 @@ class RunaNetworkManager : public framework::MonoSingleton<RunaNetworkManager> {
  protected:
   void HandleAwake() override;
   void Start() override;
+
+ private:
+  void NoteServiceOutcome(const engine::net::HttpResponse& response);
+
+  std::optional<bool> _serviceReached;
 };
 
 }  // namespace services

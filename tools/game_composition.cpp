@@ -61,6 +61,7 @@
 #include "services/app_suite_manager.h"
 #include "services/attribution_manager.h"
 #include "services/quil_profile.h"
+#include "services/runa_network_manager.h"
 #include "services/sdk_manager.h"
 #include "services/services_bridge.h"
 #include "services/static_module.h"
@@ -426,6 +427,12 @@ class GameBridgeImpl : public framework::GameBridge {
   }
   void FetchGameConfig(Callback onCompleted) override {
     System<services::LocalUserSystem>().FetchGameConfig(std::move(onCompleted));
+  }
+  std::optional<bool> WebServiceReached() override {
+    // Asked every frame of the loading bar: the client is not made here, only read once it exists.
+    if (!services::RunaNetworkManager::IsInited()) return std::nullopt;
+    services::RunaNetworkManager* client = services::RunaNetworkManager::Instance();
+    return client ? client->ServiceReached() : std::nullopt;
   }
   void GameFlowLoadingCompleted() override { services::StaticModule::GameFlow_LoadingCompleted(); }
   void GameFlowEnterHome() override { services::StaticModule::GameFlow_EnterHome(); }

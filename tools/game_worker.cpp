@@ -23,6 +23,7 @@
 #include "home_ui/home_ui_nodes.h"
 #include "framework/dialog.h"
 #include "framework/ui_camera.h"
+#include "framework/yes_no_dialog.h"
 #include "tools/debug_console.h"
 #include "tools/game_worker_level_helper.h"
 
@@ -242,6 +243,22 @@ void GameWorkerControl::CheckHome() {
   });
 }
 
+void GameWorkerControl::CheckLoading() {
+  // The loading scene's only button is its no-network notice's "Got it".
+  engine::ui::Button* button = nullptr;
+  const auto& dialogs = framework::Dialog::ListActiveDialog();
+  for (auto it = dialogs.rbegin(); it != dialogs.rend() && !button; ++it) {
+    auto* notice = dynamic_cast<framework::YesNoDialog*>(it->Get());
+    engine::ui::Button* ok = notice ? notice->OkButton() : nullptr;
+    if (ok && ok->gameObject()->activeInHierarchy() && ok->IsInteractable() && IsTopUI(ok)) button = ok;
+  }
+  if (!button) return;
+  engine::Ref<engine::ui::Button> target = button;
+  _context->Delay(PressDelay, [target] {
+    if (engine::ui::Button* b = target.Get()) b->onClick.Invoke();
+  });
+}
+
 // ---- GameWorkerGUI ----
 
 GameWorkerGUI::GameWorkerGUI(GameWorker* context) : _context(context) {
@@ -323,6 +340,7 @@ void GameWorker::Update() {
   if (engine::Time::frameCount() % GameWorkerControl::CheckInterval != 0) return;
   engine::Engine* engine = engine::Engine::Get();
   if (engine && engine->ActiveSceneName() == framework::SceneManager::HomeScene) _control->CheckHome();
+  else if (engine && engine->ActiveSceneName() == framework::SceneManager::LoadingScene) _control->CheckLoading();
   else _control->CheckCurrentUnit();
 }
 

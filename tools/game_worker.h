@@ -7,7 +7,8 @@
 // [SECTION] Model       the tester's own copies of the steps and which of them are awaited
 // [SECTION] Control     every 120 frames: one press of a pressable button of the awaited steps,
 //                       0.3 s of game time later; at home, of the home buttons (the home
-//                       tutorial's copies, pop-ups' close buttons, then Battle)
+//                       tutorial's copies, pop-ups' close buttons, then Battle); at loading,
+//                       the no-network notice's OK
 // [SECTION] Window      "GameWorker Console": the steps coloured by state and a stop button
 // [SECTION] GameWorker  the scene singleton that owns the three
 //
@@ -130,6 +131,8 @@ class GameWorkerControl {
   // (HomeButtonPaths), else of the close button of the pop-up page on top. A Battle press without
   // the energy for a run starts the run directly, so an unattended run keeps playing.
   void CheckHome();
+  // In the loading scene: the OK of its no-network notice, 0.3 s later, as a player confirms it.
+  void CheckLoading();
 
   static constexpr int CheckInterval = 120;  // frames
   static constexpr float PressDelay = 0.3f;  // seconds of game time

@@ -121,8 +121,11 @@ TEXTS = {
     "offer_claim_reward": ("On purchase", "购买即得"),
     "offer_weekly_reward": ("Weekly", "每周"),
 }
-for chapter in range(1, 36):
-    TEXTS["chapter_%d" % chapter] = ("Chapter %d Gift" % chapter, "第%d章礼包" % chapter)
+# A gift bag's title is the tag "chapter_{bag's chapter + 1}"; the text names the chapter as every
+# screen numbers it (the row id - 1), and the bag of the lead-in battle (chapter 0) has a name.
+TEXTS["chapter_1"] = ("First Steps Gift", "启程礼包")
+for tag_number in range(2, 36):
+    TEXTS["chapter_%d" % tag_number] = ("Chapter %d Gift" % (tag_number - 1), "第%d章礼包" % (tag_number - 1))
 
 
 def main():

@@ -150,8 +150,9 @@ def gift_bag_rows():
         price = 1.99 if chapter < 5 else 4.99 if chapter < 20 else 9.99
         diamonds = 120 + 20 * chapter
         rows.append({"InitID": chapter + 1, "Name": f"Chapter {chapter + 1} bag",
-                     "Name_Tag": text(f"chapter_bag_{chapter + 1}", f"Chapter {chapter + 1} supplies",
-                                      f"第{chapter + 1}章补给"),
+                     "Name_Tag": text(f"chapter_bag_{chapter + 1}",
+                                      f"Chapter {chapter} supplies" if chapter else "First steps supplies",
+                                      f"第{chapter}章补给" if chapter else "启程补给"),
                      "Tip": "x5", "Goods": [reward(DIAMOND, diamonds), reward(COIN, 3000 + 1000 * chapter),
                                             reward(RANDOM_BLUEPRINT, 5 + chapter // 3),
                                             reward(52 if chapter >= 10 else 51, 1)],

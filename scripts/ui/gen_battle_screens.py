@@ -594,7 +594,7 @@ def att_view_ui(att_tags):
             label("Name", stretch((20, 0), (-130, 0)), "", 30, SUB, "MiddleLeft", tag=att_tags.get(att), best_fit=True),
             label("value", stretch((320, 0), (-20, 0)), "0", 34, TEXT, "MiddleRight", True)]))
     popup = node("detailPanel", rect((0, 0), (100, 900), (520, 300), (0, 1)), [{"type": "AttributesDetailPanel"}], [
-        node("bgRect", stretch(), [image("#0E1320F8", ROUND_SMALL, raycast=True)]),
+        node("bgRect", stretch(), [image("#0E1320", ROUND_SMALL, raycast=True)]),  # an opaque bubble
         label("name", rect((0.5, 1), (0, -20), (460, 56), (0.5, 1)), "", 36, GOLD, bold=True),
         label("textDes", rect((0.5, 1), (0, -86), (470, 190), (0.5, 1)), "", 28, SUB, "UpperLeft"),
         button("btnClose", rect((1, 1), (-8, -8), (56, 56), (1, 1)), GREY, caption="X", size=28, sprite=CIRCLE)],

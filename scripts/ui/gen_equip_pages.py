@@ -253,9 +253,11 @@ def bag():
     sort = node("_sortButton", rect((1, 1), (-20, -100), (260, 80), (1, 1)),
                 [image(DARK, "box", True, cornerRadius=0.4), {"type": "Button"}],
                 [node("_sortText", stretch(), text(TEXTS["sort_by_quality"][0], 34))])
-    choice = node("_selectNode", rect((1, 1), (-20, -185), (260, 180), (1, 1)), [image(PANEL, "box", cornerRadius=0.1)], [
-        button("_qualityButton", (0, 45), (240, 76), DARK, "sort_by_quality", font=32),
-        button("_levelButton", (0, -45), (240, 76), DARK, "rank_sort", font=32)], active=False)
+    # The sort choice offers the one sort that is not the current one (the page opens sorted by
+    # quality, so the quality entry starts hidden); both entries share the one place.
+    choice = node("_selectNode", rect((1, 1), (-20, -185), (260, 96), (1, 1)), [image(PANEL, "box", cornerRadius=0.1)], [
+        button("_qualityButton", (0, 0), (240, 76), DARK, "sort_by_quality", font=32, active=False),
+        button("_levelButton", (0, 0), (240, 76), DARK, "rank_sort", font=32)], active=False)
     blueprints = node("Blueprints", rect((0, 1), (20, -10), (940, 80), (0, 1)),
                       [{"type": "HorizontalLayoutGroup", "spacing": 8, "childAlignment": "MiddleLeft",
                         "childControlWidth": False, "childControlHeight": False,

@@ -57,9 +57,9 @@ def frame_sprite(q):
             "outline": 6, "outlineColor": QUALITY[q]}
 
 
-def goods_strip(name="GoodsStrip", size=180, active=True, intro=True):
+def goods_strip(name="GoodsStrip", size=180, active=True, intro=True, number=True):
     """A goods row: the GoodsStrip component on the row object itself; with intro, a tap on the row
-    floats the item tip."""
+    floats the item tip; without number, an icon in its frame and no count."""
     s = size
     # The slot icon sits in the frame's upper right corner; it hides with the quality badge.
     equip_type = node("_equipType", rect((1, 1), (s - 12 - s * 0.28, 0), (s * 0.28, s * 0.28), (1, 1)),
@@ -72,8 +72,9 @@ def goods_strip(name="GoodsStrip", size=180, active=True, intro=True):
         node("_icon", rect((0.5, 0.5), (0, s * 0.05), (s * 0.62, s * 0.62)),
              [dict(image("#FFFFFF", "circle"), preserveAspect=True)]),
         equip_tip,
-        node("_number", rect((0.5, 0), (0, s * 0.02), (s, s * 0.3), (0.5, 0)), text("x0", int(s * 0.2))),
     ]
+    if number:
+        children.append(node("_number", rect((0.5, 0), (0, s * 0.02), (s, s * 0.3), (0.5, 0)), text("x0", int(s * 0.2))))
     if intro:
         children.append(node("_introButton", stretch(), [image("#00000000", "box", True), {"type": "Button"}]))
     return node(name, rect((0.5, 0.5), (0, 0), (s, s)), [{"type": "GoodsStrip"}], children, active=active)
@@ -347,6 +348,8 @@ def number_displayer_config():
 def main():
     write("Home/ResourceProvider.json", resource_provider())
     write("ui/widgets/GoodsStrip.json", goods_strip())
+    # The chapter unlock tip's icon: a run prop or weapon that a chapter brings, with no count.
+    write("ui/widgets/UnlockGoodsStrip.json", goods_strip("UnlockGoodsStrip", 150, intro=False, number=False))
     write("ui/widgets/RewardGoodsStrip.json", reward_goods_strip())
     write("ui/widgets/MutexButton.json", mutex_button())
     write("ui/widgets/TabSelectedButton.json", tab_selected_button())

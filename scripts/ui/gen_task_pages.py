@@ -25,6 +25,8 @@ GREY = "#5A6478"
 TEXT = "#FFFFFF"
 SUB = "#B8C2D6"
 CHEST = {"shape": "box", "cornerRadius": 0.3, "pixelsPerUnit": 192}
+# A chapter reward box: the chest picture of assets/icons/ with a dark rim.
+CHEST_ICON = {"shape": "icon", "icon": "Chests/chest_2", "pixelsPerUnit": 128, "outline": 4, "outlineColor": "#1A1A22"}
 
 
 def label(name, rt, value="", size=40, color=TEXT, align="MiddleCenter", bold=False, tag=None, active=True):
@@ -151,7 +153,7 @@ def chapter_row():
         widgets.append(node(f"ChapterSelectBox{i}", rect((0, 0), (430 + 160 * i, 18), (120, 120), (0, 0)),
                             [{"type": "ChapterSelectBox"}], [
             button("_chapterBoxButton", stretch(), "#00000000", children=[
-                node("_box", stretch((6, 6), (-6, -6)), [image("#B07A3A", CHEST)]),
+                node("_box", stretch((6, 6), (-6, -6)), [image("#E0A24A", CHEST_ICON)]),
                 label("_gotTip", stretch(), "✔", 56, GREEN, bold=True, active=False)])]))
     return node("ChapterStrip", rect((0.5, 1), (0, 0), (940, 384), (0.5, 1)), [image(ROW, ROUND_SMALL),
                                                                               {"type": "ChapterStrip"}], [
@@ -178,10 +180,12 @@ def chapter_unlock_tip():
                 [{"type": "GridLayoutGroup", "cellSize": [150, 150], "spacing": [20, 20],
                   "childAlignment": "UpperCenter", "constraint": "FixedColumnCount", "constraintCount": 4}],
                 [node("TemplateHolder", rect(), [], active=False)])
-    return page("HomeChapterUnlockTip", "PopPage", (900, 700), [
+    tip = page("HomeChapterUnlockTip", "PopPage", (900, 700), [
         label("_title", rect((0.5, 1), (0, -36), (700, 70), (0.5, 1)), "", 48, GOLD, bold=True),
         label("Hint", rect((0.5, 1), (0, -110), (800, 50), (0.5, 1)), "", 30, SUB, tag="chapter_unlock_title"),
         grid])
+    tip["components"][1]["unlockStrip"] = "ui/widgets/UnlockGoodsStrip"
+    return tip
 
 
 def chapter_box_page():

@@ -56,9 +56,10 @@ TEST_F(ResultsTest, VictoryShowsChapterKillsAndRewardsAndOkEndsTheRun) {
   EXPECT_FALSE(win->gameObject()->activeSelf());
   StepSeconds(1.1f);
   ASSERT_TRUE(win->gameObject()->activeSelf());
-  EXPECT_EQ(win->ChapterText()->text(), "Chapter " + std::to_string(battle::InGameStatic::ChapterNum()))
-      << "a player's first chapter is Chapter 1";
-  EXPECT_TRUE(win->ChapterText()->gameObject()->activeSelf());
+  // This run plays the chapter table's first row, the lead-in battle: it shows no chapter number
+  // (the chapter list's first chapter is Chapter 1; the home road plays it to its result).
+  ASSERT_EQ(battle::InGameStatic::ChapterNum(), 1);
+  EXPECT_FALSE(win->ChapterText()->gameObject()->activeSelf()) << win->ChapterText()->text();
   EXPECT_EQ(win->KillText()->text(), "2");
   InGameRewardDisplayPanel* panel = win->DisplayPanel();
   EXPECT_TRUE(panel->CoinLine()->gameObject()->activeSelf());

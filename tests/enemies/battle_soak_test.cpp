@@ -76,8 +76,8 @@ TEST_F(BattleSoak, TenMinutesKeepThePoolsAndTheMemoryFlat) {
   int peakAlive = 0;
   // The last wave has no boss to end the run: the soak ends with its time.
   const Outcome outcome = PlayChapter(kWaves * kWaveSeconds, 1.0f / 60.0f, [&](FirstBattleFixture& f) {
-    battle::InGame* game = f.game();
-    if (!game || !game->IsElementInited() || game->CurrentState() != battle::InGameState::Playing) return;
+    battle::InGame* game = f.playingGame();
+    if (!game) return;
     battle::FightFlowModel& clock = *game->FightFlow->Model;
     if (!prepared) {
       // The middle wave of the chapter, twenty times; a hero no monster can bring down.

@@ -20,6 +20,7 @@
 #include "engine/render/graphics.h"
 #include "engine/render/renderer.h"
 #include "support/first_battle.h"
+#include "support/screen_pictures.h"
 
 namespace {
 
@@ -43,16 +44,15 @@ class FirstBattleScreenshot : public FirstBattleFixture {
 
 TEST_F(FirstBattleScreenshot, ShowsTheHeroMonstersBulletsAndCrystalsOnTheMap) {
   engine::GraphicsOptions options;
-  options.backend = engine::RenderBackend::Offscreen;
   options.drawEachFrame = false;  // one frame is drawn, when the picture is taken
-  engine::Graphics graphics(options);
-  if (graphics.backend() != engine::RenderBackend::Offscreen) GTEST_SKIP() << "no offscreen renderer here";
+  auto graphics = test_support::OffscreenGraphics(options);
+  if (!graphics) GTEST_SKIP() << "no offscreen renderer here";
 
   // Into the third wave, at a moment with a crowd, a monster bullet and crystals in view.
   bool ready = false;
   PlayChapter(120, 1.0f / 60.0f, [&ready](FirstBattleFixture& f) {
-    battle::InGame* game = f.game();
-    if (ready || !game || !game->IsElementInited() || game->CurrentState() != battle::InGameState::Playing) return;
+    battle::InGame* game = f.playingGame();
+    if (ready || !game) return;
     if (game->FightFlow->Model->WaveIndex < 2) return;
     const engine::Camera* camera = engine::Camera::main();
     if (!camera || game->FightFlow->MonsterModel->AliveMonsters.size() < 6) return;
@@ -68,12 +68,12 @@ TEST_F(FirstBattleScreenshot, ShowsTheHeroMonstersBulletsAndCrystalsOnTheMap) {
   });
   ASSERT_TRUE(ready) << "no moment with monsters, bullets and crystals in view";
 
-  graphics.RenderFrame();
+  graphics->RenderFrame();
   const std::string path = std::string(GAME_TEST_BINARY_DIR) + "/first_battle.png";
-  ASSERT_TRUE(graphics.Screenshot(path));
+  ASSERT_TRUE(graphics->Screenshot(path));
   EXPECT_GT(std::filesystem::file_size(path), 20000u);
 
-  engine::Renderer& r = graphics.renderer();
+  engine::Renderer& r = graphics->renderer();
   const engine::Camera* camera = engine::Camera::main();
   ASSERT_NE(camera, nullptr);
   const engine::Rect view = camera->ViewRect();

@@ -48,8 +48,8 @@ class MonsterSummonTest : public test_support::FirstBattleFixture {
     battle::Monster* ours = nullptr;
     bool finished = false;
     PlayChapter(60, 1.0f / 60, [&](FirstBattleFixture& f) {
-      battle::InGame* game = f.game();
-      if (finished || !game || !game->IsElementInited() || game->CurrentState() != battle::InGameState::Playing) return;
+      battle::InGame* game = f.playingGame();
+      if (finished || !game) return;
       battle::FightFlow& flow = *game->FightFlow;
       auto* spawner = flow.GetController<battle::FightFlowMonsterSpawner>();
       if (playing < 0) {

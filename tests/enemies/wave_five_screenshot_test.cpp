@@ -16,6 +16,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "support/first_battle.h"
+#include "support/screen_pictures.h"
 
 namespace {
 
@@ -52,24 +53,23 @@ class WaveFiveScreenshot : public FirstBattleFixture {
 
 TEST_F(WaveFiveScreenshot, MonstersWearTheirFamilysPictureAndTheHeroWearsHis) {
   engine::GraphicsOptions options;
-  options.backend = engine::RenderBackend::Offscreen;
   options.drawEachFrame = false;  // one frame is drawn, when the picture is taken
-  engine::Graphics graphics(options);
-  if (graphics.backend() != engine::RenderBackend::Offscreen) GTEST_SKIP() << "no offscreen renderer here";
+  auto graphics = test_support::OffscreenGraphics(options);
+  if (!graphics) GTEST_SKIP() << "no offscreen renderer here";
 
   bool ready = false;
   PlayChapter(600, 1.0f / 60.0f, [&ready](FirstBattleFixture& f) {
-    battle::InGame* game = f.game();
-    if (ready || !game || !game->IsElementInited() || game->CurrentState() != battle::InGameState::Playing) return;
+    battle::InGame* game = f.playingGame();
+    if (ready || !game) return;
     if (game->FightFlow->Model->WaveIndex < 4 || game->FightFlow->MonsterModel->AliveMonsters.size() < 5) return;
     ready = true;
     engine::Engine::Get()->Quit();  // PlayChapter stops stepping here
   });
   ASSERT_TRUE(ready) << "the run never reached a crowded fifth wave";
-  graphics.RenderFrame();
-  ASSERT_TRUE(graphics.Screenshot(std::string(GAME_TEST_BINARY_DIR) + "/wave_five.png"));
+  graphics->RenderFrame();
+  ASSERT_TRUE(graphics->Screenshot(std::string(GAME_TEST_BINARY_DIR) + "/wave_five.png"));
 
-  engine::Renderer& r = graphics.renderer();
+  engine::Renderer& r = graphics->renderer();
   const engine::Camera* camera = engine::Camera::main();
   ASSERT_NE(camera, nullptr);
   const engine::Rect view = camera->ViewRect();

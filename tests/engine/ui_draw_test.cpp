@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_renderer.h"
 #include "ui_test_util.h"
+#include "support/screen_pictures.h"
 
 using namespace ui_test;
 
@@ -26,10 +27,8 @@ class UIDraw : public UIFixture {
 }  // namespace
 
 TEST_F(UIDraw, CanvasesDrawInOrderClippedAndFaded) {
-  engine::GraphicsOptions options;
-  options.backend = engine::RenderBackend::Offscreen;
-  engine::Graphics graphics(options);
-  if (graphics.backend() != engine::RenderBackend::Offscreen) GTEST_SKIP() << "no offscreen renderer here";
+  auto graphics = test_support::OffscreenGraphics();
+  if (!graphics) GTEST_SKIP() << "no offscreen renderer here";
 
   Canvas* canvas = MakeCanvas();
   Box("Red", canvas, {-300, 0}, {200, 200})->setColor({1, 0, 0, 1});
@@ -55,7 +54,7 @@ TEST_F(UIDraw, CanvasesDrawInOrderClippedAndFaded) {
   label->setAlignment(TextAnchor::MiddleCenter);
 
   StepFrames(1);
-  engine::Renderer& r = graphics.renderer();
+  engine::Renderer& r = graphics->renderer();
   ExpectPixel(r, 540 - 380, 960, {1, 0, 0, 1});     // red, outside the veil
   ExpectPixel(r, 540 - 300, 960, {1, 0.5f, 0.5f, 1});  // white at half alpha over red
   ExpectPixel(r, 540 + 350, 960, {0, 0, 1, 1});      // the child over its mask's graphic
@@ -73,10 +72,8 @@ TEST_F(UIDraw, CanvasesDrawInOrderClippedAndFaded) {
 }
 
 TEST_F(UIDraw, AShadowDrawsTheImageAgainBehindItMovedByItsDistance) {
-  engine::GraphicsOptions options;
-  options.backend = engine::RenderBackend::Offscreen;
-  engine::Graphics graphics(options);
-  if (graphics.backend() != engine::RenderBackend::Offscreen) GTEST_SKIP() << "no offscreen renderer here";
+  auto graphics = test_support::OffscreenGraphics();
+  if (!graphics) GTEST_SKIP() << "no offscreen renderer here";
 
   Canvas* canvas = MakeCanvas();
   Image* card = Box("Card", canvas, {0, 0}, {100, 100});
@@ -84,7 +81,7 @@ TEST_F(UIDraw, AShadowDrawsTheImageAgainBehindItMovedByItsDistance) {
   shadow->effectColor = {1, 0, 0, 1};
   shadow->effectDistance = {50, -50};  // right and down
   StepFrames(1);
-  engine::Renderer& r = graphics.renderer();
+  engine::Renderer& r = graphics->renderer();
   ExpectPixel(r, 540, 960, {1, 1, 1, 1});       // the card over its shadow
   ExpectPixel(r, 540 + 80, 960 + 80, {1, 0, 0, 1});  // the shadow beyond the card's lower right
   ExpectPixel(r, 540 - 80, 960 - 80, {0, 0, 0, 1});  // nothing up left

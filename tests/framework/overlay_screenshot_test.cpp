@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <memory>
-#include <set>
 #include <string>
 
 #include "engine/render/graphics.h"
@@ -18,6 +17,7 @@
 #include "framework/ui_components.h"
 #include "framework/yes_no_dialog.h"
 #include "support/engine_fixture.h"
+#include "support/screen_pictures.h"
 
 using namespace framework;
 
@@ -43,11 +43,10 @@ TEST_P(OverlayScreenshots, DialogWithToastInsideTheSafeArea) {
   engine::DeviceProfile profile;
   ASSERT_TRUE(engine::DeviceProfile::FromName(GetParam(), profile));
   engine::GraphicsOptions options;
-  options.backend = engine::RenderBackend::Offscreen;
   options.profile = profile;
   options.clearColor = {0.2f, 0.45f, 0.3f, 1};  // a green "game" behind the overlays
-  graphics = std::make_unique<engine::Graphics>(options);
-  if (graphics->backend() != engine::RenderBackend::Offscreen) GTEST_SKIP() << "no offscreen renderer here";
+  graphics = test_support::OffscreenGraphics(options);
+  if (!graphics) GTEST_SKIP() << "no offscreen renderer here";
   ScreenSizeFitter::Reset();
   RegisterFrameworkUIComponents();
   engine::ui::EventSystem::current();
@@ -64,14 +63,7 @@ TEST_P(OverlayScreenshots, DialogWithToastInsideTheSafeArea) {
   EXPECT_GT(std::filesystem::file_size(file), 1000u);
 
   // Not blank: the backdrop, the panel, the buttons and the toast give many colours.
-  std::set<uint32_t> colours;
-  const int w = engine::Screen::width(), h = engine::Screen::height();
-  for (int y = 0; y < h; y += 24)
-    for (int x = 0; x < w; x += 24) {
-      const engine::Color c = graphics->renderer().ReadPixel(x, y);
-      colours.insert((uint32_t(c.r * 31) << 10) | (uint32_t(c.g * 31) << 5) | uint32_t(c.b * 31));
-    }
-  EXPECT_GT(colours.size(), 5u);
+  EXPECT_GT(test_support::DistinctColours(*graphics, 24), 5);
 
   // The panel and the toast lie inside the safe area.
   const engine::Rect safe = engine::Screen::safeArea();
@@ -100,7 +92,7 @@ TEST_P(OverlayScreenshots, DialogWithToastInsideTheSafeArea) {
       graphics->renderer().ReadPixel(static_cast<int>(panel.x + 40), static_cast<int>(panel.y + panel.height / 2));
   EXPECT_NEAR(inside.r, 0x26 / 255.0f, 0.03f);
   EXPECT_NEAR(inside.b, 0x3A / 255.0f, 0.03f);
-  const engine::Color outside = graphics->renderer().ReadPixel(10, h / 2);
+  const engine::Color outside = graphics->renderer().ReadPixel(10, engine::Screen::height() / 2);
   EXPECT_LT(outside.r + outside.g + outside.b, 0.5f);  // the backdrop dims the game
 }
 

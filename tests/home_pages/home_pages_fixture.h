@@ -7,17 +7,17 @@
 #include <vector>
 
 #include "engine/console.h"
-#include "framework/analytics_outlet.h"
 #include "framework/ui_manager.h"
-#include "support/engine_fixture.h"
+#include "support/home_page_fixture.h"
 
 namespace home_pages_test {
 
-class HomePagesFixture : public test_support::EngineFixture {
+class HomePagesFixture : public test_support::HomePageFixture {
  protected:
   void SetUp() override;
   void TearDown() override;
 
+  // Loads the home as the installed game stands (its buildings and entry pop-ups as they are).
   void EnterHome();
   // Opens a page and returns it as T (null when it did not open).
   template <class T>
@@ -27,15 +27,12 @@ class HomePagesFixture : public test_support::EngineFixture {
     return dynamic_cast<T*>(framework::UIManager::Instance()->GetOpened(name));
   }
   bool IsOpen(framework::UIName name) const { return framework::UIManager::Instance()->GetOpened(name) != nullptr; }
-  int Count(const std::string& event) const;
   // Addresses opened through the platform's open-address operation.
   std::vector<std::string> opened;
-  std::vector<std::string> events;
   // The text of the last toast.
   std::string ToastText() const;
 
  private:
-  framework::AnalyticsOutlet::Sink previousSink_;
   engine::Console::Sink previousConsole_;
 };
 

@@ -8,7 +8,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,6 +48,7 @@
 #include "services/ad_mudule.h"
 #include "support/home_page_fixture.h"
 #include "support/analytics_records.h"
+#include "support/screen_pictures.h"
 
 namespace {
 
@@ -76,10 +76,9 @@ class OfferPages : public test_support::HomePageFixture {
  protected:
   void SetUp() override {
     HomePageFixture::SetUp();
-    previousSink = framework::AnalyticsOutlet::SetSink([this](std::string_view e) { events.emplace_back(e); });
+    RecordAnalytics();
   }
   void TearDown() override {
-    framework::AnalyticsOutlet::SetSink(previousSink);
     services::IADDelegate::SetDelegate(nullptr);
     HomePageFixture::TearDown();
   }
@@ -106,8 +105,6 @@ class OfferPages : public test_support::HomePageFixture {
   static bool Shown(engine::Component* c) { return c && c->gameObject()->activeSelf(); }
 
   int Purchases() { return App::Instance().Model().PurchaseTime.Value(); }
-  std::vector<std::string> events;
-  framework::AnalyticsOutlet::Sink previousSink;
 };
 
 TEST_F(OfferPages, SignInDaysOpenWithTheDayClockAndAreClaimedOnce) {
@@ -397,7 +394,7 @@ TEST_F(OfferPages, AHeroBagIsClaimedOnceAndTheNextBagFollows) {
   EXPECT_TRUE(bags.IsMechanicalExpertBagShop->Value());
   EXPECT_EQ(bags.MechanicalExpertBagRemainTime->Value(), 0);
   EXPECT_EQ(bags.GetActiveBagID(), 203);
-  EXPECT_EQ(std::count(events.begin(), events.end(), "PurchaseHabit_HIAP"), 1);
+  EXPECT_EQ(Count("PurchaseHabit_HIAP"), 1);
   EXPECT_EQ(Purchases(), 1);
   CloseRewardPage();
 
@@ -433,7 +430,7 @@ TEST_F(OfferPages, AStoreThatRefusesAClaimGrantsNothing) {
   EXPECT_EQ(RewardPage(), nullptr);
   EXPECT_FALSE(System<home::LimitedGiftSystem>().IsSingleArmBagShop->Value());
   EXPECT_EQ(Purchases(), 0);
-  EXPECT_EQ(std::count(events.begin(), events.end(), "PurchaseHabit_HIAP"), 0);
+  EXPECT_EQ(Count("PurchaseHabit_HIAP"), 0);
   OfferModule::SetStore(gameStore);
 }
 
@@ -578,7 +575,7 @@ TEST_F(OfferPages, TheChapterGiftPagerShowsEveryBagOnOfferAndStartsAgainAfterACl
   EXPECT_EQ(panel->Rows()[1]->BackgroundIndex(), 2);
   EXPECT_EQ(panel->Rows()[4]->BackgroundIndex(), 1) << "position 5 repeats the second background";
   EXPECT_EQ(panel->Rows()[3]->BackgroundIndex(), 0) << "position 4 the first";
-  EXPECT_EQ(panel->Rows()[1]->TitleText()->text(), "Chapter 3 Gift");
+  EXPECT_EQ(panel->Rows()[1]->TitleText()->text(), "Chapter 2 Gift") << "the bag of chapter 2, as the chapter list numbers it";
   EXPECT_FALSE(Shown(panel->PreviousButton()));
   EXPECT_TRUE(Shown(panel->NextButton()));
   for (int i = 0; i < 6; ++i) Click(panel->NextButton());
@@ -654,10 +651,9 @@ TEST_F(OfferPages, TheFirstTopUpGiftSendsANewPlayerToTheShopAndIsHandedOutOnce) 
 // Pictures of the pages (written next to the test program) hold more than a plain backdrop.
 TEST_F(OfferPages, OffscreenPicturesOfThePagesAreNotBlank) {
   engine::GraphicsOptions options;
-  options.backend = engine::RenderBackend::Offscreen;
   options.profile = engine::DeviceProfile::Phone();
-  auto graphics = std::make_unique<engine::Graphics>(options);
-  if (graphics->backend() != engine::RenderBackend::Offscreen) GTEST_SKIP() << "no offscreen renderer here";
+  auto graphics = test_support::OffscreenGraphics(options);
+  if (!graphics) GTEST_SKIP() << "no offscreen renderer here";
   home::FunctionOpenSystem::UnlockFunctionSystem(home::SystemName::GrowFundSystem);
   EnterHome();
   const std::pair<UIName, framework::UIParams> pages[] = {
@@ -670,13 +666,7 @@ TEST_F(OfferPages, OffscreenPicturesOfThePagesAreNotBlank) {
     const std::string file =
         (std::filesystem::path(GAME_TEST_BINARY_DIR) / (std::string(framework::UINameText(name)) + ".png")).string();
     ASSERT_TRUE(graphics->Screenshot(file));
-    std::set<uint32_t> colours;
-    for (int y = 0; y < engine::Screen::height(); y += 16)
-      for (int x = 0; x < engine::Screen::width(); x += 16) {
-        const engine::Color c = graphics->renderer().ReadPixel(x, y);
-        colours.insert((uint32_t(c.r * 31) << 10) | (uint32_t(c.g * 31) << 5) | uint32_t(c.b * 31));
-      }
-    EXPECT_GT(colours.size(), 6u) << framework::UINameText(name);
+    EXPECT_GT(test_support::DistinctColours(*graphics), 6) << framework::UINameText(name);
     UIManager::Instance()->ClosePopPage(name);
     StepFrames(2);
   }

@@ -3,10 +3,8 @@
 // chest reward dialogs, and the daily store's day change.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <set>
 
 #include "engine/render/graphics.h"
 #include "engine/render/screen.h"
@@ -47,6 +45,7 @@
 #include "services/ad_mudule.h"
 #include "support/home_page_fixture.h"
 #include "support/analytics_records.h"
+#include "support/screen_pictures.h"
 
 namespace {
 
@@ -559,23 +558,14 @@ TEST_F(ShopPages, TheMapsDailyItemOpensTheShopOnTheDiamondPanel) {
 // Renders each panel and page offscreen; the pictures are kept under $SHOP_PICTURES when set.
 TEST_F(ShopPages, OffscreenPicturesOfTheShopAreNotBlank) {
   engine::GraphicsOptions options;
-  options.backend = engine::RenderBackend::Offscreen;
   options.profile = engine::DeviceProfile::Phone();
-  auto graphics = std::make_unique<engine::Graphics>(options);
-  if (graphics->backend() != engine::RenderBackend::Offscreen) GTEST_SKIP() << "no offscreen renderer here";
+  auto graphics = test_support::OffscreenGraphics(options);
+  if (!graphics) GTEST_SKIP() << "no offscreen renderer here";
   EnterHome();
   auto picture = [&](const std::string& name) {
     graphics->RenderFrame();
-    const char* keep = std::getenv("SHOP_PICTURES");
-    const std::filesystem::path dir = keep ? std::filesystem::path(keep) : std::filesystem::path(dataDir().str());
-    EXPECT_TRUE(graphics->Screenshot((dir / (name + ".png")).string()));
-    std::set<uint32_t> colours;
-    for (int y = 0; y < engine::Screen::height(); y += 16)
-      for (int x = 0; x < engine::Screen::width(); x += 16) {
-        const engine::Color c = graphics->renderer().ReadPixel(x, y);
-        colours.insert((uint32_t(c.r * 31) << 10) | (uint32_t(c.g * 31) << 5) | uint32_t(c.b * 31));
-      }
-    return static_cast<int>(colours.size());
+    EXPECT_TRUE(graphics->Screenshot(test_support::PictureFile("SHOP_PICTURES", dataDir().str(), name)));
+    return test_support::DistinctColours(*graphics);
   };
   shop().StoreUnlockProgress->Value(3);
   HomeShopUI* page = OpenShop();

@@ -3,10 +3,8 @@
 // property page and the new-hero announcement.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -42,6 +40,7 @@
 #include "home_ui/home_unlock_hero_page.h"
 #include "home_ui/mutex_button.h"
 #include "support/engine_fixture.h"
+#include "support/screen_pictures.h"
 #include "tools/game_composition.h"
 
 namespace {
@@ -131,16 +130,8 @@ class HeroScreens : public test_support::EngineFixture {
   // that is set.
   int Picture(const std::string& name) {
     graphics->RenderFrame();
-    const char* keep = std::getenv("HERO_SCREENS_PICTURES");
-    const std::filesystem::path dir = keep ? std::filesystem::path(keep) : std::filesystem::path(dataDir().str());
-    EXPECT_TRUE(graphics->Screenshot((dir / (name + ".png")).string()));
-    std::set<uint32_t> colours;
-    for (int y = 0; y < engine::Screen::height(); y += 16)
-      for (int x = 0; x < engine::Screen::width(); x += 16) {
-        const engine::Color c = graphics->renderer().ReadPixel(x, y);
-        colours.insert((uint32_t(c.r * 31) << 10) | (uint32_t(c.g * 31) << 5) | uint32_t(c.b * 31));
-      }
-    return static_cast<int>(colours.size());
+    EXPECT_TRUE(graphics->Screenshot(test_support::PictureFile("HERO_SCREENS_PICTURES", dataDir().str(), name)));
+    return test_support::DistinctColours(*graphics);
   }
 
   Home* home = nullptr;
@@ -522,10 +513,9 @@ TEST_F(HeroScreens, TheViewedHerosItemFollowsAfterTheSwitchEvent) {
 
 TEST_F(HeroScreens, OffscreenPicturesOfTheHeroScreensAreNotBlank) {
   engine::GraphicsOptions options;
-  options.backend = engine::RenderBackend::Offscreen;
   options.profile = engine::DeviceProfile::Phone();
-  graphics = std::make_unique<engine::Graphics>(options);
-  if (graphics->backend() != engine::RenderBackend::Offscreen) GTEST_SKIP() << "no offscreen renderer here";
+  graphics = test_support::OffscreenGraphics(options);
+  if (!graphics) GTEST_SKIP() << "no offscreen renderer here";
   Item(CharacterName::Ranger).Fragment.Value(30);
   EnterHome();
   HomeCharacterUI* page = OpenHeroPage();

@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -40,6 +39,7 @@
 #include "support/engine_fixture.h"
 #include "support/analytics_records.h"
 #include "support/home_page_fixture.h"
+#include "support/screen_pictures.h"
 #include "tools/game_composition.h"
 
 namespace {
@@ -49,50 +49,23 @@ using framework::UIManager;
 using framework::UIName;
 using home_ui::Home;
 
-class HomeScene : public test_support::EngineFixture {
+class HomeScene : public test_support::HomePageFixture {
  protected:
   void SetUp() override {
-    EngineFixture::SetUp();
-    engine().RegisterScene("Home", &tools::BuildHomeScene);
-    engine().RegisterScene("InGame", [] {});
-    tools::InstallGame(7u);
-    App::Instance();
-    previousSink = framework::AnalyticsOutlet::SetSink([this](std::string_view e) { events.emplace_back(e); });
+    HomePageFixture::SetUp();
+    RecordAnalytics();
   }
   void TearDown() override {
-    framework::AnalyticsOutlet::SetSink(previousSink);
     graphics.reset();
-    engine().LoadSceneImmediate("InGame");  // the home's pages let go of the systems while they exist
-    if (App::HasInstance()) App::Instance().Dispose();
-    App::Configure({});
-    EngineFixture::TearDown();
-    engine::Screen::Reset();
-    framework::ScreenSizeFitter::Reset();
+    HomePageFixture::TearDown();
   }
 
-  // Loads the home and lets its first frames run.
-  void EnterHome(int buildings = 0, bool firstVisit = false) {
-    App::Instance().GetSystem<home::MapSystem>().BuildUnlockLabel->Value(buildings);
-    framework::PersistenceData<bool>("HomeGuide_IsFirstBackHome", true).Value(firstVisit);
-    test_support::HomePageFixture::SkipEntryPopUps();  // no sign-in or offer page over the map
-    ASSERT_TRUE(engine().LoadSceneImmediate("Home"));
-    StepFrames(3);
-    home = framework::SceneElementManager::Instance().Resolve<Home>();
-    ASSERT_NE(home, nullptr);
-  }
+  // Loads the home (no buildings unless asked) and lets its first frames run.
+  void EnterHome(int buildings = 0, bool firstVisit = false) { HomePageFixture::EnterHome(buildings, firstVisit); }
   home_ui::PlayerController* Hero() { return home->GetController<home_ui::PlayerController>(); }
   home_ui::HomeMainUI* Hud() { return dynamic_cast<home_ui::HomeMainUI*>(UIManager::Instance()->GetOpened(UIName::HomeMainUI)); }
   home_ui::HomeHallUI* Hall() { return dynamic_cast<home_ui::HomeHallUI*>(UIManager::Instance()->GetOpened(UIName::HomeHallUI)); }
   home::LeafSystem& Leaf() { return App::Instance().GetSystem<home::LeafSystem>(); }
-  int Count(const std::string& event) const {
-    int n = 0;
-    for (const auto& e : events) n += e == event;
-    return n;
-  }
-
-  Home* home = nullptr;
-  std::vector<std::string> events;
-  framework::AnalyticsOutlet::Sink previousSink;
   std::unique_ptr<engine::Graphics> graphics;
 };
 
@@ -325,23 +298,15 @@ TEST_F(HomeScene, WithFourEnergyThePlayButtonOnlyTellsThePlayer) {
 
 TEST_F(HomeScene, AnOffscreenPictureOfTheHomeIsNotBlank) {
   engine::GraphicsOptions options;
-  options.backend = engine::RenderBackend::Offscreen;
   options.profile = engine::DeviceProfile::Phone();
-  graphics = std::make_unique<engine::Graphics>(options);
-  if (graphics->backend() != engine::RenderBackend::Offscreen) GTEST_SKIP() << "no offscreen renderer here";
+  graphics = test_support::OffscreenGraphics(options);
+  if (!graphics) GTEST_SKIP() << "no offscreen renderer here";
   EnterHome(7);
   StepSeconds(0.5f);
   graphics->RenderFrame();
   const std::string file = (std::filesystem::path(dataDir().str()) / "home.png").string();
   ASSERT_TRUE(graphics->Screenshot(file));
-  std::set<uint32_t> colours;
-  const int w = engine::Screen::width(), h = engine::Screen::height();
-  for (int y = 0; y < h; y += 16)
-    for (int x = 0; x < w; x += 16) {
-      const engine::Color c = graphics->renderer().ReadPixel(x, y);
-      colours.insert((uint32_t(c.r * 31) << 10) | (uint32_t(c.g * 31) << 5) | uint32_t(c.b * 31));
-    }
-  EXPECT_GT(colours.size(), 6u);
+  EXPECT_GT(test_support::DistinctColours(*graphics), 6);
 }
 
 }  // namespace

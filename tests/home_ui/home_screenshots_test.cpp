@@ -24,6 +24,7 @@
 #include "home_ui/home_equip_ui.h"
 #include "home_ui/home_main_ui.h"
 #include "support/home_page_fixture.h"
+#include "support/screen_pictures.h"
 
 namespace {
 
@@ -66,10 +67,8 @@ std::pair<std::string, int> Print(engine::Renderer& r, engine::ui::Image* image,
 class HomeScreenshots : public test_support::HomePageFixture {};
 
 TEST_F(HomeScreenshots, TheHomesButtonsDrawTheirOwnPictures) {
-  engine::GraphicsOptions options;
-  options.backend = engine::RenderBackend::Offscreen;
-  auto graphics = std::make_unique<engine::Graphics>(options);
-  if (graphics->backend() != engine::RenderBackend::Offscreen) GTEST_SKIP() << "no offscreen renderer here";
+  auto graphics = test_support::OffscreenGraphics();
+  if (!graphics) GTEST_SKIP() << "no offscreen renderer here";
   EnterHome();
   for (UIName name : {UIName::HomeCurrencyAnimPage, UIName::HomeGetRewardPage}) UIManager::Instance()->ClosePopPage(name);
   if (framework::DialogManager::Instance()->IsActive<home_pages::NewHandGiftDialog>())
@@ -98,10 +97,8 @@ TEST_F(HomeScreenshots, TheHomesButtonsDrawTheirOwnPictures) {
 }
 
 TEST_F(HomeScreenshots, EveryPieceInTheBagDrawsItsOwnPicture) {
-  engine::GraphicsOptions options;
-  options.backend = engine::RenderBackend::Offscreen;
-  auto graphics = std::make_unique<engine::Graphics>(options);
-  if (graphics->backend() != engine::RenderBackend::Offscreen) GTEST_SKIP() << "no offscreen renderer here";
+  auto graphics = test_support::OffscreenGraphics();
+  if (!graphics) GTEST_SKIP() << "no offscreen renderer here";
   EnterHome();
   auto& bag = App::Instance().GetSystem<home::EquipSystem>().GotEquip();
   // One piece of every slot, of rising quality, and a second cap.

@@ -30,7 +30,7 @@
 #include "home_ui/home_new_player_guide_ui.h"
 #include "home_ui/home_ui_nodes.h"
 #include "home_ui/player_controller.h"
-#include "support/engine_fixture.h"
+#include "support/home_page_fixture.h"
 #include "tools/game_composition.h"
 
 namespace {
@@ -41,38 +41,20 @@ using framework::UIManager;
 using framework::UIName;
 using home_ui::HomeNewPlayerGuideUI;
 
-class HomeTutorial : public test_support::EngineFixture {
+class HomeTutorial : public test_support::HomePageFixture {
  protected:
   void SetUp() override {
-    EngineFixture::SetUp();
-    engine().RegisterScene("Home", &tools::BuildHomeScene);
-    engine().RegisterScene("InGame", [] {});
-    tools::InstallGame(7u);
-    App::Instance();
-    previousSink = framework::AnalyticsOutlet::SetSink([this](std::string_view e) { events.emplace_back(e); });
-  }
-  void TearDown() override {
-    framework::AnalyticsOutlet::SetSink(previousSink);
-    engine().LoadSceneImmediate("InGame");
-    if (App::HasInstance()) App::Instance().Dispose();
-    App::Configure({});
-    EngineFixture::TearDown();
-    framework::ScreenSizeFitter::Reset();
+    HomePageFixture::SetUp();
+    RecordAnalytics();
   }
 
   void EnterHome(int buildings = 0) {
-    App::Instance().GetSystem<home::MapSystem>().BuildUnlockLabel->Value(buildings);
-    framework::PersistenceData<bool>("HomeGuide_IsFirstBackHome", true).Value(false);
-    ASSERT_TRUE(engine().LoadSceneImmediate("Home"));
-    StepFrames(3);
+    HomePageFixture::EnterHome(buildings, false, /*entryPopUps=*/true);
     // An entry pop-up, if any, is closed: the tests start at the bare home.
     if (framework::UIGroup* pops = UIManager::Instance()->GetUIGroup(framework::UIGroupName::PopPage))
       for (framework::UIBase<>* pop : pops->UIBases()) pop->Close();
     StepFrames(1);
-    home_ui::Home* home = framework::SceneElementManager::Instance().Resolve<home_ui::Home>();
-    ASSERT_NE(home, nullptr);
     guide = home->GetView<HomeNewPlayerGuideUI>();
-    homeElement = home;
     ASSERT_NE(guide, nullptr);
   }
   // Gives the battle hero what its next level costs (its level-up dot lights).
@@ -114,16 +96,7 @@ class HomeTutorial : public test_support::EngineFixture {
     StepFrames(2);
     StepSeconds(settle);
   }
-  int Count(const std::string& event) const {
-    int n = 0;
-    for (const auto& e : events) n += e == event;
-    return n;
-  }
-
   HomeNewPlayerGuideUI* guide = nullptr;
-  home_ui::Home* homeElement = nullptr;
-  std::vector<std::string> events;
-  framework::AnalyticsOutlet::Sink previousSink;
 };
 
 TEST_F(HomeTutorial, TheLevelUpChainLevelsTheHeroThroughItsCopiesAndRunsOnce) {
@@ -194,7 +167,7 @@ TEST_F(HomeTutorial, ThePatrolChainStartsAtThePatrolBuildingAndClaimsItsReward) 
   App::Instance().GetSystem<home::ShopSystem>().SilverKey->Value(0);  // the chest chain, first in line, waits
   EnterHome(7);
   // The hero walks up to the patrol building (near enough for its marker, outside its zone).
-  auto* hero = homeElement->GetController<home_ui::PlayerController>();
+  auto* hero = home->GetController<home_ui::PlayerController>();
   hero->transform()->setPosition({-1.0f, -3.5f});
   StepSeconds(1.5f);
   ASSERT_TRUE(guide->IsRunning());
@@ -213,7 +186,7 @@ TEST_F(HomeTutorial, ThePatrolChainStartsAtThePatrolBuildingAndClaimsItsReward) 
 TEST_F(HomeTutorial, TheDailyChallengeChainLeadsFromTheBuildingToTheFirstChallengesPlayButton) {
   App::Instance().GetSystem<home::ShopSystem>().SilverKey->Value(0);  // the chest chain waits
   EnterHome(7);
-  homeElement->GetController<home_ui::PlayerController>()->transform()->setPosition({-1.5f, -11.0f});
+  home->GetController<home_ui::PlayerController>()->transform()->setPosition({-1.5f, -11.0f});
   StepSeconds(1.5f);
   ASSERT_TRUE(guide->IsRunning());
   EXPECT_EQ(guide->CurrentStep(), 26);

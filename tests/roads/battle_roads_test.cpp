@@ -8,6 +8,10 @@
 #include <vector>
 
 #include "battle/in_game.h"
+#include "battle/monster.h"
+#include "battle/pickups.h"
+#include "battle/in_game_wooden_chest_controller.h"
+#include "battle/wooden_chest.h"
 #include "combat/main_player.h"
 #include "engine/console.h"
 #include "engine/engine.h"
@@ -38,6 +42,17 @@ T* FindInScene() {
   for (engine::GameObject* root : e->ActiveScene()->GetRootGameObjects())
     if (T* found = root->GetComponentInChildren<T>()) return found;
   return nullptr;
+}
+
+// Every active component of the class in the battle scene.
+template <class T>
+std::vector<T*> ActiveInScene() {
+  std::vector<T*> out;
+  engine::Engine* e = engine::Engine::Get();
+  if (!e || !e->ActiveScene()) return out;
+  for (engine::GameObject* root : e->ActiveScene()->GetRootGameObjects())
+    for (T* found : root->GetComponentsInChildren<T>()) out.push_back(found);
+  return out;
 }
 
 std::string Card(int i, const std::string& rest) { return std::string(kShop) + "/Safe/fourStrips/Card" + std::to_string(i) + "/contentRect/content/" + rest; }
@@ -391,10 +406,12 @@ TEST_P(PlayerRoad, AFreshInstallPlaysItsFirstBattleToTheResultAndGoesHome) {
   EXPECT_TRUE(hand.log.sawProps);
   EXPECT_TRUE(hand.log.sawStats);
 
-  // The result screen names the player's first chapter as every screen does: Chapter 1.
+  // The lead-in battle has no chapter number (the chapter list's first chapter is Chapter 1): its
+  // result shows no chapter line, and no "Chapter 0".
   const std::string result = game.Sees("*/InGameWinUI/Safe") ? "*/InGameWinUI/Safe" : "*/InGameFailedUI/Safe";
   game.Play(2);
-  EXPECT_EQ(game.TextOf(result + "/weaponPanel/textChapterNum"), "Chapter 1");
+  EXPECT_FALSE(game.Sees(result + "/weaponPanel/textChapterNum")) << game.TextOf(result + "/weaponPanel/textChapterNum");
+  EXPECT_FALSE(game.SeesText("Chapter 0"));
   // Its end chest: peeked at, then turned down at once by its own button.
   game.WaitUntilTappable(result + "/chestPanel/endChestPanel/btnPeekChest", 8);
   ASSERT_TRUE(hand.TapThrough(result + "/chestPanel/endChestPanel/btnPeekChest"));
@@ -487,6 +504,191 @@ TEST_P(PlayerRoad, TheHomesBattleButtonSpendsEnergyOnceAndStartsTheNextBattle) {
   ASSERT_TRUE(game.WaitForScene("Home", 30)) << game.SceneName();
   game.WaitUntil([&] { return Number(game.TextOf(energy)) == before - cost; }, 3);
   EXPECT_EQ(Number(game.TextOf(energy)), before - cost);
+}
+
+TEST_P(PlayerRoad, TheHudsCoinCounterShowsTheCoinsOfTheWoodenChestsOncePickedUp) {
+  // Coins come in a normal run from the wooden chests that appear on a timer, from the third or
+  // fourth wave of the first chapter on (the timer is longer than the first waves and starts again
+  // with each wave); the hero's shots break a chest and the hero walks over its coins. The HUD's
+  // counter shows the coins picked up in this run: 0 until then.
+  ScreenPlayer game(GetParam().profile);
+  BattleHand hand(game);
+  ASSERT_TRUE(game.WaitForScene("InGame", 60)) << game.SceneName();
+  ASSERT_TRUE(game.WaitForText("Choose your first weapon", 20));
+  ASSERT_TRUE(hand.TapThrough(std::string(kWeaponPick) + "/strips/Strip0"));
+  ASSERT_TRUE(hand.TapThrough(std::string(kWeaponPick) + "/btnOK"));
+  ASSERT_TRUE(game.WaitUntilGone(kWeaponPick, 3));
+  const std::string counter = "*/InGameTopDisplayUI/Safe/CoinRow/textCollectCoin";
+  EXPECT_EQ(game.TextOf(counter), "0") << "a run starts with no coins";
+
+  int picked = 0;
+  float chestSeenAt = -1;
+  bool ended = false;
+  const float step = 0.25f;
+  for (float t = 0; t < 400 && !ended && chestSeenAt < 0; t += step) {
+    if (hand.ScreenUp()) {
+      game.Release();
+      if (hand.AnswerHint()) continue;
+      if (game.Sees(kShop)) {
+        hand.UseShop();
+        if (HasFatalFailure()) return;
+      } else if (game.Sees("*/InGameUpgradeIntensifyUI/Safe")) {
+        hand.ChooseLevelUp();
+      } else if (game.Sees("*/InGameChooseBoxUI/Safe/contextObj")) {
+        game.WaitUntilTappable("*/InGameChooseBoxUI/Safe/contextObj/btnTake", 5);
+        ASSERT_TRUE(hand.TapThrough("*/InGameChooseBoxUI/Safe/contextObj/btnTake"));
+      } else if (game.Sees("*/InGameOpenADBoxUI/Safe")) {
+        game.WaitUntilTappable("*/InGameOpenADBoxUI/Safe/contextObj/btnLoseIt", 4);
+        ASSERT_TRUE(hand.TapThrough("*/InGameOpenADBoxUI/Safe/contextObj/btnLoseIt"));
+      } else if (game.Sees("*/InGameCallCharacterHelpUI/Safe")) {
+        // A rescued companion offers help: the simulated ad is watched.
+        hand.Settle(1);
+        ASSERT_TRUE(game.TapText("Call for help"));
+        game.WaitUntil([&] { return !game.Sees("*/InGameCallCharacterHelpUI/Safe"); }, 10);
+      } else if (game.Sees("*/InGamePlayerReviveUI/Safe")) {
+        // The simulated ad brings the hero back while the page offers one; then the player gives up.
+        const std::string ad = "*/InGamePlayerReviveUI/Safe/Panel/btnUseAdRevive";
+        game.WaitUntilTappable(ad, 2);
+        if (game.Sees(ad) && game.Reachable(game.Find(ad))) {
+          ASSERT_TRUE(hand.TapThrough(ad));
+          game.WaitUntil([&] { return !game.Sees("*/InGamePlayerReviveUI/Safe"); }, 10);
+        } else {
+          ASSERT_TRUE(hand.TapThrough("*/InGamePlayerReviveUI/Safe/Panel/btnClose"));
+        }
+      } else if (game.Sees("*/InGameWinUI/Safe") || game.Sees("*/InGameFailedUI/Safe")) {
+        ended = true;
+      } else {
+        game.Play(step);
+      }
+      continue;
+    }
+    combat::MainPlayer* hero = FindInScene<combat::MainPlayer>();
+    battle::InGame* fight = FindInScene<battle::InGame>();
+    if (!hero || !fight) {
+      game.Play(step);
+      continue;
+    }
+    if (chestSeenAt < 0 && !ActiveInScene<battle::WoodenChest>().empty()) chestSeenAt = t;
+    // The coins next to the hero now: those gone after the step were walked over.
+    std::vector<std::pair<engine::Ref<battle::CoinStone>, int>> near;
+    for (battle::CoinStone* c : ActiveInScene<battle::CoinStone>())
+      if ((c->transform()->position() - hero->Position()).Length() < 1.0f) near.emplace_back(c, c->AddCoinValue);
+    game.HoldJoystick(test_support::SteerHero(*hero, *fight, test_support::CrystalsOnMap()), step, true);
+    for (const auto& [coin, value] : near)
+      if (!coin.Get() || !coin.Get()->gameObject()->activeInHierarchy()) picked += value;
+    EXPECT_EQ(Number(game.TextOf(counter)), picked) << "the counter after " << picked << " coins picked up";
+    if (HasFailure()) return;
+  }
+  game.Release();
+  ASSERT_GE(chestSeenAt, 0) << "no wooden chest appeared in " << engine::Time::time() << " s ("
+                            << game.TextOf("*/InGamePlayingUI/Safe/textWaveNum") << ")";
+  EXPECT_EQ(Number(game.TextOf(counter)), picked);
+  if (picked > 0) return;
+
+  // The hero's shots break a chest only when they pass through it on their way to a monster, and
+  // the crowd keeps the hero from walking far: here a chest's health goes at once, and the hero
+  // stands where its coins lie. Chests come from the game's own chest timer call until one of
+  // them drops coins.
+  battle::InGame* fight = FindInScene<battle::InGame>();
+  ASSERT_NE(fight, nullptr);
+  for (int chests = 0; chests < 12 && picked == 0; ++chests) {
+    if (ActiveInScene<battle::WoodenChest>().empty()) {
+      fight->GetController<battle::InGameWoodenChestController>()->GenerateWoodenChest();
+      game.WaitUntil([&] { return !ActiveInScene<battle::WoodenChest>().empty(); }, 5);
+    }
+    for (battle::WoodenChest* chest : ActiveInScene<battle::WoodenChest>())
+      if (chest->CurrentHp() > 0) chest->Heart(chest->CurrentHp(), false);
+    game.Play(0.5f);  // the coins' jump out of the chest
+    for (battle::CoinStone* coin : ActiveInScene<battle::CoinStone>()) {
+      const int value = coin->AddCoinValue;
+      const engine::Ref<battle::CoinStone> ref = coin;
+      combat::MainPlayer* hero = FindInScene<combat::MainPlayer>();
+      ASSERT_NE(hero, nullptr);
+      hero->transform()->setPosition(coin->transform()->position());
+      game.WaitUntil([&] { return !ref.Get() || !ref.Get()->gameObject()->activeInHierarchy(); }, 2);
+      if (ref.Get() && ref.Get()->gameObject()->activeInHierarchy()) continue;
+      picked += value;
+      EXPECT_EQ(Number(game.TextOf(counter)), picked) << "the counter after a coin of " << value;
+    }
+    game.Release();
+    for (int i = 0; i < 5 && hand.ScreenUp(); ++i) {
+      if (!hand.AnswerHint() && game.Sees("*/InGameUpgradeIntensifyUI/Safe")) hand.ChooseLevelUp();
+      else break;
+    }
+  }
+  EXPECT_GT(picked, 0) << "no chest dropped coins the hero could pick up";
+  EXPECT_EQ(Number(game.TextOf(counter)), picked);
+}
+
+TEST_P(PlayerRoad, TheChapterListsFirstChapterIsChapterOneInItsBattleAndOnItsResult) {
+  // A player who has won the lead-in battle: the chapter list's first chapter is open.
+  test_support::TempDir data;
+  {
+    engine::PreferenceStore store;
+    ASSERT_TRUE(store.Open(engine::PreferenceStore::DefaultPath(data.str())));
+    store.SetInt("PersistenceData_System.Int32_ChapterSystem_UnlockChapterNumber", 1);
+    store.SetInt("PersistenceData_System.Int32_ChapterSystem_SelectChapterNumber", 1);
+    for (const char* chain : {"A", "B", "C", "D", "E"})
+      store.SetInt(std::string("PersistenceData_System.Boolean_HomeGuide_Chain") + chain + "_Done", 1);
+    store.Close();
+  }
+  ScreenPlayer::Options options;
+  options.device = GetParam().profile;
+  options.dataDir = data.str();
+  ScreenPlayer game(options);
+  ASSERT_TRUE(game.WaitForScene("Home", 60)) << game.SceneName();
+  const std::string play = "*/HomeMainUI/Safe/Bottom/_palyGameButton";
+  ASSERT_TRUE(game.WaitUntilTappable(play, 10)) << game.DescribeHit(game.ScreenRect(game.Find(play)).Center());
+  ASSERT_TRUE(game.Tap(play));
+  ASSERT_TRUE(game.WaitForElement("*/HomeChapterCheckPage/_backGround", 3));
+  game.Play(1.0f);
+  const std::vector<engine::GameObject*> names = game.FindAll("*/_chapterName");
+  ASSERT_GE(names.size(), 2u);
+  const std::string first = names[0]->GetComponent<engine::ui::Text>()->plainText();
+  EXPECT_TRUE(first.starts_with("1.")) << first;
+  // The locked second chapter: its row tells which chapter it is and what opens it.
+  EXPECT_TRUE(names[1]->GetComponent<engine::ui::Text>()->plainText().starts_with("2."));
+  ASSERT_TRUE(game.TapText("Play"));
+  ASSERT_TRUE(game.WaitForScene("InGame", 30)) << game.SceneName();
+  ASSERT_TRUE(game.WaitForText("Choose your first weapon", 20));
+  BattleHand hand(game);
+  ASSERT_TRUE(hand.TapThrough(std::string(kWeaponPick) + "/strips/Strip0"));
+  ASSERT_TRUE(hand.TapThrough(std::string(kWeaponPick) + "/btnOK"));
+  ASSERT_TRUE(game.WaitUntilGone(kWeaponPick, 3));
+
+  // The hero stands where the battle put it until the run ends, a win or a defeat.
+  bool ended = false;
+  for (int i = 0; i < 2000 && !ended && !HasFatalFailure(); ++i) {
+    if (hand.AnswerHint()) continue;
+    if (game.Sees("*/InGameWinUI/Safe") || game.Sees("*/InGameFailedUI/Safe")) {
+      ended = true;
+    } else if (game.Sees(std::string(kShop) + "/Safe/btnContinuePlay")) {
+      game.WaitUntilTappable(std::string(kShop) + "/Safe/btnContinuePlay", 5);
+      ASSERT_TRUE(hand.TapThrough(std::string(kShop) + "/Safe/btnContinuePlay"));
+    } else if (game.Sees("*/InGameUpgradeIntensifyUI/Safe/chooseStrips")) {
+      hand.ChooseLevelUp();
+    } else if (game.Sees("*/InGameChooseBoxUI/Safe/contextObj")) {
+      game.WaitUntilTappable("*/InGameChooseBoxUI/Safe/contextObj/btnTake", 5);
+      ASSERT_TRUE(hand.TapThrough("*/InGameChooseBoxUI/Safe/contextObj/btnTake"));
+    } else if (game.Sees("*/InGameOpenADBoxUI/Safe")) {
+      game.WaitUntilTappable("*/InGameOpenADBoxUI/Safe/contextObj/btnLoseIt", 4);
+      ASSERT_TRUE(hand.TapThrough("*/InGameOpenADBoxUI/Safe/contextObj/btnLoseIt"));
+    } else if (game.Sees("*/InGameCallCharacterHelpUI/Safe")) {
+      game.WaitUntilTappable("*/InGameCallCharacterHelpUI/Safe/Panel/btnLoseIt", 8);
+      ASSERT_TRUE(hand.TapThrough("*/InGameCallCharacterHelpUI/Safe/Panel/btnLoseIt"));
+    } else if (game.Sees("*/InGamePlayerReviveUI/Safe")) {
+      game.WaitUntilTappable("*/InGamePlayerReviveUI/Safe/Panel/btnClose", 4);
+      ASSERT_TRUE(hand.TapThrough("*/InGamePlayerReviveUI/Safe/Panel/btnClose"));
+    } else {
+      hand.ClosePages();
+      game.Play(0.5f);
+    }
+  }
+  ASSERT_TRUE(ended) << game.Screenshot("no-result");
+  const std::string result = game.Sees("*/InGameWinUI/Safe") ? "*/InGameWinUI/Safe" : "*/InGameFailedUI/Safe";
+  game.Play(2);
+  EXPECT_EQ(game.TextOf(result + "/weaponPanel/textChapterNum"), "Chapter 1")
+      << "the list's first chapter is Chapter 1 on its result too";
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, PlayerRoad, ::testing::ValuesIn(test_support::ScreenDevices()),

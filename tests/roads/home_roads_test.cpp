@@ -1,7 +1,8 @@
 // A player at home, played through the screen on each device: the first home visit after the first
 // battle (every home tutorial chain played by tapping where its hand points, then every page the
 // home offers opened from its button and closed again), and a save with several chapters won
-// (daily tasks, achievements, chapter select, patrol and the daily challenge, each used once).
+// (daily tasks, achievements, chapter select, and the patrol camp and the challenge gate reached on
+// foot, each used once); the gear sort, the chapter tip and the attribute tip show what they say.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,8 +22,10 @@
 #include "framework/ui_base.h"
 #include "framework/ui_manager.h"
 #include "support/engine_fixture.h"
+#include "support/home_walk.h"
 #include "support/screen_player.h"
 #include "home/shop_system.h"
+#include "home_ui/player_controller.h"
 
 namespace {
 
@@ -347,6 +350,14 @@ TEST_P(PlayerRoadAtHome, ASaveWithChaptersWonUsesTheDailyTasksAchievementsAndCha
   const engine::Rect view = game.ScreenRect(game.Find(pager + "/View"));
   const std::vector<engine::GameObject*> bags = game.FindAll(pager + "/View/_content/ChapterGiftBagStrip");
   ASSERT_GE(bags.size(), 2u) << "four chapters won: a bag for each chapter open";
+  // The bags name their chapters as the chapter list does: the lead-in battle's, then Chapter 1's.
+  auto titleOf = [&](engine::GameObject* bag) {
+    engine::Transform* title = bag->transform()->Find("_title");
+    auto* text = title ? title->gameObject()->GetComponent<engine::ui::Text>() : nullptr;
+    return text ? text->plainText() : std::string();
+  };
+  EXPECT_EQ(titleOf(bags[0]), "First Steps Gift");
+  EXPECT_EQ(titleOf(bags[1]), "Chapter 1 Gift");
   ASSERT_TRUE(game.Tap(pager + "/_nextBagButton"));
   game.Play(0.8f);
   EXPECT_NEAR(game.ScreenRect(bags[1]).Center().x, view.Center().x, 2.0f) << "the second bag slid into view";
@@ -410,6 +421,141 @@ TEST_P(PlayerRoadAtHome, ASaveWithChaptersWonUsesTheDailyTasksAchievementsAndCha
       << "the task reads in Chinese: " << chinese;
   choose("LanguageStrip0");
   EXPECT_EQ(game.TextOf(task), english);
+}
+
+// How many visible texts on screen read exactly this.
+int CountShown(ScreenPlayer& game, const std::string& text) {
+  const std::vector<std::string> texts = game.VisibleTexts();
+  return static_cast<int>(std::count(texts.begin(), texts.end(), text));
+}
+
+TEST_P(PlayerRoadAtHome, TheGearSortTheChapterTipAndTheAttributeTipShowWhatTheySay) {
+  test_support::TempDir data;
+  ScreenPlayer::Options options;
+  options.device = GetParam().profile;
+  options.dataDir = MakeSave(data, 1, true);
+  ASSERT_FALSE(options.dataDir.empty());
+  ScreenPlayer game(options);
+  HomeHand hand(game);
+  ASSERT_TRUE(game.WaitForScene("Home", 60)) << game.SceneName();
+  hand.CloseEntryPopUps();
+  if (HasFatalFailure()) return;
+
+  // The gear page's sort: the button names the current sort, and its list offers the other one.
+  const std::string gear = "*/HomeMainUI/Safe/Bottom/_equipButton";
+  ASSERT_TRUE(game.WaitUntilTappable(gear, 3)) << game.DescribeHit(game.ScreenRect(game.Find(gear)).Center());
+  ASSERT_TRUE(game.Tap(gear));
+  ASSERT_TRUE(game.WaitForElement("*/_equipNode/_sortButton", 3));
+  game.Play(0.8f);
+  for (const auto& [current, other] : {std::pair{"By quality", "By level"}, std::pair{"By level", "By quality"}}) {
+    EXPECT_EQ(game.TextOf("*/_sortButton/_sortText"), current);
+    ASSERT_TRUE(game.Tap("*/_sortButton"));
+    EXPECT_EQ(CountShown(game, current), 1) << "the list does not repeat the button's " << current;
+    EXPECT_EQ(CountShown(game, other), 1);
+    ASSERT_TRUE(game.TapText(other));
+    EXPECT_FALSE(game.Sees("*/_selectNode")) << "the list closes once a sort is chosen";
+  }
+  ASSERT_TRUE(hand.CloseTopPage());
+
+  // The chapter list: each reward box shows its chest; the first chapter's tip lists the props and
+  // weapons it brings as pictures, with no count under them.
+  const std::string play = "*/HomeMainUI/Safe/Bottom/_palyGameButton";
+  ASSERT_TRUE(game.WaitUntilTappable(play, 3));
+  ASSERT_TRUE(game.Tap(play));
+  ASSERT_TRUE(game.WaitForElement("*/HomeChapterCheckPage/_backGround", 3));
+  game.Play(1.0f);
+  engine::GameObject* box = game.Find("*/ChapterSelectBox0/_chapterBoxButton/_box");
+  ASSERT_NE(box, nullptr);
+  auto* boxImage = box->GetComponent<engine::ui::Image>();
+  ASSERT_TRUE(boxImage && boxImage->sprite()) << "the reward box has a picture";
+  EXPECT_EQ(boxImage->sprite()->desc().shape, engine::SpriteShape::Icon) << "the reward box shows a chest";
+  ASSERT_TRUE(game.Tap("*/_tipButton"));
+  ASSERT_TRUE(game.WaitForElement("*/HomeChapterUnlockTip/_backGround/_unlockContent", 3));
+  game.Play(0.5f);
+  const std::vector<engine::GameObject*> icons = game.FindAll("*/_unlockContent/UnlockGoodsStrip/_icon");
+  EXPECT_GE(icons.size(), 2u) << "the tip shows the chapter's props and weapons";
+  for (engine::GameObject* icon : icons) {
+    auto* image = icon->GetComponent<engine::ui::Image>();
+    EXPECT_TRUE(ScreenPlayer::Visible(icon) && image && image->sprite()) << ScreenPlayer::PathOf(icon);
+  }
+  EXPECT_EQ(CountShown(game, "x0"), 0) << "no item of the tip reads x0";
+  ASSERT_TRUE(hand.CloseTopPage());
+  ASSERT_TRUE(hand.CloseTopPage());
+
+  // The hero's attribute list: a tapped attribute's explanation sits on an opaque bubble, on the
+  // screen, on either half.
+  const std::string heroes = "*/HomeMainUI/Safe/Bottom/_homeHeroButton";
+  ASSERT_TRUE(game.WaitUntilTappable(heroes, 3));
+  ASSERT_TRUE(game.Tap(heroes));
+  ASSERT_TRUE(game.WaitForElement("*/_propertyButton", 3));
+  game.Play(0.8f);
+  ASSERT_TRUE(game.Tap("*/_propertyButton"));
+  ASSERT_TRUE(game.WaitForElement("*/HomePropertyPage/Safe/Panel/_allStrips/Att2", 3));
+  game.Play(0.8f);
+  for (const char* row : {"*/_allStrips/Att1", "*/_allStrips/Att2"}) {
+    ASSERT_TRUE(game.Tap(row));
+    engine::GameObject* bubble = game.Find("*/HomePropertyPage/Safe/Panel/_detailPanel/bgRect");
+    ASSERT_NE(bubble, nullptr) << row << " opens its explanation";
+    auto* backing = bubble->GetComponent<engine::ui::Image>();
+    ASSERT_NE(backing, nullptr);
+    EXPECT_GE(backing->color().a, 1.0f) << "the explanation's bubble hides what is under it";
+    const engine::Rect r = game.ScreenRect(bubble);
+    EXPECT_TRUE(r.x >= 0 && r.x + r.width <= game.ScreenSize().x) << row << ": the explanation leaves the screen at x "
+                                                                  << r.x << " width " << r.width;
+    ASSERT_TRUE(game.Tap("*/_detailPanel/btnClose"));
+  }
+}
+
+TEST_P(PlayerRoadAtHome, ASaveWithChaptersWonWalksToThePatrolCampAndTheChallengeGateAndUsesBoth) {
+  test_support::TempDir data;
+  ScreenPlayer::Options options;
+  options.device = GetParam().profile;
+  options.dataDir = MakeSave(data, 4, true);
+  ASSERT_FALSE(options.dataDir.empty());
+  {
+    // Every building of the home map stands, as the main-line chain builds them.
+    engine::PreferenceStore store;
+    ASSERT_TRUE(store.Open(engine::PreferenceStore::DefaultPath(data.str())));
+    store.SetInt("PersistenceData_System.Int32_MapSystem_BuildUnlockLabel", 7);
+    store.Close();
+  }
+  ScreenPlayer game(options);
+  HomeHand hand(game);
+  ASSERT_TRUE(game.WaitForScene("Home", 60)) << game.SceneName();
+  hand.CloseEntryPopUps();
+  if (HasFatalFailure()) return;
+  ASSERT_NE(test_support::HomeHero(), nullptr);
+
+  // The patrol camp: the hero steps onto the road (it runs up the middle of the map between the two
+  // rows of buildings) wherever the home put it, walks up it and into the zone before the camp,
+  // stands there and the camp's page opens; its Collect hands out what the patrol brought in.
+  const float startY = test_support::HomeHero()->transform()->position().y;
+  ASSERT_TRUE(test_support::WalkHomeHero(game, {{0, startY}, {0, -6.4f}, {-4.5f, -6.4f}}));
+  ASSERT_TRUE(game.WaitUntil([] { return TopPage() != nullptr; }, 5)) << "standing before the camp opens its page "
+                                                                     << game.Screenshot("camp");
+  EXPECT_EQ(TopPage()->gameObject()->name(), "HomePatrolPage");
+  game.Play(0.8f);
+  const std::string patrolTime = game.TextOf("*/HomePatrolPage/_backGround/_patrolTime");
+  ASSERT_FALSE(patrolTime.empty()) << "the page shows how long the hero has patrolled";
+  ASSERT_TRUE(game.TapText("Collect"));
+  ASSERT_TRUE(game.WaitForElement("*/HomeGetRewardPage", 3)) << "the patrol's coins are shown and granted";
+  ASSERT_TRUE(hand.CloseTopPage());
+  EXPECT_NE(game.TextOf("*/HomePatrolPage/_backGround/_patrolTime"), patrolTime) << "the patrol starts again from nothing";
+  ASSERT_TRUE(hand.CloseTopPage());
+  EXPECT_EQ(TopPage(), nullptr);
+
+  // The challenge gate: down the road (around the gate) and into its zone; its page lists the day's
+  // challenges, one is entered and played.
+  ASSERT_TRUE(test_support::WalkHomeHero(game, {{-1.5f, -6.4f}, {-1.5f, -11.4f}, {-4.5f, -11.4f}}));
+  ASSERT_TRUE(game.WaitUntil([] { return TopPage() != nullptr; }, 5)) << "standing before the gate opens its page "
+                                                                     << game.Screenshot("gate");
+  EXPECT_EQ(TopPage()->gameObject()->name(), "HomeDailyChallengeUI");
+  game.Play(0.8f);
+  ASSERT_TRUE(game.TapText("Enter"));
+  ASSERT_TRUE(game.WaitForElement("*/HomeDailyChallengePage/_backGround/_playButton", 3));
+  game.Play(0.8f);
+  ASSERT_TRUE(game.Tap("*/HomeDailyChallengePage/_backGround/_playButton"));
+  ASSERT_TRUE(game.WaitForScene("InGame", 30)) << "the challenge starts its battle " << game.Screenshot("no-challenge");
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, PlayerRoadAtHome, ::testing::ValuesIn(test_support::ScreenDevices()),

@@ -1,5 +1,7 @@
 // Every screen template laid out on every device, inside the running game: taps reach what takes
 // them, nothing that takes taps or shows text leaves the safe area, and every text fits its box.
+// And every step of the home tutorial, on every device: while it shows, the control it points at
+// is on screen, inside the safe area, and its copy takes the tap at its centre.
 //
 // Each template is built as the game builds it (a battle screen on the battle's canvas, a home page
 // on the page canvas), shown, laid out and read. A failure names the template, the element and
@@ -7,12 +9,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/object.h"
+#include "engine/preference_store.h"
 #include "engine/templates.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -20,6 +24,12 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "framework/ui_base.h"
+#include "framework/ui_manager.h"
+#include "home_ui/home_new_player_guide_ui.h"
+#include "home_ui/player_controller.h"
+#include "support/engine_fixture.h"
+#include "support/home_walk.h"
 #include "support/screen_player.h"
 
 namespace {
@@ -178,5 +188,147 @@ TEST_P(ScreenLayout, TapsReachTheirElementsAndTextsFitInsideTheSafeArea) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenLayout, ::testing::ValuesIn(Cases()), CaseName);
+
+// ---- the home tutorial's steps ---------------------------------------------------------------
+
+// The page on top of the home, or null.
+framework::UIBase<>* OpenHomePage() {
+  framework::UIManager* pages = framework::UIManager::Instance();
+  if (!pages) return nullptr;
+  for (framework::UIGroupName group : {framework::UIGroupName::PopPage, framework::UIGroupName::Fixed})
+    if (framework::UIGroup* open = pages->GetUIGroup(group))
+      for (framework::UIBase<>* page : open->UIBases())
+        if (page && !page->IsClosed() && ScreenPlayer::Visible(page->gameObject())) return page;
+  return nullptr;
+}
+
+class ScreenLayoutHomeGuide : public ::testing::TestWithParam<ScreenDevice> {};
+
+TEST_P(ScreenLayoutHomeGuide, EveryStepPointsAtAControlOnScreenWhoseCopyTakesTheTap) {
+  // Four chapters won, every building standing, no chain of the guide played yet: each chain comes
+  // due in turn, the patrol camp's and the challenge gate's when the hero walks up to them.
+  test_support::TempDir data;
+  {
+    engine::PreferenceStore store;
+    ASSERT_TRUE(store.Open(engine::PreferenceStore::DefaultPath(data.str())));
+    store.SetInt("PersistenceData_System.Int32_ChapterSystem_UnlockChapterNumber", 4);
+    store.SetInt("PersistenceData_System.Int32_PlayerSystem_PlayerLevel", 5);
+    store.SetInt("PersistenceData_System.Int32_ShopSystem_StoreUnlockProgress", 3);
+    store.SetInt("PersistenceData_System.Int32_MapSystem_BuildUnlockLabel", 7);
+    // The battle hero can pay its next level (the hero chain) and Warmonger's fragments are all
+    // there (the merge chain).
+    store.SetInt("PersistenceData_System.Int32_CharacterItemNormal_Fragment", 10);
+    store.SetInt("PersistenceData_System.Int32_CharacterItemWarmonger_Fragment", 30);
+    store.Close();
+  }
+  ScreenPlayer::Options options;
+  options.device = GetParam().profile;
+  options.dataDir = data.str();
+  ScreenPlayer game(options);
+  ASSERT_TRUE(game.WaitForScene("Home", 60)) << game.SceneName();
+  game.Play(1.0f);
+  // The guide, looked up afresh each time: the challenge gate's chain ends in a battle, which takes
+  // the home (and its guide) away.
+  auto findGuide = [&]() -> home_ui::HomeNewPlayerGuideUI* {
+    if (game.SceneName() != "Home") return nullptr;
+    engine::GameObject* node = game.Find("*/HomeNewPlayerGuideUI");
+    return node ? node->GetComponent<home_ui::HomeNewPlayerGuideUI>() : nullptr;
+  };
+  ASSERT_NE(findGuide(), nullptr);
+  std::string chainsDone;
+
+  const Rect safe = game.SafeArea();
+  std::vector<std::string> faults;
+  int checked = 0;
+  size_t reported = 0;
+  // The patrol camp's and the challenge gate's chains start when the hero walks up to them: a spot
+  // on the road beside each, near enough for its marker and clear of its zone.
+  const std::vector<std::pair<char, engine::Vec2>> walks = {{'C', {-1.5f, -6.4f}}, {'D', {-1.5f, -11.4f}}};
+  size_t nextWalk = 0;
+  for (int round = 0; round < 80 && !HasFatalFailure(); ++round) {
+    home_ui::HomeNewPlayerGuideUI* guide = findGuide();
+    if (!guide) break;
+    for (char chain : std::string("ABCDE"))
+      if (guide->IsChainDone(chain) && chainsDone.find(chain) == std::string::npos) chainsDone += chain;
+    engine::GameObject* copy = guide->CurrentCopy();
+    if (copy && ScreenPlayer::Visible(copy)) {
+      const engine::Ref<GameObject> shown(copy);
+      game.WaitUntil([&] {
+        home_ui::HomeNewPlayerGuideUI* now = findGuide();
+        return !now || !shown.Get() || now->CurrentCopy() != shown.Get() || game.Reachable(shown.Get());
+      }, 2);
+      if (findGuide() != guide || !shown.Get() || guide->CurrentCopy() != shown.Get()) continue;
+      const std::string step = "step " + std::to_string(guide->CurrentStep());
+      engine::GameObject* target = guide->CurrentTarget();
+      if (!target || !target->activeInHierarchy()) {
+        faults.push_back(step + ": its control is not there");
+      } else if (target->GetComponent<ui::RectTransform>()) {
+        // A control of a page: on screen, whole, inside the safe area (a page-wide "tap anywhere"
+        // control is meant to cover the screen); its label shows on the copy where it shows on it.
+        const Rect r = game.ScreenRect(target);
+        const bool pageWide = r.width * r.height >= 0.8f * game.ScreenSize().x * game.ScreenSize().y;
+        if (!pageWide && !Inside(r, safe))
+          faults.push_back(step + ": '" + ScreenPlayer::PathOf(target) + "' lies outside the safe area");
+        auto* label = target->GetComponentInChildren<ui::Text>();
+        auto* copyLabel = copy->GetComponentInChildren<ui::Text>();
+        if (label && copyLabel && ScreenPlayer::Visible(label->gameObject())) {
+          const Rect a = game.ScreenRect(label->gameObject()), b = game.ScreenRect(copyLabel->gameObject());
+          if (std::abs(a.Center().x - b.Center().x) > 2 || std::abs(a.Center().y - b.Center().y) > 2)
+            faults.push_back(step + ": the copy shows \"" + copyLabel->plainText() + "\" away from where its control does");
+        }
+        if (pageWide) {
+          ++checked;
+          EXPECT_TRUE(game.TapElement(copy, step + "'s copy"));
+          game.Play(0.3f);
+          continue;
+        }
+      }
+      const Rect r = game.ScreenRect(copy);
+      if (!Inside(r, safe)) faults.push_back(step + ": its copy lies outside the safe area");
+      if (!game.Reachable(copy)) faults.push_back(step + ": its copy cannot be tapped: " + game.DescribeHit(r.Center()));
+      if (faults.size() > reported) {
+        faults.back() += " (screenshot " + game.Screenshot("step-" + std::to_string(guide->CurrentStep())) + ")";
+        reported = faults.size();
+      }
+      ++checked;
+      EXPECT_TRUE(game.TapElement(copy, step + "'s copy"));
+      game.Play(0.3f);
+      continue;
+    }
+    if (guide->IsRunning()) {
+      game.Play(0.3f);
+      continue;
+    }
+    if (framework::UIBase<>* page = OpenHomePage()) {
+      page->Close();  // what a step left open, or an entry pop-up: the roads close them by hand
+      game.Play(0.5f);
+      continue;
+    }
+    while (nextWalk < walks.size() && guide->IsChainDone(walks[nextWalk].first)) ++nextWalk;
+    if (nextWalk == walks.size()) break;
+    home_ui::PlayerController* hero = test_support::HomeHero();
+    ASSERT_NE(hero, nullptr);
+    const engine::Vec2 at = hero->transform()->position();
+    const engine::Vec2 spot = walks[nextWalk].second;
+    ASSERT_TRUE(test_support::WalkHomeHero(game, {{0, at.y}, {0, spot.y}, spot}));
+    ++nextWalk;
+    game.Play(1.0f);
+  }
+  if (home_ui::HomeNewPlayerGuideUI* guide = findGuide())
+    for (char chain : std::string("ABCDE"))
+      if (guide->IsChainDone(chain) && chainsDone.find(chain) == std::string::npos) chainsDone += chain;
+  for (char chain : std::string("ABCDE"))
+    EXPECT_NE(chainsDone.find(chain), std::string::npos) << "chain " << chain << " ran to its end (done: " << chainsDone
+                                                          << ", " << checked << " steps checked)";
+  if (!faults.empty()) {
+    std::ostringstream out;
+    out << "the home tutorial on " << GetParam().label << ":";
+    for (const std::string& f : faults) out << "\n  " << f;
+    ADD_FAILURE() << out.str();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, ScreenLayoutHomeGuide, ::testing::ValuesIn(test_support::ScreenDevices()),
+                         test_support::ScreenDeviceName);
 
 }  // namespace

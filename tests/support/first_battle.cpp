@@ -139,6 +139,11 @@ void FirstBattleFixture::TearDown() {
   EngineFixture::TearDown();
 }
 
+battle::InGame* FirstBattleFixture::playingGame() const {
+  battle::InGame* game = _parts.Game;
+  return game && game->IsElementInited() && game->CurrentState() == battle::InGameState::Playing ? game : nullptr;
+}
+
 FirstBattleFixture::Outcome FirstBattleFixture::PlayChapter(float maxGameSeconds, float dt,
                                                             const std::function<void(FirstBattleFixture&)>& onFrame) {
   _parts = {};

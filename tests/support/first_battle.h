@@ -65,6 +65,8 @@ class FirstBattleFixture : public EngineFixture {
 
  public:
   battle::InGame* game() const { return _parts.Game; }
+  // The battle while it is in play (set up and in its Playing state), else null.
+  battle::InGame* playingGame() const;
   FirstBattlePlayer* player() const { return _player; }
   FirstBattleBridge& bridge() { return *_battleBridge; }
   int pickups() const { return _pickups; }

@@ -1,6 +1,7 @@
 #include "support/home_page_fixture.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include "engine/audio/audio.h"
 #include "engine/ui/button.h"
@@ -29,6 +30,7 @@ void HomePageFixture::SetUp() {
 }
 
 void HomePageFixture::TearDown() {
+  if (previousSink_) framework::AnalyticsOutlet::SetSink(*std::exchange(previousSink_, std::nullopt));
   engine().LoadSceneImmediate("InGame");  // the home's pages let go of the systems while they exist
   if (App::HasInstance()) App::Instance().Dispose();
   App::Configure({});
@@ -62,6 +64,17 @@ std::vector<std::string> HomePageFixture::OneShots() const {
     for (const engine::AudioEvent& e : audio->history())
       if (e.kind == engine::AudioEvent::Kind::OneShot) out.push_back(e.clip);
   return out;
+}
+
+void HomePageFixture::RecordAnalytics() {
+  if (previousSink_) return;
+  previousSink_ = framework::AnalyticsOutlet::SetSink([this](std::string_view e) { events.emplace_back(e); });
+}
+
+int HomePageFixture::Count(const std::string& event) const {
+  int n = 0;
+  for (const auto& e : events) n += e == event;
+  return n;
 }
 
 }  // namespace test_support

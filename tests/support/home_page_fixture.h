@@ -9,9 +9,11 @@
 //     framework::UIManager::Instance()->Show(framework::UIName::HomeGetRewardPage, params);
 //     auto* page = Opened<home_ui::HomeGetRewardPage>(framework::UIName::HomeGetRewardPage);
 //   }
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "framework/analytics_outlet.h"
 #include "framework/ui_manager.h"
 #include "framework/ui_name.h"
 #include "support/engine_fixture.h"
@@ -49,8 +51,17 @@ class HomePageFixture : public EngineFixture {
   static void Click(engine::ui::Button* button);
   // The names of the sound clips played as one-shots since the test began.
   std::vector<std::string> OneShots() const;
+  // From now until TearDown, the analytics events the game sends are recorded in events in place
+  // of reaching the game's own outlet.
+  void RecordAnalytics();
+  // How many recorded analytics events have that name.
+  int Count(const std::string& event) const;
 
   home_ui::Home* home = nullptr;
+  std::vector<std::string> events;
+
+ private:
+  std::optional<framework::AnalyticsOutlet::Sink> previousSink_;
 };
 
 }  // namespace test_support

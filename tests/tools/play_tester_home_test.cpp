@@ -60,6 +60,15 @@ TEST_F(PlayTesterAtHome, StartsTheNextRunFromTheHomesBattleButton) {
   EXPECT_EQ(App::Instance().GetSystem<home::LeafSystem>().LeafValue(), energy - 5) << "the run was paid for once";
 }
 
+// On a device without network the loading waits at its notice; the tester confirms it as a player
+// does, and the fresh install goes on into its first battle.
+TEST_F(PlayTesterAtHome, ConfirmsTheLoadingsNoNetworkNotice) {
+  setenv("GAME_NETWORK", "offline", 1);
+  ASSERT_TRUE(engine().LoadSceneImmediate("FirstScene"));
+  ASSERT_TRUE(StepUntil([this] { return Scene() == "Loading"; }, 10));
+  ASSERT_TRUE(StepUntil([this] { return Scene() == "InGame"; }, 30)) << "the tester stayed at " << Scene();
+}
+
 }  // namespace
 
 #endif  // GAME_DEV_TOOLS
