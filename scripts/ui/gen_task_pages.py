@@ -280,6 +280,7 @@ def patrol_page():
 
 # ---- daily challenge pages ------------------------------------------------------------------
 TYPE_COLORS = [GOLD, "#8E5BFF", "#3DA5FF", GREEN]
+TYPE_ICONS = ["goods_1", "goods_51", "goods_50", "goods_5"]
 TYPE_TAGS = ["gold", "equip", "drawing", "core"]
 
 
@@ -311,8 +312,13 @@ def level_row(i):
 
 
 def challenge_page():
+    # Each type's card wears the picture of what it drops: coins, equipment, blueprints, energy cores.
     pictures = [node(f"_copiesSprite{i}", rect((0.5, 1), (0, -140), (300, 300), (0.5, 1)),
-                     [image(TYPE_COLORS[i], ROUND_SMALL)], active=i == 0) for i in range(4)]
+                     [image(TYPE_COLORS[i], ROUND_SMALL)],
+                     [node("Picture", rect((0.5, 0.5), (0, 0), (220, 220)),
+                           [image("#FFFFFF", {"shape": "icon", "icon": TYPE_ICONS[i], "pixelsPerUnit": 128,
+                                              "outline": 6, "outlineColor": "#1A1A22"})])],
+                     active=i == 0) for i in range(4)]
     return page("HomeDailyChallengePage", "PopPage", (1000, 1640), [
         label("_titleText", rect((0.5, 1), (0, -40), (700, 80), (0.5, 1)), "", 56, GOLD, bold=True),
         button("_leftButton", rect((0, 1), (40, -230), (110, 110), (0, 1)), GREY, caption="<", size=56, sprite=CIRCLE),

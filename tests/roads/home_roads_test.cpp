@@ -554,6 +554,12 @@ TEST_P(PlayerRoadAtHome, ASaveWithChaptersWonWalksToThePatrolCampAndTheChallenge
   ASSERT_TRUE(game.TapText("Enter"));
   ASSERT_TRUE(game.WaitForElement("*/HomeDailyChallengePage/_backGround/_playButton", 3));
   game.Play(0.8f);
+  // The challenge's card shows what it drops as a picture, not a bare coloured card.
+  engine::GameObject* picture = game.Find("*/HomeDailyChallengePage/_backGround/_copiesSprite0/Picture");
+  ASSERT_NE(picture, nullptr) << "the coin challenge's card has no picture";
+  auto* look = picture->GetComponent<engine::ui::Image>();
+  ASSERT_TRUE(look && look->sprite());
+  EXPECT_EQ(look->sprite()->desc().icon, "goods_1") << "the coin challenge shows its coins";
   ASSERT_TRUE(game.Tap("*/HomeDailyChallengePage/_backGround/_playButton"));
   ASSERT_TRUE(game.WaitForScene("InGame", 30)) << "the challenge starts its battle " << game.Screenshot("no-challenge");
 }
