@@ -79,6 +79,14 @@ class HomeHand {
       EXPECT_NEAR(at.x, target.Center().x, 2.0f) << "the hand points at the step's control";
       EXPECT_LT(std::abs(at.y - target.Center().y), 70.0f) << "the hand points at the step's control";
     }
+    // A control with a picture (the diamond counter's gem, the Gear button's helmet) keeps it on its
+    // bright copy, where the dimmed control shows it.
+    if (engine::Transform* icon = copy->transform()->Find("Icon"))
+      if (auto* picture = icon->gameObject()->GetComponent<engine::ui::Image>(); picture && picture->sprite()) {
+        const engine::Rect at = _game.ScreenRect(icon->gameObject());
+        EXPECT_TRUE(target.Contains(at.Center())) << "the copy's picture sits off its control";
+        if (!picture->sprite()->desc().icon.empty()) ++guidePictures;
+      }
     EXPECT_TRUE(_game.Tap(kGuideCopy));
     ++guideTaps;
     _game.Play(0.3f);
@@ -123,6 +131,7 @@ class HomeHand {
   }
 
   int guideTaps = 0;
+  int guidePictures = 0;  // steps whose copy shows its control's picture
 
  private:
   ScreenPlayer& _game;
@@ -213,6 +222,7 @@ TEST_P(PlayerRoadAtHome, TheFirstHomeVisitPlaysEveryGuideToItsEndAndEveryPageOpe
   }
   // The chest guide (six steps: the shop, a chest, its page, the gear page, a piece, Wear) at least.
   EXPECT_GE(hand.guideTaps, 6) << "the first visit's guides ran to their ends";
+  EXPECT_GE(hand.guidePictures, 2) << "the spotlit diamond counter and Gear button show their pictures";
   EXPECT_FALSE(game.Sees("*/HomeNewPlayerGuideUI/_maskTransform")) << "no guide is left dimming the home";
 
   // Every page the home shows a button for opens from it and closes again.
