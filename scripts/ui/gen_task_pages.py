@@ -158,7 +158,15 @@ def chapter_row():
     return node("ChapterStrip", rect((0.5, 1), (0, 0), (940, 384), (0.5, 1)), [image(ROW, ROUND_SMALL),
                                                                               {"type": "ChapterStrip"}], [
         node("_map", rect((0, 1), (24, -24), (380, 336), (0, 1)), [image("#4E8F5A", ROUND_SMALL)], [
-            node("_lock", rect((0.5, 0.5), (0, 0), (120, 140)), [image("#1B2233D0", ROUND_SMALL)], active=False)]),
+            # A locked chapter: its picture dimmed under a padlock (a shackle ring over a body).
+            node("_lock", stretch(), [image("#0B0F18B0", ROUND_SMALL)], [
+                node("Shackle", rect((0.5, 0.5), (0, 40), (100, 100)),
+                     [image("#C8D0E0", {"shape": "ring", "thickness": 0.3, "pixelsPerUnit": 192})]),
+                node("Body", rect((0.5, 0.5), (0, -30), (140, 110)),
+                     [image("#C8D0E0", {"shape": "box", "cornerRadius": 0.2, "pixelsPerUnit": 192,
+                                        "outline": 4, "outlineColor": "#1A1A22"})]),
+                node("Keyhole", rect((0.5, 0.5), (0, -30), (26, 44)), [image("#1A1A22", ROUND_SMALL)])],
+                 active=False)]),
         label("_chapterName", rect((0, 1), (430, -22), (480, 64), (0, 1)), "", 44, TEXT, "MiddleLeft", True),
         label("_bestWave", rect((0, 1), (430, -86), (480, 44), (0, 1)), "", 30, SUB, "MiddleLeft"),
         button("_playButton", rect((0, 1), (430, -136), (240, 90), (0, 1)), GREEN, "chapter_play", size=42),

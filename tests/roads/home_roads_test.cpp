@@ -397,6 +397,17 @@ TEST_P(PlayerRoadAtHome, ASaveWithChaptersWonUsesTheDailyTasksAchievementsAndCha
     if (auto* label = node->GetComponent<engine::ui::Text>()) names.push_back(label->plainText());
   ASSERT_FALSE(names.empty());
   EXPECT_TRUE(names.front().starts_with("1.")) << "the list starts at Chapter 1: " << names.front();
+  // A chapter still locked shows so: its picture dimmed whole under a padlock.
+  int locks = 0;
+  for (engine::GameObject* lock : game.FindAll("*/_map/_lock")) {
+    if (!ScreenPlayer::Visible(lock)) continue;
+    ++locks;
+    const engine::Rect cover = game.ScreenRect(lock), map = game.ScreenRect(lock->transform()->parent()->gameObject());
+    EXPECT_TRUE(cover.Contains(map.Min() + engine::Vec2{1, 1}) && cover.Contains(map.Max() - engine::Vec2{1, 1}))
+        << "the lock dims only part of its chapter's picture";
+    EXPECT_TRUE(lock->transform()->Find("Shackle") && lock->transform()->Find("Body")) << "no padlock on a locked chapter";
+  }
+  EXPECT_GT(locks, 0) << "the chapter after the player's shows locked";
   ASSERT_TRUE(hand.CloseTopPage());
   EXPECT_EQ(TopPage(), nullptr);
   EXPECT_EQ(game.SceneName(), "Home");
