@@ -276,6 +276,16 @@ TEST_P(PlayerRoadAtHome, TheFirstHomeVisitPlaysEveryGuideToItsEndAndEveryPageOpe
         EXPECT_EQ(image->sprite()->desc().icon, "Hud/energy") << card << " shows no energy";
       }
     }
+    if (page == "HomeEquipUI") {
+      // The bag says where gear comes from while it holds none, and nothing once it does.
+      game.Play(0.8f);
+      int rows = 0;
+      if (engine::GameObject* bag = game.Find("*/HomeEquipUI/Safe/Panel/_equipNode/_stripContent/_equipContent/_content"))
+        for (engine::Transform* row : bag->transform()->children()) rows += row->gameObject()->activeSelf() ? 1 : 0;
+      const std::string note = game.TextOf("*/_stripContent/EmptyNote");
+      if (rows == 0) EXPECT_TRUE(note.starts_with("Your gear appears here")) << "an empty bag says nothing";
+      else EXPECT_TRUE(note.empty()) << "a bag with gear says it has none";
+    }
     if (page == "HomeLimitedGiftBagPage") {
       // The pack shows its hero's portrait, drawn from the game's icons, not a stand-in shape.
       for (const char* portrait : {"*/HomeLimitedGiftBagPage/Panel/_heroImage", "*/HomeLimitedGiftBagPage/Panel/_littleHero"}) {
