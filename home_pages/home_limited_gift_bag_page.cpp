@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/app.h"
+#include "framework/goods_config.h"
 #include "framework/ldebug.h"
 #include "framework/text_str_helper.h"
 #include "home/character_data.h"
@@ -74,13 +75,13 @@ void HomeLimitedGiftBagPage::OnShow(const framework::UIParams& params) {
     return;
   }
   for (const framework::RewardData& reward : _data->Commodity) AddGoods(_content.Get(), reward);
-  if (home_ui::ResourceProvider* res = home_ui::ResourceProvider::Instance()) {
-    const std::string icon = "hero_" + std::to_string(static_cast<int>(_characterName));
-    if (_heroImage) _heroImage->setSprite(res->GetIcon(icon));
-    if (_littleHero) _littleHero->setSprite(res->GetIcon(icon));
-  }
   _characterData = home::CharacterDataConfig::Instance().GetCharacterData(_characterName, 1);
   if (_characterData) {
+    // The hero's portrait, as the heroes page shows it.
+    if (const framework::GoodsData* goods = _characterData->GetGoodsData()) {
+      home_ui::SetIconSprite(_heroImage.Get(), goods->Icon);
+      home_ui::SetIconSprite(_littleHero.Get(), goods->Icon);
+    }
     SetText(_heroName.Get(), Tr(_characterData->NameTag));
     SetText(_heroInfoName.Get(), Tr(_characterData->NameTag));
     SetText(_heroInfo.Get(), framework::TextStrHelper::HandleSpecial(_characterData->GetTalentDes()));

@@ -291,6 +291,7 @@ void HomeEquipUI::Resolve() {
   _equipContent = Comp<engine::ui::RectTransform>(self, "_equipContent");
   _goodNode = FindOwnNode(self, "_goodNode");
   _equipNode = FindOwnNode(self, "_equipNode");
+  _gearEmptyNote = FindOwnNode(self, "EmptyNote");
   _equipMutexButton = FindNodeComponent<MutexButton>(self, "_equipMutexButton");
   _goodsMutexButton = FindNodeComponent<MutexButton>(self, "_goodsMutexButton");
   _mergeMutexButton = FindNodeComponent<MutexButton>(self, "_mergeMutexButton");
@@ -484,6 +485,8 @@ void HomeEquipUI::RemoveEquip(const std::string& key) {
 }
 
 void HomeEquipUI::RebuildLayouts() {
+  // An empty bag says where gear comes from.
+  if (engine::GameObject* note = _gearEmptyNote.Get()) note->SetActive(Equips.empty());
   // The rows' layout settles at once; it is rebuilt again a few frames later, once destroyed rows
   // have left the hierarchy.
   auto rebuild = [this] {

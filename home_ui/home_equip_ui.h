@@ -198,6 +198,7 @@ class HomeEquipUI : public framework::UIBase<home::EquipSystem> {
   engine::Ref<engine::ui::Button> _levelButton, _qualityButton, _sortButton;
   engine::Ref<engine::ui::RectTransform> _stripContent, _equipContent;
   engine::Ref<engine::GameObject> _goodNode, _equipNode;
+  engine::Ref<engine::GameObject> _gearEmptyNote;  // the empty bag's note
   engine::Ref<MutexButton> _equipMutexButton, _goodsMutexButton, _mergeMutexButton;
   std::vector<engine::Ref<BlueprintStrip>> _blueprint;
   std::vector<std::function<void()>> _unsubscribe;

@@ -300,16 +300,18 @@ void HomeNewPlayerGuideUI::PlaceCopy(const engine::Rect& world) {
   auto* rt = copy->GetComponent<engine::ui::RectTransform>();
   rt->setSizeDelta({world.width / std::max(layerScale.x, 1e-4f), world.height / std::max(layerScale.y, 1e-4f)});
   copy->transform()->setPosition(center);
-  engine::GameObject* label = _copyLabel.Get();
-  engine::GameObject* source = _copyLabelSource.Get();
-  auto* labelRect = label ? label->GetComponent<engine::ui::RectTransform>() : nullptr;
-  auto* sourceRect = source ? source->GetComponent<engine::ui::RectTransform>() : nullptr;
-  if (labelRect && sourceRect) {
+  // The copy's label and picture sit where the control's own do.
+  const auto placeLike = [&](engine::GameObject* part, engine::GameObject* source) {
+    auto* partRect = part ? part->GetComponent<engine::ui::RectTransform>() : nullptr;
+    auto* sourceRect = source ? source->GetComponent<engine::ui::RectTransform>() : nullptr;
+    if (!partRect || !sourceRect) return;
     const engine::Rect at = sourceRect->worldRect();
-    labelRect->setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    labelRect->setSizeDelta({at.width / std::max(layerScale.x, 1e-4f), at.height / std::max(layerScale.y, 1e-4f)});
-    label->transform()->setPosition({at.x + at.width * 0.5f, at.y + at.height * 0.5f});
-  }
+    partRect->setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    partRect->setSizeDelta({at.width / std::max(layerScale.x, 1e-4f), at.height / std::max(layerScale.y, 1e-4f)});
+    part->transform()->setPosition({at.x + at.width * 0.5f, at.y + at.height * 0.5f});
+  };
+  placeLike(_copyIcon.Get(), _copyIconSource.Get());
+  placeLike(_copyLabel.Get(), _copyLabelSource.Get());
   if (engine::GameObject* hand = _handTip.Get()) {
     const bool shown = hand->activeSelf();
     StopHand();
@@ -366,6 +368,23 @@ void HomeNewPlayerGuideUI::Spotlight(int step, engine::GameObject* target, engin
     look->setColor({1, 1, 1, 0.15f});
   }
   look->raycastTarget = true;
+  // Its picture (the first icon drawn on it: the Gear button's helmet, the diamond counter's gem).
+  for (engine::Transform* child : target->transform()->children()) {
+    auto* icon = child->gameObject()->GetComponent<engine::ui::Image>();
+    if (!icon || !child->gameObject()->activeSelf() || !icon->sprite() ||
+        icon->sprite()->desc().shape != engine::SpriteShape::Icon)
+      continue;
+    engine::GameObject* picture = engine::GameObject::Create("Icon", copy->transform());
+    picture->AddComponent<engine::ui::RectTransform>();
+    auto* p = picture->AddComponent<engine::ui::Image>();
+    p->setSprite(icon->sprite());
+    p->setColor(icon->color());
+    p->preserveAspect = icon->preserveAspect;
+    p->raycastTarget = false;
+    _copyIcon = picture;
+    _copyIconSource = child->gameObject();
+    break;
+  }
   if (auto* label = target->GetComponentInChildren<engine::ui::Text>()) {
     engine::GameObject* text = engine::GameObject::Create("Label", copy->transform());
     text->AddComponent<engine::ui::RectTransform>()->Stretch();
@@ -408,6 +427,8 @@ void HomeNewPlayerGuideUI::DisposeCopy() {
   _copy.Reset();
   _copyLabel.Reset();
   _copyLabelSource.Reset();
+  _copyIcon.Reset();
+  _copyIconSource.Reset();
   _copyMutex.Reset();
   _copyButton.Reset();
   _copyTarget.Reset();

@@ -166,6 +166,9 @@ class HomeNewPlayerGuideUI : public framework::ElementUI<Home> {
   // (a control's label need not fill it: "Tap to continue" low on a page-wide button).
   engine::Ref<engine::GameObject> _copyLabel;
   engine::Ref<engine::GameObject> _copyLabelSource;
+  // The copy's picture and the control's icon it shows.
+  engine::Ref<engine::GameObject> _copyIcon;
+  engine::Ref<engine::GameObject> _copyIconSource;
   std::unique_ptr<framework::PersistenceData<bool>> _doneA, _doneB, _doneC, _doneD, _doneE;
   std::set<char> _stoppedThisVisit;  // chains cut short by a missing control
   char _chain = 0;

@@ -115,11 +115,12 @@ def chest_rows():
 
 # ---------------------------------------------------------------------------------------------
 # Achievements, in AchievementName order: (name, targets, reward goods, reward counts, English,
-# Chinese); {0} is the layer's target.
+# Chinese); {0} is the layer's target (a goal whose first target is 1 names it after a colon, so
+# it never reads "Defeat 1 bosses").
 # ---------------------------------------------------------------------------------------------
 D = DIAMOND
 ACHIEVEMENTS = [
-    ("Recharge", [1, 3, 10], D, [50, 100, 200], "Claim {0} offers", "领取{0}份礼包"),
+    ("Recharge", [1, 3, 10], D, [50, 100, 200], "Claim offers: {0}", "领取{0}份礼包"),
     ("DailyChallenge", [5, 20, 50], D, [30, 60, 120], "Start {0} daily challenges", "开始{0}次每日挑战"),
     ("DailyCoinChallenge", [3, 10, 30], COIN, [2000, 5000, 15000], "Start {0} coin challenges", "开始{0}次金币挑战"),
     ("DailyEquipChallenge", [3, 10, 30], D, [20, 50, 100], "Start {0} equipment challenges", "开始{0}次装备挑战"),
@@ -127,7 +128,7 @@ ACHIEVEMENTS = [
      "开始{0}次图纸挑战"),
     ("DailyCoreEnergyChallenge", [3, 10, 30], CORE, [10, 20, 40], "Start {0} energy-core challenges",
      "开始{0}次能量核心挑战"),
-    ("DefeatLeader", [1, 5, 20], D, [20, 50, 100], "Defeat {0} bosses", "击败{0}个首领"),
+    ("DefeatLeader", [1, 5, 20], D, [20, 50, 100], "Defeat bosses: {0}", "击败{0}个首领"),
     ("NumberOfEquip", [10, 50, 150], COIN, [1000, 3000, 8000], "Collect {0} pieces of equipment", "收集{0}件装备"),
     ("NumberOfOpenTreasure", [5, 20, 60], D, [20, 50, 100], "Open {0} chests", "打开{0}个宝箱"),
     ("NumberOfDefeatMonster", [1000, 5000, 20000], COIN, [1000, 3000, 8000], "Defeat {0} monsters", "击败{0}只怪物"),
@@ -141,7 +142,7 @@ ACHIEVEMENTS = [
     ("LevelOfEquip", [10, 20, 40], RANDOM_BLUEPRINT, [3, 6, 12], "Upgrade a piece of equipment to level {0}",
      "将一件装备升级到{0}级"),
     ("LevelOfCharacter", [5, 10, 20], CORE, [10, 20, 40], "Raise a hero to level {0}", "将一名英雄提升到{0}级"),
-    ("LegendEquip", [1, 3, 6], D, [50, 100, 200], "Own {0} legendary pieces", "拥有{0}件传说装备"),
+    ("LegendEquip", [1, 3, 6], D, [50, 100, 200], "Own legendary pieces: {0}", "拥有{0}件传说装备"),
     ("InGameCoin3000", [1000, 3000, 6000], COIN, [1000, 3000, 6000], "Hold {0} crystals in one battle",
      "在一场战斗中持有{0}个水晶"),
     ("InGameAttackSpeed", [30, 60, 100], D, [20, 40, 80], "Reach {0}% attack speed in a battle",

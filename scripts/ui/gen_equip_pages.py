@@ -50,6 +50,7 @@ TEXTS = {
     "equip_merge_button": ("Merge", "合成"),
     "equip_merge_success": ("Merge complete!", "合成成功！"),
     "equip_goods_empty": ("Your items appear here", "你的道具会显示在这里"),
+    "equip_gear_empty": ("Your gear appears here: open chests in the shop", "你的装备会显示在这里：去商店开宝箱"),
     "max_attack": ("ATK", "攻击"),
     "max_equip_level": ("Max level", "等级上限"),
     "insufficient_not_enogh": ("Not enough coins or blueprints", "金币或图纸不足"),
@@ -247,7 +248,9 @@ def bag():
                                    "offsetMax": [-20, -190], "stretch": True},
                 [image("#141925", "box", True, cornerRadius=0.04), {"type": "RectMask2D"},
                  {"type": "ScrollRect", "content": "_equipContent/_content", "horizontal": False, "vertical": True}],
-                [equip_content])
+                [node("EmptyNote", rect((0.5, 0.5), (0, 0), (900, 80)),
+                      text(TEXTS["equip_gear_empty"][0], 34, "#B8C2D6", "equip_gear_empty", bold=False)),
+                 equip_content])
     # The sort button has a line of its own under the blueprint counters: the six counters take the
     # page's whole width on a narrow phone.
     sort = node("_sortButton", rect((1, 1), (-20, -100), (260, 80), (1, 1)),

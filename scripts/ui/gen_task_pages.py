@@ -109,12 +109,16 @@ def achievement_row(i):
     return task_strip(f"AchievementStrip{i}", "AchievementStrip", GOLD)
 
 
+# An activity reward: a chest picture of assets/icons/, gold while it waits, grey once claimed.
+ACTIVITY_CHEST = {"shape": "icon", "icon": "Chests/chest_1", "pixelsPerUnit": 128, "outline": 4, "outlineColor": "#1A1A22"}
+
+
 def chest_row(i, x):
     return node(f"ActivityRewardStrip{i}", rect((0, 0.5), (x, 10), (110, 150)), [{"type": "ActivityRewardStrip"}], [
         node("_canGetTip", rect((0.5, 0.5), (0, 20), (120, 120)), [image("#FFC83D66", CIRCLE)], active=False),
         button("_gotButton", rect((0.5, 0.5), (0, 20), (90, 90)), "#00000000", children=[
-            node("_lockPack", stretch(), [image("#B07A3A", CHEST)]),
-            node("_unlockPack", stretch(), [image("#6A7488", CHEST)], active=False)]),
+            node("_lockPack", stretch(), [image("#E0A24A", ACTIVITY_CHEST)]),
+            node("_unlockPack", stretch(), [image("#6A7488", ACTIVITY_CHEST)], active=False)]),
         label("_activity", rect((0.5, 0), (0, 0), (120, 40), (0.5, 0)), "0", 30, GOLD, bold=True),
     ])
 
@@ -154,7 +158,15 @@ def chapter_row():
     return node("ChapterStrip", rect((0.5, 1), (0, 0), (940, 384), (0.5, 1)), [image(ROW, ROUND_SMALL),
                                                                               {"type": "ChapterStrip"}], [
         node("_map", rect((0, 1), (24, -24), (380, 336), (0, 1)), [image("#4E8F5A", ROUND_SMALL)], [
-            node("_lock", rect((0.5, 0.5), (0, 0), (120, 140)), [image("#1B2233D0", ROUND_SMALL)], active=False)]),
+            # A locked chapter: its picture dimmed under a padlock (a shackle ring over a body).
+            node("_lock", stretch(), [image("#0B0F18B0", ROUND_SMALL)], [
+                node("Shackle", rect((0.5, 0.5), (0, 40), (100, 100)),
+                     [image("#C8D0E0", {"shape": "ring", "thickness": 0.3, "pixelsPerUnit": 192})]),
+                node("Body", rect((0.5, 0.5), (0, -30), (140, 110)),
+                     [image("#C8D0E0", {"shape": "box", "cornerRadius": 0.2, "pixelsPerUnit": 192,
+                                        "outline": 4, "outlineColor": "#1A1A22"})]),
+                node("Keyhole", rect((0.5, 0.5), (0, -30), (26, 44)), [image("#1A1A22", ROUND_SMALL)])],
+                 active=False)]),
         label("_chapterName", rect((0, 1), (430, -22), (480, 64), (0, 1)), "", 44, TEXT, "MiddleLeft", True),
         label("_bestWave", rect((0, 1), (430, -86), (480, 44), (0, 1)), "", 30, SUB, "MiddleLeft"),
         button("_playButton", rect((0, 1), (430, -136), (240, 90), (0, 1)), GREEN, "chapter_play", size=42),
@@ -221,7 +233,9 @@ def diamond_icon(name, pos, size=56):
 def power_tip_page():
     def offer(name, x, color, caption_tag, count_name, extra):
         return node(name + "Card", rect((0.5, 0.5), (x, -40), (380, 460)), [image(ROW, ROUND_SMALL)], [
-            node("Icon", rect((0.5, 1), (0, -40), (140, 140), (0.5, 1)), [image(GREEN, CIRCLE)]),
+            node("Icon", rect((0.5, 1), (0, -40), (140, 140), (0.5, 1)),
+                 [image(GREEN, {"shape": "icon", "icon": "Hud/energy", "pixelsPerUnit": 128, "outline": 4,
+                               "outlineColor": "#1A1A22"})]),
             label("Amount", rect((0.5, 1), (0, -200), (340, 60), (0.5, 1)), "", 40, TEXT, bold=True, tag=caption_tag),
             label(count_name, rect((0.5, 1), (0, -262), (340, 50), (0.5, 1)), "", 32, SUB),
             button(name, rect((0.5, 0), (0, 30), (300, 110), (0.5, 0)), color, children=extra),
@@ -274,6 +288,7 @@ def patrol_page():
 
 # ---- daily challenge pages ------------------------------------------------------------------
 TYPE_COLORS = [GOLD, "#8E5BFF", "#3DA5FF", GREEN]
+TYPE_ICONS = ["goods_1", "goods_51", "goods_50", "goods_5"]
 TYPE_TAGS = ["gold", "equip", "drawing", "core"]
 
 
@@ -305,8 +320,13 @@ def level_row(i):
 
 
 def challenge_page():
+    # Each type's card wears the picture of what it drops: coins, equipment, blueprints, energy cores.
     pictures = [node(f"_copiesSprite{i}", rect((0.5, 1), (0, -140), (300, 300), (0.5, 1)),
-                     [image(TYPE_COLORS[i], ROUND_SMALL)], active=i == 0) for i in range(4)]
+                     [image(TYPE_COLORS[i], ROUND_SMALL)],
+                     [node("Picture", rect((0.5, 0.5), (0, 0), (220, 220)),
+                           [image("#FFFFFF", {"shape": "icon", "icon": TYPE_ICONS[i], "pixelsPerUnit": 128,
+                                              "outline": 6, "outlineColor": "#1A1A22"})])],
+                     active=i == 0) for i in range(4)]
     return page("HomeDailyChallengePage", "PopPage", (1000, 1640), [
         label("_titleText", rect((0.5, 1), (0, -40), (700, 80), (0.5, 1)), "", 56, GOLD, bold=True),
         button("_leftButton", rect((0, 1), (40, -230), (110, 110), (0, 1)), GREY, caption="<", size=56, sprite=CIRCLE),

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -78,6 +79,14 @@ class HomeHand {
       EXPECT_NEAR(at.x, target.Center().x, 2.0f) << "the hand points at the step's control";
       EXPECT_LT(std::abs(at.y - target.Center().y), 70.0f) << "the hand points at the step's control";
     }
+    // A control with a picture (the diamond counter's gem, the Gear button's helmet) keeps it on its
+    // bright copy, where the dimmed control shows it.
+    if (engine::Transform* icon = copy->transform()->Find("Icon"))
+      if (auto* picture = icon->gameObject()->GetComponent<engine::ui::Image>(); picture && picture->sprite()) {
+        const engine::Rect at = _game.ScreenRect(icon->gameObject());
+        EXPECT_TRUE(target.Contains(at.Center())) << "the copy's picture sits off its control";
+        if (!picture->sprite()->desc().icon.empty()) ++guidePictures;
+      }
     EXPECT_TRUE(_game.Tap(kGuideCopy));
     ++guideTaps;
     _game.Play(0.3f);
@@ -122,6 +131,7 @@ class HomeHand {
   }
 
   int guideTaps = 0;
+  int guidePictures = 0;  // steps whose copy shows its control's picture
 
  private:
   ScreenPlayer& _game;
@@ -212,6 +222,7 @@ TEST_P(PlayerRoadAtHome, TheFirstHomeVisitPlaysEveryGuideToItsEndAndEveryPageOpe
   }
   // The chest guide (six steps: the shop, a chest, its page, the gear page, a piece, Wear) at least.
   EXPECT_GE(hand.guideTaps, 6) << "the first visit's guides ran to their ends";
+  EXPECT_GE(hand.guidePictures, 2) << "the spotlit diamond counter and Gear button show their pictures";
   EXPECT_FALSE(game.Sees("*/HomeNewPlayerGuideUI/_maskTransform")) << "no guide is left dimming the home";
 
   // Every page the home shows a button for opens from it and closes again.
@@ -256,8 +267,34 @@ TEST_P(PlayerRoadAtHome, TheFirstHomeVisitPlaysEveryGuideToItsEndAndEveryPageOpe
       const engine::Rect b = game.ScreenRect(button), i = game.ScreenRect(icon);
       EXPECT_TRUE(b.Contains(i.Min()) && b.Contains(i.Max()));
       EXPECT_FALSE(Overlap(i, game.ScreenRect(price)));
+      // Both offers show the energy they give as the header's energy picture.
+      for (const char* card : {"*/_diamondShopButtonCard/Icon", "*/_adShopButtonCard/Icon"}) {
+        engine::GameObject* node = game.Find(card);
+        ASSERT_NE(node, nullptr) << card;
+        auto* image = node->GetComponent<engine::ui::Image>();
+        ASSERT_TRUE(image && image->sprite()) << card;
+        EXPECT_EQ(image->sprite()->desc().icon, "Hud/energy") << card << " shows no energy";
+      }
+    }
+    if (page == "HomeEquipUI") {
+      // The bag says where gear comes from while it holds none, and nothing once it does.
+      game.Play(0.8f);
+      int rows = 0;
+      if (engine::GameObject* bag = game.Find("*/HomeEquipUI/Safe/Panel/_equipNode/_stripContent/_equipContent/_content"))
+        for (engine::Transform* row : bag->transform()->children()) rows += row->gameObject()->activeSelf() ? 1 : 0;
+      const std::string note = game.TextOf("*/_stripContent/EmptyNote");
+      if (rows == 0) EXPECT_TRUE(note.starts_with("Your gear appears here")) << "an empty bag says nothing";
+      else EXPECT_TRUE(note.empty()) << "a bag with gear says it has none";
     }
     if (page == "HomeLimitedGiftBagPage") {
+      // The pack shows its hero's portrait, drawn from the game's icons, not a stand-in shape.
+      for (const char* portrait : {"*/HomeLimitedGiftBagPage/Panel/_heroImage", "*/HomeLimitedGiftBagPage/Panel/_littleHero"}) {
+        engine::GameObject* node = game.Find(portrait);
+        ASSERT_NE(node, nullptr) << portrait;
+        auto* image = node->GetComponent<engine::ui::Image>();
+        ASSERT_TRUE(image && image->sprite()) << portrait;
+        EXPECT_FALSE(image->sprite()->desc().icon.empty()) << portrait << " shows no picture of the hero";
+      }
       // The hero pack's time left counts down while the player looks at it: the day clock goes by
       // the wall clock, and from a full "2h 0m" two seconds show as "1h 59m".
       game.Play(0.5f);
@@ -302,10 +339,19 @@ TEST_P(PlayerRoadAtHome, ASaveWithChaptersWonUsesTheDailyTasksAchievementsAndCha
   ASSERT_TRUE(game.WaitForElement("*/HomeDailyTaskPage/_backGround/_dailyContent/TaskList", 3));
   EXPECT_TRUE(game.Sees("*/_dailyContent/TaskList/Viewport/Content/DailyTaskStrip0"));
   game.Play(0.8f);
+  // The activity rewards along the bar show as chests.
+  for (engine::GameObject* pack : game.FindAll("*/_dailyContent/ActivityBar/ActivityRewardStrip0/_gotButton/_lockPack")) {
+    auto* image = pack->GetComponent<engine::ui::Image>();
+    ASSERT_TRUE(image && image->sprite());
+    EXPECT_TRUE(image->sprite()->desc().icon.starts_with("Chests/")) << "an activity reward is a blank box";
+  }
   ASSERT_TRUE(game.Tap("*/HomeDailyTaskPage/_backGround/_achieveButton"));
   ASSERT_TRUE(game.WaitForElement("*/_achieveContent/AchievementList/Viewport/Content/AchievementStrip0", 3))
       << "the achievements tab shows its list";
   EXPECT_FALSE(game.Sees("*/_dailyContent/TaskList")) << "one tab's content at a time";
+  // A goal of one thing reads as English does ("Defeat 1 bosses" does not).
+  for (const std::string& line : game.VisibleTexts())
+    EXPECT_FALSE(std::regex_search(line, std::regex(R"(\b1 [a-z]+s\b)"))) << "\"" << line << "\"";
   ASSERT_TRUE(game.Tap("*/HomeDailyTaskPage/_backGround/_dailyButton"));
   ASSERT_TRUE(game.WaitForElement("*/_dailyContent/TaskList", 3)) << "back on the daily tasks";
   ASSERT_TRUE(hand.CloseTopPage());
@@ -361,6 +407,17 @@ TEST_P(PlayerRoadAtHome, ASaveWithChaptersWonUsesTheDailyTasksAchievementsAndCha
     if (auto* label = node->GetComponent<engine::ui::Text>()) names.push_back(label->plainText());
   ASSERT_FALSE(names.empty());
   EXPECT_TRUE(names.front().starts_with("1.")) << "the list starts at Chapter 1: " << names.front();
+  // A chapter still locked shows so: its picture dimmed whole under a padlock.
+  int locks = 0;
+  for (engine::GameObject* lock : game.FindAll("*/_map/_lock")) {
+    if (!ScreenPlayer::Visible(lock)) continue;
+    ++locks;
+    const engine::Rect cover = game.ScreenRect(lock), map = game.ScreenRect(lock->transform()->parent()->gameObject());
+    EXPECT_TRUE(cover.Contains(map.Min() + engine::Vec2{1, 1}) && cover.Contains(map.Max() - engine::Vec2{1, 1}))
+        << "the lock dims only part of its chapter's picture";
+    EXPECT_TRUE(lock->transform()->Find("Shackle") && lock->transform()->Find("Body")) << "no padlock on a locked chapter";
+  }
+  EXPECT_GT(locks, 0) << "the chapter after the player's shows locked";
   ASSERT_TRUE(hand.CloseTopPage());
   EXPECT_EQ(TopPage(), nullptr);
   EXPECT_EQ(game.SceneName(), "Home");
@@ -528,6 +585,12 @@ TEST_P(PlayerRoadAtHome, ASaveWithChaptersWonWalksToThePatrolCampAndTheChallenge
   ASSERT_TRUE(game.TapText("Enter"));
   ASSERT_TRUE(game.WaitForElement("*/HomeDailyChallengePage/_backGround/_playButton", 3));
   game.Play(0.8f);
+  // The challenge's card shows what it drops as a picture, not a bare coloured card.
+  engine::GameObject* picture = game.Find("*/HomeDailyChallengePage/_backGround/_copiesSprite0/Picture");
+  ASSERT_NE(picture, nullptr) << "the coin challenge's card has no picture";
+  auto* look = picture->GetComponent<engine::ui::Image>();
+  ASSERT_TRUE(look && look->sprite());
+  EXPECT_EQ(look->sprite()->desc().icon, "goods_1") << "the coin challenge shows its coins";
   ASSERT_TRUE(game.Tap("*/HomeDailyChallengePage/_backGround/_playButton"));
   ASSERT_TRUE(game.WaitForScene("InGame", 30)) << "the challenge starts its battle " << game.Screenshot("no-challenge");
 }
