@@ -175,6 +175,27 @@ TEST_F(RenderFixture, FlipRotationAndOutlineMaterialOffscreen) {
   EXPECT_TRUE(Near(r.ReadPixel(160, 51), Color{1, 0, 0, 1}));    // its outline just above it
 }
 
+// The software renderer's own paths for these copies allocate a surface each; the offscreen frame
+// draws them another way, and they must land where and as they did.
+TEST_F(RenderFixture, StretchedAcrossTheEdgeAndMirroredHalfClearSpritesDrawAsBefore) {
+  StartGraphics(RenderBackend::Offscreen);
+  MakeCamera(5, Color{0, 0, 1, 1});  // 20 pixels a unit, the view from -5 to 5
+  // A box stretched (64 pixels a unit drawn at 20) over the left edge, half clear.
+  MakeSprite("edge", {-5, 0}, R"({"shape":"box","size":[4,4]})", Color{1, 0, 0, 0.5f});
+  // A mirrored half-clear box: its two triangles must not blend twice along their shared edge.
+  SpriteRenderer* mirrored = MakeSprite("mirrored", {2, 2}, R"({"shape":"box","size":[4,4]})", Color{1, 0, 0, 0.5f});
+  mirrored->flipX = true;
+  StepFrames(1);
+  Renderer& r = graphics_->renderer();
+  const Color half{0.5f, 0, 0.5f, 1};  // half red over the blue background
+  EXPECT_TRUE(Near(r.ReadPixel(1, 100), half, 0.03f));             // at the frame's edge
+  EXPECT_TRUE(Near(r.ReadPixel(38, 60), half, 0.03f));             // the box's right end, inside
+  EXPECT_TRUE(Near(r.ReadPixel(42, 100), Color{0, 0, 1, 1}));      // past it: background
+  for (int i = 0; i < 40; i += 3)                                   // along the diagonal and off it
+    for (int dx : {-2, 0, 2})
+      EXPECT_TRUE(Near(r.ReadPixel(122 + i + dx, 122 + i), half, 0.03f)) << i << "," << dx;
+}
+
 TEST_F(RenderFixture, NullRendererHasNoScreenshot) {
   StartGraphics(RenderBackend::Null);
   EXPECT_FALSE(graphics_->Screenshot(dataDir().str() + "/none.png"));
