@@ -22,7 +22,7 @@
 // The frame cases print the median and the 99th percentile of the frame in microseconds, the
 // contacts touching at the end and the last physics step's milliseconds (crowd_ms: the crowd's
 // part), and allocs_per_frame: the heap allocations of a measured frame (the game's `new` and SDL's
-// own), on average; every case of a size prints frame_over_floor or its own ratio to the floor once the floor
+// own; sdl_counted 0 when SDL's could not be hooked), on average; every case of a size prints frame_over_floor or its own ratio to the floor once the floor
 // of that size has run (the floors run first).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
