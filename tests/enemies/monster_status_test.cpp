@@ -137,7 +137,9 @@ TEST_F(MonsterStatusTest, ReusedMonsterStartsFresh) {
   m->transform()->localScale = {0.1f, 0.1f};
   for (auto* s : m->gameObject()->GetComponentsInChildren<engine::SpriteRenderer>(true)) s->color.a = 0.2f;
   m->Model.CutHp(30);
-  const auto* oldMove = m->Move()->DoMoveDelegate();
+  // Held, so that a new movement cannot be made at the old one's freed address.
+  const auto oldMoveHeld = m->Move()->DoMoveDelegate()->shared_from_this();
+  const auto* oldMove = oldMoveHeld.get();
   const auto oldSkill = m->Move()->SkillDelegates().at(0);
   std::weak_ptr<enemies::MonsterSkillDelegate> oldSkillLife = oldSkill;
 
