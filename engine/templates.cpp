@@ -97,6 +97,10 @@ bool Build(const nlohmann::json& doc, Transform* parent, GameObject*& out, const
       } catch (const std::exception& e) {
         Console::Error("Template " + where + ": bad fields for " + type + " on " + o->name() + ": " + e.what());
       }
+      if (auto e = entry.find("enabled"); e != entry.end()) {  // a component may start switched off
+        if (e->is_boolean()) c->setEnabled(e->get<bool>());
+        else Console::Error("Template " + where + ": \"enabled\" of " + type + " on " + o->name() + " must be true or false");
+      }
       o->AddComponent(std::move(c));
     }
   }

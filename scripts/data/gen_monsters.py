@@ -315,6 +315,16 @@ def picture(body_sprite, parts):
             "sortingLayer": "Units"}
 
 
+def effect_sprite(name, renderer, offset, order):
+    """An effect's picture as a sprite of the monster's object, off until the effect shows it; a place
+    off the object's origin is the sprite's own (a group of one shape at that offset)."""
+    d = renderer["sprite"]
+    if offset != (0, 0):
+        d = {"shape": "group", "parts": [{**d, "offset": list(offset)}]}
+    return {"type": "MonsterEffectSprite", "name": name, "enabled": False, "sprite": d,
+            "sortingLayer": renderer["sortingLayer"], "sortingOrder": order}
+
+
 WALK = {
     "type": "Animator", "defaultState": "Walk",
     "states": [{"name": "Walk", "length": 0.6, "loop": True,
@@ -362,8 +372,16 @@ def template(family, hue, kind_name, kind):
     emblem = child("Emblem", [sprite("icon", [0.62, 0.62] if big else [0.5, 0.5], hex_color(hue, 0.8, 0.22, 0.85),
                                      icon="Monsters/" + family, pixelsPerUnit=160)],
                    (0, 0.5) if tree else (0, -0.1), order=3 if tree else 1)
-    body = child("Body", [dict(SWAY if tree else WALK), picture(shape[0], parts + [emblem])])
     ring_size = 1.2 if not boss else 1.4
+    body = child("Body", [dict(SWAY if tree else WALK), picture(shape[0], parts + [emblem])])
+    # The frost rings and the shot warning are pictures only: sprites on the monster's own object,
+    # switched on while their effect lasts.
+    components += [
+        effect_sprite("Slow", sprite("ring", [ring_size, ring_size * 0.5], "#80D8FFC0", thickness=0.2), (0, -0.3), -2),
+        effect_sprite("AccSlow", sprite("ring", [ring_size * 0.8, ring_size * 0.4], "#4080FFC0", thickness=0.25),
+                      (0, -0.3), -2),
+        effect_sprite("ShootReady", sprite("ring", [0.9, 0.9], "#FF3030FF", thickness=0.22), (0, 0), 5),
+    ]
     return {
         "name": f"{family}{kind_name}",
         "layer": LAYER_FIXED_MONSTER if tree else LAYER_MONSTER,
@@ -372,13 +390,8 @@ def template(family, hue, kind_name, kind):
             body,
             effect("Burn", "#FF8A20FF"),
             effect("Poison", "#60E040FF"),
-            child("Slow", [sprite("ring", [ring_size, ring_size * 0.5], "#80D8FFC0", thickness=0.2)], (0, -0.3),
-                  active=False, order=-2),
-            child("AccSlow", [sprite("ring", [ring_size * 0.8, ring_size * 0.4], "#4080FFC0", thickness=0.25)],
-                  (0, -0.3), active=False, order=-2),
             effect("Cure", "#70FF90FF"),
             effect("BeCured", "#B0FFB0FF"),
-            child("ShootReady", [sprite("ring", [0.9, 0.9], "#FF3030FF", thickness=0.22)], active=False, order=5),
         ],
     }
 
