@@ -21,12 +21,17 @@
 //                               walls, 8 and 3 iterations), one step each
 // The frame cases print the median and the 99th percentile of the frame in microseconds, the
 // contacts touching at the end and the last physics step's milliseconds (crowd_ms: the crowd's
-// part); every case of a size prints frame_over_floor or its own ratio to the floor once the floor
+// part), and allocs_per_frame: the heap allocations of a measured frame (the game's `new` and SDL's
+// own; sdl_counted 0 when SDL's could not be hooked), on average; every case of a size prints frame_over_floor or its own ratio to the floor once the floor
 // of that size has run (the floors run first).
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <new>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -64,7 +69,40 @@
 #include "framework/app.h"
 #include "tools/game_composition.h"
 
+// Heap allocations of this program, counted: every `new` and every allocation SDL makes (its
+// software renderer's scratch surfaces among them).
+std::atomic<uint64_t> g_allocations{0};
+
+void* CountedAlloc(std::size_t size) {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+
+void* operator new(std::size_t size) { return CountedAlloc(size); }
+void* operator new[](std::size_t size) { return CountedAlloc(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
 namespace {
+
+void* SdlMalloc(size_t size) {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  return std::malloc(size);
+}
+void* SdlCalloc(size_t n, size_t size) {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  return std::calloc(n, size);
+}
+void* SdlRealloc(void* p, size_t size) {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  return std::realloc(p, size);
+}
+void SdlFree(void* p) { std::free(p); }
+// Before main, so SDL never allocates through another allocator.
+const bool g_sdlCounted = SDL_SetMemoryFunctions(SdlMalloc, SdlCalloc, SdlRealloc, SdlFree) == 0;
 
 constexpr float kDt = 1.0f / 60.0f;
 constexpr int kWarmUpFrames = 180;
@@ -358,11 +396,18 @@ void Run(benchmark::State& state, bool bruteForce) {
   const bool draw = state.range(1) != 0;
   Battle battle(monsters, draw, bruteForce);
   Frames frames;
+  frames.micros.reserve(static_cast<size_t>(state.max_iterations));
+  uint64_t allocations = 0;
   for (auto _ : state) {
+    const uint64_t before = g_allocations.load(std::memory_order_relaxed);
     const auto start = std::chrono::steady_clock::now();
     battle.Step();
-    frames.micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    const auto end = std::chrono::steady_clock::now();
+    allocations += g_allocations.load(std::memory_order_relaxed) - before;
+    frames.micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
   }
+  state.counters["allocs_per_frame"] = frames.micros.empty() ? 0.0 : double(allocations) / double(frames.micros.size());
+  state.counters["sdl_counted"] = g_sdlCounted ? 1 : 0;
   const double median = frames.Percentile(0.5);
   state.counters["median_us"] = median;
   state.counters["p99_us"] = frames.Percentile(0.99);

@@ -18,6 +18,7 @@
 #include "enemies/monster_burn_control.h"
 #include "enemies/monster_collider.h"
 #include "enemies/monster_cure_control.h"
+#include "enemies/monster_effect_object.h"
 #include "enemies/monster_heart_control.h"
 #include "enemies/monster_hp_view.h"
 #include "enemies/monster_move.h"
@@ -57,14 +58,13 @@ void Monster::Awake() {
   CacheComponents();
   Rigidbody2D = GetComponent<engine::Rigidbody2D>();
   Animator = gameObject()->GetComponentInChildren<engine::Animator>(true);
-  Renderer = gameObject()->GetComponentInChildren<engine::SpriteRenderer>(true);
+  Renderer = BodySprite(gameObject());
   _sprites = gameObject()->GetComponentsInChildren<engine::SpriteRenderer>(true);
 }
 
 void Monster::Start() {
   if (engine::GameObject* extension = engine::Templates::Instantiate(std::string(kExtendObjPath), transform())) {
-    engine::Transform* t = extension->transform();
-    t->localPosition = {};
+    engine::Transform* t = extension->transform();  // its place over the monster is the template's
     t->localRotation = 0;
     t->localScale = {1, 1};
     AddSimpleElements<battle::Monster>(extension);

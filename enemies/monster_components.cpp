@@ -9,6 +9,7 @@
 #include "enemies/monster_circle_bullet_delegate.h"
 #include "enemies/monster_collider.h"
 #include "enemies/monster_cure_control.h"
+#include "enemies/monster_effect_object.h"
 #include "enemies/monster_heart_control.h"
 #include "enemies/monster_hp_view.h"
 #include "enemies/monster_move.h"
@@ -36,6 +37,7 @@ void RegisterMonsterComponents() {
   ComponentRegistry::Register<MonsterAccSlowControl>("MonsterAccSlowControl");
   ComponentRegistry::Register<MonsterCureControl>("MonsterCureControl");
   ComponentRegistry::Register<MonsterShoot>("MonsterShoot");
+  ComponentRegistry::Register<MonsterEffectSprite>("MonsterEffectSprite");
   ComponentRegistry::Register<VenomArea>("VenomArea");
 }
 

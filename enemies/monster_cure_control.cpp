@@ -8,11 +8,15 @@
 
 namespace enemies {
 
-void MonsterCureControl::Play(MonsterEffectObject& effect, bool play) {
+void MonsterCureControl::Play(MonsterEffectObject& effect, Emitters& emitters, bool play) {
   engine::GameObject* o = effect.Get(Root());
   if (!o) return;
   if (play && !o->activeSelf()) o->SetActive(true);
-  for (engine::ParticleEmitter* p : o->GetComponentsInChildren<engine::ParticleEmitter>(true)) {
+  if (emitters.of != o) {
+    emitters.of = o;
+    emitters.list = o->GetComponentsInChildren<engine::ParticleEmitter>(true);
+  }
+  for (engine::ParticleEmitter* p : emitters.list) {
     if (play) {
       p->Play();
     } else {
@@ -22,8 +26,8 @@ void MonsterCureControl::Play(MonsterEffectObject& effect, bool play) {
 }
 
 void MonsterCureControl::OnEnable() {
-  Play(_beCuredEffect, false);
-  Play(_cureEffect, false);
+  Play(_beCuredEffect, _beCuredEmitters, false);
+  Play(_cureEffect, _cureEmitters, false);
 }
 
 void MonsterCureControl::OnDisable() {
@@ -32,15 +36,15 @@ void MonsterCureControl::OnDisable() {
 }
 
 void MonsterCureControl::DoCure() {
-  Play(_cureEffect, true);
+  Play(_cureEffect, _cureEmitters, true);
   if (_stopCure) _stopCure->Kill();
   engine::Ref<MonsterCureControl> self(this);
   _stopCure = framework::JobUtils::Delay(1.0f, [self] {
-    if (MonsterCureControl* c = self.Get()) c->Play(c->_cureEffect, false);
+    if (MonsterCureControl* c = self.Get()) c->Play(c->_cureEffect, c->_cureEmitters, false);
   });
 }
 
-void MonsterCureControl::BeCure() { Play(_beCuredEffect, true); }
+void MonsterCureControl::BeCure() { Play(_beCuredEffect, _beCuredEmitters, true); }
 
 void MonsterCureControl::Deserialize(const nlohmann::json& data) {
   _beCuredEffect.Read(data, "beCuredEffect");

@@ -2,6 +2,7 @@
 // MonsterCureControl: the particles of monster healing: the healer's own burst (DoCure, stopped
 // again after 1 s of game time) and the healed monster's glow (BeCure).
 #include <memory>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -11,6 +12,11 @@
 namespace framework {
 class Job;
 }
+
+namespace engine {
+class GameObject;
+class ParticleEmitter;
+}  // namespace engine
 
 namespace enemies {
 
@@ -25,10 +31,16 @@ class MonsterCureControl : public MonsterBehaviour {
   void OnDisable() override;
 
  private:
-  void Play(MonsterEffectObject& effect, bool play);
+  // The emitters of an effect object, looked up once (a cure plays every few seconds per monster).
+  struct Emitters {
+    engine::GameObject* of = nullptr;
+    std::vector<engine::ParticleEmitter*> list;
+  };
+  void Play(MonsterEffectObject& effect, Emitters& emitters, bool play);
 
   MonsterEffectObject _beCuredEffect;
   MonsterEffectObject _cureEffect;
+  Emitters _beCuredEmitters, _cureEmitters;
   std::shared_ptr<framework::Job> _stopCure;
 };
 

@@ -64,8 +64,16 @@ void MonsterDoMoveDelegate::UpdateDirection() {
 void MonsterDoMoveFollowPlayer::EnableUpdate() {
   Monster* m = Owner();
   if (!m || !m->Data || m->Data->MoveSpeed <= 0) return;
-  UpdateDirection();
-  if (m->Animator) SetVelocity(m, DirectionToTarget() * _context->GetCurrentMoveSpeed());
+  if (!m->Target) {  // nothing to face; no direction, so it stands
+    if (m->Animator) SetVelocity(m, {});
+    return;
+  }
+  // Both places read once for the step (each is a walk up the transform parents).
+  const engine::Vec2 d = m->Target->position() - m->Position();
+  if (_directionTransform) Face(_directionTransform, d.x);
+  if (!m->Animator) return;
+  const float length = d.Length();
+  SetVelocity(m, (length > kNearZero ? d / length : engine::Vec2{}) * _context->GetCurrentMoveSpeed());
 }
 
 // ---- keep distance ----
@@ -73,12 +81,16 @@ void MonsterDoMoveFollowPlayer::EnableUpdate() {
 void MonsterDoMoveKeepDisDelegate::EnableUpdate() {
   Monster* m = Owner();
   if (!m || !m->Data || m->Model.State == battle::MonsterState::Repel || m->Data->MoveSpeed <= 0) return;
-  UpdateDirection();
-  const float s = m->Target ? (m->Target->position() - m->Position()).SqrLength() : 0;
+  // Both places read once for the step (each is a walk up the transform parents).
+  const engine::Vec2 d = m->Target ? m->Target->position() - m->Position() : engine::Vec2{};
+  if (m->Target && _directionTransform) Face(_directionTransform, d.x);
+  const float s = d.SqrLength();
+  const float length = std::sqrt(s);
+  const engine::Vec2 direction = length > kNearZero ? d / length : engine::Vec2{};
   if (s >= _sqrMarCloseToTarget) {
-    SetVelocity(m, DirectionToTarget() * _context->GetCurrentMoveSpeed());
+    SetVelocity(m, direction * _context->GetCurrentMoveSpeed());
   } else if (s <= _sqrBackOff) {
-    SetVelocity(m, DirectionToTarget() * _context->GetCurrentMoveSpeed() * -0.75f);
+    SetVelocity(m, direction * _context->GetCurrentMoveSpeed() * -0.75f);
   } else {
     SetVelocity(m, {});
   }

@@ -13,15 +13,43 @@ engine::GameObject* MonsterEffectObject::Get(engine::Transform* root) {
   return t->gameObject();
 }
 
+MonsterEffectSprite* MonsterEffectObject::SpriteOn(engine::Transform* root) {
+  if (!root || _path.empty()) return nullptr;
+  for (MonsterEffectSprite* s : root->gameObject()->GetComponents<MonsterEffectSprite>())
+    if (s->effectName() == _path) {
+      _sprite = engine::Ref<MonsterEffectSprite>(s);
+      return s;
+    }
+  return nullptr;
+}
+
 void MonsterEffectObject::SetActive(engine::Transform* root, bool active) {
   _maybeShown = active;
-  engine::GameObject* o = Get(root);
-  if (o && o->activeSelf() != active) o->SetActive(active);
+  MonsterEffectSprite* s = _sprite.Get();
+  engine::GameObject* o = s ? nullptr : Get(root);
+  if (!s && !o) s = SpriteOn(root);
+  if (s) s->setEnabled(active);
+  else if (o && o->activeSelf() != active) o->SetActive(active);
 }
 
 bool MonsterEffectObject::IsActive(engine::Transform* root) {
-  engine::GameObject* o = Get(root);
+  MonsterEffectSprite* s = _sprite.Get();
+  engine::GameObject* o = s ? nullptr : Get(root);
+  if (!s && !o) s = SpriteOn(root);
+  if (s) return s->enabled();
   return o && o->activeSelf();
+}
+
+void MonsterEffectSprite::Deserialize(const nlohmann::json& data) {
+  engine::SpriteRenderer::Deserialize(data);
+  if (auto it = data.find("name"); it != data.end() && it->is_string()) _name = it->get<std::string>();
+}
+
+engine::SpriteRenderer* BodySprite(engine::GameObject* monster) {
+  if (!monster) return nullptr;
+  for (engine::SpriteRenderer* s : monster->GetComponentsInChildren<engine::SpriteRenderer>(true))
+    if (!dynamic_cast<MonsterEffectSprite*>(s)) return s;
+  return nullptr;
 }
 
 void MonsterEffectObject::Read(const nlohmann::json& data, const char* key) {

@@ -3,11 +3,12 @@
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/sprite_renderer.h"
+#include "enemies/monster_effect_object.h"
 
 namespace enemies {
 
 bool MonsterRenderer::IsVisible() {
-  if (!_rendererTarget) _rendererTarget = gameObject()->GetComponentInChildren<engine::SpriteRenderer>(true);
+  if (!_rendererTarget) _rendererTarget = BodySprite(gameObject());
   if (!_rendererTarget || !_rendererTarget->isActiveAndEnabled()) return false;
   engine::Graphics* graphics = engine::Graphics::Get();
   if (!graphics) return false;

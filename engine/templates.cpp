@@ -1,6 +1,7 @@
 #include "engine/templates.h"
 
 #include <map>
+#include <unordered_map>
 
 #include <nlohmann/json.hpp>
 
@@ -36,6 +37,20 @@ const ComponentRegistry::Factory* FindFactory(const std::string& type) {
   const auto it = shared.find(type);
   return it == shared.end() ? nullptr : &it->second;
 }
+// Template documents parsed by the running engine, by path, with the text they were parsed from: a
+// pooled object or a monster's extension is instantiated from the same text many times, and
+// parsing it is most of the work. The text is read each time and compared, so a changed file is
+// parsed afresh.
+struct ParsedTemplate {
+  std::string text;
+  nlohmann::json doc;
+};
+using ParsedTemplates = std::unordered_map<std::string, ParsedTemplate>;
+ContextSlot<ParsedTemplates>& ParsedSlot() {
+  static ContextSlot<ParsedTemplates> slot;
+  return slot;
+}
+
 Templates::Reader& TemplateReader() {
   // Templates are read from the asset root unless a test installs its own reader.
   static Templates::Reader r = [](const std::string& path, std::string& text) {
@@ -82,6 +97,10 @@ bool Build(const nlohmann::json& doc, Transform* parent, GameObject*& out, const
       } catch (const std::exception& e) {
         Console::Error("Template " + where + ": bad fields for " + type + " on " + o->name() + ": " + e.what());
       }
+      if (auto e = entry.find("enabled"); e != entry.end()) {  // a component may start switched off
+        if (e->is_boolean()) c->setEnabled(e->get<bool>());
+        else Console::Error("Template " + where + ": \"enabled\" of " + type + " on " + o->name() + " must be true or false");
+      }
       o->AddComponent(std::move(c));
     }
   }
@@ -120,12 +139,21 @@ GameObject* Templates::Instantiate(const std::string& path, Transform* parent) {
     Console::Error("Template not found: " + path);
     return nullptr;
   }
+  ParsedTemplates* parsed =
+      Engine::Get() ? &ParsedSlot().Require([](Engine&) { return std::make_unique<ParsedTemplates>(); }) : nullptr;
+  if (parsed)
+    if (const auto it = parsed->find(path); it != parsed->end() && it->second.text == text)
+      return Instantiate(it->second.doc, parent);
   auto doc = nlohmann::json::parse(text, nullptr, false);
   if (doc.is_discarded()) {
     Console::Error("Template " + path + " is not valid JSON");
     return nullptr;
   }
-  return Instantiate(doc, parent);
+  if (!parsed) return Instantiate(doc, parent);
+  ParsedTemplate& kept = (*parsed)[path];
+  kept.text = std::move(text);
+  kept.doc = std::move(doc);
+  return Instantiate(kept.doc, parent);
 }
 
 void Templates::SetReader(Reader reader) { TemplateReader() = std::move(reader); }

@@ -7,7 +7,8 @@
 //     "children": [ { "name": "Trail" } ] }
 //
 // Component types are registered by name with a factory; a template entry's other members are
-// passed to the component's Deserialize. The whole hierarchy is built before any component wakes.
+// passed to the component's Deserialize ("enabled": false makes it start switched off). The whole
+// hierarchy is built before any component wakes.
 #include <functional>
 #include <memory>
 #include <string>

@@ -137,10 +137,14 @@ void Graphics::RenderFrame() {
   Renderer& r = renderer();
   r.BeginFrame(clearColor_);
   lastDrawn_.clear();
-  std::vector<DrawPass> passes;  // a pass may add or remove passes
-  passes.reserve(passes_.size());
+  // A copy, as a pass may add or remove passes; the kept list is taken (a frame drawn inside a pass
+  // makes its own).
+  std::vector<DrawPass> passes = std::move(framePasses_);
+  passes.clear();
   for (auto& [order, entry] : passes_) passes.push_back(entry.second);
   for (auto& pass : passes) pass(r);
+  passes.clear();
+  framePasses_ = std::move(passes);
   r.EndFrame();
 }
 
@@ -191,18 +195,13 @@ void Graphics::AddCamera(Camera* c) {
 void Graphics::RemoveCamera(Camera* c) { std::erase(cameras_, c); }
 
 void Graphics::DrawWorld(Renderer& r) {
-  std::vector<Camera*> cams;
+  std::vector<Camera*> cams = std::move(frameCameras_);
+  std::vector<DrawItem> items = std::move(frameItems_);
+  cams.clear();
   for (Camera* c : cameras_)
     if (c->isActiveAndEnabled()) cams.push_back(c);
   std::stable_sort(cams.begin(), cams.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
-
-  struct Item {
-    int layer, order;
-    float y;
-    InstanceId id;
-    Drawable* d;
-  };
-  std::vector<Item> items;
+  using Item = DrawItem;
   items.reserve(drawables_.size());
   for (Camera* cam : cams) {
     const Rect px = cam->PixelRect();
@@ -230,6 +229,10 @@ void Graphics::DrawWorld(Renderer& r) {
     }
     r.PopClip();
   }
+  cams.clear();
+  items.clear();
+  frameCameras_ = std::move(cams);
+  frameItems_ = std::move(items);
 }
 
 void RegisterRenderComponents() {

@@ -111,6 +111,16 @@ class Graphics {
   std::vector<Drawable*> drawables_;
   std::vector<Camera*> cameras_;
   std::vector<Drawable*> lastDrawn_;
+  // A frame's lists, kept from frame to frame so that drawing allocates nothing once warm.
+  struct DrawItem {
+    int layer, order;
+    float y;
+    uint64_t id;  // the drawable's instance id
+    Drawable* d;
+  };
+  std::vector<DrawPass> framePasses_;
+  std::vector<Camera*> frameCameras_;
+  std::vector<DrawItem> frameItems_;
   int renderHook_ = 0, inputHook_ = 0;
 };
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/console.h"
 #include "engine/render/image.h"
@@ -45,13 +46,25 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target, int width,
       width_(width),
       height_(height),
       name_(name),
-      keepLastFrame_(keepLastFrame) {}
+      keepLastFrame_(keepLastFrame) {
+  SDL_RendererInfo info;
+  software_ = renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+void SdlRenderer::FreeEntry(TextureEntry& e) {
+  if (e.texture) SDL_DestroyTexture(e.texture);
+  if (e.mask) SDL_DestroyTexture(e.mask);
+  if (e.surface) SDL_FreeSurface(e.surface);
+  if (e.maskSurface) SDL_FreeSurface(e.maskSurface);
+  e.texture = e.mask = nullptr;
+  e.surface = e.maskSurface = nullptr;
+  e.maskPixels.clear();
+}
 
 SdlRenderer::~SdlRenderer() {
-  for (auto& [id, e] : textures_) {
-    if (e.texture) SDL_DestroyTexture(e.texture);
-    if (e.mask) SDL_DestroyTexture(e.mask);
-  }
+  for (auto& [id, e] : textures_) FreeEntry(e);
+  if (white_) SDL_DestroyTexture(white_);
+  if (stretch_) SDL_FreeSurface(stretch_);
   for (auto& [key, line] : lines_)
     if (line.texture) SDL_DestroyTexture(line.texture);
   if (lastFrame_) SDL_FreeSurface(lastFrame_);
@@ -234,6 +247,11 @@ void SdlRenderer::Geometry(SDL_Texture* texture, const std::vector<Vertex>& vert
     const Vertex& v = vertices[i];
     out[i] = {{v.position.x, height_ - v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}};
   }
+  // Plain shapes blended by the software renderer go through a whole scratch surface per call; the
+  // same shape textured by one white pixel (coloured by its corners) is drawn without.
+  if (!texture && software_ && blend != BlendMode::None)
+    if ((texture = WhiteTexture()))
+      for (SDL_Vertex& v : out) v.tex_coord = {0.5f, 0.5f};
   if (texture) {
     SDL_SetTextureBlendMode(texture, ToSdl(blend));
     SDL_SetTextureColorMod(texture, 255, 255, 255);
@@ -264,6 +282,14 @@ void SdlRenderer::DrawTexture(const TextureDraw& d) {
   }
   SDL_Texture* tex = TextureFor(d.image, d.silhouette);
   if (!tex) return;
+  if (software_) {
+    const bool mirrored = d.flipX != (d.dest.width < 0) || d.flipY != (d.dest.height < 0);
+    if (mirrored || d.rotation != 0) {
+      DrawQuad(tex, *d.image, d);
+      return;
+    }
+    if (StretchAcrossEdge(*d.image, d.silhouette, d)) return;
+  }
   SDL_Color c = ToSdl(d.tint);
   SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(tex, c.a);
@@ -287,15 +313,113 @@ void SdlRenderer::DrawTexture(const TextureDraw& d) {
   ++drawCalls_;
 }
 
+void SdlRenderer::DrawQuad(SDL_Texture* tex, const Image& image, const TextureDraw& d) {
+  const bool flipX = d.flipX != (d.dest.width < 0), flipY = d.flipY != (d.dest.height < 0);
+  const float w = std::fabs(d.dest.width), h = std::fabs(d.dest.height);
+  const float x = d.dest.width < 0 ? d.dest.x + d.dest.width : d.dest.x;
+  const float y = d.dest.height < 0 ? d.dest.y + d.dest.height : d.dest.y;
+  // Texels of the source as shares of the image; a mirror swaps the ends.
+  const float iw = float(std::max(1, image.width())), ih = float(std::max(1, image.height()));
+  float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+  if (d.source.width > 0 && d.source.height > 0) {
+    u0 = std::floor(d.source.x) / iw;
+    v0 = std::floor(d.source.y) / ih;
+    u1 = u0 + std::floor(d.source.width) / iw;
+    v1 = v0 + std::floor(d.source.height) / ih;
+  }
+  if (flipX) std::swap(u0, u1);
+  if (flipY) std::swap(v0, v1);
+  // Corners in output pixels (y up), turned about the pivot, then to the frame's rows (y down).
+  const Vec2 pivot{x + d.pivot.x * w, y + d.pivot.y * h};
+  const Vec2 corners[4] = {{x, y + h}, {x + w, y + h}, {x + w, y}, {x, y}};  // top-left first, clockwise
+  const Vec2 uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+  const SDL_Color c = ToSdl(d.tint);
+  SDL_Vertex v[4];
+  for (int i = 0; i < 4; ++i) {
+    const Vec2 p = d.rotation != 0 ? pivot + (corners[i] - pivot).Rotated(d.rotation) : corners[i];
+    v[i] = {{p.x, height_ - p.y}, c, {uv[i].x, uv[i].y}};
+  }
+  // One triangle a call: the software renderer turns a pair that makes a rectangle back into the
+  // copy that allocates.
+  static constexpr int kFirst[3] = {0, 1, 2}, kSecond[3] = {0, 2, 3};
+  SDL_SetTextureBlendMode(tex, ToSdl(d.blend));
+  SDL_SetTextureColorMod(tex, 255, 255, 255);
+  SDL_SetTextureAlphaMod(tex, 255);
+  SDL_RenderGeometry(renderer_, tex, v, 4, kFirst, 3);
+  SDL_RenderGeometry(renderer_, tex, v, 4, kSecond, 3);
+  ++drawCalls_;
+}
+
+bool SdlRenderer::StretchAcrossEdge(const Image& image, bool silhouette, const TextureDraw& d) {
+  // The copy's pixels as the software renderer rounds them.
+  const int sx = d.source.width > 0 && d.source.height > 0 ? static_cast<int>(d.source.x) : 0;
+  const int sy = d.source.width > 0 && d.source.height > 0 ? static_cast<int>(d.source.y) : 0;
+  const int sw = d.source.width > 0 && d.source.height > 0 ? static_cast<int>(d.source.width) : image.width();
+  const int sh = d.source.width > 0 && d.source.height > 0 ? static_cast<int>(d.source.height) : image.height();
+  SDL_Rect dst{static_cast<int>(d.dest.x), static_cast<int>(height_ - (d.dest.y + d.dest.height)),
+               static_cast<int>(d.dest.width), static_cast<int>(d.dest.height)};
+  if (!target_ || (sw == dst.w && sh == dst.h)) return false;  // no frame surface, or not stretched
+  if (dst.w <= 0 || dst.h <= 0) return true;
+  if (dst.x >= 0 && dst.y >= 0 && dst.x + dst.w <= width_ && dst.y + dst.h <= height_) return false;  // inside
+  // The image's pixels as a surface (kept with its texture).
+  TextureEntry& e = textures_[image.id()];
+  SDL_Surface*& source = silhouette ? e.maskSurface : e.surface;
+  if (!source) {
+    const std::vector<uint32_t>& pixels = silhouette ? e.maskPixels : image.pixels();
+    if (pixels.size() != static_cast<size_t>(image.width()) * image.height()) return false;
+    source = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(pixels.data()), image.width(), image.height(),
+                                                32, image.width() * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!source) return false;
+  }
+  if (!stretch_ || stretch_->w < dst.w || stretch_->h < dst.h) {
+    const int w = std::max(dst.w, stretch_ ? stretch_->w : 0), h = std::max(dst.h, stretch_ ? stretch_->h : 0);
+    if (stretch_) SDL_FreeSurface(stretch_);
+    stretch_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!stretch_) return false;
+  }
+  // As the software renderer does it: stretch the pixels as they are into the scratch, then blend
+  // the scratch into the frame with the draw's tint, inside the clip.
+  SDL_RenderFlush(renderer_);  // what is queued lands first
+  SDL_Rect src{sx, sy, sw, sh}, whole{0, 0, dst.w, dst.h};
+  SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
+  SDL_SetSurfaceAlphaMod(source, 255);
+  SDL_SetSurfaceColorMod(source, 255, 255, 255);
+  SDL_SetSurfaceRLE(stretch_, 0);
+  SDL_BlitScaled(source, &src, stretch_, &whole);
+  const SDL_Color c = ToSdl(d.tint);
+  SDL_SetSurfaceBlendMode(stretch_, ToSdl(d.blend));
+  SDL_SetSurfaceAlphaMod(stretch_, c.a);
+  SDL_SetSurfaceColorMod(stretch_, c.r, c.g, c.b);
+  SDL_Rect clip{0, 0, width_, height_};
+  if (!clips_.empty()) {
+    const Rect& r = clips_.back();
+    const int x0 = static_cast<int>(std::floor(r.x)), x1 = static_cast<int>(std::ceil(r.x + r.width));
+    const int top = static_cast<int>(std::floor(height_ - (r.y + r.height)));
+    const int bottom = static_cast<int>(std::ceil(height_ - r.y));
+    clip = {x0, top, x1 - x0, bottom - top};
+  }
+  SDL_SetClipRect(target_, &clip);  // the renderer sets its own clip again before its next draw
+  SDL_Rect at = dst;
+  SDL_BlitSurface(stretch_, &whole, target_, &at);
+  ++drawCalls_;
+  return true;
+}
+
+SDL_Texture* SdlRenderer::WhiteTexture() {
+  if (!white_) {
+    white_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    if (!white_) return nullptr;
+    const uint32_t pixel = 0xFFFFFFFFu;
+    SDL_UpdateTexture(white_, nullptr, &pixel, 4);
+  }
+  return white_;
+}
+
 // ---- textures ----
 
 SDL_Texture* SdlRenderer::TextureFor(const Image* image, bool silhouette) {
   TextureEntry& e = textures_[image->id()];
-  if (e.texture && e.version != image->version()) {
-    SDL_DestroyTexture(e.texture);
-    if (e.mask) SDL_DestroyTexture(e.mask);
-    e.texture = e.mask = nullptr;
-  }
+  if (e.texture && e.version != image->version()) FreeEntry(e);
   auto upload = [&](const std::vector<uint32_t>& pixels) -> SDL_Texture* {
     SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                        image->width(), image->height());
@@ -314,9 +438,11 @@ SDL_Texture* SdlRenderer::TextureFor(const Image* image, bool silhouette) {
   }
   if (!silhouette) return e.texture;
   if (!e.mask) {
-    std::vector<uint32_t> mask(image->pixels().size());
+    std::vector<uint32_t>& mask = e.maskPixels;
+    mask.resize(image->pixels().size());
     for (size_t i = 0; i < mask.size(); ++i) mask[i] = (image->pixels()[i] & 0xFF000000u) | 0x00FFFFFFu;
     e.mask = upload(mask);
+    if (!software_) std::vector<uint32_t>().swap(mask);  // only the software path reads it again
   }
   return e.mask;
 }
@@ -324,8 +450,7 @@ SDL_Texture* SdlRenderer::TextureFor(const Image* image, bool silhouette) {
 void SdlRenderer::PurgeTextures() {
   for (auto it = textures_.begin(); it != textures_.end();) {
     if (it->second.image.expired()) {
-      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-      if (it->second.mask) SDL_DestroyTexture(it->second.mask);
+      FreeEntry(it->second);
       it = textures_.erase(it);
     } else {
       ++it;
@@ -353,12 +478,10 @@ FontMetrics SdlRenderer::GetFontMetrics(const TextStyle& style) {
 }
 
 SdlRenderer::TextLine* SdlRenderer::LineFor(std::string_view utf8, const TextStyle& style, FontFace face, int px) {
-  std::string key;
-  key.reserve(utf8.size() + 16);
-  key += std::to_string(static_cast<int>(face) * 2 + (style.bold ? 1 : 0));
-  key += ':';
-  key += std::to_string(px);
-  key += ':';
+  std::string& key = lineKey_;  // kept: a line drawn every frame costs no allocation for its key
+  char head[32];
+  std::snprintf(head, sizeof head, "%d:%d:", static_cast<int>(face) * 2 + (style.bold ? 1 : 0), px);
+  key.assign(head);
   key += utf8;
   if (auto it = lines_.find(key); it != lines_.end()) {
     it->second.lastUsed = frame_;

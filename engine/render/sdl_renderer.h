@@ -62,6 +62,10 @@ class SdlRenderer : public Renderer {
     SDL_Texture* texture = nullptr;
     SDL_Texture* mask = nullptr;  // white silhouette, made on first use
     uint32_t version = 0;
+    // Software target only: the pixels as surfaces, for the stretched copies drawn here (below).
+    SDL_Surface* surface = nullptr;
+    SDL_Surface* maskSurface = nullptr;
+    std::vector<uint32_t> maskPixels;
   };
   struct TextLine {
     SDL_Texture* texture = nullptr;
@@ -70,6 +74,13 @@ class SdlRenderer : public Renderer {
   };
 
   SDL_Texture* TextureFor(const Image* image, bool silhouette);
+  static void FreeEntry(TextureEntry& e);
+  // The software renderer makes and frees whole surfaces for some copies (a mirrored or turned one,
+  // a stretched one that crosses the frame's edge); these draw them without: a textured quad, and a
+  // stretch through a kept scratch surface.
+  void DrawQuad(SDL_Texture* tex, const Image& image, const TextureDraw& d);
+  bool StretchAcrossEdge(const Image& image, bool silhouette, const TextureDraw& d);
+  SDL_Texture* WhiteTexture();
   void ApplyClip();
   bool ClipEmpty() const { return clipEmpty_; }
   void Geometry(SDL_Texture* texture, const std::vector<Vertex>& vertices, const std::vector<int>* indices,
@@ -94,6 +105,10 @@ class SdlRenderer : public Renderer {
   std::vector<Vertex> scratch_;
   std::vector<int> scratchIndices_;
   std::vector<SDL_Vertex> sdlVertices_;
+  bool software_ = false;               // drawing through SDL's software renderer
+  SDL_Surface* stretch_ = nullptr;      // software: the scratch of StretchAcrossEdge, grown as needed
+  SDL_Texture* white_ = nullptr;        // software: one white pixel, the texture of plain shapes
+  std::string lineKey_;                 // LineFor's key, kept to keep its room
 };
 
 }  // namespace engine

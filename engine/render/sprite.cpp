@@ -22,7 +22,8 @@ struct ShapeName {
 constexpr ShapeName kShapes[] = {
     {"circle", SpriteShape::Circle}, {"box", SpriteShape::Box},         {"capsule", SpriteShape::Capsule},
     {"polygon", SpriteShape::Polygon}, {"ring", SpriteShape::Ring},     {"glow", SpriteShape::Glow},
-    {"gradient", SpriteShape::Gradient}, {"checker", SpriteShape::Checker}, {"icon", SpriteShape::Icon}};
+    {"gradient", SpriteShape::Gradient}, {"checker", SpriteShape::Checker}, {"icon", SpriteShape::Icon},
+    {"group", SpriteShape::Group}};
 
 const char* NameOf(SpriteShape s) {
   for (auto& n : kShapes)
@@ -86,6 +87,41 @@ Color Mix(Color a, Color b, float t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
 
+// The lower-left corner of a part's image in world units from the group's origin.
+Vec2 PartCorner(const SpriteDesc& p) {
+  return {p.offset.x - p.pivot.x * p.PixelWidth() / p.pixelsPerUnit,
+          p.offset.y - p.pivot.y * p.PixelHeight() / p.pixelsPerUnit};
+}
+
+// A group's frame: the whole pixels that hold every part, placed so that the largest part's pixels
+// fall on the group's own (it is drawn exactly as alone), and the pivot at the origin.
+void FitGroup(SpriteDesc& d) {
+  const float ppu = d.pixelsPerUnit;
+  const SpriteDesc* largest = &d.parts.front();
+  for (const SpriteDesc& p : d.parts)
+    if (p.size.x * p.size.y > largest->size.x * largest->size.y) largest = &p;
+  const Vec2 first = PartCorner(*largest);
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // in group pixels from the first part's corner
+  bool any = false;
+  for (const SpriteDesc& p : d.parts) {
+    const Vec2 c = PartCorner(p);
+    const float ax = (c.x - first.x) * ppu, ay = (c.y - first.y) * ppu;
+    const float bx = ax + p.PixelWidth() * ppu / p.pixelsPerUnit, by = ay + p.PixelHeight() * ppu / p.pixelsPerUnit;
+    x0 = any ? std::min(x0, ax) : ax;
+    y0 = any ? std::min(y0, ay) : ay;
+    x1 = any ? std::max(x1, bx) : bx;
+    y1 = any ? std::max(y1, by) : by;
+    any = true;
+  }
+  x0 = std::floor(x0 + 1e-3f);
+  y0 = std::floor(y0 + 1e-3f);
+  x1 = std::ceil(x1 - 1e-3f);
+  y1 = std::ceil(y1 - 1e-3f);
+  d.size = {std::max(1.0f, x1 - x0) / ppu, std::max(1.0f, y1 - y0) / ppu};
+  const Vec2 corner{first.x + x0 / ppu, first.y + y0 / ppu};  // the group's lower-left, world units
+  d.pivot = {-corner.x / d.size.x, -corner.y / d.size.y};
+}
+
 }  // namespace
 
 // ---- description ----
@@ -140,9 +176,23 @@ SpriteDesc SpriteDesc::FromJson(const nlohmann::json& j) {
     if (it->is_string()) d.icon = it->get<std::string>();
     else ok = false;
   }
+  ok = ReadVec2Field(j, "offset", d.offset) && ok;
+  if (auto it = j.find("parts"); it != j.end()) {
+    if (!it->is_array()) ok = false;
+    else
+      for (const auto& p : *it) d.parts.push_back(FromJson(p));
+  }
   if (!ok) Console::Error("Sprite: bad fields in the " + shape + " description " + j.dump());
   if (!(d.pixelsPerUnit > 0)) d.pixelsPerUnit = 64;
   d.size = {std::fabs(d.size.x), std::fabs(d.size.y)};
+  if (d.shape == SpriteShape::Group) {
+    if (d.parts.empty()) {
+      Console::Error("Sprite: a group needs parts; drawn as a box");
+      d.shape = SpriteShape::Box;
+    } else {
+      FitGroup(d);
+    }
+  }
   if (d.shape == SpriteShape::Polygon && d.points.size() < 3) {
     Console::Error("Sprite: a polygon needs three points or more; drawn as a triangle");
     d.points = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0, 0.5f}};
@@ -162,6 +212,12 @@ std::string SpriteDesc::Key() const {
   for (Vec2 p : points) {
     std::snprintf(buf, sizeof buf, "%g,%g;", p.x, p.y);
     key += buf;
+  }
+  for (const SpriteDesc& part : parts) {
+    std::snprintf(buf, sizeof buf, "[%g,%g:", part.offset.x, part.offset.y);
+    key += buf;
+    key += part.Key();
+    key += ']';
   }
   return key;
 }
@@ -267,41 +323,118 @@ std::shared_ptr<Image> GenerateIcon(const SpriteDesc& d) {
 
 }  // namespace
 
+namespace {
+
+// The colour of a generated shape at (x, y), pixels of its own image counted from the lower left.
+Color ShadeAt(const SpriteDesc& d, float x, float y, float fw, float fh) {
+  Color c = d.color;
+  switch (d.shape) {
+    case SpriteShape::Glow: {
+      const float nx = (x - fw * 0.5f) / (fw * 0.5f), ny = (y - fh * 0.5f) / (fh * 0.5f);
+      const float r = std::sqrt(nx * nx + ny * ny);
+      c.a *= std::pow(Clamp01(1 - r), std::max(0.1f, d.softness));
+      break;
+    }
+    case SpriteShape::Gradient: c = Mix(d.color2, d.color, y / fh); break;
+    case SpriteShape::Checker: {
+      const int cx = static_cast<int>(x / fw * d.cells), cy = static_cast<int>(y / fh * d.cells);
+      c = ((cx + cy) % 2 == 0) ? d.color : d.color2;
+      break;
+    }
+    case SpriteShape::Image: break;
+    default: {
+      const float dist = ShapeDistance(d, x, y, fw, fh);
+      const float cover = Clamp01(0.5f - dist);  // one pixel of anti-aliasing
+      if (d.outline > 0) c = Mix(d.outlineColor, d.color, Clamp01(0.5f - (dist + d.outline)));
+      c.a *= cover;
+      break;
+    }
+  }
+  return c;
+}
+
+// An image's colour at (x, y), its pixels counted from the lower left, bilinear between pixel centres
+// (premultiplied, so transparent neighbours do not darken an edge); clear outside.
+Color SampleImage(const Image& img, float x, float y) {
+  const int w = img.width(), h = img.height();
+  const float fx = x - 0.5f, fy = y - 0.5f;
+  const int ix = static_cast<int>(std::floor(fx)), iy = static_cast<int>(std::floor(fy));
+  const float tx = fx - ix, ty = fy - iy;
+  float r = 0, g = 0, b = 0, a = 0;
+  for (int j = 0; j < 2; ++j)
+    for (int i = 0; i < 2; ++i) {
+      const int px = ix + i, py = iy + j;
+      if (px < 0 || py < 0 || px >= w || py >= h) continue;
+      const float k = (i ? tx : 1 - tx) * (j ? ty : 1 - ty);
+      const Color c = img.GetColor(px, h - 1 - py);
+      r += c.r * c.a * k;
+      g += c.g * c.a * k;
+      b += c.b * c.a * k;
+      a += c.a * k;
+    }
+  if (a <= 0) return Color::Clear();
+  return {r / a, g / a, b / a, a};
+}
+
+Color Over(Color top, Color under) {
+  const float a = top.a + under.a * (1 - top.a);
+  if (a <= 0) return Color::Clear();
+  const float k = under.a * (1 - top.a);
+  return {(top.r * top.a + under.r * k) / a, (top.g * top.a + under.g * k) / a, (top.b * top.a + under.b * k) / a, a};
+}
+
+// The parts of a group drawn into one image, each at its offset: shapes are shaded afresh at the
+// group's pixels (as sharp as alone), pictures (icons, nested groups) sampled from their own image.
+std::shared_ptr<Image> GenerateGroup(const SpriteDesc& d) {
+  const int w = d.PixelWidth(), h = d.PixelHeight();
+  const float ppu = d.pixelsPerUnit;
+  const Vec2 origin{d.pivot.x * d.size.x, d.pivot.y * d.size.y};  // the origin from the lower left, world units
+  struct Placed {
+    const SpriteDesc* desc;
+    float x, y, k, fw, fh;  // corner in group pixels, part pixels per group pixel, part image size
+    std::shared_ptr<Image> picture;
+  };
+  std::vector<Placed> placed;
+  for (const SpriteDesc& p : d.parts) {
+    const Vec2 c = PartCorner(p);
+    Placed q{&p, (c.x + origin.x) * ppu, (c.y + origin.y) * ppu, p.pixelsPerUnit / ppu, float(p.PixelWidth()),
+             float(p.PixelHeight()), nullptr};
+    if (p.shape == SpriteShape::Icon || p.shape == SpriteShape::Group) q.picture = SpriteFactory::Generate(p);
+    placed.push_back(std::move(q));
+  }
+  auto img = Image::Create(w, h);
+  auto& px = img->mutablePixels();
+  for (int row = 0; row < h; ++row) {
+    const float y = float(h) - (row + 0.5f);
+    for (int col = 0; col < w; ++col) {
+      const float x = col + 0.5f;
+      Color out = Color::Clear();
+      for (const Placed& q : placed) {
+        const float lx = (x - q.x) * q.k, ly = (y - q.y) * q.k;
+        if (lx < 0 || ly < 0 || lx > q.fw || ly > q.fh) continue;
+        const Color c = q.picture ? SampleImage(*q.picture, lx, ly) : ShadeAt(*q.desc, lx, ly, q.fw, q.fh);
+        if (c.a > 0) out = Over(c, out);
+      }
+      px[static_cast<size_t>(row) * w + col] = Image::Pack(out);
+    }
+  }
+  img->MarkChanged();
+  return img;
+}
+
+}  // namespace
+
 std::shared_ptr<Image> SpriteFactory::Generate(const SpriteDesc& d) {
   if (d.shape == SpriteShape::Icon) return GenerateIcon(d);
+  if (d.shape == SpriteShape::Group) return GenerateGroup(d);
   const int w = d.PixelWidth(), h = d.PixelHeight();
   auto img = Image::Create(w, h);
   auto& px = img->mutablePixels();
   const float fw = float(w), fh = float(h);
   for (int row = 0; row < h; ++row) {
     const float y = fh - (row + 0.5f);  // rows run top-down, shapes are drawn y-up
-    for (int col = 0; col < w; ++col) {
-      const float x = col + 0.5f;
-      Color c = d.color;
-      switch (d.shape) {
-        case SpriteShape::Glow: {
-          const float nx = (x - fw * 0.5f) / (fw * 0.5f), ny = (y - fh * 0.5f) / (fh * 0.5f);
-          const float r = std::sqrt(nx * nx + ny * ny);
-          c.a *= std::pow(Clamp01(1 - r), std::max(0.1f, d.softness));
-          break;
-        }
-        case SpriteShape::Gradient: c = Mix(d.color2, d.color, y / fh); break;
-        case SpriteShape::Checker: {
-          const int cx = static_cast<int>(x / fw * d.cells), cy = static_cast<int>(y / fh * d.cells);
-          c = ((cx + cy) % 2 == 0) ? d.color : d.color2;
-          break;
-        }
-        case SpriteShape::Image: break;
-        default: {
-          const float dist = ShapeDistance(d, x, y, fw, fh);
-          const float cover = Clamp01(0.5f - dist);  // one pixel of anti-aliasing
-          if (d.outline > 0) c = Mix(d.outlineColor, d.color, Clamp01(0.5f - (dist + d.outline)));
-          c.a *= cover;
-          break;
-        }
-      }
-      px[static_cast<size_t>(row) * w + col] = Image::Pack(c);
-    }
+    for (int col = 0; col < w; ++col)
+      px[static_cast<size_t>(row) * w + col] = Image::Pack(ShadeAt(d, col + 0.5f, y, fw, fh));
   }
   img->MarkChanged();
   return img;

@@ -11,7 +11,11 @@
 //        the radius) | "glow" (soft radial falloff, "softness" > 0) | "gradient" ("color" at the top,
 //        "color2" at the bottom) | "checker" ("color", "color2", "cells" per side) |
 //        "icon" ("icon": a name of assets/icons/, e.g. "Weapons/pistol": the white picture drawn in
-//        "color", with an "outline" of "outlineColor" around its shape; a circle when it is missing).
+//        "color", with an "outline" of "outlineColor" around its shape; a circle when it is missing) |
+//        "group" ("parts": [description, ...], each with an "offset" [x, y] in world units of its pivot
+//        from the group's origin; drawn in list order, later parts over earlier ones, into one
+//        image at the group's "pixelsPerUnit". The group's size and pivot follow from its parts, so
+//        the origin stays where the object is: a picture of several shapes is one sprite to draw).
 // The image is generated on first draw only, so headless runs with the null renderer never make pixels.
 #include <memory>
 #include <string>
@@ -27,7 +31,7 @@ namespace engine {
 
 class Image;
 
-enum class SpriteShape { Circle, Box, Capsule, Polygon, Ring, Glow, Gradient, Checker, Icon, Image };
+enum class SpriteShape { Circle, Box, Capsule, Polygon, Ring, Glow, Gradient, Checker, Icon, Group, Image };
 
 struct SpriteDesc {
   SpriteShape shape = SpriteShape::Box;
@@ -44,6 +48,8 @@ struct SpriteDesc {
   int cells = 8;               // checker: cells per side
   std::vector<Vec2> points;    // polygon corners, -0.5..0.5 of the size
   std::string icon;            // icon: the name under assets/icons/ (without ".svg")
+  std::vector<SpriteDesc> parts;  // group: the shapes, bottom first
+  Vec2 offset = {0, 0};        // a group's part: its pivot from the group's origin, world units
 
   // Reads a description; unknown shapes and bad fields are logged and fall back to the defaults.
   static SpriteDesc FromJson(const nlohmann::json& j);

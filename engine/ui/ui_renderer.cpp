@@ -58,7 +58,17 @@ void UIRenderer::Draw(Renderer& renderer) {
   g_drawn = 0;
   EventSystem* es = EventSystem::Existing();
   if (!es) return;
-  const std::vector<Canvas*> canvases = es->SortedCanvases();
+  // A copy (layout may add or remove canvases), in a list kept from frame to frame.
+  static std::vector<Canvas*> kept;
+  std::vector<Canvas*> canvases = std::move(kept);
+  canvases.assign(es->SortedCanvases().begin(), es->SortedCanvases().end());
+  struct KeepList {
+    std::vector<Canvas*>& list;
+    ~KeepList() {
+      list.clear();
+      kept = std::move(list);
+    }
+  } keep{canvases};
   for (Canvas* c : canvases) c->EnsureLayout();
   if (!renderer.HasPixels()) return;  // the null renderer: layout is all that matters
   for (Canvas* c : canvases) {

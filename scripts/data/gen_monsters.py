@@ -296,6 +296,35 @@ def body_parts(kind, h):
     raise ValueError(kind)
 
 
+def picture(body_sprite, parts):
+    """The body and the parts drawn on it (eyes, emblem, ...) as one sprite: a group of shapes, the
+    parts at their places and in their drawing order (the body's own order is 0), so that a monster
+    draws as one picture and its body needs no child objects."""
+    flat = [(0, 0, {**body_sprite["sprite"], "offset": [0, 0]})]
+
+    def walk(nodes, x, y):
+        for node in nodes:
+            px, py = x + node["position"][0], y + node["position"][1]
+            for comp in node["components"]:
+                flat.append((comp.get("sortingOrder", 0), len(flat), {**comp["sprite"], "offset": [round(px, 4), round(py, 4)]}))
+            walk(node.get("children", []), px, py)
+
+    walk(parts, 0, 0)
+    flat.sort(key=lambda f: (f[0], f[1]))
+    return {"type": "SpriteRenderer", "sprite": {"shape": "group", "parts": [f[2] for f in flat]},
+            "sortingLayer": "Units"}
+
+
+def effect_sprite(name, renderer, offset, order):
+    """An effect's picture as a sprite of the monster's object, off until the effect shows it; a place
+    off the object's origin is the sprite's own (a group of one shape at that offset)."""
+    d = renderer["sprite"]
+    if offset != (0, 0):
+        d = {"shape": "group", "parts": [{**d, "offset": list(offset)}]}
+    return {"type": "MonsterEffectSprite", "name": name, "enabled": False, "sprite": d,
+            "sortingLayer": renderer["sortingLayer"], "sortingOrder": order}
+
+
 WALK = {
     "type": "Animator", "defaultState": "Walk",
     "states": [{"name": "Walk", "length": 0.6, "loop": True,
@@ -343,8 +372,16 @@ def template(family, hue, kind_name, kind):
     emblem = child("Emblem", [sprite("icon", [0.62, 0.62] if big else [0.5, 0.5], hex_color(hue, 0.8, 0.22, 0.85),
                                      icon="Monsters/" + family, pixelsPerUnit=160)],
                    (0, 0.5) if tree else (0, -0.1), order=3 if tree else 1)
-    body = child("Body", [dict(SWAY if tree else WALK)] + shape, children=parts + [emblem])
     ring_size = 1.2 if not boss else 1.4
+    body = child("Body", [dict(SWAY if tree else WALK), picture(shape[0], parts + [emblem])])
+    # The frost rings and the shot warning are pictures only: sprites on the monster's own object,
+    # switched on while their effect lasts.
+    components += [
+        effect_sprite("Slow", sprite("ring", [ring_size, ring_size * 0.5], "#80D8FFC0", thickness=0.2), (0, -0.3), -2),
+        effect_sprite("AccSlow", sprite("ring", [ring_size * 0.8, ring_size * 0.4], "#4080FFC0", thickness=0.25),
+                      (0, -0.3), -2),
+        effect_sprite("ShootReady", sprite("ring", [0.9, 0.9], "#FF3030FF", thickness=0.22), (0, 0), 5),
+    ]
     return {
         "name": f"{family}{kind_name}",
         "layer": LAYER_FIXED_MONSTER if tree else LAYER_MONSTER,
@@ -353,24 +390,19 @@ def template(family, hue, kind_name, kind):
             body,
             effect("Burn", "#FF8A20FF"),
             effect("Poison", "#60E040FF"),
-            child("Slow", [sprite("ring", [ring_size, ring_size * 0.5], "#80D8FFC0", thickness=0.2)], (0, -0.3),
-                  active=False, order=-2),
-            child("AccSlow", [sprite("ring", [ring_size * 0.8, ring_size * 0.4], "#4080FFC0", thickness=0.25)],
-                  (0, -0.3), active=False, order=-2),
             effect("Cure", "#70FF90FF"),
             effect("BeCured", "#B0FFB0FF"),
-            child("ShootReady", [sprite("ring", [0.9, 0.9], "#FF3030FF", thickness=0.22)], active=False, order=5),
         ],
     }
 
 
 def extend_obj():
-    bar = [
-        child("Back", [sprite("box", [0.9, 0.1], "#202020FF")], order=6),
-        child("Fill", [sprite("box", [0.9, 0.1], "#E03030FF", pivot=[0, 0.5])], (-0.45, 0), order=7),
-    ]
-    return {"name": "MonsterExtendObj", "components": [], "children": [
-        child("HPView", [{"type": "MonsterHPView", "fill": "MonsterExtendObj/HPView/Fill"}], (0, 0.75), children=bar)]}
+    # The health bar over the monster: its back is the view's own sprite, the fill a child it scales.
+    back = sprite("box", [0.9, 0.1], "#202020FF")
+    back["sortingOrder"] = 6
+    fill = child("Fill", [sprite("box", [0.9, 0.1], "#E03030FF", pivot=[0, 0.5])], (-0.45, 0), order=7)
+    return {"name": "MonsterExtendObj", "position": [0, 0.75],
+            "components": [{"type": "MonsterHPView", "fill": "MonsterExtendObj/Fill"}, back], "children": [fill]}
 
 
 def bullet_sprites():

@@ -6,6 +6,7 @@
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "enemies/monster_burn_control.h"
+#include "enemies/monster_effect_object.h"
 #include "enemies/monster_move.h"
 #include "enemies/monster_slow_control.h"
 #include "monster_fixture.h"
@@ -102,12 +103,22 @@ TEST_F(MonsterStatusTest, TimedSlowIsReplacedAndStackingSlowCaps) {
   BuildPool();
   Monster* m = Spawn(row, {0, 0});
   StepFrames(1);
+  // The frost ring is a sprite on the monster's own object, shown while the slow lasts.
+  auto ring = [m](const char* name) -> const enemies::MonsterEffectSprite* {
+    for (const auto* s : m->gameObject()->GetComponents<enemies::MonsterEffectSprite>())
+      if (s->effectName() == name) return s;
+    return nullptr;
+  };
+  ASSERT_NE(ring("Slow"), nullptr);
+  EXPECT_FALSE(ring("Slow")->isActiveAndEnabled());
   m->DoSlowEffect(2, 0.3f);
   m->DoSlowEffect(10, 0.1f);
   Run(m, 50);  // 5 s
   EXPECT_FLOAT_EQ(m->SlowControl()->EffectPercentage, 0.1f);
+  EXPECT_TRUE(ring("Slow")->isActiveAndEnabled());
   Run(m, 60);
   EXPECT_FLOAT_EQ(m->SlowControl()->EffectPercentage, 0.0f);
+  EXPECT_FALSE(ring("Slow")->isActiveAndEnabled());
 
   for (int i = 0; i < 5; ++i) m->DoAccSlowEffect(0.1f, 3);
   EXPECT_NEAR(m->AccSlowControl()->EffectPercentage, 0.3f, 1e-6f);
@@ -137,7 +148,9 @@ TEST_F(MonsterStatusTest, ReusedMonsterStartsFresh) {
   m->transform()->localScale = {0.1f, 0.1f};
   for (auto* s : m->gameObject()->GetComponentsInChildren<engine::SpriteRenderer>(true)) s->color.a = 0.2f;
   m->Model.CutHp(30);
-  const auto* oldMove = m->Move()->DoMoveDelegate();
+  // Held, so that a new movement cannot be made at the old one's freed address.
+  const auto oldMoveHeld = m->Move()->DoMoveDelegate()->shared_from_this();
+  const auto* oldMove = oldMoveHeld.get();
   const auto oldSkill = m->Move()->SkillDelegates().at(0);
   std::weak_ptr<enemies::MonsterSkillDelegate> oldSkillLife = oldSkill;
 

@@ -3,6 +3,7 @@
 // picture is left in the test's build folder (wave_five.png).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "battle/fight_flow.h"
@@ -31,14 +32,32 @@ engine::GameObject* FindEmblem(engine::GameObject* root) {
   return nullptr;
 }
 
+// A monster's body is one picture (a group of shapes); its emblem is the picture's icon part.
+struct BodyEmblem {
+  const engine::SpriteRenderer* body = nullptr;
+  const engine::SpriteDesc* emblem = nullptr;
+  const engine::SpriteDesc* shape = nullptr;  // the body's own shape, the group's first part
+};
+BodyEmblem FindBodyEmblem(engine::GameObject* monster) {
+  BodyEmblem found;
+  for (engine::SpriteRenderer* s : monster->GetComponentsInChildren<engine::SpriteRenderer>(true)) {
+    if (!s->sprite() || s->sprite()->desc().shape != engine::SpriteShape::Group) continue;
+    for (const engine::SpriteDesc& part : s->sprite()->desc().parts)
+      if (part.shape == engine::SpriteShape::Icon) {
+        found = {s, &part, &s->sprite()->desc().parts.front()};
+        return found;
+      }
+  }
+  return found;
+}
+
 class WaveFiveScreenshot : public FirstBattleFixture {
  protected:
-  // Pixels drawn over an emblem's square that are much darker than the body's colour.
-  int DarkPixels(engine::Renderer& r, const engine::Camera& camera, engine::GameObject* emblem, engine::Color body) {
-    const auto* sprite = emblem->GetComponent<engine::SpriteRenderer>();
-    const engine::Vec2 c = camera.WorldToScreenPoint(emblem->transform()->position());
-    const engine::Vec2 edge = camera.WorldToScreenPoint(emblem->transform()->position() +
-                                                        engine::Vec2{sprite->sprite()->worldSize().x * 0.5f, 0});
+  // Pixels drawn over a square of half-width `halfWorld` round `at` that are much darker than the
+  // body's colour.
+  int DarkPixels(engine::Renderer& r, const engine::Camera& camera, engine::Vec2 at, float halfWorld, engine::Color body) {
+    const engine::Vec2 c = camera.WorldToScreenPoint(at);
+    const engine::Vec2 edge = camera.WorldToScreenPoint(at + engine::Vec2{halfWorld, 0});
     const int half = static_cast<int>(edge.x - c.x);
     int dark = 0;
     const float bodyLight = body.r + body.g + body.b;
@@ -48,6 +67,10 @@ class WaveFiveScreenshot : public FirstBattleFixture {
         dark += p.r + p.g + p.b < bodyLight * 0.55f;
       }
     return dark;
+  }
+  int DarkPixels(engine::Renderer& r, const engine::Camera& camera, engine::GameObject* emblem, engine::Color body) {
+    const auto* sprite = emblem->GetComponent<engine::SpriteRenderer>();
+    return DarkPixels(r, camera, emblem->transform()->position(), sprite->sprite()->worldSize().x * 0.5f, body);
   }
 };
 
@@ -76,15 +99,14 @@ TEST_F(WaveFiveScreenshot, MonstersWearTheirFamilysPictureAndTheHeroWearsHis) {
   int checked = 0;
   for (battle::Monster* m : game()->FightFlow->MonsterModel->AliveMonsters) {
     if (!view.Contains(m->transform()->position())) continue;
-    engine::GameObject* emblem = FindEmblem(m->gameObject());
-    ASSERT_NE(emblem, nullptr) << m->gameObject()->name();
-    const auto* sprite = emblem->GetComponent<engine::SpriteRenderer>();
-    ASSERT_TRUE(sprite && sprite->sprite());
-    EXPECT_EQ(sprite->sprite()->desc().shape, engine::SpriteShape::Icon);
-    EXPECT_EQ(sprite->sprite()->desc().icon.rfind("Monsters/", 0), 0u) << m->gameObject()->name();
-    const auto* body = emblem->transform()->parent()->gameObject()->GetComponent<engine::SpriteRenderer>();
-    ASSERT_TRUE(body && body->sprite());
-    EXPECT_GT(DarkPixels(r, *camera, emblem, body->sprite()->desc().color), 6) << m->gameObject()->name();
+    const BodyEmblem found = FindBodyEmblem(m->gameObject());
+    ASSERT_NE(found.emblem, nullptr) << m->gameObject()->name();
+    EXPECT_EQ(found.emblem->icon.rfind("Monsters/", 0), 0u) << m->gameObject()->name();
+    const engine::Transform* t = found.body->transform();
+    const engine::Vec2 scale = t->lossyScale();
+    const engine::Vec2 at = t->position() + engine::Vec2{found.emblem->offset.x * scale.x, found.emblem->offset.y * scale.y};
+    EXPECT_GT(DarkPixels(r, *camera, at, found.emblem->size.x * 0.5f * std::fabs(scale.x), found.shape->color), 6)
+        << m->gameObject()->name();
     ++checked;
   }
   EXPECT_GE(checked, 2);

@@ -175,6 +175,27 @@ TEST_F(RenderFixture, FlipRotationAndOutlineMaterialOffscreen) {
   EXPECT_TRUE(Near(r.ReadPixel(160, 51), Color{1, 0, 0, 1}));    // its outline just above it
 }
 
+// The software renderer's own paths for these copies allocate a surface each; the offscreen frame
+// draws them another way, and they must land where and as they did.
+TEST_F(RenderFixture, StretchedAcrossTheEdgeAndMirroredHalfClearSpritesDrawAsBefore) {
+  StartGraphics(RenderBackend::Offscreen);
+  MakeCamera(5, Color{0, 0, 1, 1});  // 20 pixels a unit, the view from -5 to 5
+  // A box stretched (64 pixels a unit drawn at 20) over the left edge, half clear.
+  MakeSprite("edge", {-5, 0}, R"({"shape":"box","size":[4,4]})", Color{1, 0, 0, 0.5f});
+  // A mirrored half-clear box: its two triangles must not blend twice along their shared edge.
+  SpriteRenderer* mirrored = MakeSprite("mirrored", {2, 2}, R"({"shape":"box","size":[4,4]})", Color{1, 0, 0, 0.5f});
+  mirrored->flipX = true;
+  StepFrames(1);
+  Renderer& r = graphics_->renderer();
+  const Color half{0.5f, 0, 0.5f, 1};  // half red over the blue background
+  EXPECT_TRUE(Near(r.ReadPixel(1, 100), half, 0.03f));             // at the frame's edge
+  EXPECT_TRUE(Near(r.ReadPixel(38, 60), half, 0.03f));             // the box's right end, inside
+  EXPECT_TRUE(Near(r.ReadPixel(42, 100), Color{0, 0, 1, 1}));      // past it: background
+  for (int i = 0; i < 40; i += 3)                                   // along the diagonal and off it
+    for (int dx : {-2, 0, 2})
+      EXPECT_TRUE(Near(r.ReadPixel(122 + i + dx, 122 + i), half, 0.03f)) << i << "," << dx;
+}
+
 TEST_F(RenderFixture, NullRendererHasNoScreenshot) {
   StartGraphics(RenderBackend::Null);
   EXPECT_FALSE(graphics_->Screenshot(dataDir().str() + "/none.png"));
@@ -212,6 +233,36 @@ TEST(SpriteFactory, ShapesCoverTheirAreaWithSoftEdges) {
   int partial = 0;
   for (uint32_t p : circle->pixels()) partial += ((p >> 24) > 10 && (p >> 24) < 245) ? 1 : 0;
   EXPECT_GT(partial, 10);
+}
+
+// A group of shapes is one picture: its frame holds every part, its pivot stays on the origin, the
+// parts sit at their offsets, later parts over earlier ones, and the largest part is drawn pixel for
+// pixel as it is alone.
+TEST(SpriteFactory, GroupsDrawTheirPartsAtTheirOffsetsInOrder) {
+  const char* desc = R"({"shape":"group","pixelsPerUnit":32,"parts":[
+      {"shape":"box","size":[1,1],"pixelsPerUnit":32,"color":"#FF0000"},
+      {"shape":"circle","size":[0.5,0.5],"pixelsPerUnit":32,"color":"#0000FF","offset":[0.75,0]}]})";
+  const SpriteDesc d = SpriteDesc::FromJson(nlohmann::json::parse(desc));
+  ASSERT_EQ(d.shape, SpriteShape::Group);
+  EXPECT_EQ(d.PixelWidth(), 48);  // -0.5 .. 1.0 wide, 1 high
+  EXPECT_EQ(d.PixelHeight(), 32);
+  EXPECT_NEAR(d.pivot.x, 0.5f / 1.5f, 1e-4f);
+  EXPECT_NEAR(d.pivot.y, 0.5f, 1e-4f);
+  auto img = SpriteFactory::Generate(d);
+  EXPECT_TRUE(Near(img->GetColor(8, 16), Color{1, 0, 0, 1}));    // the box alone
+  EXPECT_TRUE(Near(img->GetColor(34, 16), Color{0, 0, 1, 1}));   // the circle over the box's edge
+  EXPECT_TRUE(Near(img->GetColor(44, 16), Color{0, 0, 1, 1}));   // the circle alone
+  EXPECT_LT(img->GetColor(47, 1).a, 0.1f);                       // outside both
+  auto box = SpriteFactory::Generate(d.parts.front());
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 24; ++x) ASSERT_EQ(img->GetPixel(x, y), box->GetPixel(x, y)) << x << "," << y;
+  // Equal groups share a key; a moved part makes another.
+  SpriteDesc moved = d;
+  moved.parts[1].offset.x = 0.7f;
+  EXPECT_EQ(d.Key(), SpriteDesc::FromJson(nlohmann::json::parse(desc)).Key());
+  EXPECT_NE(d.Key(), moved.Key());
+  // A group without parts is logged and drawn as a box.
+  EXPECT_EQ(SpriteDesc::FromJson(nlohmann::json::parse(R"({"shape":"group"})")).shape, SpriteShape::Box);
 }
 
 TEST_F(RenderFixture, SpriteDescriptionsAreSharedAndBadOnesFallBack) {

@@ -102,4 +102,22 @@ TEST_F(ResourcesTemplates, TemplatesAreReadFromTheAssetRoot) {
   EXPECT_EQ(sword->name(), "Sword");
 }
 
+// A template instantiated again is built from its kept document, unless its file changed since.
+TEST_F(ResourcesTemplates, ATemplateChangedOnDiskIsReadAfresh) {
+  test_support::TempAssetRoot root;
+  root.Write("Weapons/Sword.json", R"({"name": "Sword"})");
+  ASSERT_NE(engine::Templates::Instantiate(std::string("Weapons/Sword")), nullptr);
+  engine::GameObject* again = engine::Templates::Instantiate(std::string("Weapons/Sword"));
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->name(), "Sword");
+  root.Write("Weapons/Sword.json", R"({"name": "Sabre"})");
+  engine::GameObject* changed = engine::Templates::Instantiate(std::string("Weapons/Sword"));
+  ASSERT_NE(changed, nullptr);
+  EXPECT_EQ(changed->name(), "Sabre");
+  root.Write("Weapons/Sword.json", R"({"name": )");
+  Lines lines;
+  EXPECT_EQ(engine::Templates::Instantiate(std::string("Weapons/Sword")), nullptr);  // broken now: not the kept one
+  EXPECT_EQ(lines.errors.size(), 1u);
+}
+
 }  // namespace
