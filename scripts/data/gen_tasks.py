@@ -204,10 +204,11 @@ def challenge_run_rows():
 
 # ---------------------------------------------------------------------------------------------
 # Page texts (tags the pages look up; a tag another block already has keeps that block's text).
+# The tasks pages' "refresh_countdown" is the shop's text, shared with its countdowns.
 # ---------------------------------------------------------------------------------------------
 PAGE_TEXTS = [
     ("daily_task", "Daily Tasks", "每日任务"), ("achieve", "Achievements", "成就"),
-    ("refresh_countdown", "Resets in", "刷新倒计时"), ("award_received", "Already claimed", "奖励已领取"),
+    ("award_received", "Already claimed", "奖励已领取"),
     ("underactive_value", "Not enough activity points", "活跃度不足"),
     ("chapter_lock_tip", "Chapter {0} opens once the chapter before it is won", "通关上一章后开启第{0}章"),
     ("unlock_waves_tip", "Reach wave {0} to open this box", "到达第{0}波后可开启"),
