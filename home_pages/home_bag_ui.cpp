@@ -26,6 +26,16 @@ void HomeBagUI::OnEnable() {
                                                  std::to_string(_backpack.size()) + " rows");
   for (size_t i = 0; i < _backpack.size() && i < _allBackpackDatas.size(); ++i)
     _backpack[i]->OnInit(_allBackpackDatas[i], {});
+  _empty = home_ui::FindNode(gameObject(), "_backpackEmpty");
+  Update();
+}
+
+void HomeBagUI::Update() {
+  engine::GameObject* empty = _empty.Get();
+  if (!empty) return;
+  bool any = false;
+  for (home_ui::BackpackStrip* row : _backpack) any = any || row->gameObject()->activeSelf();
+  if (empty->activeSelf() == any) empty->SetActive(!any);
 }
 
 void HomeBagUI::OnDisable() {

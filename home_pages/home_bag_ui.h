@@ -5,7 +5,11 @@
 // disabled (a row with count 0 is hidden). The panel also hosts the chapter gift bag pager
 // ("ChapterGiftBagPanel", a HomeChapterGiftBagUI), shown again on each showing of the panel.
 //
-// Template: the BackpackStrip rows below the node "_backpack", in hierarchy order.
+// The equipment page's Items tab hosts the same rows; there a note ("_backpackEmpty") shows while
+// every row is hidden.
+//
+// Template: the BackpackStrip rows below the node "_backpack", in hierarchy order; optionally a
+// child "_backpackEmpty".
 #include <vector>
 
 #include "engine/object.h"
@@ -25,12 +29,14 @@ class HomeBagUI : public engine::Component {
  protected:
   void OnEnable() override;
   void OnDisable() override;
+  void Update() override;
 
  private:
   bool _filled = false;
   bool _stopped = false;
   std::vector<home::BackpackData> _allBackpackDatas;
   std::vector<home_ui::BackpackStrip*> _backpack;
+  engine::Ref<engine::GameObject> _empty;
 };
 
 }  // namespace home_pages

@@ -133,6 +133,9 @@ def blueprint_strip(slot_type):
                  node("_countNumber", rect((1, 0.5), (-10, 0), (80, 60), (1, 0.5)), text("x0", 32, align="MiddleRight"))])
 
 
+BACKPACK_ROWS = 15  # BackpackSystem.AllBackpackDatas
+
+
 def backpack_strip():
     return node("BackpackStrip", rect((0.5, 0.5), (0, 0), (190, 190)),
                 [image("#00000000", "box", True), {"type": "Button"}, {"type": "BackpackStrip"}],
@@ -274,15 +277,23 @@ def bag():
 def goods_node():
     grid = {"type": "GridLayoutGroup", "cellSize": [190, 190], "spacing": [20, 20], "padding": [20, 20, 20, 20],
             "constraint": "FixedColumnCount", "constraintCount": 5, "startCorner": "UpperLeft"}
-    content = node("_backpackContent", {"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [1, 1],
-                                        "pivot": [0.5, 1], "anchoredPosition": [0, 0], "sizeDelta": [0, 0]},
-                   [grid, {"type": "ContentSizeFitter", "verticalFit": "PreferredSize"}])
-    empty = node("Empty", rect((0.5, 0.5), (0, 0), (800, 80)),
+    # The same backpack rows as the shop's bag panel (HomeBagUI fills the rows under "_backpack");
+    # the note shows while every row is hidden (all counts 0).
+    rows = []
+    for i in range(BACKPACK_ROWS):
+        row = backpack_strip()
+        row["name"] = "Backpack%d" % i
+        rows.append(row)
+    content = node("_backpack", {"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [1, 1],
+                                 "pivot": [0.5, 1], "anchoredPosition": [0, 0], "sizeDelta": [0, 0]},
+                   [grid, {"type": "ContentSizeFitter", "verticalFit": "PreferredSize"}], rows)
+    empty = node("_backpackEmpty", rect((0.5, 0.5), (0, 0), (800, 80)),
                  text(TEXTS["equip_goods_empty"][0], 36, "#B8C2D6", "equip_goods_empty", bold=False))
     return node("_goodNode", {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
                               "offsetMin": [20, 60], "offsetMax": [-20, -1060], "stretch": True},
                 [image("#141925", "box", True, cornerRadius=0.04), {"type": "RectMask2D"},
-                 {"type": "ScrollRect", "content": "_backpackContent", "horizontal": False, "vertical": True}],
+                 {"type": "ScrollRect", "content": "_backpack", "horizontal": False, "vertical": True},
+                 {"type": "HomeBagUI"}],
                 [empty, content], active=False)
 
 

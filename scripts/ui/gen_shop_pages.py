@@ -36,7 +36,7 @@ GREEN = "#35C46A"
 ORANGE = "#FFB020"
 RED = "#E5484D"
 
-DIAMOND_ROWS, COIN_ROWS, TICKET_ROWS, DAILY_ROWS, BACKPACK_ROWS = 6, 3, 2, 6, 15
+DIAMOND_ROWS, COIN_ROWS, TICKET_ROWS, DAILY_ROWS, BACKPACK_ROWS = 6, 3, 2, 6, equip_pages.BACKPACK_ROWS
 CHESTS = [(1, "#B0875A", True, True), (2, "#C8D2E0", True, True), (3, "#FFC83D", False, False),
           (4, "#8E5BFF", True, True), (5, "#B05CFF", False, False)]  # (type, colour, free ad, key)
 STORE_DAILY, STORE_DIAMOND, STORE_COIN, STORE_TICKET = 0, 1, 2, 3

@@ -24,7 +24,9 @@
 #include "support/engine_fixture.h"
 #include "support/home_walk.h"
 #include "support/screen_player.h"
+#include "home/backpack_system.h"
 #include "home/shop_system.h"
+#include "home_ui/home_ui_nodes.h"
 #include "home_ui/player_controller.h"
 
 namespace {
@@ -285,6 +287,26 @@ TEST_P(PlayerRoadAtHome, TheFirstHomeVisitPlaysEveryGuideToItsEndAndEveryPageOpe
       const std::string note = game.TextOf("*/_stripContent/EmptyNote");
       if (rows == 0) EXPECT_TRUE(note.starts_with("Your gear appears here")) << "an empty bag says nothing";
       else EXPECT_TRUE(note.empty()) << "a bag with gear says it has none";
+      // The Items tab lists what the player holds of the backpack's goods, each with its count.
+      ASSERT_TRUE(game.TapText("Items"));
+      game.Play(0.5f);
+      int held = 0;
+      for (const home::BackpackData& entry : framework::App::Instance().GetSystem<home::BackpackSystem>().AllBackpackDatas)
+        held += entry.Number && entry.Number->Value() > 0 ? 1 : 0;
+      int shown = 0;
+      engine::GameObject* list = game.Find("*/_goodNode/_backpack");
+      ASSERT_NE(list, nullptr) << "the Items tab shows no list";
+      for (engine::Transform* row : list->transform()->children()) {
+        if (!row->gameObject()->activeSelf()) continue;
+        ++shown;
+        engine::GameObject* number = home_ui::FindNode(row->gameObject(), "_number");
+        auto* label = number ? number->GetComponent<engine::ui::Text>() : nullptr;
+        EXPECT_TRUE(label && label->plainText().starts_with("X")) << row->gameObject()->name();
+      }
+      EXPECT_EQ(shown, held) << "one row for each goods held";
+      const std::string itemsNote = game.TextOf("*/_goodNode/_backpackEmpty");
+      if (held == 0) EXPECT_EQ(itemsNote, "Your items appear here");
+      else EXPECT_TRUE(itemsNote.empty()) << "items held, and the note still says there are none";
     }
     if (page == "HomeLimitedGiftBagPage") {
       // The pack shows its hero's portrait, drawn from the game's icons, not a stand-in shape.
