@@ -158,25 +158,53 @@ void CrowdBodies::BuildGrid() {
     if (cellOf_[i] != UINT32_MAX) items_[cursor_[cellOf_[i]]++] = static_cast<uint32_t>(i);
 }
 
+void CrowdBodies::Pack() {
+  const size_t m = items_.size();
+  packedPosition_.resize(m);
+  packedOffset_.resize(m);
+  packedRadius_.resize(m);
+  packedInvMass_.resize(m);
+  packedLayer_.resize(m);
+  packedDynamic_.resize(m);
+  for (size_t k = 0; k < m; ++k) {
+    const uint32_t i = items_[k];
+    packedPosition_[k] = position[i];
+    packedOffset_[k] = offset[i];
+    packedRadius_[k] = radius[i];
+    packedInvMass_[k] = invMass[i];
+    packedLayer_[k] = static_cast<uint8_t>(layer[i] & 31u);
+    packedDynamic_[k] = motion[i] == Motion::Dynamic;
+  }
+}
+
 void CrowdBodies::Relax(int passes, const LayerMask* matrix) {
+  Pack();
+  Vec2* pos = packedPosition_.data();
+  const Vec2* off = packedOffset_.data();
+  const float* rad = packedRadius_.data();
+  const float* w = packedInvMass_.data();
+  const uint8_t* lay = packedLayer_.data();
+  const uint32_t* slot = items_.data();
   for (int pass = 0; pass < passes; ++pass) {
-    ForEachNearPair([&](uint32_t i, uint32_t j) {
-      const float wi = invMass[i], wj = invMass[j];
-      if (wi + wj <= 0) return;
-      if (((matrix[layer[i] & 31u] >> (layer[j] & 31u)) & 1u) == 0) return;
-      const Vec2 d = center(j) - center(i);
-      const float r = radius[i] + radius[j];
+    ForEachNearPacked([&](uint32_t p, uint32_t q) __attribute__((always_inline)) {
+      // Most neighbours do not overlap: the distance first, then whether the pair may be pushed.
+      const Vec2 d = (pos[q] + off[q]) - (pos[p] + off[p]);
+      const float r = rad[p] + rad[q];
       const float d2 = d.SqrLength();
       if (d2 >= r * r) return;
+      const float wi = w[p], wj = w[q];
+      if (wi + wj <= 0) return;
+      if (((matrix[lay[p]] >> lay[q]) & 1u) == 0) return;
       float dist = std::sqrt(d2);
-      Vec2 n = dist > 1e-6f ? d / dist : Vec2{i < j ? 1.0f : -1.0f, 0};
+      Vec2 n = dist > 1e-6f ? d / dist : Vec2{slot[p] < slot[q] ? 1.0f : -1.0f, 0};
       const float push = r - dist - kSlop;
       if (push <= 0) return;
       const float inv = push / (wi + wj);
-      position[i] -= n * (inv * wi);
-      position[j] += n * (inv * wj);
+      pos[p] -= n * (inv * wi);
+      pos[q] += n * (inv * wj);
     });
   }
+  for (size_t k = 0; k < items_.size(); ++k) position[slot[k]] = pos[k];
   gridDirty_ = true;
 }
 

@@ -66,6 +66,12 @@ class CrowdBodies {
   // Every pair of members in the same or adjacent cells once (i and j in grid order).
   template <class Visit>
   void ForEachNearPair(Visit&& visit) const;
+  // The pairs of ForEachNearPair, in the same order, whose layers collide by `matrix`, that have a
+  // dynamic member and whose circles lie within `margin` of each other: visit(i, j, d2, r) with the
+  // squared distance of the centres and the sum of the radii. Reads the members in grid order from
+  // packed copies, so a crowd of thousands costs a sweep over a few contiguous arrays.
+  template <class Visit>
+  void ForEachClosePair(float margin, const LayerMask* matrix, Visit&& visit);
 
   float maxRadius() const { return maxRadius_; }
   // Added to the grid's cell, so pairs a little apart still lie in adjacent cells.
@@ -74,6 +80,11 @@ class CrowdBodies {
  private:
   int CellX(float x) const;
   int CellY(float y) const;
+  // Copies the members' data into the packed arrays below, in grid order (items_).
+  void Pack();
+  // Calls pair(p, q) on packed indices for every pair of ForEachNearPair, in its order.
+  template <class Pair>
+  void ForEachNearPacked(Pair&& pair) const;
 
   int count_ = 0;
   std::vector<uint32_t> free_;
@@ -88,6 +99,13 @@ class CrowdBodies {
   std::vector<uint32_t> items_;
   std::vector<uint32_t> cellOf_;
   std::vector<uint32_t> cursor_;
+  // The members in grid order (index k holds the member items_[k]), filled by Pack.
+  std::vector<Vec2> packedPosition_;
+  std::vector<Vec2> packedOffset_;
+  std::vector<float> packedRadius_;
+  std::vector<float> packedInvMass_;
+  std::vector<uint8_t> packedLayer_;    // masked to 0..31
+  std::vector<uint8_t> packedDynamic_;
 };
 
 template <class Visit>
@@ -124,6 +142,49 @@ void CrowdBodies::ForEachNearPair(Visit&& visit) const {
           for (uint32_t q = ob; q < oe; ++q) visit(items_[p], items_[q]);
       }
     }
+}
+
+template <class Pair>
+void CrowdBodies::ForEachNearPacked(Pair&& pair) const {
+  static constexpr int kDx[4] = {1, -1, 0, 1};
+  static constexpr int kDy[4] = {0, 1, 1, 1};
+  const uint32_t* start = cellStart_.data();
+  for (int y = 0; y < ny_; ++y)
+    for (int x = 0; x < nx_; ++x) {
+      const uint32_t c = static_cast<uint32_t>(y * nx_ + x);
+      const uint32_t b = start[c], e = start[c + 1];
+      if (b == e) continue;
+      for (uint32_t p = b; p < e; ++p)
+        for (uint32_t q = p + 1; q < e; ++q) pair(p, q);
+      for (int n = 0; n < 4; ++n) {
+        const int ox = x + kDx[n], oy = y + kDy[n];
+        if (ox < 0 || ox >= nx_ || oy >= ny_) continue;
+        const uint32_t o = static_cast<uint32_t>(oy * nx_ + ox);
+        const uint32_t ob = start[o], oe = start[o + 1];
+        for (uint32_t p = b; p < e; ++p)
+          for (uint32_t q = ob; q < oe; ++q) pair(p, q);
+      }
+    }
+}
+
+template <class Visit>
+void CrowdBodies::ForEachClosePair(float margin, const LayerMask* matrix, Visit&& visit) {
+  Pack();
+  const Vec2* pos = packedPosition_.data();
+  const Vec2* off = packedOffset_.data();
+  const float* rad = packedRadius_.data();
+  const uint8_t* lay = packedLayer_.data();
+  const uint8_t* dyn = packedDynamic_.data();
+  const uint32_t* slot = items_.data();
+  ForEachNearPacked([&](uint32_t p, uint32_t q) __attribute__((always_inline)) {
+    const float r = rad[p] + rad[q];
+    const float d2 = ((pos[q] + off[q]) - (pos[p] + off[p])).SqrLength();
+    const float rm = r + margin;
+    if (d2 > rm * rm) return;
+    if (((matrix[lay[p]] >> lay[q]) & 1u) == 0) return;
+    if (!dyn[p] && !dyn[q]) return;
+    visit(slot[p], slot[q], d2, r);
+  });
 }
 
 }  // namespace engine

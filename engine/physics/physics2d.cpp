@@ -860,13 +860,7 @@ void Physics2D::ShoveBodies(float limit) {
 // the obstacles (triggers included). As in Box2D, a pair needs a dynamic body on one side.
 void Physics2D::FindCrowdContacts() {
   found_.clear();
-  crowd_.ForEachNearPair([&](uint32_t i, uint32_t j) {
-    if (((matrix_[crowd_.layer[i]] >> crowd_.layer[j]) & 1u) == 0) return;
-    if (!crowd_.movable(i) && !crowd_.movable(j)) return;
-    const float r = crowd_.radius[i] + crowd_.radius[j];
-    const float d2 = (crowd_.center(j) - crowd_.center(i)).SqrLength();
-    const float rm = r + kCrowdPairMargin;
-    if (d2 > rm * rm) return;
+  crowd_.ForEachClosePair(kCrowdPairMargin, matrix_, [&](uint32_t i, uint32_t j, float d2, float r) {
     const bool touching = d2 <= r * r;
     Collider2D* ci = crowd_.collider[i];
     Collider2D* cj = crowd_.collider[j];
