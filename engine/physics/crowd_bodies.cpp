@@ -34,6 +34,7 @@ uint32_t CrowdBodies::Add(Rigidbody2D* rb, Vec2 p, Vec2 v) {
     alive.push_back(0);
     body.push_back(nullptr);
     collider.push_back(nullptr);
+    colliderId.push_back(0);
   }
   position[i] = p;
   velocity[i] = v;
@@ -47,6 +48,7 @@ uint32_t CrowdBodies::Add(Rigidbody2D* rb, Vec2 p, Vec2 v) {
   alive[i] = 1;
   body[i] = rb;
   collider[i] = nullptr;
+  colliderId[i] = 0;
   ++count_;
   gridDirty_ = true;
   return i;
@@ -57,6 +59,7 @@ void CrowdBodies::Remove(uint32_t i) {
   alive[i] = 0;
   body[i] = nullptr;
   collider[i] = nullptr;
+  colliderId[i] = 0;
   radius[i] = 0;
   free_.push_back(i);
   --count_;

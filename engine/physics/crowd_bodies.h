@@ -36,6 +36,7 @@ class CrowdBodies {
   std::vector<uint8_t> alive;
   std::vector<Rigidbody2D*> body;
   std::vector<Collider2D*> collider;  // the circle, or null
+  std::vector<uint64_t> colliderId;   // its instance id (0 without one), read without touching it
 
   uint32_t Add(Rigidbody2D* rb, Vec2 position, Vec2 velocity);
   void Remove(uint32_t slot);

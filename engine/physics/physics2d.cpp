@@ -737,6 +737,7 @@ void Physics2D::AttachCrowd(Collider2D* c, Rigidbody2D* rb) {
   c->crowdMember_ = true;
   rb->colliders_.push_back(c);
   crowd_.collider[i] = c;
+  crowd_.colliderId[i] = c->GetInstanceID();
   UpdateCrowdShape(c);
 }
 
@@ -747,6 +748,7 @@ void Physics2D::DetachCrowd(Collider2D* c) {
   const size_t i = static_cast<size_t>(rb->crowdSlot_);
   if (crowd_.collider[i] == c) {
     crowd_.collider[i] = nullptr;
+    crowd_.colliderId[i] = 0;
     crowd_.radius[i] = 0;
     crowd_.MarkMoved();
   }
@@ -862,11 +864,9 @@ void Physics2D::FindCrowdContacts() {
   found_.clear();
   crowd_.ForEachClosePair(kCrowdPairMargin, matrix_, [&](uint32_t i, uint32_t j, float d2, float r) {
     const bool touching = d2 <= r * r;
-    Collider2D* ci = crowd_.collider[i];
-    Collider2D* cj = crowd_.collider[j];
-    const InstanceId idi = ci->GetInstanceID(), idj = cj->GetInstanceID();
-    if (idi < idj) found_.push_back({i, idj, cj, -1, touching});
-    else found_.push_back({j, idi, ci, -1, touching});
+    const InstanceId idi = crowd_.colliderId[i], idj = crowd_.colliderId[j];
+    if (idi < idj) found_.push_back({i, idj, crowd_.collider[j], -1, touching});
+    else found_.push_back({j, idi, crowd_.collider[i], -1, touching});
   });
   for (size_t k = 0; k < obstacles_.size(); ++k) {
     const Obstacle& o = obstacles_[k];
@@ -905,6 +905,10 @@ void Physics2D::MergeCrowdContacts() {
   }
   curStart_.assign(slots, 0);
   curEntries_.clear();
+  // Last step's records are all still there unless a collider left meanwhile (records end only
+  // here or there), and then each is checked against its record.
+  const bool checkLive = crowdEndsOutsideMerge_ != 0;
+  crowdEndsOutsideMerge_ = 0;
   for (size_t i = 0; i < slots; ++i) {
     CrowdPair* b = foundSorted_.data() + foundStart_[i];
     CrowdPair* e = foundSorted_.data() + foundStart_[i + 1];
@@ -917,7 +921,7 @@ void Physics2D::MergeCrowdContacts() {
     curStart_[i] = static_cast<uint32_t>(curEntries_.size());
     Collider2D* self = crowd_.collider[i];
     auto live = [&](const CrowdEntry& en) {
-      return en.slot < touching_.size() && touching_[en.slot].serial == en.serial;
+      return !checkLive || (en.slot < touching_.size() && touching_[en.slot].serial == en.serial);
     };
     while (b < e || pb < pe) {
       if (pb < pe && (b == e || pb->otherId < b->otherId)) {  // no longer touching
@@ -1005,6 +1009,7 @@ void Physics2D::EndCrowdRecord(uint32_t slot, bool apart) {
 }
 
 void Physics2D::EndCrowdContactsOf(Collider2D* c) {
+  crowdEndsOutsideMerge_ += c->crowdRecords_.size();
   while (!c->crowdRecords_.empty()) EndCrowdRecord(c->crowdRecords_.back());
 }
 
@@ -1034,14 +1039,29 @@ bool Physics2D::CrowdContactData(const Touching& t, ContactData& data) const {
   if (t.a->crowdMember_) {
     const Rigidbody2D* ra = t.a->rigidbody_;
     if (!ra || ra->crowdSlot_ < 0) return false;
+    // Two circles: Box2D's circle manifold worked out directly (the same figures).
     const uint32_t ja = static_cast<uint32_t>(ra->crowdSlot_);
-    const b2CircleShape ca = CrowdCircle(crowd_.radius[ja]);
-    const b2Transform xa = At(crowd_.center(ja));
-    b2Manifold m;
-    b2CollideCircles(&m, &ca, xa, &cb, xb);
-    if (m.pointCount == 0) return false;
-    wm.Initialize(&m, xa, ca.m_radius, xb, cb.m_radius);
-    n = 1;
+    const Vec2 pa = crowd_.center(ja), pb = crowd_.center(jb);
+    const float ra2 = crowd_.radius[ja], rb2 = crowd_.radius[jb];
+    const Vec2 d = pb - pa;
+    const float r = ra2 + rb2;
+    if (Vec2::Dot(d, d) > r * r) return false;
+    Vec2 normal{1, 0};
+    if (Vec2::Dot(d, d) > b2_epsilon * b2_epsilon) {
+      const float length = std::sqrt(d.x * d.x + d.y * d.y);
+      if (length >= b2_epsilon) {
+        const float inv = 1.0f / length;
+        normal = {d.x * inv, d.y * inv};
+      } else {
+        normal = d;
+      }
+    }
+    const Vec2 ca = pa + normal * ra2, cbp = pb - normal * rb2;
+    data.count = 1;
+    data.normal = normal;
+    data.points[0] = (ca + cbp) * 0.5f;
+    data.separations[0] = Vec2::Dot(cbp - ca, normal);
+    return true;
   } else if (!t.a->fixture_ || !CollideWithCircle(t.a->fixture_, cb, xb, &wm, &n)) {
     return false;
   }

@@ -229,6 +229,7 @@ class Physics2D {
 
   CrowdBodies crowd_;
   int crowdTouching_ = 0;
+  size_t crowdEndsOutsideMerge_ = 0;  // crowd records ended since the last merge, other than by it
   std::vector<Obstacle> obstacles_;
   std::vector<CrowdPair> found_;       // this step's crowd contacts, then grouped by owner slot
   std::vector<CrowdPair> foundSorted_;
