@@ -997,8 +997,8 @@ void Physics2D::EndCrowdRecord(uint32_t slot, bool apart) {
   ev.b = t.b->GetInstanceID();
   // Two bodies that moved apart: a side whose handlers leave Exit empty is not queued (most of a
   // crowd's touches end this way, and each queued Exit costs two lookups by id).
-  ev.enteredA = t.enteredA && (!apart || ReadWantsExit(t.a, t.trigger));
-  ev.enteredB = t.enteredB && (!apart || ReadWantsExit(t.b, t.trigger));
+  ev.enteredA = t.enteredA && (!apart || WantsExit(t.a, t.trigger));
+  ev.enteredB = t.enteredB && (!apart || WantsExit(t.b, t.trigger));
   ForgetCrowdRecord(t.a, t.atA);
   ForgetCrowdRecord(t.b, t.atB);
   --crowdTouching_;
@@ -1178,6 +1178,16 @@ bool Physics2D::WantsStay(Collider2D* c, bool trigger) {
   return (c->stayWanted_ & (trigger ? 2 : 1)) != 0;
 }
 
+// Read once a step: the touches that end apart are all found in the crowd's step, before any
+// callback of that step runs.
+bool Physics2D::WantsExit(Collider2D* c, bool trigger) {
+  if (c->exitStep_ != stepSerial_) {
+    c->exitStep_ = stepSerial_;
+    c->exitWanted_ = static_cast<uint8_t>((ReadWantsExit(c, false) ? 1 : 0) | (ReadWantsExit(c, true) ? 2 : 0));
+  }
+  return (c->exitWanted_ & (trigger ? 2 : 1)) != 0;
+}
+
 bool Physics2D::ReadWantsExit(Collider2D* c, bool trigger) {
   c->handlers_.Of(c->gameObject());
   if (c->handlers_.wantsExit(trigger)) return true;
@@ -1194,6 +1204,16 @@ bool Physics2D::ReadWantsStay(Collider2D* c, bool trigger) {
   if (!rb || rb->gameObject() == c->gameObject()) return false;
   rb->handlers_.Of(rb->gameObject());
   return rb->handlers_.wantsStay(trigger);
+}
+
+bool Physics2D::WantsCollisionEnter(const std::vector<ContactHandlerCache::Entry>& own,
+                                    const std::vector<ContactHandlerCache::Entry>* body) {
+  for (const ContactHandlerCache::Entry& e : own)
+    if (e.collision && e.collision->WantsCollisionEnter2D()) return true;
+  if (body)
+    for (const ContactHandlerCache::Entry& e : *body)
+      if (e.collision && e.collision->WantsCollisionEnter2D()) return true;
+  return false;
 }
 
 bool Physics2D::IsLive(const Live& live) const {
@@ -1218,6 +1238,8 @@ void Physics2D::Deliver(Phase phase, bool trigger, Collider2D* self, Collider2D*
   // so every later read (and the body's, after the collider's handlers ran) reads the list anew.
   const std::vector<ContactHandlerCache::Entry>& own = self->handlers_.Of(targets[0]);
   if (own.empty() && (!targets[1] || rb->handlers_.Of(targets[1]).empty())) return;
+  if (phase == Phase::Enter && !trigger && !WantsCollisionEnter(own, targets[1] ? &rb->handlers_.Of(targets[1]) : nullptr))
+    return;
 
   Collision2D collision;
   if (!trigger) {

@@ -29,6 +29,7 @@
 #include "engine/math.h"
 #include "engine/object.h"
 #include "engine/physics/collision2d.h"
+#include "engine/physics/contact_handler_cache.h"
 #include "engine/physics/crowd_bodies.h"
 
 class b2Body;
@@ -202,7 +203,11 @@ class Physics2D {
   // Whether the collider's handlers (or its body's) want Stay of that kind; read once a step.
   bool WantsStay(Collider2D* c, bool trigger);
   static bool ReadWantsStay(Collider2D* c, bool trigger);
+  bool WantsExit(Collider2D* c, bool trigger);  // ReadWantsExit, read once a step
   static bool ReadWantsExit(Collider2D* c, bool trigger);
+  // Whether a handler among these (the collider's, then its body's) wants the Enter of a solid contact now.
+  static bool WantsCollisionEnter(const std::vector<ContactHandlerCache::Entry>& own,
+                                  const std::vector<ContactHandlerCache::Entry>* body);
   void Deliver(Phase phase, bool trigger, Collider2D* self, Collider2D* other, const ContactData* data, bool selfIsA,
                const Live& live);
 
