@@ -189,22 +189,30 @@ void CrowdBodies::Relax(int passes, const LayerMask* matrix) {
   const uint8_t* lay = packedLayer_.data();
   const uint32_t* slot = items_.data();
   for (int pass = 0; pass < passes; ++pass) {
-    ForEachNearPacked([&](uint32_t p, uint32_t q) __attribute__((always_inline)) {
-      // Most neighbours do not overlap: the distance first, then whether the pair may be pushed.
-      const Vec2 d = (pos[q] + off[q]) - (pos[p] + off[p]);
-      const float r = rad[p] + rad[q];
-      const float d2 = d.SqrLength();
-      if (d2 >= r * r) return;
-      const float wi = w[p], wj = w[q];
-      if (wi + wj <= 0) return;
-      if (((matrix[lay[p]] >> lay[q]) & 1u) == 0) return;
-      float dist = std::sqrt(d2);
-      Vec2 n = dist > 1e-6f ? d / dist : Vec2{slot[p] < slot[q] ? 1.0f : -1.0f, 0};
-      const float push = r - dist - kSlop;
-      if (push <= 0) return;
-      const float inv = push / (wi + wj);
-      pos[p] -= n * (inv * wi);
-      pos[q] += n * (inv * wj);
+    ForEachNearPacked([&](uint32_t p, uint32_t q0, uint32_t q1) __attribute__((always_inline)) {
+      // p's data stays in registers over the run (only this loop moves p meanwhile).
+      Vec2 pp = pos[p];
+      const Vec2 op = off[p];
+      const float rp = rad[p], wi = w[p];
+      const uint32_t lp = lay[p];
+      for (uint32_t q = q0; q < q1; ++q) {
+        // Most neighbours do not overlap: the distance first, then whether the pair may be pushed.
+        const Vec2 d = (pos[q] + off[q]) - (pp + op);
+        const float r = rp + rad[q];
+        const float d2 = d.SqrLength();
+        if (d2 >= r * r) continue;
+        const float wj = w[q];
+        if (wi + wj <= 0) continue;
+        if (((matrix[lp] >> lay[q]) & 1u) == 0) continue;
+        float dist = std::sqrt(d2);
+        Vec2 n = dist > 1e-6f ? d / dist : Vec2{slot[p] < slot[q] ? 1.0f : -1.0f, 0};
+        const float push = r - dist - kSlop;
+        if (push <= 0) continue;
+        const float inv = push / (wi + wj);
+        pp -= n * (inv * wi);
+        pos[q] += n * (inv * wj);
+      }
+      pos[p] = pp;
     });
   }
   for (size_t k = 0; k < items_.size(); ++k) position[slot[k]] = pos[k];

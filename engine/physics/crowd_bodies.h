@@ -83,9 +83,10 @@ class CrowdBodies {
   int CellY(float y) const;
   // Copies the members' data into the packed arrays below, in grid order (items_).
   void Pack();
-  // Calls pair(p, q) on packed indices for every pair of ForEachNearPair, in its order.
-  template <class Pair>
-  void ForEachNearPacked(Pair&& pair) const;
+  // The pairs of ForEachNearPair on packed indices, in its order, as runs: rows(p, q0, q1) stands
+  // for the pairs (p, q0) .. (p, q1 - 1).
+  template <class Rows>
+  void ForEachNearPacked(Rows&& rows) const;
 
   int count_ = 0;
   std::vector<uint32_t> free_;
@@ -145,8 +146,8 @@ void CrowdBodies::ForEachNearPair(Visit&& visit) const {
     }
 }
 
-template <class Pair>
-void CrowdBodies::ForEachNearPacked(Pair&& pair) const {
+template <class Rows>
+void CrowdBodies::ForEachNearPacked(Rows&& rows) const {
   static constexpr int kDx[4] = {1, -1, 0, 1};
   static constexpr int kDy[4] = {0, 1, 1, 1};
   const uint32_t* start = cellStart_.data();
@@ -155,15 +156,14 @@ void CrowdBodies::ForEachNearPacked(Pair&& pair) const {
       const uint32_t c = static_cast<uint32_t>(y * nx_ + x);
       const uint32_t b = start[c], e = start[c + 1];
       if (b == e) continue;
-      for (uint32_t p = b; p < e; ++p)
-        for (uint32_t q = p + 1; q < e; ++q) pair(p, q);
+      for (uint32_t p = b; p + 1 < e; ++p) rows(p, p + 1, e);
       for (int n = 0; n < 4; ++n) {
         const int ox = x + kDx[n], oy = y + kDy[n];
         if (ox < 0 || ox >= nx_ || oy >= ny_) continue;
         const uint32_t o = static_cast<uint32_t>(oy * nx_ + ox);
         const uint32_t ob = start[o], oe = start[o + 1];
-        for (uint32_t p = b; p < e; ++p)
-          for (uint32_t q = ob; q < oe; ++q) pair(p, q);
+        if (ob == oe) continue;
+        for (uint32_t p = b; p < e; ++p) rows(p, ob, oe);
       }
     }
 }
@@ -177,14 +177,18 @@ void CrowdBodies::ForEachClosePair(float margin, const LayerMask* matrix, Visit&
   const uint8_t* lay = packedLayer_.data();
   const uint8_t* dyn = packedDynamic_.data();
   const uint32_t* slot = items_.data();
-  ForEachNearPacked([&](uint32_t p, uint32_t q) __attribute__((always_inline)) {
-    const float r = rad[p] + rad[q];
-    const float d2 = ((pos[q] + off[q]) - (pos[p] + off[p])).SqrLength();
-    const float rm = r + margin;
-    if (d2 > rm * rm) return;
-    if (((matrix[lay[p]] >> lay[q]) & 1u) == 0) return;
-    if (!dyn[p] && !dyn[q]) return;
-    visit(slot[p], slot[q], d2, r);
+  ForEachNearPacked([&](uint32_t p, uint32_t q0, uint32_t q1) __attribute__((always_inline)) {
+    const Vec2 cp = pos[p] + off[p];
+    const float rp = rad[p];
+    for (uint32_t q = q0; q < q1; ++q) {
+      const float r = rp + rad[q];
+      const float d2 = ((pos[q] + off[q]) - cp).SqrLength();
+      const float rm = r + margin;
+      if (d2 > rm * rm) continue;
+      if (((matrix[lay[p]] >> lay[q]) & 1u) == 0) continue;
+      if (!dyn[p] && !dyn[q]) continue;
+      visit(slot[p], slot[q], d2, r);
+    }
   });
 }
 
