@@ -164,6 +164,7 @@ struct Physics2D::CrowdPair {
   InstanceId otherId = 0;
   Collider2D* other = nullptr;
   int obstacle = -1;  // index in obstacles_, or -1 for another crowd body
+  uint32_t otherSlot = 0;  // another crowd body: its slot
   bool touching = true;  // false: only within kCrowdContactMargin (goes on, never begins)
 };
 
@@ -865,8 +866,8 @@ void Physics2D::FindCrowdContacts() {
   crowd_.ForEachClosePair(kCrowdPairMargin, matrix_, [&](uint32_t i, uint32_t j, float d2, float r) {
     const bool touching = d2 <= r * r;
     const InstanceId idi = crowd_.colliderId[i], idj = crowd_.colliderId[j];
-    if (idi < idj) found_.push_back({i, idj, crowd_.collider[j], -1, touching});
-    else found_.push_back({j, idi, crowd_.collider[i], -1, touching});
+    if (idi < idj) found_.push_back({i, idj, crowd_.collider[j], -1, j, touching});
+    else found_.push_back({j, idi, crowd_.collider[i], -1, i, touching});
   });
   for (size_t k = 0; k < obstacles_.size(); ++k) {
     const Obstacle& o = obstacles_[k];
@@ -882,7 +883,7 @@ void Physics2D::FindCrowdContacts() {
       if (!CollideWithCircle(o.fixture, circle, At(crowd_.center(i)), &wm, &n)) return true;
       float sep = wm.separations[0];
       for (int q = 1; q < n; ++q) sep = std::min(sep, wm.separations[q]);
-      found_.push_back({i, oid, o.collider, static_cast<int>(k), sep + kCrowdContactMargin <= 0});
+      found_.push_back({i, oid, o.collider, static_cast<int>(k), 0, sep + kCrowdContactMargin <= 0});
       return true;
     });
   }
@@ -944,8 +945,10 @@ void Physics2D::MergeCrowdContacts() {
       const bool obstacle = b->obstacle >= 0;
       Collider2D* a = obstacle ? b->other : self;
       Collider2D* other = obstacle ? self : b->other;
-      const bool trigger = a->isTrigger_ || other->isTrigger_;
-      const uint32_t slot = NewCrowdRecord(a, other, trigger);
+      // Crowd circles are never triggers.
+      const bool trigger = obstacle && (a->isTrigger_ || other->isTrigger_);
+      const uint32_t pair[2] = {static_cast<uint32_t>(i), b->otherSlot};
+      const uint32_t slot = NewCrowdRecord(a, other, trigger, obstacle ? nullptr : pair);
       curEntries_.push_back({b->otherId, slot, touching_[slot].serial});
       ++b;
     }
@@ -966,7 +969,7 @@ uint32_t Physics2D::TakeTouchingSlot() {
   return slot;
 }
 
-uint32_t Physics2D::NewCrowdRecord(Collider2D* a, Collider2D* b, bool trigger) {
+uint32_t Physics2D::NewCrowdRecord(Collider2D* a, Collider2D* b, bool trigger, const uint32_t* slots) {
   const uint32_t slot = TakeTouchingSlot();
   Touching& t = touching_[slot];
   t = Touching{nullptr, a, b, nextSerial_++, trigger};
@@ -983,7 +986,8 @@ uint32_t Physics2D::NewCrowdRecord(Collider2D* a, Collider2D* b, bool trigger) {
   ev.b = b->GetInstanceID();
   ev.slot = slot;
   ev.serial = t.serial;
-  if (!trigger) CrowdContactData(t, ev.data);
+  if (slots) CirclesContactData(slots[0], slots[1], ev.data);
+  else if (!trigger) CrowdContactData(t, ev.data);
   events_.push_back(ev);
   return slot;
 }
@@ -1039,29 +1043,7 @@ bool Physics2D::CrowdContactData(const Touching& t, ContactData& data) const {
   if (t.a->crowdMember_) {
     const Rigidbody2D* ra = t.a->rigidbody_;
     if (!ra || ra->crowdSlot_ < 0) return false;
-    // Two circles: Box2D's circle manifold worked out directly (the same figures).
-    const uint32_t ja = static_cast<uint32_t>(ra->crowdSlot_);
-    const Vec2 pa = crowd_.center(ja), pb = crowd_.center(jb);
-    const float ra2 = crowd_.radius[ja], rb2 = crowd_.radius[jb];
-    const Vec2 d = pb - pa;
-    const float r = ra2 + rb2;
-    if (Vec2::Dot(d, d) > r * r) return false;
-    Vec2 normal{1, 0};
-    if (Vec2::Dot(d, d) > b2_epsilon * b2_epsilon) {
-      const float length = std::sqrt(d.x * d.x + d.y * d.y);
-      if (length >= b2_epsilon) {
-        const float inv = 1.0f / length;
-        normal = {d.x * inv, d.y * inv};
-      } else {
-        normal = d;
-      }
-    }
-    const Vec2 ca = pa + normal * ra2, cbp = pb - normal * rb2;
-    data.count = 1;
-    data.normal = normal;
-    data.points[0] = (ca + cbp) * 0.5f;
-    data.separations[0] = Vec2::Dot(cbp - ca, normal);
-    return true;
+    return CirclesContactData(static_cast<uint32_t>(ra->crowdSlot_), jb, data);
   } else if (!t.a->fixture_ || !CollideWithCircle(t.a->fixture_, cb, xb, &wm, &n)) {
     return false;
   }
@@ -1071,6 +1053,32 @@ bool Physics2D::CrowdContactData(const Touching& t, ContactData& data) const {
     data.points[i] = FromB2(wm.points[i]);
     data.separations[i] = wm.separations[i];
   }
+  return true;
+}
+
+// Two crowd circles: Box2D's circle manifold worked out directly (the same figures).
+bool Physics2D::CirclesContactData(uint32_t ja, uint32_t jb, ContactData& data) const {
+  data = ContactData{};
+  const Vec2 pa = crowd_.center(ja), pb = crowd_.center(jb);
+  const float ra = crowd_.radius[ja], rb = crowd_.radius[jb];
+  const Vec2 d = pb - pa;
+  const float r = ra + rb;
+  if (Vec2::Dot(d, d) > r * r) return false;
+  Vec2 normal{1, 0};
+  if (Vec2::Dot(d, d) > b2_epsilon * b2_epsilon) {
+    const float length = std::sqrt(d.x * d.x + d.y * d.y);
+    if (length >= b2_epsilon) {
+      const float inv = 1.0f / length;
+      normal = {d.x * inv, d.y * inv};
+    } else {
+      normal = d;
+    }
+  }
+  const Vec2 ca = pa + normal * ra, cb = pb - normal * rb;
+  data.count = 1;
+  data.normal = normal;
+  data.points[0] = (ca + cb) * 0.5f;
+  data.separations[0] = Vec2::Dot(cb - ca, normal);
   return true;
 }
 

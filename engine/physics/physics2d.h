@@ -189,11 +189,13 @@ class Physics2D {
   void MergeCrowdContacts();
   // A free slot of the touching records (reused first), its contents left for the caller to set.
   uint32_t TakeTouchingSlot();
-  uint32_t NewCrowdRecord(Collider2D* a, Collider2D* b, bool trigger);
+  // `slots`: the crowd slots of a and b when both are crowd bodies, else null.
+  uint32_t NewCrowdRecord(Collider2D* a, Collider2D* b, bool trigger, const uint32_t* slots);
   void EndCrowdRecord(uint32_t slot, bool apart = false);  // apart: the bodies moved apart in the step
   void EndCrowdContactsOf(Collider2D* c);
   void ForgetCrowdRecord(Collider2D* c, uint32_t at);
   bool CrowdContactData(const Touching& t, ContactData& data) const;
+  bool CirclesContactData(uint32_t ja, uint32_t jb, ContactData& data) const;
 
   void OnBegin(b2Contact* contact);
   void OnEnd(b2Contact* contact);
