@@ -169,10 +169,12 @@ void CrowdBodies::Pack() {
   packedInvMass_.resize(m);
   packedLayer_.resize(m);
   packedDynamic_.resize(m);
+  offsetsZero_ = true;
   for (size_t k = 0; k < m; ++k) {
     const uint32_t i = items_[k];
     packedPosition_[k] = position[i];
     packedOffset_[k] = offset[i];
+    offsetsZero_ = offsetsZero_ && offset[i].x == 0 && offset[i].y == 0;
     packedRadius_[k] = radius[i];
     packedInvMass_[k] = invMass[i];
     packedLayer_[k] = static_cast<uint8_t>(layer[i] & 31u);
@@ -182,6 +184,15 @@ void CrowdBodies::Pack() {
 
 void CrowdBodies::Relax(int passes, const LayerMask* matrix) {
   Pack();
+  // Circles centred on their bodies (the usual case) skip adding the offsets in the sweep.
+  if (offsetsZero_) RelaxPacked<false>(passes, matrix);
+  else RelaxPacked<true>(passes, matrix);
+  for (size_t k = 0; k < items_.size(); ++k) position[items_[k]] = packedPosition_[k];
+  gridDirty_ = true;
+}
+
+template <bool kOffsets>
+void CrowdBodies::RelaxPacked(int passes, const LayerMask* matrix) {
   Vec2* pos = packedPosition_.data();
   const Vec2* off = packedOffset_.data();
   const float* rad = packedRadius_.data();
@@ -192,12 +203,12 @@ void CrowdBodies::Relax(int passes, const LayerMask* matrix) {
     ForEachNearPacked([&](uint32_t p, uint32_t q0, uint32_t q1) __attribute__((always_inline)) {
       // p's data stays in registers over the run (only this loop moves p meanwhile).
       Vec2 pp = pos[p];
-      const Vec2 op = off[p];
+      const Vec2 op = kOffsets ? off[p] : Vec2{};
       const float rp = rad[p], wi = w[p];
       const uint32_t lp = lay[p];
       for (uint32_t q = q0; q < q1; ++q) {
         // Most neighbours do not overlap: the distance first, then whether the pair may be pushed.
-        const Vec2 d = (pos[q] + off[q]) - (pp + op);
+        const Vec2 d = kOffsets ? (pos[q] + off[q]) - (pp + op) : pos[q] - pp;
         const float r = rp + rad[q];
         const float d2 = d.SqrLength();
         if (d2 >= r * r) continue;
@@ -215,8 +226,6 @@ void CrowdBodies::Relax(int passes, const LayerMask* matrix) {
       pos[p] = pp;
     });
   }
-  for (size_t k = 0; k < items_.size(); ++k) position[slot[k]] = pos[k];
-  gridDirty_ = true;
 }
 
 }  // namespace engine

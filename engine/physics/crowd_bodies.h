@@ -9,6 +9,7 @@
 //
 // This class knows circles only; the physics world adds walls, other bodies and contact callbacks.
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 #include "engine/math.h"
@@ -83,6 +84,8 @@ class CrowdBodies {
   int CellY(float y) const;
   // Copies the members' data into the packed arrays below, in grid order (items_).
   void Pack();
+  template <bool kOffsets>
+  void RelaxPacked(int passes, const LayerMask* matrix);
   // The pairs of ForEachNearPair on packed indices, in its order, as runs: rows(p, q0, q1) stands
   // for the pairs (p, q0) .. (p, q1 - 1).
   template <class Rows>
@@ -108,6 +111,7 @@ class CrowdBodies {
   std::vector<float> packedInvMass_;
   std::vector<uint8_t> packedLayer_;    // masked to 0..31
   std::vector<uint8_t> packedDynamic_;
+  bool offsetsZero_ = true;  // every packed offset is zero
 };
 
 template <class Visit>
@@ -177,19 +181,23 @@ void CrowdBodies::ForEachClosePair(float margin, const LayerMask* matrix, Visit&
   const uint8_t* lay = packedLayer_.data();
   const uint8_t* dyn = packedDynamic_.data();
   const uint32_t* slot = items_.data();
-  ForEachNearPacked([&](uint32_t p, uint32_t q0, uint32_t q1) __attribute__((always_inline)) {
-    const Vec2 cp = pos[p] + off[p];
-    const float rp = rad[p];
-    for (uint32_t q = q0; q < q1; ++q) {
-      const float r = rp + rad[q];
-      const float d2 = ((pos[q] + off[q]) - cp).SqrLength();
-      const float rm = r + margin;
-      if (d2 > rm * rm) continue;
-      if (((matrix[lay[p]] >> lay[q]) & 1u) == 0) continue;
-      if (!dyn[p] && !dyn[q]) continue;
-      visit(slot[p], slot[q], d2, r);
-    }
-  });
+  auto sweep = [&](auto withOffsets) {
+    ForEachNearPacked([&](uint32_t p, uint32_t q0, uint32_t q1) __attribute__((always_inline)) {
+      const Vec2 cp = withOffsets ? pos[p] + off[p] : pos[p];
+      const float rp = rad[p];
+      for (uint32_t q = q0; q < q1; ++q) {
+        const float r = rp + rad[q];
+        const float d2 = ((withOffsets ? pos[q] + off[q] : pos[q]) - cp).SqrLength();
+        const float rm = r + margin;
+        if (d2 > rm * rm) continue;
+        if (((matrix[lay[p]] >> lay[q]) & 1u) == 0) continue;
+        if (!dyn[p] && !dyn[q]) continue;
+        visit(slot[p], slot[q], d2, r);
+      }
+    });
+  };
+  if (offsetsZero_) sweep(std::false_type{});
+  else sweep(std::true_type{});
 }
 
 }  // namespace engine
