@@ -994,22 +994,25 @@ uint32_t Physics2D::NewCrowdRecord(Collider2D* a, Collider2D* b, bool trigger, c
 
 void Physics2D::EndCrowdRecord(uint32_t slot, bool apart) {
   Touching& t = touching_[slot];
-  ContactEvent ev;
-  ev.begin = false;
-  ev.trigger = t.trigger;
-  ev.a = t.a->GetInstanceID();
-  ev.b = t.b->GetInstanceID();
   // Two bodies that moved apart: a side whose handlers leave Exit empty is not queued (most of a
   // crowd's touches end this way, and each queued Exit costs two lookups by id).
-  ev.enteredA = t.enteredA && (!apart || WantsExit(t.a, t.trigger));
-  ev.enteredB = t.enteredB && (!apart || WantsExit(t.b, t.trigger));
+  const bool toA = t.enteredA && (!apart || WantsExit(t.a, t.trigger));
+  const bool toB = t.enteredB && (!apart || WantsExit(t.b, t.trigger));
+  if (toA || toB) {
+    ContactEvent& ev = events_.emplace_back();
+    ev.begin = false;
+    ev.trigger = t.trigger;
+    ev.a = t.a->GetInstanceID();
+    ev.b = t.b->GetInstanceID();
+    ev.enteredA = toA;
+    ev.enteredB = toB;
+  }
   ForgetCrowdRecord(t.a, t.atA);
   ForgetCrowdRecord(t.b, t.atB);
   --crowdTouching_;
   t = Touching{};
   t.serial = 0;
   freeTouching_.push_back(slot);
-  if (ev.enteredA || ev.enteredB) events_.push_back(ev);
 }
 
 void Physics2D::EndCrowdContactsOf(Collider2D* c) {
