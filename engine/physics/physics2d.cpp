@@ -1184,7 +1184,7 @@ void Physics2D::DispatchStay() {
 bool Physics2D::WantsStay(Collider2D* c, bool trigger) {
   if (c->stayStep_ != stepSerial_) {
     c->stayStep_ = stepSerial_;
-    c->stayWanted_ = static_cast<uint8_t>((ReadWantsStay(c, false) ? 1 : 0) | (ReadWantsStay(c, true) ? 2 : 0));
+    c->stayWanted_ = ReadWants(c, false);
   }
   return (c->stayWanted_ & (trigger ? 2 : 1)) != 0;
 }
@@ -1194,27 +1194,26 @@ bool Physics2D::WantsStay(Collider2D* c, bool trigger) {
 bool Physics2D::WantsExit(Collider2D* c, bool trigger) {
   if (c->exitStep_ != stepSerial_) {
     c->exitStep_ = stepSerial_;
-    c->exitWanted_ = static_cast<uint8_t>((ReadWantsExit(c, false) ? 1 : 0) | (ReadWantsExit(c, true) ? 2 : 0));
+    c->exitWanted_ = ReadWants(c, true);
   }
   return (c->exitWanted_ & (trigger ? 2 : 1)) != 0;
 }
 
-bool Physics2D::ReadWantsExit(Collider2D* c, bool trigger) {
+// Whether the collider's handlers (or its body's) want Stay (or, with `exit`, Exit) callbacks:
+// bit 0 for collisions, bit 1 for triggers.
+uint8_t Physics2D::ReadWants(Collider2D* c, bool exit) {
+  auto bits = [exit](const ContactHandlerCache& h) {
+    return static_cast<uint8_t>(exit ? (h.wantsExit(false) ? 1 : 0) | (h.wantsExit(true) ? 2 : 0)
+                                     : (h.wantsStay(false) ? 1 : 0) | (h.wantsStay(true) ? 2 : 0));
+  };
   c->handlers_.Of(c->gameObject());
-  if (c->handlers_.wantsExit(trigger)) return true;
+  uint8_t wants = bits(c->handlers_);
   Rigidbody2D* rb = c->rigidbody_;
-  if (!rb || rb->gameObject() == c->gameObject()) return false;
-  rb->handlers_.Of(rb->gameObject());
-  return rb->handlers_.wantsExit(trigger);
-}
-
-bool Physics2D::ReadWantsStay(Collider2D* c, bool trigger) {
-  c->handlers_.Of(c->gameObject());
-  if (c->handlers_.wantsStay(trigger)) return true;
-  Rigidbody2D* rb = c->rigidbody_;
-  if (!rb || rb->gameObject() == c->gameObject()) return false;
-  rb->handlers_.Of(rb->gameObject());
-  return rb->handlers_.wantsStay(trigger);
+  if (wants != 3 && rb && rb->gameObject() != c->gameObject()) {
+    rb->handlers_.Of(rb->gameObject());
+    wants |= bits(rb->handlers_);
+  }
+  return wants;
 }
 
 bool Physics2D::WantsCollisionEnter(const std::vector<ContactHandlerCache::Entry>& own,

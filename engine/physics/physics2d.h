@@ -204,9 +204,8 @@ class Physics2D {
   bool IsLive(const Live& live) const;
   // Whether the collider's handlers (or its body's) want Stay of that kind; read once a step.
   bool WantsStay(Collider2D* c, bool trigger);
-  static bool ReadWantsStay(Collider2D* c, bool trigger);
-  bool WantsExit(Collider2D* c, bool trigger);  // ReadWantsExit, read once a step
-  static bool ReadWantsExit(Collider2D* c, bool trigger);
+  bool WantsExit(Collider2D* c, bool trigger);  // the same for Exit
+  static uint8_t ReadWants(Collider2D* c, bool exit);
   // Whether a handler among these (the collider's, then its body's) wants the Enter of a solid contact now.
   static bool WantsCollisionEnter(const std::vector<ContactHandlerCache::Entry>& own,
                                   const std::vector<ContactHandlerCache::Entry>* body);
