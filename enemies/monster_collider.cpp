@@ -13,11 +13,15 @@ void MonsterCollider::SetColliderEnabled(bool on) {
   if (Collider2d && Collider2d->enabled() != on) Collider2d->setEnabled(on);
 }
 
+// Most monsters' skills listen to neither event; a crowd makes thousands of new touches a second.
+bool MonsterCollider::WantsCollisionEnter2D() const {
+  const Monster* self = Owner();
+  return self && (self->Model.OnColliderMonster.Count() > 0 || self->Model.OnColliderAnyWhere.Count() > 0);
+}
+
 void MonsterCollider::OnCollisionEnter2D(const engine::Collision2D& collision) {
+  if (!WantsCollisionEnter2D()) return;
   Monster* self = Owner();
-  if (!self) return;
-  // Most monsters' skills listen to neither event; a crowd makes thousands of new touches a second.
-  if (self->Model.OnColliderMonster.Count() == 0 && self->Model.OnColliderAnyWhere.Count() == 0) return;
   if (collision.gameObject && self->Model.OnColliderMonster.Count() > 0) {
     if (auto* other = collision.gameObject->GetComponent<battle::Monster>()) self->Model.OnColliderMonster.Invoke(other);
   }

@@ -18,6 +18,7 @@ class MonsterCollider : public MonsterBehaviour, public engine::ICollisionHandle
 
   void SetColliderEnabled(bool on);
   void OnCollisionEnter2D(const engine::Collision2D& collision) override;
+  bool WantsCollisionEnter2D() const override;
   bool WantsCollisionStay2D() const override { return false; }
   bool WantsCollisionExit2D() const override { return false; }
 

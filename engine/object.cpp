@@ -243,6 +243,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   Component* c = component.get();
   c->gameObject_ = this;
   components_.push_back(std::move(component));
+  ++componentsVersion_;
   Engine::Require().RegisterComponent(c);
   if (activeInHierarchy()) {
     c->CallAwakeIfNeeded();
@@ -308,7 +309,8 @@ void GameObject::DestroyImmediate(GameObject* object) {
 }
 
 void GameObject::RemoveDestroyedComponents() {
-  std::erase_if(components_, [](const std::unique_ptr<Component>& c) { return c->destroyCalled_; });
+  if (std::erase_if(components_, [](const std::unique_ptr<Component>& c) { return c->destroyCalled_; }) > 0)
+    ++componentsVersion_;
 }
 
 // ---- Component ----

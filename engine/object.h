@@ -264,6 +264,8 @@ class GameObject final : public Object {
     return nullptr;
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // Changes whenever a component is added to or removed from the list (for caches of the list).
+  uint32_t componentsVersion() const { return componentsVersion_; }
 
   // Visits this object and its descendants depth-first; the visitor returns false to stop.
   // Returns false when stopped.
@@ -292,6 +294,7 @@ class GameObject final : public Object {
   int layer_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;  // activeSelf of this object and every ancestor, kept up to date
+  uint32_t componentsVersion_ = 0;
   Transform transform_;
   Scene* scene_ = nullptr;  // the root scene that owns this object's root
   std::vector<std::unique_ptr<Component>> components_;

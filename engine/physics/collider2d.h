@@ -104,6 +104,8 @@ class Collider2D : public Component {
   std::vector<uint32_t> crowdRecords_;  // the world's records of its crowd contacts now
   uint64_t stayStep_ = 0;     // the step stayWanted_ was read for
   uint8_t stayWanted_ = 0;    // bit 0: collision Stay, bit 1: trigger Stay (here or on its body's object)
+  uint64_t exitStep_ = 0;     // the same for Exit, read when the crowd's touches end in a step
+  uint8_t exitWanted_ = 0;
 };
 
 class CircleCollider2D final : public Collider2D {

@@ -56,6 +56,9 @@ class ICollisionHandler2D {
   // False for handlers that leave OnCollisionExit2D empty: the crowd's touches that end then queue
   // nothing for them. Read like WantsCollisionStay2D.
   virtual bool WantsCollisionExit2D() const { return true; }
+  // False while OnCollisionEnter2D would do nothing: asked before each Enter (the answer may change
+  // from one to the next), and when no handler of a side wants it its Collision2D is not even made.
+  virtual bool WantsCollisionEnter2D() const { return true; }
 };
 
 // Implemented by components that want contacts in which a trigger takes part; `other` is the other

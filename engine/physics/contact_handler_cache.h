@@ -1,9 +1,8 @@
 #pragma once
 // The components of one object that receive contact callbacks, kept between steps.
 //
-// Refreshed when the object's component list changes: components are only ever appended, and removed
-// at the end of a frame, so the count together with the id of the last component tells whether the
-// list is still the one the cache was made from (ids are never reused).
+// Refreshed when the object's component list changes (the object's version of its list moves on
+// with every component added or removed).
 #include <cstddef>
 #include <vector>
 
@@ -20,9 +19,8 @@ struct ContactHandlerCache {
   };
 
   const std::vector<Entry>& Of(const GameObject* object) {
-    const auto& comps = object->components();
-    const InstanceId last = comps.empty() ? 0 : comps.back()->GetInstanceID();
-    if (comps.size() != count_ || last != last_) {
+    if (object != object_ || object->componentsVersion() != version_) {
+      const auto& comps = object->components();
       entries_.clear();
       wantsCollisionStay_ = wantsTriggerStay_ = wantsCollisionExit_ = wantsTriggerExit_ = false;
       for (const auto& c : comps) {
@@ -34,8 +32,8 @@ struct ContactHandlerCache {
         wantsCollisionExit_ = wantsCollisionExit_ || (e.collision && e.collision->WantsCollisionExit2D());
         wantsTriggerExit_ = wantsTriggerExit_ || (e.trigger && e.trigger->WantsTriggerExit2D());
       }
-      count_ = comps.size();
-      last_ = last;
+      object_ = object;
+      version_ = object->componentsVersion();
     }
     return entries_;
   }
@@ -46,8 +44,8 @@ struct ContactHandlerCache {
 
  private:
   std::vector<Entry> entries_;
-  size_t count_ = static_cast<size_t>(-1);
-  InstanceId last_ = 0;
+  const GameObject* object_ = nullptr;
+  uint32_t version_ = 0;
   bool wantsCollisionStay_ = false;
   bool wantsTriggerStay_ = false;
   bool wantsCollisionExit_ = false;

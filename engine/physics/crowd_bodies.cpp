@@ -34,6 +34,7 @@ uint32_t CrowdBodies::Add(Rigidbody2D* rb, Vec2 p, Vec2 v) {
     alive.push_back(0);
     body.push_back(nullptr);
     collider.push_back(nullptr);
+    colliderId.push_back(0);
   }
   position[i] = p;
   velocity[i] = v;
@@ -47,6 +48,7 @@ uint32_t CrowdBodies::Add(Rigidbody2D* rb, Vec2 p, Vec2 v) {
   alive[i] = 1;
   body[i] = rb;
   collider[i] = nullptr;
+  colliderId[i] = 0;
   ++count_;
   gridDirty_ = true;
   return i;
@@ -57,6 +59,7 @@ void CrowdBodies::Remove(uint32_t i) {
   alive[i] = 0;
   body[i] = nullptr;
   collider[i] = nullptr;
+  colliderId[i] = 0;
   radius[i] = 0;
   free_.push_back(i);
   --count_;
@@ -158,26 +161,71 @@ void CrowdBodies::BuildGrid() {
     if (cellOf_[i] != UINT32_MAX) items_[cursor_[cellOf_[i]]++] = static_cast<uint32_t>(i);
 }
 
+void CrowdBodies::Pack() {
+  const size_t m = items_.size();
+  packedPosition_.resize(m);
+  packedOffset_.resize(m);
+  packedRadius_.resize(m);
+  packedInvMass_.resize(m);
+  packedLayer_.resize(m);
+  packedDynamic_.resize(m);
+  offsetsZero_ = true;
+  for (size_t k = 0; k < m; ++k) {
+    const uint32_t i = items_[k];
+    packedPosition_[k] = position[i];
+    packedOffset_[k] = offset[i];
+    offsetsZero_ = offsetsZero_ && offset[i].x == 0 && offset[i].y == 0;
+    packedRadius_[k] = radius[i];
+    packedInvMass_[k] = invMass[i];
+    packedLayer_[k] = static_cast<uint8_t>(layer[i] & 31u);
+    packedDynamic_[k] = motion[i] == Motion::Dynamic;
+  }
+}
+
 void CrowdBodies::Relax(int passes, const LayerMask* matrix) {
+  Pack();
+  // Circles centred on their bodies (the usual case) skip adding the offsets in the sweep.
+  if (offsetsZero_) RelaxPacked<false>(passes, matrix);
+  else RelaxPacked<true>(passes, matrix);
+  for (size_t k = 0; k < items_.size(); ++k) position[items_[k]] = packedPosition_[k];
+  gridDirty_ = true;
+}
+
+template <bool kOffsets>
+void CrowdBodies::RelaxPacked(int passes, const LayerMask* matrix) {
+  Vec2* pos = packedPosition_.data();
+  const Vec2* off = packedOffset_.data();
+  const float* rad = packedRadius_.data();
+  const float* w = packedInvMass_.data();
+  const uint8_t* lay = packedLayer_.data();
+  const uint32_t* slot = items_.data();
   for (int pass = 0; pass < passes; ++pass) {
-    ForEachNearPair([&](uint32_t i, uint32_t j) {
-      const float wi = invMass[i], wj = invMass[j];
-      if (wi + wj <= 0) return;
-      if (((matrix[layer[i] & 31u] >> (layer[j] & 31u)) & 1u) == 0) return;
-      const Vec2 d = center(j) - center(i);
-      const float r = radius[i] + radius[j];
-      const float d2 = d.SqrLength();
-      if (d2 >= r * r) return;
-      float dist = std::sqrt(d2);
-      Vec2 n = dist > 1e-6f ? d / dist : Vec2{i < j ? 1.0f : -1.0f, 0};
-      const float push = r - dist - kSlop;
-      if (push <= 0) return;
-      const float inv = push / (wi + wj);
-      position[i] -= n * (inv * wi);
-      position[j] += n * (inv * wj);
+    ForEachNearPacked([&](uint32_t p, uint32_t q0, uint32_t q1) __attribute__((always_inline)) {
+      // p's data stays in registers over the run (only this loop moves p meanwhile).
+      Vec2 pp = pos[p];
+      const Vec2 op = kOffsets ? off[p] : Vec2{};
+      const float rp = rad[p], wi = w[p];
+      const uint32_t lp = lay[p];
+      for (uint32_t q = q0; q < q1; ++q) {
+        // Most neighbours do not overlap: the distance first, then whether the pair may be pushed.
+        const Vec2 d = kOffsets ? (pos[q] + off[q]) - (pp + op) : pos[q] - pp;
+        const float r = rp + rad[q];
+        const float d2 = d.SqrLength();
+        if (d2 >= r * r) continue;
+        const float wj = w[q];
+        if (wi + wj <= 0) continue;
+        if (((matrix[lp] >> lay[q]) & 1u) == 0) continue;
+        float dist = std::sqrt(d2);
+        Vec2 n = dist > 1e-6f ? d / dist : Vec2{slot[p] < slot[q] ? 1.0f : -1.0f, 0};
+        const float push = r - dist - kSlop;
+        if (push <= 0) continue;
+        const float inv = push / (wi + wj);
+        pp -= n * (inv * wi);
+        pos[q] += n * (inv * wj);
+      }
+      pos[p] = pp;
     });
   }
-  gridDirty_ = true;
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 //
 // This class knows circles only; the physics world adds walls, other bodies and contact callbacks.
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 #include "engine/math.h"
@@ -36,6 +37,7 @@ class CrowdBodies {
   std::vector<uint8_t> alive;
   std::vector<Rigidbody2D*> body;
   std::vector<Collider2D*> collider;  // the circle, or null
+  std::vector<uint64_t> colliderId;   // its instance id (0 without one), read without touching it
 
   uint32_t Add(Rigidbody2D* rb, Vec2 position, Vec2 velocity);
   void Remove(uint32_t slot);
@@ -66,6 +68,12 @@ class CrowdBodies {
   // Every pair of members in the same or adjacent cells once (i and j in grid order).
   template <class Visit>
   void ForEachNearPair(Visit&& visit) const;
+  // The pairs of ForEachNearPair, in the same order, whose layers collide by `matrix`, that have a
+  // dynamic member and whose circles lie within `margin` of each other: visit(i, j, d2, r) with the
+  // squared distance of the centres and the sum of the radii. Reads the members in grid order from
+  // packed copies, so a crowd of thousands costs a sweep over a few contiguous arrays.
+  template <class Visit>
+  void ForEachClosePair(float margin, const LayerMask* matrix, Visit&& visit);
 
   float maxRadius() const { return maxRadius_; }
   // Added to the grid's cell, so pairs a little apart still lie in adjacent cells.
@@ -74,6 +82,14 @@ class CrowdBodies {
  private:
   int CellX(float x) const;
   int CellY(float y) const;
+  // Copies the members' data into the packed arrays below, in grid order (items_).
+  void Pack();
+  template <bool kOffsets>
+  void RelaxPacked(int passes, const LayerMask* matrix);
+  // The pairs of ForEachNearPair on packed indices, in its order, as runs: rows(p, q0, q1) stands
+  // for the pairs (p, q0) .. (p, q1 - 1).
+  template <class Rows>
+  void ForEachNearPacked(Rows&& rows) const;
 
   int count_ = 0;
   std::vector<uint32_t> free_;
@@ -88,6 +104,14 @@ class CrowdBodies {
   std::vector<uint32_t> items_;
   std::vector<uint32_t> cellOf_;
   std::vector<uint32_t> cursor_;
+  // The members in grid order (index k holds the member items_[k]), filled by Pack.
+  std::vector<Vec2> packedPosition_;
+  std::vector<Vec2> packedOffset_;
+  std::vector<float> packedRadius_;
+  std::vector<float> packedInvMass_;
+  std::vector<uint8_t> packedLayer_;    // masked to 0..31
+  std::vector<uint8_t> packedDynamic_;
+  bool offsetsZero_ = true;  // every packed offset is zero
 };
 
 template <class Visit>
@@ -124,6 +148,56 @@ void CrowdBodies::ForEachNearPair(Visit&& visit) const {
           for (uint32_t q = ob; q < oe; ++q) visit(items_[p], items_[q]);
       }
     }
+}
+
+template <class Rows>
+void CrowdBodies::ForEachNearPacked(Rows&& rows) const {
+  static constexpr int kDx[4] = {1, -1, 0, 1};
+  static constexpr int kDy[4] = {0, 1, 1, 1};
+  const uint32_t* start = cellStart_.data();
+  for (int y = 0; y < ny_; ++y)
+    for (int x = 0; x < nx_; ++x) {
+      const uint32_t c = static_cast<uint32_t>(y * nx_ + x);
+      const uint32_t b = start[c], e = start[c + 1];
+      if (b == e) continue;
+      for (uint32_t p = b; p + 1 < e; ++p) rows(p, p + 1, e);
+      for (int n = 0; n < 4; ++n) {
+        const int ox = x + kDx[n], oy = y + kDy[n];
+        if (ox < 0 || ox >= nx_ || oy >= ny_) continue;
+        const uint32_t o = static_cast<uint32_t>(oy * nx_ + ox);
+        const uint32_t ob = start[o], oe = start[o + 1];
+        if (ob == oe) continue;
+        for (uint32_t p = b; p < e; ++p) rows(p, ob, oe);
+      }
+    }
+}
+
+template <class Visit>
+void CrowdBodies::ForEachClosePair(float margin, const LayerMask* matrix, Visit&& visit) {
+  Pack();
+  const Vec2* pos = packedPosition_.data();
+  const Vec2* off = packedOffset_.data();
+  const float* rad = packedRadius_.data();
+  const uint8_t* lay = packedLayer_.data();
+  const uint8_t* dyn = packedDynamic_.data();
+  const uint32_t* slot = items_.data();
+  auto sweep = [&](auto withOffsets) {
+    ForEachNearPacked([&](uint32_t p, uint32_t q0, uint32_t q1) __attribute__((always_inline)) {
+      const Vec2 cp = withOffsets ? pos[p] + off[p] : pos[p];
+      const float rp = rad[p];
+      for (uint32_t q = q0; q < q1; ++q) {
+        const float r = rp + rad[q];
+        const float d2 = ((withOffsets ? pos[q] + off[q] : pos[q]) - cp).SqrLength();
+        const float rm = r + margin;
+        if (d2 > rm * rm) continue;
+        if (((matrix[lay[p]] >> lay[q]) & 1u) == 0) continue;
+        if (!dyn[p] && !dyn[q]) continue;
+        visit(slot[p], slot[q], d2, r);
+      }
+    });
+  };
+  if (offsetsZero_) sweep(std::false_type{});
+  else sweep(std::true_type{});
 }
 
 }  // namespace engine

@@ -164,6 +164,7 @@ struct Physics2D::CrowdPair {
   InstanceId otherId = 0;
   Collider2D* other = nullptr;
   int obstacle = -1;  // index in obstacles_, or -1 for another crowd body
+  uint32_t otherSlot = 0;  // another crowd body: its slot
   bool touching = true;  // false: only within kCrowdContactMargin (goes on, never begins)
 };
 
@@ -737,6 +738,7 @@ void Physics2D::AttachCrowd(Collider2D* c, Rigidbody2D* rb) {
   c->crowdMember_ = true;
   rb->colliders_.push_back(c);
   crowd_.collider[i] = c;
+  crowd_.colliderId[i] = c->GetInstanceID();
   UpdateCrowdShape(c);
 }
 
@@ -747,6 +749,7 @@ void Physics2D::DetachCrowd(Collider2D* c) {
   const size_t i = static_cast<size_t>(rb->crowdSlot_);
   if (crowd_.collider[i] == c) {
     crowd_.collider[i] = nullptr;
+    crowd_.colliderId[i] = 0;
     crowd_.radius[i] = 0;
     crowd_.MarkMoved();
   }
@@ -860,19 +863,11 @@ void Physics2D::ShoveBodies(float limit) {
 // the obstacles (triggers included). As in Box2D, a pair needs a dynamic body on one side.
 void Physics2D::FindCrowdContacts() {
   found_.clear();
-  crowd_.ForEachNearPair([&](uint32_t i, uint32_t j) {
-    if (((matrix_[crowd_.layer[i]] >> crowd_.layer[j]) & 1u) == 0) return;
-    if (!crowd_.movable(i) && !crowd_.movable(j)) return;
-    const float r = crowd_.radius[i] + crowd_.radius[j];
-    const float d2 = (crowd_.center(j) - crowd_.center(i)).SqrLength();
-    const float rm = r + kCrowdPairMargin;
-    if (d2 > rm * rm) return;
+  crowd_.ForEachClosePair(kCrowdPairMargin, matrix_, [&](uint32_t i, uint32_t j, float d2, float r) {
     const bool touching = d2 <= r * r;
-    Collider2D* ci = crowd_.collider[i];
-    Collider2D* cj = crowd_.collider[j];
-    const InstanceId idi = ci->GetInstanceID(), idj = cj->GetInstanceID();
-    if (idi < idj) found_.push_back({i, idj, cj, -1, touching});
-    else found_.push_back({j, idi, ci, -1, touching});
+    const InstanceId idi = crowd_.colliderId[i], idj = crowd_.colliderId[j];
+    if (idi < idj) found_.push_back({i, idj, crowd_.collider[j], -1, j, touching});
+    else found_.push_back({j, idi, crowd_.collider[i], -1, i, touching});
   });
   for (size_t k = 0; k < obstacles_.size(); ++k) {
     const Obstacle& o = obstacles_[k];
@@ -888,7 +883,7 @@ void Physics2D::FindCrowdContacts() {
       if (!CollideWithCircle(o.fixture, circle, At(crowd_.center(i)), &wm, &n)) return true;
       float sep = wm.separations[0];
       for (int q = 1; q < n; ++q) sep = std::min(sep, wm.separations[q]);
-      found_.push_back({i, oid, o.collider, static_cast<int>(k), sep + kCrowdContactMargin <= 0});
+      found_.push_back({i, oid, o.collider, static_cast<int>(k), 0, sep + kCrowdContactMargin <= 0});
       return true;
     });
   }
@@ -911,6 +906,10 @@ void Physics2D::MergeCrowdContacts() {
   }
   curStart_.assign(slots, 0);
   curEntries_.clear();
+  // Last step's records are all still there unless a collider left meanwhile (records end only
+  // here or there), and then each is checked against its record.
+  const bool checkLive = crowdEndsOutsideMerge_ != 0;
+  crowdEndsOutsideMerge_ = 0;
   for (size_t i = 0; i < slots; ++i) {
     CrowdPair* b = foundSorted_.data() + foundStart_[i];
     CrowdPair* e = foundSorted_.data() + foundStart_[i + 1];
@@ -923,7 +922,7 @@ void Physics2D::MergeCrowdContacts() {
     curStart_[i] = static_cast<uint32_t>(curEntries_.size());
     Collider2D* self = crowd_.collider[i];
     auto live = [&](const CrowdEntry& en) {
-      return en.slot < touching_.size() && touching_[en.slot].serial == en.serial;
+      return !checkLive || (en.slot < touching_.size() && touching_[en.slot].serial == en.serial);
     };
     while (b < e || pb < pe) {
       if (pb < pe && (b == e || pb->otherId < b->otherId)) {  // no longer touching
@@ -946,8 +945,10 @@ void Physics2D::MergeCrowdContacts() {
       const bool obstacle = b->obstacle >= 0;
       Collider2D* a = obstacle ? b->other : self;
       Collider2D* other = obstacle ? self : b->other;
-      const bool trigger = a->isTrigger_ || other->isTrigger_;
-      const uint32_t slot = NewCrowdRecord(a, other, trigger);
+      // Crowd circles are never triggers.
+      const bool trigger = obstacle && (a->isTrigger_ || other->isTrigger_);
+      const uint32_t pair[2] = {static_cast<uint32_t>(i), b->otherSlot};
+      const uint32_t slot = NewCrowdRecord(a, other, trigger, obstacle ? nullptr : pair);
       curEntries_.push_back({b->otherId, slot, touching_[slot].serial});
       ++b;
     }
@@ -968,7 +969,7 @@ uint32_t Physics2D::TakeTouchingSlot() {
   return slot;
 }
 
-uint32_t Physics2D::NewCrowdRecord(Collider2D* a, Collider2D* b, bool trigger) {
+uint32_t Physics2D::NewCrowdRecord(Collider2D* a, Collider2D* b, bool trigger, const uint32_t* slots) {
   const uint32_t slot = TakeTouchingSlot();
   Touching& t = touching_[slot];
   t = Touching{nullptr, a, b, nextSerial_++, trigger};
@@ -985,32 +986,37 @@ uint32_t Physics2D::NewCrowdRecord(Collider2D* a, Collider2D* b, bool trigger) {
   ev.b = b->GetInstanceID();
   ev.slot = slot;
   ev.serial = t.serial;
-  if (!trigger) CrowdContactData(t, ev.data);
+  if (slots) CirclesContactData(slots[0], slots[1], ev.data);
+  else if (!trigger) CrowdContactData(t, ev.data);
   events_.push_back(ev);
   return slot;
 }
 
 void Physics2D::EndCrowdRecord(uint32_t slot, bool apart) {
   Touching& t = touching_[slot];
-  ContactEvent ev;
-  ev.begin = false;
-  ev.trigger = t.trigger;
-  ev.a = t.a->GetInstanceID();
-  ev.b = t.b->GetInstanceID();
   // Two bodies that moved apart: a side whose handlers leave Exit empty is not queued (most of a
   // crowd's touches end this way, and each queued Exit costs two lookups by id).
-  ev.enteredA = t.enteredA && (!apart || ReadWantsExit(t.a, t.trigger));
-  ev.enteredB = t.enteredB && (!apart || ReadWantsExit(t.b, t.trigger));
+  const bool toA = t.enteredA && (!apart || WantsExit(t.a, t.trigger));
+  const bool toB = t.enteredB && (!apart || WantsExit(t.b, t.trigger));
+  if (toA || toB) {
+    ContactEvent& ev = events_.emplace_back();
+    ev.begin = false;
+    ev.trigger = t.trigger;
+    ev.a = t.a->GetInstanceID();
+    ev.b = t.b->GetInstanceID();
+    ev.enteredA = toA;
+    ev.enteredB = toB;
+  }
   ForgetCrowdRecord(t.a, t.atA);
   ForgetCrowdRecord(t.b, t.atB);
   --crowdTouching_;
   t = Touching{};
   t.serial = 0;
   freeTouching_.push_back(slot);
-  if (ev.enteredA || ev.enteredB) events_.push_back(ev);
 }
 
 void Physics2D::EndCrowdContactsOf(Collider2D* c) {
+  crowdEndsOutsideMerge_ += c->crowdRecords_.size();
   while (!c->crowdRecords_.empty()) EndCrowdRecord(c->crowdRecords_.back());
 }
 
@@ -1040,14 +1046,7 @@ bool Physics2D::CrowdContactData(const Touching& t, ContactData& data) const {
   if (t.a->crowdMember_) {
     const Rigidbody2D* ra = t.a->rigidbody_;
     if (!ra || ra->crowdSlot_ < 0) return false;
-    const uint32_t ja = static_cast<uint32_t>(ra->crowdSlot_);
-    const b2CircleShape ca = CrowdCircle(crowd_.radius[ja]);
-    const b2Transform xa = At(crowd_.center(ja));
-    b2Manifold m;
-    b2CollideCircles(&m, &ca, xa, &cb, xb);
-    if (m.pointCount == 0) return false;
-    wm.Initialize(&m, xa, ca.m_radius, xb, cb.m_radius);
-    n = 1;
+    return CirclesContactData(static_cast<uint32_t>(ra->crowdSlot_), jb, data);
   } else if (!t.a->fixture_ || !CollideWithCircle(t.a->fixture_, cb, xb, &wm, &n)) {
     return false;
   }
@@ -1057,6 +1056,32 @@ bool Physics2D::CrowdContactData(const Touching& t, ContactData& data) const {
     data.points[i] = FromB2(wm.points[i]);
     data.separations[i] = wm.separations[i];
   }
+  return true;
+}
+
+// Two crowd circles: Box2D's circle manifold worked out directly (the same figures).
+bool Physics2D::CirclesContactData(uint32_t ja, uint32_t jb, ContactData& data) const {
+  data = ContactData{};
+  const Vec2 pa = crowd_.center(ja), pb = crowd_.center(jb);
+  const float ra = crowd_.radius[ja], rb = crowd_.radius[jb];
+  const Vec2 d = pb - pa;
+  const float r = ra + rb;
+  if (Vec2::Dot(d, d) > r * r) return false;
+  Vec2 normal{1, 0};
+  if (Vec2::Dot(d, d) > b2_epsilon * b2_epsilon) {
+    const float length = std::sqrt(d.x * d.x + d.y * d.y);
+    if (length >= b2_epsilon) {
+      const float inv = 1.0f / length;
+      normal = {d.x * inv, d.y * inv};
+    } else {
+      normal = d;
+    }
+  }
+  const Vec2 ca = pa + normal * ra, cb = pb - normal * rb;
+  data.count = 1;
+  data.normal = normal;
+  data.points[0] = (ca + cb) * 0.5f;
+  data.separations[0] = Vec2::Dot(cb - ca, normal);
   return true;
 }
 
@@ -1159,27 +1184,46 @@ void Physics2D::DispatchStay() {
 bool Physics2D::WantsStay(Collider2D* c, bool trigger) {
   if (c->stayStep_ != stepSerial_) {
     c->stayStep_ = stepSerial_;
-    c->stayWanted_ = static_cast<uint8_t>((ReadWantsStay(c, false) ? 1 : 0) | (ReadWantsStay(c, true) ? 2 : 0));
+    c->stayWanted_ = ReadWants(c, false);
   }
   return (c->stayWanted_ & (trigger ? 2 : 1)) != 0;
 }
 
-bool Physics2D::ReadWantsExit(Collider2D* c, bool trigger) {
-  c->handlers_.Of(c->gameObject());
-  if (c->handlers_.wantsExit(trigger)) return true;
-  Rigidbody2D* rb = c->rigidbody_;
-  if (!rb || rb->gameObject() == c->gameObject()) return false;
-  rb->handlers_.Of(rb->gameObject());
-  return rb->handlers_.wantsExit(trigger);
+// Read once a step: the touches that end apart are all found in the crowd's step, before any
+// callback of that step runs.
+bool Physics2D::WantsExit(Collider2D* c, bool trigger) {
+  if (c->exitStep_ != stepSerial_) {
+    c->exitStep_ = stepSerial_;
+    c->exitWanted_ = ReadWants(c, true);
+  }
+  return (c->exitWanted_ & (trigger ? 2 : 1)) != 0;
 }
 
-bool Physics2D::ReadWantsStay(Collider2D* c, bool trigger) {
+// Whether the collider's handlers (or its body's) want Stay (or, with `exit`, Exit) callbacks:
+// bit 0 for collisions, bit 1 for triggers.
+uint8_t Physics2D::ReadWants(Collider2D* c, bool exit) {
+  auto bits = [exit](const ContactHandlerCache& h) {
+    return static_cast<uint8_t>(exit ? (h.wantsExit(false) ? 1 : 0) | (h.wantsExit(true) ? 2 : 0)
+                                     : (h.wantsStay(false) ? 1 : 0) | (h.wantsStay(true) ? 2 : 0));
+  };
   c->handlers_.Of(c->gameObject());
-  if (c->handlers_.wantsStay(trigger)) return true;
+  uint8_t wants = bits(c->handlers_);
   Rigidbody2D* rb = c->rigidbody_;
-  if (!rb || rb->gameObject() == c->gameObject()) return false;
-  rb->handlers_.Of(rb->gameObject());
-  return rb->handlers_.wantsStay(trigger);
+  if (wants != 3 && rb && rb->gameObject() != c->gameObject()) {
+    rb->handlers_.Of(rb->gameObject());
+    wants |= bits(rb->handlers_);
+  }
+  return wants;
+}
+
+bool Physics2D::WantsCollisionEnter(const std::vector<ContactHandlerCache::Entry>& own,
+                                    const std::vector<ContactHandlerCache::Entry>* body) {
+  for (const ContactHandlerCache::Entry& e : own)
+    if (e.collision && e.collision->WantsCollisionEnter2D()) return true;
+  if (body)
+    for (const ContactHandlerCache::Entry& e : *body)
+      if (e.collision && e.collision->WantsCollisionEnter2D()) return true;
+  return false;
 }
 
 bool Physics2D::IsLive(const Live& live) const {
@@ -1204,6 +1248,8 @@ void Physics2D::Deliver(Phase phase, bool trigger, Collider2D* self, Collider2D*
   // so every later read (and the body's, after the collider's handlers ran) reads the list anew.
   const std::vector<ContactHandlerCache::Entry>& own = self->handlers_.Of(targets[0]);
   if (own.empty() && (!targets[1] || rb->handlers_.Of(targets[1]).empty())) return;
+  if (phase == Phase::Enter && !trigger && !WantsCollisionEnter(own, targets[1] ? &rb->handlers_.Of(targets[1]) : nullptr))
+    return;
 
   Collision2D collision;
   if (!trigger) {

@@ -29,6 +29,7 @@
 #include "engine/math.h"
 #include "engine/object.h"
 #include "engine/physics/collision2d.h"
+#include "engine/physics/contact_handler_cache.h"
 #include "engine/physics/crowd_bodies.h"
 
 class b2Body;
@@ -188,11 +189,13 @@ class Physics2D {
   void MergeCrowdContacts();
   // A free slot of the touching records (reused first), its contents left for the caller to set.
   uint32_t TakeTouchingSlot();
-  uint32_t NewCrowdRecord(Collider2D* a, Collider2D* b, bool trigger);
+  // `slots`: the crowd slots of a and b when both are crowd bodies, else null.
+  uint32_t NewCrowdRecord(Collider2D* a, Collider2D* b, bool trigger, const uint32_t* slots);
   void EndCrowdRecord(uint32_t slot, bool apart = false);  // apart: the bodies moved apart in the step
   void EndCrowdContactsOf(Collider2D* c);
   void ForgetCrowdRecord(Collider2D* c, uint32_t at);
   bool CrowdContactData(const Touching& t, ContactData& data) const;
+  bool CirclesContactData(uint32_t ja, uint32_t jb, ContactData& data) const;
 
   void OnBegin(b2Contact* contact);
   void OnEnd(b2Contact* contact);
@@ -201,8 +204,11 @@ class Physics2D {
   bool IsLive(const Live& live) const;
   // Whether the collider's handlers (or its body's) want Stay of that kind; read once a step.
   bool WantsStay(Collider2D* c, bool trigger);
-  static bool ReadWantsStay(Collider2D* c, bool trigger);
-  static bool ReadWantsExit(Collider2D* c, bool trigger);
+  bool WantsExit(Collider2D* c, bool trigger);  // the same for Exit
+  static uint8_t ReadWants(Collider2D* c, bool exit);
+  // Whether a handler among these (the collider's, then its body's) wants the Enter of a solid contact now.
+  static bool WantsCollisionEnter(const std::vector<ContactHandlerCache::Entry>& own,
+                                  const std::vector<ContactHandlerCache::Entry>* body);
   void Deliver(Phase phase, bool trigger, Collider2D* self, Collider2D* other, const ContactData* data, bool selfIsA,
                const Live& live);
 
@@ -229,6 +235,7 @@ class Physics2D {
 
   CrowdBodies crowd_;
   int crowdTouching_ = 0;
+  size_t crowdEndsOutsideMerge_ = 0;  // crowd records ended since the last merge, other than by it
   std::vector<Obstacle> obstacles_;
   std::vector<CrowdPair> found_;       // this step's crowd contacts, then grouped by owner slot
   std::vector<CrowdPair> foundSorted_;

@@ -33,6 +33,8 @@ class ContactLog : public Component, public ICollisionHandler2D, public ITrigger
   void OnCollisionExit2D(const Collision2D& c) override { Note("CollisionExit", c.collider); }
   void OnCollisionStay2D(const Collision2D& c) override { ++stays, lastStay = c; }
   bool WantsTriggerStay2D() const override { return false; }
+  bool WantsCollisionEnter2D() const override { return wantsEnter; }
+  bool wantsEnter = true;
   int stays = 0;
   Collision2D lastStay;
 
@@ -159,6 +161,29 @@ TEST_F(CrowdTest, ContactsWithOtherCollidersArriveThroughTheSameCallbacks) {
   EXPECT_GT(m->transform()->position().x, 6.0f);
   EXPECT_EQ(log, (std::vector<std::string>{"wall:CollisionExit:m", "m:CollisionExit:wall", "m:CollisionExit:n",
                                            "n:CollisionExit:m"}));
+}
+
+TEST_F(CrowdTest, AnEnterTheHandlerDeclinesIsNotCalledButItsExitStillArrives) {
+  Rigidbody2D* m = Member("m", {0, 0}, 0.5f);
+  Rigidbody2D* n = Member("n", {0.9f, 0}, 0.5f);
+  Log(m->gameObject());
+  ContactLog* nLog = Log(n->gameObject());
+  nLog->wantsEnter = false;
+  Frames(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"m:CollisionEnter:n"}));
+  EXPECT_TRUE(nLog->enters.empty());
+
+  log.clear();
+  n->transform()->setPosition({5, 0});
+  Frames(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"m:CollisionExit:n", "n:CollisionExit:m"}));
+
+  // Asked anew for every Enter.
+  log.clear();
+  nLog->wantsEnter = true;
+  n->transform()->setPosition({0.9f, 0});
+  Frames(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"m:CollisionEnter:n", "n:CollisionEnter:m"}));
 }
 
 TEST_F(CrowdTest, DisablingOrDeactivatingAMemberEndsItsContactsAndHidesItFromQueries) {
