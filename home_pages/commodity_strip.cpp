@@ -22,6 +22,7 @@
 #include "home_ui/goods_strip.h"
 #include "home_ui/home_ui_nodes.h"
 #include "home_ui/resource_provider.h"
+#include "home_pages/row_badge.h"
 
 namespace home_pages {
 
@@ -31,19 +32,6 @@ using home::PayType;
 using home::StoreType;
 
 namespace {
-
-// The badge of a row: a RedPointNode on the node, showing its child "_redTip" (made here when the
-// template carries only the nodes).
-home::RedPointNode* Badge(engine::GameObject* root, const char* name) {
-  engine::GameObject* node = home_ui::FindNode(root, name);
-  if (!node) return nullptr;
-  home::RedPointNode* badge = node->GetComponent<home::RedPointNode>();
-  if (!badge) {
-    badge = node->AddComponent<home::RedPointNode>();
-    badge->SetRedTip(home_ui::FindNode(node, "_redTip"));
-  }
-  return badge;
-}
 
 // The main-line task counted by every daily-store purchase.
 constexpr int kDailyStoreMainlineTask = 17;
@@ -87,7 +75,7 @@ void CommodityStrip::Resolve() {
   _shopButton = button("_shopButton");
   _alreadyBuy = FindNode(self, "_alreadyBuy");
   _doubleTip = FindNode(self, "_doubleTip");
-  _redPointNode = Badge(self, "_redPointNode");
+  _redPointNode = RowBadge(self, "_redPointNode");
 }
 
 void CommodityStrip::OnEnable() {

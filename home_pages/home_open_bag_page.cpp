@@ -27,12 +27,6 @@ using home_ui::FindNode;
 
 namespace {
 
-template <class T>
-T* FindIn(engine::GameObject* root, const char* name) {
-  engine::GameObject* node = FindNode(root, name);
-  return node ? node->GetComponent<T>() : nullptr;
-}
-
 void PlayOpenSound() {
   if (framework::AudioClipHelper* audio = framework::AudioClipHelper::Instance()) audio->PlayOpenChest();
 }
@@ -60,10 +54,10 @@ void HomeOpenBagPage::Resolve() {
   engine::GameObject* self = gameObject();
   _openBagAnimator = FindNode(self, "_openBagAnimator");
   _openBookAnimator = FindNode(self, "_openBookAnimator");
-  _goodsStrip = FindIn<home_ui::GoodsStrip>(self, "_goodsStrip");
-  _goodsName = FindIn<engine::ui::Text>(self, "_goodsName");
+  _goodsStrip = home_ui::NodeComponent<home_ui::GoodsStrip>(self, "_goodsStrip");
+  _goodsName = home_ui::NodeComponent<engine::ui::Text>(self, "_goodsName");
   _showNode = FindNode(self, "_showNode");
-  _skipAnimButton = FindIn<engine::ui::Button>(self, "_skipAnimButton");
+  _skipAnimButton = home_ui::NodeComponent<engine::ui::Button>(self, "_skipAnimButton");
 }
 
 void HomeOpenBagPage::OnShow(const framework::UIParams& params) {

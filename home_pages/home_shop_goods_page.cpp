@@ -27,12 +27,6 @@ using home_ui::FindNode;
 
 namespace {
 
-template <class T>
-T* FindIn(engine::GameObject* root, const char* name) {
-  engine::GameObject* node = FindNode(root, name);
-  return node ? node->GetComponent<T>() : nullptr;
-}
-
 std::string PriceText(const CommodityStrip& row) { return "x" + home_ui::CurrencyTextHelper::HandleCurrency(row.Data.Price); }
 
 void Rebuild(engine::GameObject* node) {
@@ -56,12 +50,12 @@ void GoodsShopPage::Resolve() {
   if (_resolved) return;
   _resolved = true;
   engine::GameObject* self = gameObject();
-  _goodsName = FindIn<engine::ui::Text>(self, "_goodsName");
-  _patrolNumber = FindIn<engine::ui::Text>(self, "_patrolNumber");
-  _price = FindIn<engine::ui::Text>(self, "_price");
-  _goodsStrip = FindIn<home_ui::GoodsStrip>(self, "_goodsStrip");
-  _payIcon = FindIn<engine::ui::Image>(self, "_payIcon");
-  _shopButton = FindIn<engine::ui::Button>(self, "_shopButton");
+  _goodsName = home_ui::NodeComponent<engine::ui::Text>(self, "_goodsName");
+  _patrolNumber = home_ui::NodeComponent<engine::ui::Text>(self, "_patrolNumber");
+  _price = home_ui::NodeComponent<engine::ui::Text>(self, "_price");
+  _goodsStrip = home_ui::NodeComponent<home_ui::GoodsStrip>(self, "_goodsStrip");
+  _payIcon = home_ui::NodeComponent<engine::ui::Image>(self, "_payIcon");
+  _shopButton = home_ui::NodeComponent<engine::ui::Button>(self, "_shopButton");
   _button = FindNode(self, "_button");
 }
 
@@ -103,11 +97,11 @@ void EquipShopPage::Resolve() {
   if (_resolved) return;
   _resolved = true;
   engine::GameObject* self = gameObject();
-  _goodsName = FindIn<engine::ui::Text>(self, "_goodsName");
-  _price = FindIn<engine::ui::Text>(self, "_price");
+  _goodsName = home_ui::NodeComponent<engine::ui::Text>(self, "_goodsName");
+  _price = home_ui::NodeComponent<engine::ui::Text>(self, "_price");
   _equipStrip = FindNode(self, "_equipStrip");
-  _payIcon = FindIn<engine::ui::Image>(self, "_payIcon");
-  _shopButton = FindIn<engine::ui::Button>(self, "_shopButton");
+  _payIcon = home_ui::NodeComponent<engine::ui::Image>(self, "_payIcon");
+  _shopButton = home_ui::NodeComponent<engine::ui::Button>(self, "_shopButton");
   _transform = FindNode(self, "_transform");
 }
 
@@ -147,10 +141,10 @@ void HomeShopGoodsPage::Resolve() {
   if (_resolved) return;
   _resolved = true;
   engine::GameObject* self = gameObject();
-  _closeBtn = FindIn<engine::ui::Button>(self, "_closeBtn");
-  _maskButton = FindIn<engine::ui::Button>(self, "_maskButton");
-  _goodsNode = FindIn<GoodsShopPage>(self, "_goodsNode");
-  _equipNode = FindIn<EquipShopPage>(self, "_equipNode");
+  _closeBtn = home_ui::NodeComponent<engine::ui::Button>(self, "_closeBtn");
+  _maskButton = home_ui::NodeComponent<engine::ui::Button>(self, "_maskButton");
+  _goodsNode = home_ui::NodeComponent<GoodsShopPage>(self, "_goodsNode");
+  _equipNode = home_ui::NodeComponent<EquipShopPage>(self, "_equipNode");
 }
 
 void HomeShopGoodsPage::OnShow(const framework::UIParams& params) {

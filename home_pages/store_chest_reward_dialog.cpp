@@ -22,12 +22,6 @@ using home_ui::FindNode;
 
 namespace {
 
-template <class T>
-T* FindIn(engine::GameObject* root, const char* name) {
-  engine::GameObject* node = FindNode(root, name);
-  return node ? node->GetComponent<T>() : nullptr;
-}
-
 engine::ParticleEmitter* Emitter(const engine::Ref<engine::GameObject>& node) {
   engine::GameObject* o = node.Get();
   return o ? o->GetComponent<engine::ParticleEmitter>() : nullptr;
@@ -41,8 +35,8 @@ void ChestRewardStrip::Awake() { Resolve(); }
 void ChestRewardStrip::Resolve() {
   if (_resolved) return;
   _resolved = true;
-  _icon = FindIn<engine::ui::Image>(gameObject(), "_icon");
-  _plusNum = FindIn<engine::ui::Text>(gameObject(), "_plusNum");
+  _icon = home_ui::NodeComponent<engine::ui::Image>(gameObject(), "_icon");
+  _plusNum = home_ui::NodeComponent<engine::ui::Text>(gameObject(), "_plusNum");
   _tileBg = FindNode(gameObject(), "_tileBg");
 }
 
@@ -67,9 +61,9 @@ void StoreChestRewardDialog::Resolve() {
   if (_resolved) return;
   _resolved = true;
   engine::GameObject* self = gameObject();
-  _btnClaim = FindIn<engine::ui::Button>(self, "_btnClaim");
-  _completedHelper = FindIn<framework::AnimationCompletedHelper>(self, "_completedHelper");
-  _group = FindIn<engine::ui::CanvasGroup>(self, "_group");
+  _btnClaim = home_ui::NodeComponent<engine::ui::Button>(self, "_btnClaim");
+  _completedHelper = home_ui::NodeComponent<framework::AnimationCompletedHelper>(self, "_completedHelper");
+  _group = home_ui::NodeComponent<engine::ui::CanvasGroup>(self, "_group");
   _chestEffect = FindNode(self, "_chestEffect");
   if (engine::GameObject* looks = FindNode(self, "_listChestTypes"))
     for (engine::Transform* child : looks->transform()->children()) _listChestTypes.emplace_back(child->gameObject());

@@ -18,6 +18,7 @@
 #include "home/task_system.h"
 #include "home_ui/home_ui_nodes.h"
 #include "home_ui/resource_provider.h"
+#include "home_pages/row_badge.h"
 
 namespace home_pages {
 
@@ -27,27 +28,6 @@ using home_ui::FindNode;
 
 namespace {
 
-// The badge of a row: a RedPointNode on the node, showing its child "_redTip" (made here when the
-// template carries only the nodes).
-home::RedPointNode* Badge(engine::GameObject* root, const char* name) {
-  engine::GameObject* node = home_ui::FindNode(root, name);
-  if (!node) return nullptr;
-  home::RedPointNode* badge = node->GetComponent<home::RedPointNode>();
-  if (!badge) {
-    badge = node->AddComponent<home::RedPointNode>();
-    badge->SetRedTip(home_ui::FindNode(node, "_redTip"));
-  }
-  return badge;
-}
-
-template <class T>
-T* FindIn(engine::GameObject* root, const char* name) {
-  engine::GameObject* node = FindNode(root, name);
-  return node ? node->GetComponent<T>() : nullptr;
-}
-
-home::ShopSystem& Shop() { return App::Instance().GetSystem<home::ShopSystem>(); }
-
 }  // namespace
 
 void TreasureChestStrip::Awake() { Resolve(); }
@@ -56,14 +36,14 @@ void TreasureChestStrip::Resolve() {
   if (_resolved) return;
   _resolved = true;
   engine::GameObject* self = gameObject();
-  _lotteryButton = FindIn<engine::ui::Button>(self, "_lotteryButton");
-  _adButton = FindIn<engine::ui::Button>(self, "_adButton");
-  _icon = FindIn<engine::ui::Image>(self, "_icon");
-  _number = FindIn<engine::ui::Text>(self, "_number");
-  _price = FindIn<engine::ui::Text>(self, "_price");
-  _countDown = FindIn<engine::ui::Text>(self, "_countDown");
-  _redPointNode = Badge(self, "_redPointNode");
-  _keyRedPointNode = Badge(self, "_keyRedPointNode");
+  _lotteryButton = home_ui::NodeComponent<engine::ui::Button>(self, "_lotteryButton");
+  _adButton = home_ui::NodeComponent<engine::ui::Button>(self, "_adButton");
+  _icon = home_ui::NodeComponent<engine::ui::Image>(self, "_icon");
+  _number = home_ui::NodeComponent<engine::ui::Text>(self, "_number");
+  _price = home_ui::NodeComponent<engine::ui::Text>(self, "_price");
+  _countDown = home_ui::NodeComponent<engine::ui::Text>(self, "_countDown");
+  _redPointNode = RowBadge(self, "_redPointNode");
+  _keyRedPointNode = RowBadge(self, "_keyRedPointNode");
 }
 
 void TreasureChestStrip::OnInit(const home::TreasureChestData& data, const framework::StripParams& params) {
@@ -71,7 +51,7 @@ void TreasureChestStrip::OnInit(const home::TreasureChestData& data, const frame
   Resolve();
   const int kind = static_cast<int>(data.Type);
   if (kind < 1 || kind > 5) throw std::out_of_range("type");
-  home::ShopSystem& shop = Shop();
+  home::ShopSystem& shop = App::Instance().GetSystem<home::ShopSystem>();
   switch (data.Type) {
     case TreasureType::Normal:
     case TreasureType::Silver:

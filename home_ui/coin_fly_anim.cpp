@@ -21,12 +21,6 @@ namespace home_ui {
 
 namespace {
 
-engine::GameObject* FindPath(engine::GameObject* root, const std::string& path) {
-  if (!root || path.empty()) return nullptr;
-  if (engine::Transform* t = root->transform()->Find(path)) return t->gameObject();
-  return FindNode(root, path);
-}
-
 // A screen point in the icon layer's local space (the layer's pivot as origin).
 engine::Vec2 ToLayer(engine::ui::RectTransform* layer, engine::Vec2 screen) {
   return layer ? layer->ScreenToLocal(screen) : screen;

@@ -1,6 +1,7 @@
 #pragma once
 // Finding the nodes of a home template by name: pages and the map name their nodes after the fields
 // that point at them, so the templates need no paths.
+#include <string>
 #include <string_view>
 
 #include "engine/console.h"
@@ -33,6 +34,26 @@ inline engine::GameObject* FindOwnNode(engine::GameObject* root, std::string_vie
     if (engine::GameObject* found = FindOwnNode(o, name)) return found;
   }
   return nullptr;
+}
+
+// A component of the named node (FindNode) or of the named own node (FindOwnNode); null, quietly,
+// when the node or the component is missing.
+template <class T>
+T* NodeComponent(engine::GameObject* root, std::string_view name) {
+  engine::GameObject* node = FindNode(root, name);
+  return node ? node->GetComponent<T>() : nullptr;
+}
+template <class T>
+T* OwnNodeComponent(engine::GameObject* root, std::string_view name) {
+  engine::GameObject* node = FindOwnNode(root, name);
+  return node ? node->GetComponent<T>() : nullptr;
+}
+
+// The node at a transform path below root ("a/b"), else the first node of that name; null when none.
+inline engine::GameObject* FindPath(engine::GameObject* root, const std::string& path) {
+  if (!root || path.empty()) return nullptr;
+  if (engine::Transform* t = root->transform()->Find(path)) return t->gameObject();
+  return FindNode(root, path);
 }
 
 // A component of the named node; a missing node or component is reported with the owner's name.

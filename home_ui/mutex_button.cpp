@@ -12,13 +12,6 @@ namespace home_ui {
 
 namespace {
 
-// A child by path, else the first descendant of that name; null for an empty path.
-engine::GameObject* FindPath(engine::GameObject* root, const std::string& path) {
-  if (!root || path.empty()) return nullptr;
-  if (engine::Transform* t = root->transform()->Find(path)) return t->gameObject();
-  return FindNode(root, path);
-}
-
 }  // namespace
 
 // ---- MutexButton ----

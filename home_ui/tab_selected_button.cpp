@@ -21,12 +21,6 @@ namespace home_ui {
 
 namespace {
 
-engine::GameObject* FindPath(engine::GameObject* root, const std::string& path) {
-  if (!root || path.empty()) return nullptr;
-  if (engine::Transform* t = root->transform()->Find(path)) return t->gameObject();
-  return FindNode(root, path);
-}
-
 template <class T>
 T* FindPathComponent(engine::GameObject* root, const std::string& path) {
   engine::GameObject* o = FindPath(root, path);
