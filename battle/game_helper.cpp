@@ -33,13 +33,6 @@ bool AnyVisible(const std::vector<Monster*>& candidates, const Monster* except) 
                      [&](const Monster* m) { return m && m != except && m->IsVisible(); });
 }
 
-engine::Vec2 InsideUnitCircle() {
-  for (;;) {
-    const engine::Vec2 p{engine::Random::Range(-1.0f, 1.0f), engine::Random::Range(-1.0f, 1.0f)};
-    if (p.SqrLength() <= 1) return p;
-  }
-}
-
 }  // namespace
 
 void GameHelper::ResetDropBoxNum(int wave) {
@@ -61,7 +54,7 @@ float GameHelper::GetLuckIncreasePrec() {
 
 engine::Vec2 GameHelper::GetEngineerObjSpawnPoint(engine::Vec2 nearPoint) {
   const AttGroup* att = AttGroup::Instance();
-  if (att && att->IsEngineeringNear) return nearPoint + InsideUnitCircle() * EngineeringDisToWall;
+  if (att && att->IsEngineeringNear) return nearPoint + engine::Random::InsideUnitCircle() * EngineeringDisToWall;
   const GameMap* map = GameMap::Current();
   return map && map->Range ? map->Range->GetRandomPlace({0.5f, 0.5f}) : nearPoint;
 }

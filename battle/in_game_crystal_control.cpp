@@ -17,13 +17,6 @@
 namespace battle {
 namespace {
 
-engine::Vec2 InsideUnitCircle() {
-  for (;;) {
-    const engine::Vec2 p{engine::Random::Range(-1.0f, 1.0f), engine::Random::Range(-1.0f, 1.0f)};
-    if (p.SqrLength() <= 1) return p;
-  }
-}
-
 }  // namespace
 
 void InGameCrystalControl::OnInit() {
@@ -122,8 +115,8 @@ void InGameCrystalControl::SetStartupCrystal(int num) {
   for (int i = 0; i < num; ++i) {
     XpStone* stone = XpStone::Create();
     if (!stone) return;
-    const engine::Vec2 r = InsideUnitCircle();
-    const engine::Vec2 second = InsideUnitCircle();
+    const engine::Vec2 r = engine::Random::InsideUnitCircle();
+    const engine::Vec2 second = engine::Random::InsideUnitCircle();
     const engine::Vec2 d = second.Length() > 0.00001f ? second.Normalized() : engine::Vec2{};
     stone->transform()->setPosition(r * 1.5f + d * 2.5f);
     stone->transform()->setRotation(static_cast<float>(engine::Random::Range(0, 360)));

@@ -23,8 +23,6 @@ namespace battle {
 
 namespace {
 
-BattleBridge& Bridge() { return BattleBridge::Current(); }
-
 // Free shop refreshes from the hero's active special actions of type 112; without any the shop
 // keeps its count.
 void RefreshFreeShopRefreshes(InGame& context) {
@@ -40,11 +38,11 @@ void InGameStandbyState::begin() {
   framework::App& app = framework::App::Instance();
   app.LevelModel().PlusTodayLevelCount();
   app.LevelModel().ResetReviveUseAD();
-  Bridge().PlusLevelTime();
-  if (!framework::SceneManager::PreviousIsHome() && Bridge().NeedNextLevelShowIntersistal()) {
-    Bridge().ShowInterstitialAds("StartLevel", [](bool) { BattleBridge::Current().ResetLevelTime(); });
+  BattleBridge::Current().PlusLevelTime();
+  if (!framework::SceneManager::PreviousIsHome() && BattleBridge::Current().NeedNextLevelShowIntersistal()) {
+    BattleBridge::Current().ShowInterstitialAds("StartLevel", [](bool) { BattleBridge::Current().ResetLevelTime(); });
   }
-  Bridge().BeginStage(InGameStatic::MonsterChapterID());
+  BattleBridge::Current().BeginStage(InGameStatic::MonsterChapterID());
   _context->Strategy().GameStandbyHandle(*_context);
   _context->Allies->SetDeputyEnabled(false);
   _context->GetController<InGameStateControl>()->setEnabled(true);
@@ -126,7 +124,7 @@ void InGameWinState::begin() {
   if (InGameAudio* cues = InGameAudio::Instance()) cues->PlayGameWin();
   context.Strategy().GameWinHandle(context);
   HandleWinOrFailedStateCommon(context);
-  Bridge().CompletedStage(InGameStatic::MonsterChapterID());
+  BattleBridge::Current().CompletedStage(InGameStatic::MonsterChapterID());
   context.Allies->SetDeputyEnabled(false);
   if (context.Strategy().Mode() == framework::GameMode::Normal) context.FightFlow->ClearAllMonster();
   framework::JobUtils::Delay(1.0f, [&context] {
@@ -140,10 +138,10 @@ void InGameWinState::HandleWinOrFailedStateCommon(InGame& context) {
 
 void InGameWinState::HandleFixedReward(const GameFinishRewardData& reward) {
   if (reward.Coin != 0) framework::App::Instance().CurrencyModel().AddCoin(reward.Coin, "PassLevel");
-  if (reward.Exp != 0) Bridge().AddPlayerExp(reward.Exp);
-  if (reward.DrawingNum > 0) Bridge().ClaimPassLevelReward({reward.DrawingID, reward.DrawingNum});
-  for (int equipment : reward.RewardEquipments) Bridge().ClaimPassLevelReward({equipment, 1});
-  for (const framework::RewardData& data : reward.RewardDatas) Bridge().ClaimPassLevelReward(data);
+  if (reward.Exp != 0) BattleBridge::Current().AddPlayerExp(reward.Exp);
+  if (reward.DrawingNum > 0) BattleBridge::Current().ClaimPassLevelReward({reward.DrawingID, reward.DrawingNum});
+  for (int equipment : reward.RewardEquipments) BattleBridge::Current().ClaimPassLevelReward({equipment, 1});
+  for (const framework::RewardData& data : reward.RewardDatas) BattleBridge::Current().ClaimPassLevelReward(data);
 }
 
 void InGameFailedState::begin() {
@@ -159,8 +157,8 @@ void InGameFailedState::begin() {
   context.ResultModel->SetGameFinishReward(context.Strategy().GetFinishFailedReward(
       InGameStatic::ChapterNum(), flow.WaveIndex + 1, static_cast<int>(flow.AllWaveList.size()), context));
   InGameWinState::HandleWinOrFailedStateCommon(context);
-  Bridge().FailedStage(InGameStatic::MonsterChapterID());
-  Bridge().LevelFailedState(InGameStatic::MonsterChapterID(), flow.WaveIndex, context.Screens->ReviveTime());
+  BattleBridge::Current().FailedStage(InGameStatic::MonsterChapterID());
+  BattleBridge::Current().LevelFailedState(InGameStatic::MonsterChapterID(), flow.WaveIndex, context.Screens->ReviveTime());
   context.Player->SetBulletsEnabled(false);
   context.Allies->SetDeputyEnabled(false);
   framework::JobUtils::Delay(1.0f, [this, &context] {
@@ -179,7 +177,7 @@ void InGameQuitState::begin() {
   context.Player->EnterStop();
   context.FightFlow->SetState(FightFlowState::Finish);
   // The very first battle unlocks the first chapter whatever its result.
-  if (Bridge().UnlockChapterNumber() == 0) NormalGameModeDelegate::PassLevel();
+  if (BattleBridge::Current().UnlockChapterNumber() == 0) NormalGameModeDelegate::PassLevel();
   context.Player->DestroyJoystick();
   context.Strategy().GameQuiteHandle(context);
   framework::App::Instance().BackHome();

@@ -13,14 +13,14 @@ namespace battle {
 
 namespace {
 
-constexpr float kThrow = 0.3f;
+constexpr float kCoinThrow = 0.3f;
 
 void DropCoins(engine::Vec2 at, int value) {
   CoinStone* coin = InGamePoolAbstractObject::Create<CoinStone>();
   if (!coin) return;
   coin->SetData(value);
   coin->transform()->setPosition(at);
-  coin->PlaySpawnAnim(at + RandomPoints::OnUnitSphere() * kThrow);
+  coin->PlaySpawnAnim(at + RandomPoints::OnUnitSphere() * kCoinThrow);
 }
 
 }  // namespace
@@ -69,7 +69,7 @@ void WoodenChest::HandleDrop() {
     case WoodenChestDropGoods::BigApple:
       if (SupplyStone* stone = SupplyStone::Create(Goods == WoodenChestDropGoods::BigApple)) {
         stone->transform()->setPosition(at);
-        stone->PlaySpawnAnim(at + RandomPoints::InsideUnitCircle() * kThrow);
+        stone->PlaySpawnAnim(at + RandomPoints::InsideUnitCircle() * kCoinThrow);
       }
       break;
     case WoodenChestDropGoods::Coin01: DropCoins(at, 50); break;
@@ -78,7 +78,7 @@ void WoodenChest::HandleDrop() {
     case WoodenChestDropGoods::Magnet:
       if (MagnetStone* magnet = InGamePoolAbstractObject::Create<MagnetStone>()) {
         magnet->transform()->setPosition(at);
-        magnet->PlaySpawnAnim(at + RandomPoints::InsideUnitCircle() * kThrow);
+        magnet->PlaySpawnAnim(at + RandomPoints::InsideUnitCircle() * kCoinThrow);
       }
       break;
   }

@@ -27,18 +27,11 @@
 #include "framework/count_down_hide.h"
 #include "framework/task_extension.h"
 #include "framework/text_str_helper.h"
+#include "battle_ui/screen_shortcuts.h"
 
 namespace battle_ui {
 
 namespace {
-
-int WaveIndexOf(const battle::InGame* context) {
-  return context && context->FightFlow && context->FightFlow->Model ? context->FightFlow->Model->WaveIndex : 0;
-}
-
-void SetShown(engine::Component* c, bool shown) {
-  if (c) c->gameObject()->SetActive(shown);
-}
 
 }  // namespace
 

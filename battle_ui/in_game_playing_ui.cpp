@@ -16,6 +16,7 @@
 #include "framework/localization_manager.h"
 #include "framework/progress_bar_filled.h"
 #include "framework/text_str_helper.h"
+#include "battle_ui/screen_shortcuts.h"
 
 namespace battle_ui {
 
@@ -26,10 +27,6 @@ constexpr float kBannerShownY = 536;
 
 bool IsBoss(const battle::Monster* monster) {
   return monster && monster->Data && monster->Data->Type == battle::MonsterType::Boss;
-}
-
-void SetShown(engine::Component* c, bool shown) {
-  if (c) c->gameObject()->SetActive(shown);
 }
 
 }  // namespace

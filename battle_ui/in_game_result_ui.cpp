@@ -29,13 +29,11 @@
 #include "framework/chapter_number.h"
 #include "framework/goods_config.h"
 #include "framework/task_extension.h"
+#include "battle_ui/screen_shortcuts.h"
 
 namespace battle_ui {
 
 namespace {
-void SetShown(engine::Component* c, bool shown) {
-  if (c) c->gameObject()->SetActive(shown);
-}
 }  // namespace
 
 // ---- InGameRewardSpecialStrip ----

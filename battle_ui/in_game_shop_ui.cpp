@@ -33,6 +33,7 @@
 #include "framework/app.h"
 #include "framework/object_rotator_breath.h"
 #include "framework/task_extension.h"
+#include "battle_ui/screen_shortcuts.h"
 
 namespace battle_ui {
 
@@ -40,10 +41,6 @@ namespace {
 
 constexpr engine::Color kRed{1, 0, 0, 1};
 constexpr engine::Color kWhite{1, 1, 1, 1};
-
-int WaveIndexOf(const battle::InGame* context) {
-  return context && context->FightFlow && context->FightFlow->Model ? context->FightFlow->Model->WaveIndex : 0;
-}
 
 void SetShown(engine::GameObject* o, bool shown) {
   if (o) o->SetActive(shown);

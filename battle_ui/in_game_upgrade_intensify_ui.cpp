@@ -30,15 +30,13 @@
 #include "framework/app.h"
 #include "framework/task_extension.h"
 #include "framework/text_str_helper.h"
+#include "battle_ui/screen_shortcuts.h"
 
 namespace battle_ui {
 
 namespace {
 constexpr float kRevealSeconds = 1.6f;
 
-void SetShown(engine::Component* c, bool shown) {
-  if (c) c->gameObject()->SetActive(shown);
-}
 }  // namespace
 
 // ---- RollIconAnim ----

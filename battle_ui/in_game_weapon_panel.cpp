@@ -24,14 +24,11 @@
 #include "framework/task_extension.h"
 #include "framework/text_str_helper.h"
 #include "framework/transform_extension.h"
+#include "battle_ui/screen_shortcuts.h"
 
 namespace battle_ui {
 
 namespace {
-
-int WaveIndexOf(const battle::InGame* context) {
-  return context && context->FightFlow && context->FightFlow->Model ? context->FightFlow->Model->WaveIndex : 0;
-}
 
 // The latest pointer position, if any pointer is known this frame.
 bool PointerPosition(engine::Vec2& out) {

@@ -28,13 +28,6 @@
 namespace combat {
 namespace {
 
-engine::Vec2 UnitOrZero(engine::Vec2 v) {
-  const float l = v.Length();
-  return l > 1e-5f ? v / l : engine::Vec2{};
-}
-
-float RightRotation(engine::Vec2 dir) { return std::atan2(dir.y, dir.x) * 57.29577951308232f; }
-
 battle::Monster* MonsterOf(engine::Collider2D* c) {
   engine::GameObject* o = c->gameObject();
   if (auto* m = o->GetComponent<battle::Monster>()) return m;

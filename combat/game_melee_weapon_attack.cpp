@@ -26,12 +26,7 @@
 namespace combat {
 namespace {
 
-engine::Vec2 UnitOrZero(engine::Vec2 v) {
-  const float l = v.Length();
-  return l > 1e-5f ? v / l : engine::Vec2{};
-}
-
-battle::Monster* MonsterOf(engine::Collider2D* c) {
+battle::Monster* HitMonster(engine::Collider2D* c) {
   engine::GameObject* o = c->gameObject();
   if (auto* m = o->GetComponent<battle::Monster>()) return m;
   return o->GetComponentInParent<battle::Monster>();
@@ -86,7 +81,7 @@ void GameMeleeWeaponAttack::OnTriggerEnter2D(engine::Collider2D* other) {
     stage->Heart(_attOnce->AttackValue, _attOnce->IsCrit);
     return;
   }
-  battle::Monster* monster = MonsterOf(other);
+  battle::Monster* monster = HitMonster(other);
   if (!monster) return;
   const engine::Vec2 p = other->ClosestPoint(transform()->position());
   if (monster->Model.IsAlive()) monster->Heart(*_attOnce);
@@ -216,7 +211,7 @@ void WeaponArrow::OnTriggerEnter2D(engine::Collider2D* other) {
     stage->Heart(_attOnce->AttackValue, _attOnce->IsCrit);
     return;
   }
-  battle::Monster* monster = MonsterOf(other);
+  battle::Monster* monster = HitMonster(other);
   if (!monster || !monster->Model.IsAlive()) return;
   ++_strikes;
   monster->Heart(*_attOnce);

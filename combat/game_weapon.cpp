@@ -30,16 +30,9 @@
 namespace combat {
 namespace {
 
-constexpr float kScopeToWorld = 0.008f;
-
-engine::Vec2 UnitOrZero(engine::Vec2 v) {
-  const float l = v.Length();
-  return l > 1e-5f ? v / l : engine::Vec2{};
-}
 
 // The rotation (degrees) that points the up axis along dir.
 float UpRotation(engine::Vec2 dir) { return std::atan2(-dir.x, dir.y) * 57.29577951308232f; }
-float RightRotation(engine::Vec2 dir) { return std::atan2(dir.y, dir.x) * 57.29577951308232f; }
 
 }  // namespace
 

@@ -23,6 +23,9 @@ class Monster;
 
 namespace combat {
 
+// Table attack-scope units to world units.
+constexpr float kScopeToWorld = 0.008f;
+
 class GameMeleeWeaponAttack;
 class GameWeaponAnim;
 class GameWeaponEffect;

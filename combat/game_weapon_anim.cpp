@@ -15,7 +15,6 @@
 namespace combat {
 namespace {
 
-constexpr float kScopeToWorld = 0.008f;
 
 // A Catmull-Rom curve through the points (the end points repeated as their own neighbours).
 engine::Vec2 CatmullRom(const std::vector<engine::Vec2>& p, float t) {

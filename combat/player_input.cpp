@@ -23,11 +23,6 @@ engine::Vec2 Clamped(engine::Vec2 v, float length) {
   return l > length && l > 0 ? v * (length / l) : v;
 }
 
-engine::Vec2 UnitOrZero(engine::Vec2 v) {
-  const float l = v.Length();
-  return l > 0.00001f ? v / l : engine::Vec2{};
-}
-
 const engine::Pointer* PrimaryPointer() {
   const auto& pointers = engine::Input::pointers();
   return pointers.empty() ? nullptr : &pointers.front();

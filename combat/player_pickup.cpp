@@ -29,10 +29,8 @@ engine::Routine OutThenIn(engine::Transform* target, engine::Vec2 out, float out
   if (done) done();
 }
 
-battle::AttGroup* Att() { return battle::AttGroup::Instance(); }
-
 float PickupRadius() {
-  const battle::AttGroup* att = Att();
+  const battle::AttGroup* att = battle::AttGroup::Instance();
   return battle::AttHelper::GetTruePickupScope(att ? att->PickUpRange.Value() : 20);
 }
 
@@ -54,7 +52,7 @@ void PlayerXpTrigger::OnDestroy() {
 
 void PlayerXpTrigger::OnEnable() {
   if (!Context || _token != 0) return;
-  if (battle::AttGroup* att = Att()) _token = att->PickUpRange.OnValueChange.Add([this](int, int) { RefreshData(); });
+  if (battle::AttGroup* att = battle::AttGroup::Instance()) _token = att->PickUpRange.OnValueChange.Add([this](int, int) { RefreshData(); });
 }
 
 void PlayerXpTrigger::OnDisable() {
@@ -200,7 +198,7 @@ void PlayerSupplyStoneTrigger::OnEnable() {
   if (!Context) return;
   if (_hpToken == 0) _hpToken = Context->DataModel->CurrentHp.OnValueChange.Add([this](int, int) { RefreshData(); });
   if (_rangeToken == 0) {
-    if (battle::AttGroup* att = Att()) _rangeToken = att->PickUpRange.OnValueChange.Add([this](int, int) { RefreshData(); });
+    if (battle::AttGroup* att = battle::AttGroup::Instance()) _rangeToken = att->PickUpRange.OnValueChange.Add([this](int, int) { RefreshData(); });
   }
 }
 
@@ -233,7 +231,7 @@ void PlayerSupplyStoneTrigger::OnTriggerEnter2D(engine::Collider2D* other) {
 
 void PlayerUpgradeControl::AddXp(float value) {
   if (!Context) return;
-  const battle::AttGroup* att = Att();
+  const battle::AttGroup* att = battle::AttGroup::Instance();
   const float extend = att ? static_cast<float>(att->ExtendEXP_Prec.Value()) : 0.0f;
   PlayerDataModel& data = *Context->DataModel;
   data.CollectionXP = data.CollectionXP + value * (1 + extend * 0.01f);

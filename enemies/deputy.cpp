@@ -20,12 +20,7 @@
 namespace enemies {
 
 namespace {
-constexpr float kSpeedUnit = 0.019f;
-
-engine::Vec2 UnitOrZero(engine::Vec2 v) {
-  const float length = v.Length();
-  return length > 0.00001f ? v * (1.0f / length) : engine::Vec2{};
-}
+constexpr float kMoveSpeedUnit = 0.019f;
 
 bool Usable(engine::Animator* animator) { return animator && animator->isActiveAndEnabled() && animator->controller(); }
 }  // namespace
@@ -143,7 +138,7 @@ void DeputyAIMove::OnMoveStateChange(DeputyMoveState state) {
 
 void DeputyAIMove::EnableUpdate() {
   if (!enabled() || !Context || !Context->ActionModel) return;
-  _trueMoveSpeed = static_cast<float>(_defaultMoveSpeed) * kSpeedUnit;
+  _trueMoveSpeed = static_cast<float>(_defaultMoveSpeed) * kMoveSpeedUnit;
   DeputyActionModel& action = *Context->ActionModel;
   const engine::Vec2 at = Context->Position();
   engine::Vec2 velocity;

@@ -31,11 +31,6 @@ namespace {
 constexpr float kRangeUnit = 0.008f;  // table range units to world units
 constexpr float kSpeedUnit = 0.019f;  // table speed units to world units per second
 
-engine::Vec2 UnitOrZero(engine::Vec2 v) {
-  const float length = v.Length();
-  return length > 0.00001f ? v * (1.0f / length) : engine::Vec2{};
-}
-
 // The template instantiated at pos with its component T; null (logged, the object destroyed) when
 // the template is missing or lacks T.
 template <class T>

@@ -24,15 +24,6 @@ engine::Vec2 InsideUnitSphereXY() {
   }
 }
 
-// A uniform point inside the unit circle.
-engine::Vec2 InsideUnitCircle() {
-  while (true) {
-    const float x = engine::Random::Range(-1.0f, 1.0f);
-    const float y = engine::Random::Range(-1.0f, 1.0f);
-    if (x * x + y * y <= 1.0f) return {x, y};
-  }
-}
-
 }  // namespace
 
 void Monster::DropCrystal(engine::Vec2 at) {
@@ -62,7 +53,7 @@ void Monster::DropSupply(engine::Vec2 at) {
     battle::SupplyStone* stone = battle::SupplyStone::Create(false);
     if (!stone) return;
     stone->Transform()->setPosition(at);
-    stone->PlaySpawnAnim(at + InsideUnitCircle() * _dropOffset);
+    stone->PlaySpawnAnim(at + engine::Random::InsideUnitCircle() * _dropOffset);
   }
 }
 
@@ -74,7 +65,7 @@ void Monster::DropBox(engine::Vec2 at) {
   battle::BoxStone* stone = battle::InGamePoolAbstractObject::Create<battle::BoxStone>();
   if (!stone) return;
   stone->Transform()->setPosition(at);
-  stone->PlaySpawnAnim(at + InsideUnitCircle() * _dropOffset);
+  stone->PlaySpawnAnim(at + engine::Random::InsideUnitCircle() * _dropOffset);
 }
 
 void Monster::OnKilledHooks() {

@@ -28,14 +28,6 @@
 namespace enemies {
 namespace {
 
-engine::Vec2 InsideUnitCircle() {
-  while (true) {
-    const float x = engine::Random::Range(-1.0f, 1.0f);
-    const float y = engine::Random::Range(-1.0f, 1.0f);
-    if (x * x + y * y <= 1.0f) return {x, y};
-  }
-}
-
 }  // namespace
 
 // ---- blasts ----
@@ -101,7 +93,7 @@ void MonsterADDropDelegate::OnDeadHandle() {
   const engine::Vec2 at = Position();
   if (auto* box = battle::InGamePoolAbstractObject::Create<battle::ADBoxStone>()) {
     box->Transform()->setPosition(at);
-    box->PlaySpawnAnim(at + InsideUnitCircle() * Monster::_dropOffset);
+    box->PlaySpawnAnim(at + engine::Random::InsideUnitCircle() * Monster::_dropOffset);
   }
 }
 

@@ -34,15 +34,6 @@ engine::Vec2 ClampInMap(engine::Vec2 p) {
   return map && map->Range ? map->Range->ClampInRange(p) : p;
 }
 
-// A uniform point inside the unit circle.
-engine::Vec2 InsideUnitCircle() {
-  while (true) {
-    const float x = engine::Random::Range(-1.0f, 1.0f);
-    const float y = engine::Random::Range(-1.0f, 1.0f);
-    if (x * x + y * y <= 1.0f) return {x, y};
-  }
-}
-
 void PlaceEffect(const char* id, engine::Vec2 at) {
   battle::InGamePoolManager* pools = battle::InGamePoolManager::Instance();
   if (!pools) return;
@@ -252,14 +243,14 @@ void MonsterTreasureSkillDelegate::OnDeadHandle() {
   if (P(0) >= u) {
     if (battle::SupplyStone* stone = battle::SupplyStone::Create(true)) {
       stone->Transform()->setPosition(at);
-      stone->PlaySpawnAnim(at + InsideUnitCircle() * Monster::_dropOffset);
+      stone->PlaySpawnAnim(at + engine::Random::InsideUnitCircle() * Monster::_dropOffset);
     }
   }
   const float v = engine::Random::Value();
   if (P(1) > v) {
     if (auto* magnet = battle::InGamePoolAbstractObject::Create<battle::MagnetStone>()) {
       magnet->Transform()->setPosition(at);
-      magnet->PlaySpawnAnim(at + InsideUnitCircle() * Monster::_dropOffset);
+      magnet->PlaySpawnAnim(at + engine::Random::InsideUnitCircle() * Monster::_dropOffset);
     }
   }
 }

@@ -42,6 +42,19 @@ struct Vec2 {
 
 constexpr Vec2 operator*(float s, Vec2 v) { return v * s; }
 
+constexpr float kPi = 3.14159265358979f;
+constexpr float kDegToRad = 0.017453292519943295f;
+constexpr float kRadToDeg = 57.29577951308232f;
+
+// The direction of v, or zero for a vector too short to have one (shorter than 1e-5).
+inline Vec2 UnitOrZero(Vec2 v) {
+  const float l = v.Length();
+  return l > 1e-5f ? v / l : Vec2{};
+}
+// The rotation in degrees that turns the x axis onto dir.
+inline float RightRotation(Vec2 dir) { return std::atan2(dir.y, dir.x) * kRadToDeg; }
+inline bool IsFinite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+
 struct Color {
   float r = 1, g = 1, b = 1, a = 1;
   constexpr bool operator==(const Color&) const = default;

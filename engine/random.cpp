@@ -25,6 +25,14 @@ float Random::Range(float minInclusive, float maxInclusive) {
 }
 
 float Random::Value() { return Range(0.0f, 1.0f); }
+
+Vec2 Random::InsideUnitCircle() {
+  for (;;) {
+    const float x = Range(-1.0f, 1.0f);
+    const float y = Range(-1.0f, 1.0f);
+    if (x * x + y * y <= 1.0f) return {x, y};
+  }
+}
 std::mt19937& Random::Generator() { return g_gen; }
 
 }  // namespace engine

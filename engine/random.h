@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <random>
 
+#include "engine/math.h"
+
 namespace engine {
 
 class Random {
@@ -16,6 +18,8 @@ class Random {
   static float Range(float minInclusive, float maxInclusive);
   // Uniform float in [0, 1].
   static float Value();
+  // Uniform point inside the unit circle (rejection sampling: x then y, until inside).
+  static Vec2 InsideUnitCircle();
   // Direct access for algorithms that want a standard engine.
   static std::mt19937& Generator();
 };

@@ -13,7 +13,7 @@ namespace {
 
 int IndexOf(TaskName task) { return static_cast<int>(task); }
 
-void SetDot(const std::string& path, bool on) {
+void SetTaskDot(const std::string& path, bool on) {
   if (RedDotManager* redDots = RedDotManager::Instance()) redDots->ChangeValue(path, on ? 1 : 0);
 }
 
@@ -94,13 +94,13 @@ void TaskSystem::SetDailyTaskRedPoint(TaskName task) {
   const int index = IndexOf(task);
   const DailyTaskData* row = DailyTaskDataConfig::Instance().GetByPosition(index);
   if (!row || index >= kTaskCount || row->Condition.empty()) return;
-  SetDot(std::string(TaskPathLabel) + "/" + row->Condition, _taskFulfilLabel[index] == row->TaskTimes);
+  SetTaskDot(std::string(TaskPathLabel) + "/" + row->Condition, _taskFulfilLabel[index] == row->TaskTimes);
 }
 
 void TaskSystem::SetDailyTaskRewardRedPoint(int index) {
   const ActivityPackData* row = ActivityPackDataConfig::Instance().GetByPosition(index);
   if (!row || index >= kActivityChestCount) return;
-  SetDot(std::string(TaskPathLabel) + "/" + std::to_string(index),
+  SetTaskDot(std::string(TaskPathLabel) + "/" + std::to_string(index),
          _activityRewardGotLabel[index] == 0 && ActivityDeep->Value() >= row->Activity);
 }
 

@@ -16,6 +16,7 @@
 #include "framework/ui_base.h"
 #include "home/reward_get_type.h"
 #include "home_ui/button_bindings.h"
+#include "home_ui/home_ui_nodes.h"
 
 namespace engine::ui {
 class Image;
@@ -45,11 +46,7 @@ bool InHomeScene();
 std::string GoodsName(int goodsId);
 
 engine::GameObject* Node(engine::GameObject* root, std::string_view name);
-template <class T>
-T* NodeComponent(engine::GameObject* root, std::string_view name) {
-  engine::GameObject* node = Node(root, name);
-  return node ? node->GetComponent<T>() : nullptr;
-}
+using home_ui::NodeComponent;
 void SetText(engine::ui::Text* text, const std::string& value);
 void SetActive(engine::GameObject* object, bool active);
 template <class C>

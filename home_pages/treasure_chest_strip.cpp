@@ -25,8 +25,6 @@ using home::TreasureType;
 
 namespace {
 
-home::ShopSystem& Shop() { return App::Instance().GetSystem<home::ShopSystem>(); }
-
 }  // namespace
 
 void TreasureChestStrip::Awake() { Resolve(); }
@@ -50,7 +48,7 @@ void TreasureChestStrip::OnInit(const home::TreasureChestData& data, const frame
   Resolve();
   const int kind = static_cast<int>(data.Type);
   if (kind < 1 || kind > 5) throw std::out_of_range("type");
-  home::ShopSystem& shop = Shop();
+  home::ShopSystem& shop = App::Instance().GetSystem<home::ShopSystem>();
   switch (data.Type) {
     case TreasureType::Normal:
     case TreasureType::Silver:

@@ -29,14 +29,6 @@ namespace tween = engine::tween;
 
 namespace {
 
-home::EquipSystem& Equip() { return App::Instance().GetSystem<home::EquipSystem>(); }
-
-template <class T>
-T* Comp(engine::GameObject* root, const char* name) {
-  engine::GameObject* o = FindOwnNode(root, name);
-  return o ? o->GetComponent<T>() : nullptr;
-}
-
 }  // namespace
 
 // ---- EquipMergeInfo -----------------------------------------------------------------------------
@@ -44,8 +36,8 @@ T* Comp(engine::GameObject* root, const char* name) {
 void EquipMergeInfo::Resolve() {
   if (_resolved) return;
   _resolved = true;
-  _title = Comp<engine::ui::Text>(gameObject(), "_title");
-  _infoItem = Comp<engine::ui::Text>(gameObject(), "_infoItem");
+  _title = OwnNodeComponent<engine::ui::Text>(gameObject(), "_title");
+  _infoItem = OwnNodeComponent<engine::ui::Text>(gameObject(), "_infoItem");
 }
 
 void EquipMergeInfo::SetInfo(const home::EquipItem& item, const home::EquipData& result) {
@@ -80,9 +72,9 @@ void EquipMergePage::Resolve() {
   if (!_mergeMatFrame.empty()) return;
   engine::GameObject* self = gameObject();
   _mergeInfo = FindNodeComponent<EquipMergeInfo>(self, "_mergeInfo");
-  _info = Comp<engine::ui::Text>(self, "_info");
+  _info = OwnNodeComponent<engine::ui::Text>(self, "_info");
   _mergeButton = FindNodeComponent<engine::ui::Button>(self, "_mergeButton");
-  _addIcon = Comp<engine::ui::Image>(self, "_addIcon");
+  _addIcon = OwnNodeComponent<engine::ui::Image>(self, "_addIcon");
   _matOrigin = FindNode(self, "_matOrigin");
   _firstMergeEffect = FindNodeComponent<engine::ParticleEmitter>(self, "_firstMergeEffect");
   _mergeTargeEffect = FindNodeComponent<engine::ParticleEmitter>(self, "_mergeTargeEffect");
@@ -383,7 +375,7 @@ void EquipMergePage::SureMerge() {
   pages->EnterWaitPopQueue(framework::UIName::HomeEquipMergeSucceedPage,
                            {_equipData, info ? info->MaxLevel : std::string(), info ? info->AddUp : std::string()});
 
-  home::GotEquipController& got = Equip().GotEquip();
+  home::GotEquipController& got = App::Instance().GetSystem<home::EquipSystem>().GotEquip();
   got.AddNewEquip(_equipData->IntID, slotted[0]->Level.Value());
   _mergeReturn.clear();
   for (const EquipItemPtr& piece : slotted) got.DestroyEquip(piece->Key());
@@ -424,9 +416,9 @@ void HomeEquipMergeSucceedPage::Resolve() {
   _resolved = true;
   engine::GameObject* self = gameObject();
   _mergeTarget = FindNodeComponent<EquipStrip>(self, "_mergeTarget");
-  _equipName = Comp<engine::ui::Text>(self, "_equipName");
-  _maxLevel = Comp<engine::ui::Text>(self, "_maxLevel");
-  _addup = Comp<engine::ui::Text>(self, "_addup");
+  _equipName = OwnNodeComponent<engine::ui::Text>(self, "_equipName");
+  _maxLevel = OwnNodeComponent<engine::ui::Text>(self, "_maxLevel");
+  _addup = OwnNodeComponent<engine::ui::Text>(self, "_addup");
 }
 
 void HomeEquipMergeSucceedPage::OnShow(const framework::UIParams& params) {

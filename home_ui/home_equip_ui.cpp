@@ -33,12 +33,6 @@ namespace {
 
 home::EquipSystem& Equip() { return App::Instance().GetSystem<home::EquipSystem>(); }
 
-template <class T>
-T* Comp(engine::GameObject* root, const char* name) {
-  engine::GameObject* o = FindOwnNode(root, name);
-  return o ? o->GetComponent<T>() : nullptr;
-}
-
 // Opens the item tip page's card for a goods row at a screen position (the tip page is open in the
 // home from its entry on).
 void ShowGoodsTip(engine::Component* row, int goodsId) {
@@ -56,14 +50,14 @@ void HomeEquipDisplayUI::Resolve() {
   if (_resolved) return;
   _resolved = true;
   engine::GameObject* self = gameObject();
-  _health = Comp<engine::ui::Text>(self, "_health");
-  _attack = Comp<engine::ui::Text>(self, "_attack");
-  _cap = Comp<EquipStrip>(self, "_cap");
-  _coat = Comp<EquipStrip>(self, "_coat");
-  _necklace = Comp<EquipStrip>(self, "_necklace");
-  _belt = Comp<EquipStrip>(self, "_belt");
-  _glove = Comp<EquipStrip>(self, "_glove");
-  _shoe = Comp<EquipStrip>(self, "_shoe");
+  _health = OwnNodeComponent<engine::ui::Text>(self, "_health");
+  _attack = OwnNodeComponent<engine::ui::Text>(self, "_attack");
+  _cap = OwnNodeComponent<EquipStrip>(self, "_cap");
+  _coat = OwnNodeComponent<EquipStrip>(self, "_coat");
+  _necklace = OwnNodeComponent<EquipStrip>(self, "_necklace");
+  _belt = OwnNodeComponent<EquipStrip>(self, "_belt");
+  _glove = OwnNodeComponent<EquipStrip>(self, "_glove");
+  _shoe = OwnNodeComponent<EquipStrip>(self, "_shoe");
   const char* tips[] = {"_upgradeTipCap", "_upgradeTipCoat", "_upgradeTipNecklace",
                         "_upgradeTipBelt", "_upgradeTipGlove", "_upgradeTipShoe"};
   for (const char* name : tips) _upgradeTip.emplace_back(FindNode(self, name));
@@ -158,9 +152,9 @@ void BackpackStrip::Resolve() {
   if (_resolved) return;
   _resolved = true;
   engine::GameObject* self = gameObject();
-  _number = Comp<engine::ui::Text>(self, "_number");
-  _icon = Comp<engine::ui::Image>(self, "_icon");
-  _frame = Comp<engine::ui::Image>(self, "_frame");
+  _number = OwnNodeComponent<engine::ui::Text>(self, "_number");
+  _icon = OwnNodeComponent<engine::ui::Image>(self, "_icon");
+  _frame = OwnNodeComponent<engine::ui::Image>(self, "_frame");
   _button = self->GetComponent<engine::ui::Button>();
 }
 
@@ -213,7 +207,7 @@ void BlueprintStrip::Resolve() {
   if (_resolved) return;
   _resolved = true;
   engine::GameObject* self = gameObject();
-  _countNumber = Comp<engine::ui::Text>(self, "_countNumber");
+  _countNumber = OwnNodeComponent<engine::ui::Text>(self, "_countNumber");
   _button = self->GetComponent<engine::ui::Button>();
   if (engine::Transform* parent = transform()->parent())
     _content = parent->gameObject()->GetComponent<engine::ui::RectTransform>();
@@ -277,18 +271,18 @@ void HomeEquipUI::Resolve() {
   _resolved = true;
   engine::GameObject* self = gameObject();
   _characterNode = FindOwnNode(self, "_characterNode");
-  _maskButton = Comp<engine::ui::Button>(self, "_maskButton");
+  _maskButton = OwnNodeComponent<engine::ui::Button>(self, "_maskButton");
   _homeEquipDisplay = FindNodeComponent<HomeEquipDisplayUI>(self, "_homeEquipDisplay");
   _content = FindNodeComponent<engine::ui::RectTransform>(self, "_content");
   _selectNode = FindOwnNode(self, "_selectNode");
   _mergeNode = FindNodeComponent<EquipMergePage>(self, "_mergeNode");
   _equipDisplayNode = FindOwnNode(self, "_equipDisplayNode");
-  _sortText = Comp<engine::ui::Text>(self, "_sortText");
-  _levelButton = Comp<engine::ui::Button>(self, "_levelButton");
-  _qualityButton = Comp<engine::ui::Button>(self, "_qualityButton");
-  _sortButton = Comp<engine::ui::Button>(self, "_sortButton");
-  _stripContent = Comp<engine::ui::RectTransform>(self, "_stripContent");
-  _equipContent = Comp<engine::ui::RectTransform>(self, "_equipContent");
+  _sortText = OwnNodeComponent<engine::ui::Text>(self, "_sortText");
+  _levelButton = OwnNodeComponent<engine::ui::Button>(self, "_levelButton");
+  _qualityButton = OwnNodeComponent<engine::ui::Button>(self, "_qualityButton");
+  _sortButton = OwnNodeComponent<engine::ui::Button>(self, "_sortButton");
+  _stripContent = OwnNodeComponent<engine::ui::RectTransform>(self, "_stripContent");
+  _equipContent = OwnNodeComponent<engine::ui::RectTransform>(self, "_equipContent");
   _goodNode = FindOwnNode(self, "_goodNode");
   _equipNode = FindOwnNode(self, "_equipNode");
   _gearEmptyNote = FindOwnNode(self, "EmptyNote");

@@ -30,12 +30,6 @@ using framework::RewardData;
 
 namespace {
 
-template <class T>
-T* Comp(engine::GameObject* root, const std::string& name) {
-  engine::GameObject* o = FindOwnNode(root, name);
-  return o ? o->GetComponent<T>() : nullptr;
-}
-
 EquipItemPtr ItemParam(const framework::UIParams& params) {
   if (params.empty()) return nullptr;
   if (const auto* p = std::any_cast<EquipItemPtr>(&params[0])) return *p;
@@ -90,8 +84,8 @@ engine::Ref<HomeEquipUpgradePage>& LastUpgradePage() {
 void InfoStrip::Resolve() {
   if (_resolved) return;
   _resolved = true;
-  _icon = Comp<engine::ui::Image>(gameObject(), "_icon");
-  _number = Comp<engine::ui::Text>(gameObject(), "_number");
+  _icon = OwnNodeComponent<engine::ui::Image>(gameObject(), "_icon");
+  _number = OwnNodeComponent<engine::ui::Text>(gameObject(), "_number");
 }
 
 void InfoStrip::OnInit(int number) {
@@ -104,9 +98,9 @@ void PropertyStrip::Resolve() {
   _resolved = true;
   engine::GameObject* self = gameObject();
   _lockTip = FindNode(self, "_lockTip");
-  _propertyIcon = Comp<engine::ui::Image>(self, "_propertyIcon");
-  _info = Comp<engine::ui::Text>(self, "_info");
-  _number = Comp<engine::ui::Text>(self, "_number");
+  _propertyIcon = OwnNodeComponent<engine::ui::Image>(self, "_propertyIcon");
+  _info = OwnNodeComponent<engine::ui::Text>(self, "_info");
+  _number = OwnNodeComponent<engine::ui::Text>(self, "_number");
 }
 
 void PropertyStrip::OnInit(const framework::AttEffectData& data, const framework::StripParams& params) {
@@ -134,23 +128,23 @@ void HomeEquipUpgradePage::Resolve() {
   if (_resolved) return;
   _resolved = true;
   engine::GameObject* self = gameObject();
-  WearButton = Comp<engine::ui::Button>(self, "_wearButton");
-  _maskButton = Comp<engine::ui::Button>(self, "_maskButton");
-  _blueprintIcon = Comp<engine::ui::Image>(self, "_blueprintIcon");
-  _dropButton = Comp<engine::ui::Button>(self, "_dropButton");
-  _degradeButton = Comp<engine::ui::Button>(self, "_degradeButton");
-  _consumCoin = Comp<engine::ui::Text>(self, "_consumCoin");
-  _consumPaper = Comp<engine::ui::Text>(self, "_consumPaper");
-  _upgredeButton = Comp<engine::ui::Button>(self, "_upgredeButton");
-  _allUpgradeButton = Comp<engine::ui::Button>(self, "_allUpgradeButton");
+  WearButton = OwnNodeComponent<engine::ui::Button>(self, "_wearButton");
+  _maskButton = OwnNodeComponent<engine::ui::Button>(self, "_maskButton");
+  _blueprintIcon = OwnNodeComponent<engine::ui::Image>(self, "_blueprintIcon");
+  _dropButton = OwnNodeComponent<engine::ui::Button>(self, "_dropButton");
+  _degradeButton = OwnNodeComponent<engine::ui::Button>(self, "_degradeButton");
+  _consumCoin = OwnNodeComponent<engine::ui::Text>(self, "_consumCoin");
+  _consumPaper = OwnNodeComponent<engine::ui::Text>(self, "_consumPaper");
+  _upgredeButton = OwnNodeComponent<engine::ui::Button>(self, "_upgredeButton");
+  _allUpgradeButton = OwnNodeComponent<engine::ui::Button>(self, "_allUpgradeButton");
   _equipStrip = FindNodeComponent<EquipStrip>(self, "_equipStrip");
   _health = FindNodeComponent<InfoStrip>(self, "_health");
   _attack = FindNodeComponent<InfoStrip>(self, "_attack");
-  _level = Comp<engine::ui::Text>(self, "_level");
-  _name = Comp<engine::ui::Text>(self, "_name");
-  _quality = Comp<engine::ui::Text>(self, "_quality");
+  _level = OwnNodeComponent<engine::ui::Text>(self, "_level");
+  _name = OwnNodeComponent<engine::ui::Text>(self, "_name");
+  _quality = OwnNodeComponent<engine::ui::Text>(self, "_quality");
   for (int i = 0;; ++i) {
-    PropertyStrip* row = Comp<PropertyStrip>(self, "_propertyStrips" + std::to_string(i));
+    PropertyStrip* row = OwnNodeComponent<PropertyStrip>(self, "_propertyStrips" + std::to_string(i));
     if (!row) break;
     _propertyStrips.emplace_back(row);
   }
@@ -348,18 +342,18 @@ void HomeEquipDegradePage::Resolve() {
   if (_resolved) return;
   _resolved = true;
   engine::GameObject* self = gameObject();
-  _maskButton = Comp<engine::ui::Button>(self, "_maskButton");
+  _maskButton = OwnNodeComponent<engine::ui::Button>(self, "_maskButton");
   _equipStrip = FindNodeComponent<EquipStrip>(self, "_equipStrip");
-  _sureButton = Comp<engine::ui::Button>(self, "_sureButton");
+  _sureButton = OwnNodeComponent<engine::ui::Button>(self, "_sureButton");
   _materialsBack = FindNode(self, "_materialsBack");
   _degradePage = FindNode(self, "_degradePage");
   for (int i = 0;; ++i) {
-    GoodsStrip* row = Comp<GoodsStrip>(self, "_showReturnMaterial" + std::to_string(i));
+    GoodsStrip* row = OwnNodeComponent<GoodsStrip>(self, "_showReturnMaterial" + std::to_string(i));
     if (!row) break;
     _showReturnMaterial.emplace_back(row);
   }
   for (int i = 0;; ++i) {
-    GoodsStrip* row = Comp<GoodsStrip>(self, "_goodsStrips" + std::to_string(i));
+    GoodsStrip* row = OwnNodeComponent<GoodsStrip>(self, "_goodsStrips" + std::to_string(i));
     if (!row) break;
     _goodsStrips.emplace_back(row);
   }

@@ -44,6 +44,19 @@ inline engine::GameObject* FindOwnNode(engine::GameObject* root, std::string_vie
   return nullptr;
 }
 
+// A component of the named node (FindNode) or of the named own node (FindOwnNode); null, quietly,
+// when the node or the component is missing.
+template <class T>
+T* NodeComponent(engine::GameObject* root, std::string_view name) {
+  engine::GameObject* node = FindNode(root, name);
+  return node ? node->GetComponent<T>() : nullptr;
+}
+template <class T>
+T* OwnNodeComponent(engine::GameObject* root, std::string_view name) {
+  engine::GameObject* node = FindOwnNode(root, name);
+  return node ? node->GetComponent<T>() : nullptr;
+}
+
 // A component of the named node; a missing node or component is reported with the owner's name.
 template <class T>
 T* FindNodeComponent(engine::GameObject* root, std::string_view name) {

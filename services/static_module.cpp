@@ -9,8 +9,6 @@
 namespace services {
 namespace {
 
-std::string Str(std::string_view s) { return std::string(s); }
-
 std::string WithoutClone(std::string_view name) {
   std::string text(name);
   const std::string clone = "(Clone)";
@@ -35,12 +33,12 @@ std::string StaticModule::StageNumToString(int num) {
 }
 
 // ---- start-up ----
-void StaticModule::GameFlow_InitSuccess() { OncePerInstall("GameFlow_InitSuccess", Str("GameFlow_InitSuccess_") + GameFlowKey); }
+void StaticModule::GameFlow_InitSuccess() { OncePerInstall("GameFlow_InitSuccess", std::string("GameFlow_InitSuccess_") + GameFlowKey); }
 void StaticModule::GameFlow_LoadingCompleted() {
-  OncePerInstall("GameFlow_LoadingCompleted", Str("GameFlow_LoadingCompleted_") + GameFlowKey);
+  OncePerInstall("GameFlow_LoadingCompleted", std::string("GameFlow_LoadingCompleted_") + GameFlowKey);
 }
-void StaticModule::GameFlow_EnterHome() { OncePerInstall("GameFlow_EnterHome", Str("GameFlow_EnterHome_") + GameFlowKey); }
-void StaticModule::GameFlow_EnterGame() { OncePerInstall("GameFlow_EnterGame", Str("GameFlow_EnterGame_") + GameFlowKey); }
+void StaticModule::GameFlow_EnterHome() { OncePerInstall("GameFlow_EnterHome", std::string("GameFlow_EnterHome_") + GameFlowKey); }
+void StaticModule::GameFlow_EnterGame() { OncePerInstall("GameFlow_EnterGame", std::string("GameFlow_EnterGame_") + GameFlowKey); }
 void StaticModule::LoginSecondDay() { OncePerInstall("LoginSecondDay", "LoginSecondDay_StaticModule"); }
 void StaticModule::LoginThirdDay() { OncePerInstall("LoginThirdDay", "LoginThirdDay_StaticModule"); }
 void StaticModule::LoginSevenDay() { OncePerInstall("LoginSevenDay", "LoginSevenDay_StaticModule"); }
@@ -64,7 +62,7 @@ void StaticModule::OpenSingleCharacterShopUI(framework::CharacterName name) {
 void StaticModule::ClickTrailButton(framework::CharacterName name) {
   IStaticDelegate::LogEvent("ClickTrailButton_" + framework::ToString(name));
 }
-void StaticModule::NewPlayerGuideStep(std::string_view step) { IStaticDelegate::LogEvent("NewPlayerGuideStep_" + Str(step)); }
+void StaticModule::NewPlayerGuideStep(std::string_view step) { IStaticDelegate::LogEvent("NewPlayerGuideStep_" + std::string(step)); }
 
 // ---- battle ----
 void StaticModule::BeginStage(int chapter) { IStaticDelegate::BeginStage(StageNumToString(chapter)); }
@@ -136,7 +134,7 @@ void StaticModule::EnterChallenge() { IStaticDelegate::LogEvent("EnterChallenge"
 void StaticModule::OpenStarChest() { IStaticDelegate::LogEvent("OpenStarChest"); }
 void StaticModule::OpenLevelChest() { IStaticDelegate::LogEvent("OpenLevelChest"); }
 void StaticModule::UsePowerup(std::string_view type) { IStaticDelegate::LogEvent("UsePowerup", "powerup_type", type); }
-void StaticModule::UnLockMap(std::string_view map) { IStaticDelegate::LogEvent("UnlockMap_" + Str(map)); }
+void StaticModule::UnLockMap(std::string_view map) { IStaticDelegate::LogEvent("UnlockMap_" + std::string(map)); }
 void StaticModule::UnLockMapIcon(std::string_view map) { IStaticDelegate::LogEvent("UnlockMapIcon", "mapIcon", map); }
 void StaticModule::SetBackGroundMapName(std::string_view map) { IStaticDelegate::LogEvent("BackGroundMap", "MapName", map); }
 void StaticModule::ValueBookLevel(int value) { IStaticDelegate::LogEvent("ValueBookLevel" + std::to_string(value)); }

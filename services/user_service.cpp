@@ -14,7 +14,7 @@
 namespace services {
 namespace {
 
-LocalUserData* LocalUser() {
+LocalUserData* SignedInUser() {
   return framework::App::HasInstance() ? framework::App::Instance().LocalUser() : nullptr;
 }
 
@@ -49,7 +49,7 @@ void GetIp(const char* settingKey, int number, AbstractUserService::IPInfoCallba
       return;
     }
     if (number == 1) {
-      if (LocalUserData* data = LocalUser()) data->SetIpInfo1(info);
+      if (LocalUserData* data = SignedInUser()) data->SetIpInfo1(info);
     }
     if (onCompleted) onCompleted(info, true);
   };
@@ -67,7 +67,7 @@ void GetIp(const char* settingKey, int number, AbstractUserService::IPInfoCallba
 void UserServiceStub::GuestLogin(UserCallback onCompleted) {
   User user;
   user.device_id = engine::sdk::Device::UniqueIdentifier() + framework::GameConfig::Instance().DebugUserString;
-  if (LocalUserData* data = LocalUser()) {
+  if (LocalUserData* data = SignedInUser()) {
     if (const IPInfo* ip = data->IpGroup.GetValidIp()) {
       user.city = ip->city;
       user.country = ip->country;

@@ -6,11 +6,10 @@
 #include <algorithm>
 
 #include "engine/render/screen.h"
+#include "tools/imgui_color.h"
 
 namespace tools {
 namespace {
-
-ImVec4 ToIm(engine::Color c) { return ImVec4(c.r, c.g, c.b, c.a); }
 
 // How many style pushes the open window made (popped by EndScaledWindow).
 constexpr int kPushedColors = 4;

@@ -20,6 +20,7 @@
 #include "tools/dev_settings.h"
 #include "tools/log_email_sender.h"
 #include "tools/terminal_openers.h"
+#include "tools/imgui_color.h"
 
 namespace tools {
 namespace {
@@ -32,11 +33,9 @@ std::string Lower(std::string_view text) {
 
 int PageLength() { return std::max(1, LogSetting::Instance().PageLength); }
 
-bool Held(const engine::Pointer* p) {
+bool PointerHeld(const engine::Pointer* p) {
   return p && p->phase != engine::PointerPhase::Ended && p->phase != engine::PointerPhase::Canceled;
 }
-
-ImVec4 ToIm(engine::Color c) { return ImVec4(c.r, c.g, c.b, c.a); }
 
 }  // namespace
 
@@ -172,7 +171,7 @@ void LogConsoleControl::ApplyUpdate() {
   _model->ConsoleScroll(_currentFrameScrollPosition);
   const engine::Pointer* p = PrimaryPointer();
   if (p && p->phase == engine::PointerPhase::Began) _mousePosition = p->position;
-  if (Held(p)) {
+  if (PointerHeld(p)) {
     const float speed = _console ? _console->ScrollSpeed : 5;
     engine::Vec2 scroll = _model->ConsoleScroll();
     scroll.y -= (_mousePosition.y - p->position.y) * speed;
@@ -395,12 +394,12 @@ void OpenChanker::Update() {
   _realDeltaTime = static_cast<float>(now - _lastFrameTime);
   _intervalTimer += _realDeltaTime;
   const engine::Pointer* p = PrimaryPointer();
-  if (_intervalTimer > setting.ClickInterval && !Held(p)) _clickCount = 0;
+  if (_intervalTimer > setting.ClickInterval && !PointerHeld(p)) _clickCount = 0;
   if (p && p->phase == engine::PointerPhase::Began) {
     _intervalTimer = 0;
     ++_clickCount;
   }
-  _holdTimer = Held(p) ? _holdTimer + _realDeltaTime : 0;
+  _holdTimer = PointerHeld(p) ? _holdTimer + _realDeltaTime : 0;
   if (_clickCount >= setting.OpenEntryClickCount && _holdTimer > setting.OpenEntryHoldPointerTime) {
     IsOpen(!_isOpen);
     _clickCount = 0;

@@ -18,6 +18,7 @@
 #include "engine/sdk/device.h"
 #include "engine/system_info.h"
 #include "framework/class_name.h"
+#include "tools/imgui_color.h"
 
 namespace tools {
 namespace {
@@ -29,8 +30,6 @@ std::string HexByte(float channel) {
   static constexpr char kDigits[] = "0123456789abcdef";
   return {kDigits[(value >> 4) & 15], kDigits[value & 15]};
 }
-
-ImVec4 ToIm(engine::Color c) { return ImVec4(c.r, c.g, c.b, c.a); }
 
 std::string LocalTimeText(std::chrono::system_clock::time_point when) {
   const std::time_t t = std::chrono::system_clock::to_time_t(when);

@@ -17,7 +17,7 @@ namespace {
 
 constexpr int kChannels = 2 + Audio::kOneShotChannels;
 
-ContextSlot<Audio>& Slot() {
+ContextSlot<Audio>& AudioSlot() {
   static ContextSlot<Audio> slot;
   return slot;
 }
@@ -33,10 +33,10 @@ float Volume01(float v) { return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 
 }  // namespace
 
 Audio& Audio::Get() {
-  return Slot().Require([](Engine&) { return std::make_unique<Audio>(PreferredBackend()); });
+  return AudioSlot().Require([](Engine&) { return std::make_unique<Audio>(PreferredBackend()); });
 }
 
-Audio* Audio::Current() { return Slot().Find(); }
+Audio* Audio::Current() { return AudioSlot().Find(); }
 
 Audio::Audio(AudioBackendKind preferred) : oneShots_(kOneShotChannels) {
   backend_ = AudioBackend::CreateNull(kChannels);

@@ -1,5 +1,7 @@
 #include "engine/physics/physics2d.h"
 
+#include "engine/math.h"
+
 // Index of this file:
 // [SECTION] context and set-up
 // [SECTION] bodies and colliders
@@ -30,8 +32,6 @@
 namespace engine {
 namespace {
 
-constexpr float kDegToRad = 0.017453292519943295f;
-constexpr float kRadToDeg = 57.29577951308232f;
 constexpr float kMinExtent = 0.0005f;    // Box2D cannot take shapes without area
 constexpr float kNearestStart = 1.0f;    // first radius FindNearest tries, world units
 // A crowd contact begins when the shapes touch and goes on until they are this far apart: neighbours
@@ -41,14 +41,13 @@ constexpr float kNearestStart = 1.0f;    // first radius FindNearest tries, worl
 constexpr float kCrowdPairMargin = 0.02f;     // two crowd bodies
 constexpr float kCrowdContactMargin = 0.02f;  // a crowd body and another collider
 
-ContextSlot<Physics2D>& Slot() {
+ContextSlot<Physics2D>& PhysicsSlot() {
   static ContextSlot<Physics2D> slot;
   return slot;
 }
 
 b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
 Vec2 FromB2(const b2Vec2& v) { return {v.x, v.y}; }
-bool Finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 bool ValidLayer(int layer) { return layer >= 0 && layer < 32; }
 LayerMask BitOf(int layer) { return 1u << (static_cast<unsigned>(layer) & 31u); }
 
@@ -183,10 +182,10 @@ struct Physics2D::ShapeGeometry {
 };
 
 Physics2D& Physics2D::Get() {
-  return Slot().Require([](Engine& engine) { return std::make_unique<Physics2D>(engine); });
+  return PhysicsSlot().Require([](Engine& engine) { return std::make_unique<Physics2D>(engine); });
 }
 
-Physics2D* Physics2D::Current() { return Slot().Find(); }
+Physics2D* Physics2D::Current() { return PhysicsSlot().Find(); }
 
 Physics2D::Physics2D(Engine& engine)
     : world_(std::make_unique<b2World>(b2Vec2(0, 0))),
@@ -226,7 +225,7 @@ Physics2D::~Physics2D() {
 Vec2 Physics2D::gravity() const { return FromB2(world_->GetGravity()); }
 
 void Physics2D::setGravity(Vec2 gravity) {
-  if (!Finite(gravity)) {
+  if (!IsFinite(gravity)) {
     Console::Error("Physics2D.setGravity: the gravity is not a finite vector; ignored");
     return;
   }
@@ -267,7 +266,7 @@ b2Body* Physics2D::EnsureBody(Rigidbody2D* rb) {
   }
   rb->syncedPosition_ = t->position();
   rb->syncedRotation_ = t->rotation();
-  def.position = Finite(rb->syncedPosition_) ? ToB2(rb->syncedPosition_) : b2Vec2(0, 0);
+  def.position = IsFinite(rb->syncedPosition_) ? ToB2(rb->syncedPosition_) : b2Vec2(0, 0);
   def.angle = std::isfinite(rb->syncedRotation_) ? rb->syncedRotation_ * kDegToRad : 0;
   def.linearVelocity = ToB2(rb->velocity_);
   def.angularVelocity = rb->angularVelocity_ * kDegToRad;
@@ -407,7 +406,7 @@ void Physics2D::Reattach(Collider2D* c) {
     def.type = b2_staticBody;
     c->syncedPosition_ = c->transform()->position();
     c->syncedRotation_ = c->transform()->rotation();
-    def.position = Finite(c->syncedPosition_) ? ToB2(c->syncedPosition_) : b2Vec2(0, 0);
+    def.position = IsFinite(c->syncedPosition_) ? ToB2(c->syncedPosition_) : b2Vec2(0, 0);
     def.angle = std::isfinite(c->syncedRotation_) ? c->syncedRotation_ * kDegToRad : 0;
     c->ownBody_ = world_->CreateBody(&def);
   }
@@ -480,7 +479,7 @@ Physics2D::ShapeGeometry Physics2D::Geometry(Collider2D* c) {
   g.angle = c->relRotation_ * kDegToRad;
   g.half = c->HalfExtents(scale);
   g.extent = scaledOffset.Length();
-  if (!Finite(g.center) || !std::isfinite(g.angle)) {
+  if (!IsFinite(g.center) || !std::isfinite(g.angle)) {
     g.center = {};
     g.angle = 0;
   }
@@ -581,14 +580,14 @@ void Physics2D::SyncTransforms() {
     const Transform* t = rb->transform();
     const Vec2 p = t->position();
     if (rb->crowdSlot_ >= 0) {  // crowd bodies do not turn
-      if (p == rb->syncedPosition_ || !Finite(p)) continue;
+      if (p == rb->syncedPosition_ || !IsFinite(p)) continue;
       crowd_.position[static_cast<size_t>(rb->crowdSlot_)] = p;
       rb->syncedPosition_ = p;
       crowd_.MarkMoved();
       continue;
     }
     const float r = t->rotation();
-    if ((p == rb->syncedPosition_ && r == rb->syncedRotation_) || !Finite(p) || !std::isfinite(r)) continue;
+    if ((p == rb->syncedPosition_ && r == rb->syncedRotation_) || !IsFinite(p) || !std::isfinite(r)) continue;
     if (!rb->body_) continue;
     rb->body_->SetTransform(ToB2(p), r * kDegToRad);
     rb->syncedPosition_ = p;
@@ -628,7 +627,7 @@ void Physics2D::SyncTransforms() {
     if (c->ownBody_) {
       const Vec2 p = t->position();
       const float r = t->rotation();
-      if ((p == c->syncedPosition_ && r == c->syncedRotation_) || !Finite(p) || !std::isfinite(r)) continue;
+      if ((p == c->syncedPosition_ && r == c->syncedRotation_) || !IsFinite(p) || !std::isfinite(r)) continue;
       c->ownBody_->SetTransform(ToB2(p), r * kDegToRad);
       c->syncedPosition_ = p;
       c->syncedRotation_ = r;
@@ -726,7 +725,7 @@ void Physics2D::MakeCrowdBody(Rigidbody2D* rb) {
   const Vec2 p = rb->transform()->position();
   rb->syncedPosition_ = p;
   rb->syncedRotation_ = rb->transform()->rotation();
-  const uint32_t slot = crowd_.Add(rb, Finite(p) ? p : Vec2{}, rb->velocity_);
+  const uint32_t slot = crowd_.Add(rb, IsFinite(p) ? p : Vec2{}, rb->velocity_);
   rb->crowdSlot_ = static_cast<int>(slot);
   if (slot < prevCount_.size()) prevCount_[slot] = 0;
   BodyChanged(rb);
@@ -764,7 +763,7 @@ void Physics2D::UpdateCrowdShape(Collider2D* c) {
   c->layerSeen_ = c->gameObject()->layer();
   const Vec2 scaledOffset{c->offset_.x * scale.x, c->offset_.y * scale.y};
   const Vec2 off = scaledOffset.Rotated(c->transform()->rotation());
-  crowd_.offset[i] = Finite(off) ? off : Vec2{};
+  crowd_.offset[i] = IsFinite(off) ? off : Vec2{};
   const float r = c->HalfExtents(scale).x;
   crowd_.radius[i] = r >= kMinExtent ? r : kMinExtent;
   crowd_.layer[i] = static_cast<uint8_t>(static_cast<unsigned>(c->layerSeen_) & 31u);
@@ -1362,7 +1361,7 @@ void Physics2D::SetLayerCollisionMask(int layer, LayerMask mask) {
 
 template <class Visit>
 void Physics2D::QueryShape(const b2Shape& shape, Vec2 center, float angle, LayerMask mask, Visit&& visit) {
-  if (!Finite(center) || !std::isfinite(angle)) return;
+  if (!IsFinite(center) || !std::isfinite(angle)) return;
   struct Callback final : b2QueryCallback {
     const b2Shape* shape;
     b2Transform xf;
@@ -1476,7 +1475,7 @@ int Physics2D::OverlapPoint(Vec2 point, LayerMask mask, std::span<Collider2D*> r
 }
 
 Collider2D* Physics2D::FindNearest(Vec2 point, float radius, LayerMask mask, float* distance) {
-  if (!(radius >= 0) || !Finite(point)) return nullptr;
+  if (!(radius >= 0) || !IsFinite(point)) return nullptr;
   if (!std::isfinite(radius)) radius = kMaxRayDistance;
   float extent = 0;
   for (int layer = 0; layer < 32; ++layer)
@@ -1552,7 +1551,7 @@ RaycastHit2D Physics2D::Raycast(Vec2 origin, Vec2 direction, float distance, Lay
 
 int Physics2D::RaycastAll(Vec2 origin, Vec2 direction, float distance, LayerMask mask, std::span<RaycastHit2D> results) {
   const Vec2 dir = direction.Normalized();
-  if (results.empty() || dir.SqrLength() == 0 || !Finite(origin) || !(distance > 0)) return 0;
+  if (results.empty() || dir.SqrLength() == 0 || !IsFinite(origin) || !(distance > 0)) return 0;
   distance = std::min(distance, kMaxRayDistance);
   RayCallback cb;
   cb.mask = mask;

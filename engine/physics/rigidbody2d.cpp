@@ -1,5 +1,7 @@
 #include "engine/physics/rigidbody2d.h"
 
+#include "engine/math.h"
+
 #include <cmath>
 #include <string>
 
@@ -13,10 +15,7 @@
 namespace engine {
 namespace {
 
-constexpr float kDegToRad = 0.017453292519943295f;
-constexpr float kRadToDeg = 57.29577951308232f;
 
-bool Finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
 // Logs and refuses a value that is not a finite number (or is negative where that makes no sense).
 bool Accept(const char* what, float value, bool allowNegative, const Rigidbody2D& rb) {
@@ -52,7 +51,7 @@ Vec2 Rigidbody2D::velocity() const {
 }
 
 void Rigidbody2D::setVelocity(Vec2 velocity) {
-  if (!Finite(velocity)) {
+  if (!IsFinite(velocity)) {
     Console::Error("Rigidbody2D.setVelocity: the velocity is not finite on " + gameObject()->name() + "; ignored");
     return;
   }
@@ -111,7 +110,7 @@ Vec2 Rigidbody2D::position() const {
 float Rigidbody2D::rotation() const { return body_ ? body_->GetAngle() * kRadToDeg : transform()->rotation(); }
 
 void Rigidbody2D::setPosition(Vec2 world) {
-  if (!Finite(world)) {
+  if (!IsFinite(world)) {
     Console::Error("Rigidbody2D.setPosition: the position is not finite on " + gameObject()->name() + "; ignored");
     return;
   }
@@ -136,7 +135,7 @@ void Rigidbody2D::setRotation(float degrees) {
 }
 
 void Rigidbody2D::AddForce(Vec2 force, bool impulse) {
-  if (!Finite(force)) {
+  if (!IsFinite(force)) {
     Console::Error("Rigidbody2D.AddForce: the force is not finite on " + gameObject()->name() + "; ignored");
     return;
   }

@@ -7,7 +7,7 @@ namespace engine {
 namespace {
 std::atomic<uint64_t> g_nextImageId{1};
 
-uint32_t ToByte(float v) { return static_cast<uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+uint32_t ChannelBits(float v) { return static_cast<uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 }  // namespace
 
 Image::Image(int width, int height)
@@ -33,7 +33,7 @@ void Image::SetPixel(int x, int y, uint32_t argb) {
 Color Image::GetColor(int x, int y) const { return Unpack(GetPixel(x, y)); }
 
 uint32_t Image::Pack(Color c) {
-  return (ToByte(c.a) << 24) | (ToByte(c.r) << 16) | (ToByte(c.g) << 8) | ToByte(c.b);
+  return (ChannelBits(c.a) << 24) | (ChannelBits(c.r) << 16) | (ChannelBits(c.g) << 8) | ChannelBits(c.b);
 }
 
 Color Image::Unpack(uint32_t argb) {

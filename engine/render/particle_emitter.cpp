@@ -1,5 +1,7 @@
 #include "engine/render/particle_emitter.h"
 
+#include "engine/math.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -14,7 +16,6 @@
 
 namespace engine {
 namespace {
-constexpr float kDegToRad = 0.017453292519943295f;
 
 Color Lerp(Color a, Color b, float t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};

@@ -1,5 +1,7 @@
 #include "engine/render/sdl_renderer.h"
 
+#include "engine/math.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -15,7 +17,6 @@
 namespace engine {
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
 constexpr int64_t kTextLineLifetimeFrames = 120;  // unused text lines are dropped after two seconds
 constexpr size_t kMaxTextLines = 2048;
 

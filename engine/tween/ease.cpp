@@ -1,11 +1,12 @@
 #include "engine/tween/ease.h"
 
+#include "engine/math.h"
+
 #include <cmath>
 
 namespace engine {
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
 constexpr float kBack = 1.70158f;
 
 float OutBounce(float t) {

@@ -1,5 +1,7 @@
 #include "engine/tween/tweens.h"
 
+#include "engine/math.h"
+
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -15,7 +17,6 @@
 namespace engine::tween {
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
 
 float Add(float a, float b) { return a + b; }
 float Sub(float a, float b) { return a - b; }

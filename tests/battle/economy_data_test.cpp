@@ -14,25 +14,15 @@
 #include "battle/shop_refresh_data.h"
 #include "battle/special_action_data.h"
 #include "battle/upgrade_intensify_data.h"
+#include "battle/table_checks.h"
 #include "framework/localization_manager.h"
 #include "framework/log_capture.h"
 
 namespace {
 
 using namespace battle;
-
-bool HasText(const std::string& tag) {
-  return framework::LocalizationManager::Instance().Model.FindText(tag) != nullptr;
-}
-
-template <class Table>
-void ExpectCleanLoad() {
-  Table::FreeInstance();
-  LogCapture log;
-  EXPECT_FALSE(Table::Instance().All().empty());
-  EXPECT_EQ(log.Errors(), 0);
-  EXPECT_EQ(log.Count(engine::LogLevel::Warning, ""), 0);
-}
+using table_checks::ExpectCleanLoad;
+using table_checks::HasText;
 
 size_t MostWaves() {
   size_t most = 0;

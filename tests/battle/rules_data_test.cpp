@@ -15,24 +15,13 @@
 #include "framework/localization_manager.h"
 #include "framework/log_capture.h"
 #include "support/temp_asset_root.h"
+#include "battle/table_checks.h"
 
 namespace {
 
 using namespace battle;
-
-bool HasText(const std::string& tag) {
-  return framework::LocalizationManager::Instance().Model.FindText(tag) != nullptr;
-}
-
-template <class Table>
-void ExpectCleanLoad() {
-  Table::FreeInstance();
-  LogCapture log;
-  const auto& table = Table::Instance();
-  EXPECT_FALSE(table.All().empty());
-  EXPECT_EQ(log.Errors(), 0);
-  EXPECT_EQ(log.Count(engine::LogLevel::Warning, ""), 0);
-}
+using table_checks::ExpectCleanLoad;
+using table_checks::HasText;
 
 TEST(RulesData, TablesLoadWithoutComplaints) {
   ExpectCleanLoad<AttDataConfig>();

@@ -26,7 +26,7 @@ using engine::Vec2;
 using framework::AttEffectData;
 using test_support::SimpleTarget;
 
-SpecialActionData Row(int id, int type, std::vector<float> params, std::vector<AttEffectData> effects = {}) {
+SpecialActionData AuraRow(int id, int type, std::vector<float> params, std::vector<AttEffectData> effects = {}) {
   SpecialActionData row;
   row.IntID = id;
   row.SpecialActionType = type;
@@ -70,7 +70,7 @@ class HeroAurasTest : public test_support::HeroFixture {
 };
 
 TEST_F(HeroAurasTest, ThePetalRingFiresEveryIntervalAtEvenAngles) {
-  Use({Row(1111, 111, {3, 4, 0.3f}), Row(1211, 111, {3, 1.5f, 0.3f})});
+  Use({AuraRow(1111, 111, {3, 4, 0.3f}), AuraRow(1211, 111, {3, 1.5f, 0.3f})});
   auto* ring = Get<combat::PlayerRoundShootControl>();
   ring->OnRewardProps();  // nothing active: nothing starts
   EXPECT_FALSE(ring->IsWorking());
@@ -107,7 +107,7 @@ TEST_F(HeroAurasTest, ThePetalRingFiresEveryIntervalAtEvenAngles) {
 }
 
 TEST_F(HeroAurasTest, TheStandingBonusHoldsWhileStandingAndIsTakenBackWhileMoving) {
-  Use({Row(1119, 119, {}, {AttEffectData(3, 5), AttEffectData(4, 10)})});
+  Use({AuraRow(1119, 119, {}, {AttEffectData(3, 5), AttEffectData(4, 10)})});
   auto* stand = Get<combat::PlayerStandControl>();
   battle::GamePropsData totem;
   totem.EffectDatas = {AttEffectData(1119, 0)};
@@ -133,7 +133,7 @@ TEST_F(HeroAurasTest, TheStandingBonusHoldsWhileStandingAndIsTakenBackWhileMovin
 }
 
 TEST_F(HeroAurasTest, TheFirstMoveNeverTakesAwayABonusThatWasNotGiven) {
-  Use({Row(1119, 119, {}, {AttEffectData(3, 5)})});
+  Use({AuraRow(1119, 119, {}, {AttEffectData(3, 5)})});
   Grant(1119);
   auto* stand = Get<combat::PlayerStandControl>();
   Steer(1, 0);
@@ -146,7 +146,7 @@ TEST_F(HeroAurasTest, TheFirstMoveNeverTakesAwayABonusThatWasNotGiven) {
 }
 
 TEST_F(HeroAurasTest, PoisonCloudsPoisonWhoEntersOnceUntilTheirTimeIsOut) {
-  Use({Row(1136, 136, {3, 0.2f, 4})});
+  Use({AuraRow(1136, 136, {3, 0.2f, 4})});
   Grant(1136);
   att().OutAttack = 100;
   auto* fog = Get<combat::PlayerPoisonousFogControl>();
@@ -208,7 +208,7 @@ class HaloTower : public battle::BaseTower {
 };
 
 TEST_F(HeroAurasTest, TheEngineerHaloSpeedsUpTheTowersInRange) {
-  Use({Row(1222, 222, {250, 0.25f})});
+  Use({AuraRow(1222, 222, {250, 0.25f})});
   engine::GameObject* tower = engine::GameObject::Create("Tower");
   tower->setLayer(framework::Layers::TOWER);
   tower->transform()->setPosition(hero().Position() + Vec2{1.5f, 0});
@@ -232,7 +232,7 @@ TEST_F(HeroAurasTest, TheEngineerHaloSpeedsUpTheTowersInRange) {
 }
 
 TEST_F(HeroAurasTest, HealthChangesFeedTheBerserkTalentWhileMoving) {
-  Use({Row(1229, 229, {10}, {AttEffectData(16, 5)})});
+  Use({AuraRow(1229, 229, {10}, {AttEffectData(16, 5)})});
   Grant(1229);
   hero().DataModel->CurrentHp.Value(70);  // 30 % missing: 3 steps of 5
   EXPECT_EQ(att().ExtendAttackSpeed_Prec, 15);

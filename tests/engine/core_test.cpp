@@ -17,7 +17,7 @@ using namespace engine;
 
 namespace {
 
-std::vector<std::string>* g_log = nullptr;
+std::vector<std::string>* g_probeLog = nullptr;
 
 class Probe : public Component {
  public:
@@ -34,19 +34,19 @@ class Probe : public Component {
   void OnDisable() override { Note("OnDisable"); }
   void OnDestroy() override { Note("OnDestroy"); }
   void Note(const char* step) {
-    if (g_log) g_log->push_back(tag + ":" + step);
+    if (g_probeLog) g_probeLog->push_back(tag + ":" + step);
   }
 };
 
 class EngineCore : public ::testing::Test {
  protected:
   void SetUp() override {
-    g_log = &log;
+    g_probeLog = &log;
     engine.RegisterScene("A", [] { GameObject::Create("inA"); });
     engine.RegisterScene("B", [] { GameObject::Create("inB"); });
     engine.LoadSceneImmediate("A");
   }
-  void TearDown() override { g_log = nullptr; }
+  void TearDown() override { g_probeLog = nullptr; }
   std::vector<std::string> log;
   Engine engine;
 };

@@ -18,9 +18,9 @@ using namespace engine;
 
 namespace {
 
-constexpr float kStep = 0.02f;
+constexpr float kCrowdStep = 0.02f;
 
-class ContactLog : public Component, public ICollisionHandler2D, public ITriggerHandler2D {
+class CrowdContactLog : public Component, public ICollisionHandler2D, public ITriggerHandler2D {
  public:
   std::vector<std::string>* log = nullptr;
   std::vector<Collision2D> enters;
@@ -72,12 +72,12 @@ class CrowdTest : public test_support::EngineFixture {
     c->setIsTrigger(trigger);
     return o;
   }
-  ContactLog* Log(GameObject* o) {
-    auto* l = o->AddComponent<ContactLog>();
+  CrowdContactLog* Log(GameObject* o) {
+    auto* l = o->AddComponent<CrowdContactLog>();
     l->log = &log;
     return l;
   }
-  void Frames(int n) { StepFrames(n, kStep); }
+  void Frames(int n) { StepFrames(n, kCrowdStep); }
 
   Physics2D* physics = nullptr;
   std::vector<std::string> log;
@@ -128,9 +128,9 @@ TEST_F(CrowdTest, ContactsWithOtherCollidersArriveThroughTheSameCallbacks) {
   GameObject* zone = Wall("zone", {2, 0}, {1, 4}, true);
   Log(zone);
   GameObject* wall = Wall("wall", {5, 0}, {1, 4});
-  ContactLog* wallLog = Log(wall);
+  CrowdContactLog* wallLog = Log(wall);
   Rigidbody2D* m = Member("m", {0, 0}, 0.5f);
-  ContactLog* mLog = Log(m->gameObject());
+  CrowdContactLog* mLog = Log(m->gameObject());
   m->setVelocity({4, 0});
   Frames(75);
   // Through the trigger, then stopped by the wall, touching it.

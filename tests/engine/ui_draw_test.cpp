@@ -32,18 +32,18 @@ TEST_F(UIDraw, CanvasesDrawInOrderClippedAndFaded) {
 
   Canvas* canvas = MakeCanvas();
   Box("Red", canvas, {-300, 0}, {200, 200})->setColor({1, 0, 0, 1});
-  Image* panel = Box("Panel", canvas, {300, 0}, {200, 200});
+  engine::ui::Image* panel = Box("Panel", canvas, {300, 0}, {200, 200});
   panel->setColor({0, 1, 0, 1});
   panel->gameObject()->AddComponent<RectMask2D>();
   Box("Spill", panel, {100, 0}, {200, 200})->setColor({0, 0, 1, 1});  // its right half is outside the panel
-  Image* bar = Box("Bar", canvas, {0, -400}, {400, 50});
+  engine::ui::Image* bar = Box("Bar", canvas, {0, -400}, {400, 50});
   bar->setColor({1, 1, 0, 1});
   bar->type = engine::ui::Image::Type::Filled;
   bar->fillMethod = engine::ui::Image::FillMethod::Horizontal;
   bar->setFillAmount(0.25f);
 
   Canvas* top = MakeCanvas("Top", 1);
-  Image* veil = Box("Veil", top, {-300, 0}, {100, 100});
+  engine::ui::Image* veil = Box("Veil", top, {-300, 0}, {100, 100});
   veil->gameObject()->AddComponent<engine::ui::CanvasGroup>()->alpha = 0.5f;
 
   auto* label = Node("Label", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 400}, {600, 200})
@@ -76,7 +76,7 @@ TEST_F(UIDraw, AShadowDrawsTheImageAgainBehindItMovedByItsDistance) {
   if (!graphics) GTEST_SKIP() << "no offscreen renderer here";
 
   Canvas* canvas = MakeCanvas();
-  Image* card = Box("Card", canvas, {0, 0}, {100, 100});
+  engine::ui::Image* card = Box("Card", canvas, {0, 0}, {100, 100});
   auto* shadow = card->gameObject()->AddComponent<engine::ui::Shadow>();
   shadow->effectColor = {1, 0, 0, 1};
   shadow->effectDistance = {50, -50};  // right and down

@@ -27,7 +27,7 @@ class UIEvents : public UIFixture {
 };
 
 // Records the events its node receives.
-class Probe : public Component,
+class PointerProbe : public Component,
               public IPointerEnterHandler,
               public IPointerExitHandler,
               public IPointerDownHandler,
@@ -58,7 +58,7 @@ struct List {
 TEST_F(UIEvents, RaycastAllReturnsEveryHitTopmostFirst) {
   Canvas* low = MakeCanvas("Low", 0);
   Canvas* high = MakeCanvas("High", 5);
-  Image* back = Box("Back", low, {}, {400, 400});
+  engine::ui::Image* back = Box("Back", low, {}, {400, 400});
   Box("Front", back, {}, {200, 200});   // child: drawn after its parent
   Box("Sibling", low, {}, {300, 300});  // later sibling: on top of Back and its child
   Box("Popup", high, {}, {100, 100});
@@ -75,15 +75,15 @@ TEST_F(UIEvents, RaycastAllReturnsEveryHitTopmostFirst) {
   auto* nested = dialog->gameObject()->AddComponent<Canvas>();
   nested->setOverrideSorting(true);
   nested->setSortingOrder(10);
-  dialog->gameObject()->AddComponent<Image>();
+  dialog->gameObject()->AddComponent<engine::ui::Image>();
   EXPECT_EQ(Names(Centre()).front(), "Dialog");
 }
 
 TEST_F(UIEvents, HitsRespectTargetsGroupsMasksAndActivation) {
   Canvas* canvas = MakeCanvas();
-  Image* panel = Box("Panel", canvas, {}, {400, 400});
-  Image* label = Box("Label", panel, {}, {100, 100});
-  Image* spill = Box("Spill", panel, {300, 0}, {100, 100});  // reaches out of the panel
+  engine::ui::Image* panel = Box("Panel", canvas, {}, {400, 400});
+  engine::ui::Image* label = Box("Label", panel, {}, {100, 100});
+  engine::ui::Image* spill = Box("Spill", panel, {300, 0}, {100, 100});  // reaches out of the panel
 
   label->raycastTarget = false;
   EXPECT_EQ(Names(Centre()), (std::vector<std::string>{"Panel"}));
@@ -96,7 +96,7 @@ TEST_F(UIEvents, HitsRespectTargetsGroupsMasksAndActivation) {
   EXPECT_EQ(Names(Centre()), (std::vector<std::string>{"Label", "Panel"}));
 
   // A group that does not block raycasts lets pointers through its whole subtree.
-  Image* under = Box("Under", canvas, {}, {50, 50});
+  engine::ui::Image* under = Box("Under", canvas, {}, {50, 50});
   under->transform()->SetAsFirstSibling();
   auto* group = panel->gameObject()->AddComponent<CanvasGroup>();
   group->setBlocksRaycasts(false);
@@ -114,7 +114,7 @@ TEST_F(UIEvents, HitsRespectTargetsGroupsMasksAndActivation) {
 
 TEST_F(UIEvents, ClicksBubbleToTheButtonAndNeedAReleaseOverIt) {
   Canvas* canvas = MakeCanvas();
-  Image* bg = Box("Button", canvas, {}, {300, 100});
+  engine::ui::Image* bg = Box("Button", canvas, {}, {300, 100});
   auto* button = bg->gameObject()->AddComponent<Button>();
   Box("Icon", bg, {-100, 0}, {60, 60});  // the hit lands on the icon
   int clicks = 0;
@@ -152,10 +152,10 @@ TEST_F(UIEvents, ClicksBubbleToTheButtonAndNeedAReleaseOverIt) {
 TEST_F(UIEvents, EnterExitDownUpClickInOrder) {
   Canvas* canvas = MakeCanvas();
   std::vector<std::string> log;
-  Image* a = Box("A", canvas, {-200, 0}, {200, 200});
-  Image* b = Box("B", canvas, {200, 0}, {200, 200});
-  a->gameObject()->AddComponent<Probe>()->log = &log;
-  b->gameObject()->AddComponent<Probe>()->log = &log;
+  engine::ui::Image* a = Box("A", canvas, {-200, 0}, {200, 200});
+  engine::ui::Image* b = Box("B", canvas, {200, 0}, {200, 200});
+  a->gameObject()->AddComponent<PointerProbe>()->log = &log;
+  b->gameObject()->AddComponent<PointerProbe>()->log = &log;
 
   Input::InjectPointerDown(0, Centre({-200, 0}));
   Input::InjectPointerUp(0, Centre({-200, 0}));  // down and up in one frame still click
@@ -187,7 +187,7 @@ namespace {
 List MakeList(UIFixture& f, Canvas* canvas, const std::string& name, bool horizontal, GameObject* parent = nullptr) {
   RectTransform* view = parent ? f.Node(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {600, 1000})
                                : f.Node(name, canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {600, 1000});
-  view->gameObject()->AddComponent<Image>();
+  view->gameObject()->AddComponent<engine::ui::Image>();
   view->gameObject()->AddComponent<RectMask2D>();
   auto* scroll = view->gameObject()->AddComponent<ScrollRect>();
   scroll->horizontal = horizontal;
@@ -195,7 +195,7 @@ List MakeList(UIFixture& f, Canvas* canvas, const std::string& name, bool horizo
   // Content anchored to the view's top-left, 3000 long along the scrolling axis.
   RectTransform* content = horizontal ? f.Node("Content", view, {0, 0}, {0, 1}, {0, 1}, {}, {3000, 0})
                                       : f.Node("Content", view, {0, 1}, {1, 1}, {0, 1}, {}, {0, 3000});
-  content->gameObject()->AddComponent<Image>();
+  content->gameObject()->AddComponent<engine::ui::Image>();
   scroll->setContent(content);
   return {scroll, content};
 }
@@ -290,7 +290,7 @@ TEST_F(UIEvents, TogglesInAGroupAreExclusive) {
   std::vector<Toggle*> toggles;
   std::vector<std::string> log;
   for (int i = 0; i < 3; ++i) {
-    Image* bg = Box("T" + std::to_string(i), canvas, {-300.0f + 300 * i, 0}, {200, 200});
+    engine::ui::Image* bg = Box("T" + std::to_string(i), canvas, {-300.0f + 300 * i, 0}, {200, 200});
     auto* check = Box("Check", bg, {}, {50, 50});
     auto* t = bg->gameObject()->AddComponent<Toggle>();
     t->setGraphic(check);

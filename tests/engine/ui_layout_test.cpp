@@ -312,7 +312,7 @@ TEST_F(UILayout, ScreensAreTemplates) {
   auto* rt = button->GetComponent<RectTransform>();
   // Panel top edge 1900; title 80 high, then 10 spacing.
   ExpectRect(rt->worldRect(), 540 - 150, 1900 - 80 - 10 - 100, 300, 100);
-  auto* image = EventSystem::Find("Canvas/Panel")->GetComponent<Image>();
+  auto* image = EventSystem::Find("Canvas/Panel")->GetComponent<engine::ui::Image>();
   EXPECT_NEAR(image->color().a, 128 / 255.0f, 1e-4f);
 }
 

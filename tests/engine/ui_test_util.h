@@ -26,6 +26,7 @@ using engine::Time;
 using engine::Transform;
 using engine::Vec2;
 using namespace engine::ui;
+using engine::ui::Image;  // over engine::Image, should a file above say "using namespace engine"
 
 class UIFixture : public test_support::EngineFixture {
  protected:

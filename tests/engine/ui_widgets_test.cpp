@@ -104,7 +104,7 @@ TEST_F(UIWidgets, TextBreaksLinesAndAlignsThem) {
 
 TEST_F(UIWidgets, ImageFillsCoverTheirShareOfTheRectangle) {
   Canvas* canvas = MakeCanvas();
-  Image* image = Box("Fill", canvas, {}, {200, 100});
+  engine::ui::Image* image = Box("Fill", canvas, {}, {200, 100});
   image->type = engine::ui::Image::Type::Filled;
   std::vector<Vec2> poly;
   struct Case {
@@ -148,7 +148,7 @@ TEST_F(UIWidgets, ImageFillsCoverTheirShareOfTheRectangle) {
 TEST_F(UIWidgets, SliderFollowsThePointer) {
   Canvas* canvas = MakeCanvas();
   RectTransform* track = Node("Slider", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {1000, 60});
-  track->gameObject()->AddComponent<Image>();
+  track->gameObject()->AddComponent<engine::ui::Image>();
   RectTransform* fill = Node("Fill", track);
   fill->Stretch();
   auto* slider = track->gameObject()->AddComponent<engine::ui::Slider>();

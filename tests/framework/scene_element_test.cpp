@@ -13,9 +13,9 @@ using namespace framework;
 
 namespace {
 
-std::vector<std::string>* g_trace = nullptr;
-void Trace(const std::string& s) {
-  if (g_trace) g_trace->push_back(s);
+std::vector<std::string>* g_elementTrace = nullptr;
+void ElementTrace(const std::string& s) {
+  if (g_elementTrace) g_elementTrace->push_back(s);
 }
 
 class Beta;
@@ -23,8 +23,8 @@ class Beta;
 class Alpha : public SceneElement {
  public:
   Beta* Partner = nullptr;
-  void Init(const std::any&) override { Trace("init:" + ID); }
-  void Free() override { Trace("free:" + ID); }
+  void Init(const std::any&) override { ElementTrace("init:" + ID); }
+  void Free() override { ElementTrace("free:" + ID); }
   void DeclareInjections(ElementInjections& inject) override { inject.Element(Partner); }
 };
 
@@ -34,10 +34,10 @@ class Beta : public SceneElement {
   Alpha* Named = nullptr;
   std::string wantedName;
   void Init(const std::any& data) override {
-    Trace("init:" + ID);
-    if (const int* n = std::any_cast<int>(&data)) Trace("data:" + std::to_string(*n));
+    ElementTrace("init:" + ID);
+    if (const int* n = std::any_cast<int>(&data)) ElementTrace("data:" + std::to_string(*n));
   }
-  void Free() override { Trace("free:" + ID); }
+  void Free() override { ElementTrace("free:" + ID); }
   void DeclareInjections(ElementInjections& inject) override {
     inject.Element(Partner);
     inject.Element(Named, wantedName);
@@ -52,10 +52,10 @@ class SceneElements : public test_support::EngineFixture {
   void SetUp() override {
     EngineFixture::SetUp();
     SceneElementManager::Instance().ClearElements();
-    g_trace = &trace;
+    g_elementTrace = &trace;
   }
   void TearDown() override {
-    g_trace = nullptr;
+    g_elementTrace = nullptr;
     EngineFixture::TearDown();
     SceneElementManager::Instance().ClearElements();
   }
@@ -179,25 +179,25 @@ std::string ToString(DoorState s) {
 class Door;
 class ClosedState : public SKState<Door> {
  public:
-  void begin() override { Trace("begin:Closed"); }
-  void end() override { Trace("end:Closed"); }
+  void begin() override { ElementTrace("begin:Closed"); }
+  void end() override { ElementTrace("end:Closed"); }
 };
 class OpenState : public SKState<Door> {
  public:
   bool bounce = false;
   void begin() override;
-  void end() override { Trace("end:Open"); }
+  void end() override { ElementTrace("end:Open"); }
 };
 
 class DoorModel : public ElementModel {
  public:
-  void Reset() override { Trace("reset"); }
+  void Reset() override { ElementTrace("reset"); }
 };
 
 class DoorView : public ElementBehavior<Door> {
  protected:
-  void OnInit() override { Trace(std::string("view:OnInit context=") + (Context ? "set" : "null")); }
-  void HandleSub() override { Trace(std::string("view:HandleSub inited=") + (IsInited() ? "1" : "0")); }
+  void OnInit() override { ElementTrace(std::string("view:OnInit context=") + (Context ? "set" : "null")); }
+  void HandleSub() override { ElementTrace(std::string("view:HandleSub inited=") + (IsInited() ? "1" : "0")); }
 };
 
 class Door : public GenericSceneElement<Door, DoorState> {
@@ -216,7 +216,7 @@ class Door : public GenericSceneElement<Door, DoorState> {
 };
 
 void OpenState::begin() {
-  Trace("begin:Open");
+  ElementTrace("begin:Open");
   if (bounce) {
     bounce = false;
     _context->StateModel().SetCurrentState(DoorState::Closed);
@@ -369,7 +369,7 @@ TEST_F(StateMachine, ModelsShareTheContainerAndResetInOrder) {
 class Monster : public SimpleElement {};
 class MonsterMove : public SimpleElementComponent<Monster> {
  protected:
-  void OnInit() override { Trace("move:OnInit"); }
+  void OnInit() override { ElementTrace("move:OnInit"); }
 };
 class MonsterShoot : public SimpleElementComponent<Monster> {};
 class MonsterBurn : public SimpleElementComponent<Monster> {};

@@ -37,10 +37,10 @@ class Screen : public ElementUI<Screenful> {};
 
 class Marker : public engine::Component {};
 
-struct Row {
+struct BaseRow {
   int id = 0;
 };
-class RowStrip : public Strip<Row> {};
+class RowStrip : public Strip<BaseRow> {};
 
 using UiBases = test_support::EngineFixture;
 
@@ -98,7 +98,7 @@ TEST_F(UiBases, DelayGetComponentLogsEachMissAndCachesOnceFound) {
 
 TEST_F(UiBases, StripStoresItsRecord) {
   auto* strip = engine::GameObject::Create("Row")->AddComponent<RowStrip>();
-  strip->OnInit(Row{7}, {});
+  strip->OnInit(BaseRow{7}, {});
   EXPECT_EQ(strip->Data.id, 7);
   Strip<>* base = strip;
   EXPECT_NE(base, nullptr);

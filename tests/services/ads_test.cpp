@@ -27,7 +27,6 @@ using services::ADMudule;
 using services::MediationManager;
 using services_test::RecordsWith;
 
-constexpr const char* kProgression = engine::sdk::ProgressionAnalytics::kFileName;
 
 class Ads : public services_test::ServicesFixture {
  protected:
@@ -54,7 +53,7 @@ class Ads : public services_test::ServicesFixture {
     };
   }
   void WaitForClose() { StepFrames(40); }
-  size_t Events(const std::string& id) { return RecordsWith(kProgression, "id", id).size(); }
+  size_t Events(const std::string& id) { return RecordsWith(engine::sdk::ProgressionAnalytics::kFileName, "id", id).size(); }
   int LifetimeAds() { return framework::App::Instance().GameStatic().SumWatchAD.Value(); }
 };
 
@@ -75,7 +74,7 @@ TEST_F(Ads, ARewardedAdCompletesTrueWhenClosedAndIsCounted) {
   EXPECT_EQ(Events("Reward_Triger:pos:Revive"), 1u);
   EXPECT_EQ(Events("AD_Reward_Watch:pos:Revive"), 1u);
   EXPECT_EQ(Events("Reward_Completed"), 1u);
-  EXPECT_EQ(RecordsWith(kProgression, "action", "reward_received").size(), 1u);
+  EXPECT_EQ(RecordsWith(engine::sdk::ProgressionAnalytics::kFileName, "action", "reward_received").size(), 1u);
   StepUntil([] { return ADMudule::IsRewardedAdReady(); }, 3);
   EXPECT_TRUE(ADMudule::IsRewardedAdReady()) << "the next one is loaded after the close";
 
@@ -110,7 +109,7 @@ TEST_F(Ads, WithOnlyAnInterstitialTheRewardedRequestFallsBackAndStillCountsAsRew
   EXPECT_EQ(none.calls, 0);
   EXPECT_EQ(LifetimeAds(), 2);
   size_t failedRewarded = 0;
-  for (const auto& r : RecordsWith(kProgression, "action", "failed_show")) failedRewarded += r["type"] == "rewarded_video" ? 1 : 0;
+  for (const auto& r : RecordsWith(engine::sdk::ProgressionAnalytics::kFileName, "action", "failed_show")) failedRewarded += r["type"] == "rewarded_video" ? 1 : 0;
   EXPECT_EQ(failedRewarded, 1u) << "the failed-show ad event of the request";
 
   // A later request works once an ad is loaded again.
@@ -224,11 +223,11 @@ TEST_F(Ads, AFailedLoadIsRetriedAfterItsDelayAndASuccessResetsTheCount) {
 }
 
 TEST_F(Ads, ABannerThatLoadsWhileHiddenIsHiddenAgainTheNextFrame) {
-  const size_t before = RecordsWith(kProgression, "action", "failed_show").size();
+  const size_t before = RecordsWith(engine::sdk::ProgressionAnalytics::kFileName, "action", "failed_show").size();
   AdMediation::Get().CreateBanner(services::SDKConst::SDK_MEDIATION_AD_UNIT_ID_BANNER(), engine::sdk::AdPosition::BottomCenter);
   StepFrames(60);
   EXPECT_FALSE(MediationManager::Instance()->IsBannerOpen());
-  EXPECT_GT(RecordsWith(kProgression, "action", "failed_show").size(), before) << "hiding sends the failed-show event";
+  EXPECT_GT(RecordsWith(engine::sdk::ProgressionAnalytics::kFileName, "action", "failed_show").size(), before) << "hiding sends the failed-show event";
   EXPECT_FALSE(ADMudule::IsBannerShowing());
 }
 

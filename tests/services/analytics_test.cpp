@@ -22,7 +22,6 @@ using services::StaticParameter;
 using services_test::Records;
 using services_test::RecordsWith;
 
-constexpr const char* kProgression = engine::sdk::ProgressionAnalytics::kFileName;
 constexpr const char* kEvents = engine::sdk::EventAnalytics::kFileName;
 constexpr const char* kSuite = "analytics-suite.jsonl";
 constexpr const char* kSocial = engine::sdk::SocialSdk::kFileName;
@@ -35,7 +34,7 @@ class Analytics : public services_test::ServicesFixture {
     services::SDKManager::InitSDK();
     ASSERT_TRUE(StepUntil([] { return services::AppSuiteManager::SuiteInitialized(); }));
   }
-  std::vector<json> Designs(const std::string& id) { return RecordsWith(kProgression, "id", id); }
+  std::vector<json> Designs(const std::string& id) { return RecordsWith(engine::sdk::ProgressionAnalytics::kFileName, "id", id); }
 };
 
 TEST_F(Analytics, EachFormReachesEveryBackEndInItsOwnShape) {
@@ -65,7 +64,7 @@ TEST_F(Analytics, EachFormReachesEveryBackEndInItsOwnShape) {
   EXPECT_EQ(Designs("FailedShort_4_5").size(), 0u);
 
   StaticModule::FailedStage(3);
-  auto failed = RecordsWith(kProgression, "progression", "00003");
+  auto failed = RecordsWith(engine::sdk::ProgressionAnalytics::kFileName, "progression", "00003");
   ASSERT_EQ(failed.size(), 1u);
   EXPECT_EQ(failed[0]["status"], "fail");
   EXPECT_EQ(failed[0]["score"], 0);
@@ -74,7 +73,7 @@ TEST_F(Analytics, EachFormReachesEveryBackEndInItsOwnShape) {
   EXPECT_EQ(RecordsWith(kEvents, "stage", "00003").at(0)["status"], "failed");
 
   IStaticDelegate::SourceCurrency("Coin", 150, "AD", "PassLevel");
-  auto resource = RecordsWith(kProgression, "kind", "resource");
+  auto resource = RecordsWith(engine::sdk::ProgressionAnalytics::kFileName, "kind", "resource");
   ASSERT_EQ(resource.size(), 1u);
   EXPECT_EQ(resource[0]["flow"], "source");
   EXPECT_EQ(resource[0]["itemId"], "PassLevel");
@@ -86,14 +85,14 @@ TEST_F(Analytics, TheProgressionManagersDirectEventsReachTheSdkAsGiven) {
   services::ProgressionAnalyticsManager::NewResourceEvent(ResourceFlow::Sink, "Diamond", 80, "Shop", "HeroChest");
   services::ProgressionAnalyticsManager::NewProgressionEvent(ProgressionStatus::Complete, "Chapter_4", 37);
   services::ProgressionAnalyticsManager::NewCustomEvent("Debug_Open");
-  auto resource = RecordsWith(kProgression, "kind", "resource");
+  auto resource = RecordsWith(engine::sdk::ProgressionAnalytics::kFileName, "kind", "resource");
   ASSERT_EQ(resource.size(), 1u);
   EXPECT_EQ(resource[0]["flow"], "sink");
   EXPECT_EQ(resource[0]["currency"], "Diamond");
   EXPECT_DOUBLE_EQ(resource[0]["amount"].get<double>(), 80.0);
   EXPECT_EQ(resource[0]["itemType"], "Shop");
   EXPECT_EQ(resource[0]["itemId"], "HeroChest");
-  auto progression = RecordsWith(kProgression, "progression", "Chapter_4");
+  auto progression = RecordsWith(engine::sdk::ProgressionAnalytics::kFileName, "progression", "Chapter_4");
   ASSERT_EQ(progression.size(), 1u);
   EXPECT_EQ(progression[0]["status"], "complete");
   EXPECT_EQ(progression[0]["score"], 37);
@@ -108,14 +107,14 @@ TEST_F(Analytics, StageIdsArePaddedAndLongListsAreReportedButSent) {
   StaticModule::BeginStage(7);
   EXPECT_EQ(RecordsWith(kSuite, "event", "Stage_Begin").at(0)["parameters"]["stageId"], "00007");
   StaticModule::BeginStage(100000);
-  EXPECT_EQ(RecordsWith(kProgression, "progression", "100000").size(), 1u);
+  EXPECT_EQ(RecordsWith(engine::sdk::ProgressionAnalytics::kFileName, "progression", "100000").size(), 1u);
 
   services_test::ConsoleLines console;
   std::vector<StaticParameter> many;
   for (int i = 0; i < 17; ++i) many.emplace_back("p" + std::to_string(i), std::to_string(i));
   IStaticDelegate::LogEvent("Many", many);
   EXPECT_TRUE(console.Contains("Parameter can not out of 16.", engine::LogLevel::Error));
-  for (const char* file : {kProgression, kEvents, kSuite, kSocial, kAttribution}) {
+  for (const char* file : {engine::sdk::ProgressionAnalytics::kFileName, kEvents, kSuite, kSocial, kAttribution}) {
     bool found = false;
     for (const json& r : Records(file)) found = found || r.value("event", r.value("id", std::string())).rfind("Many", 0) == 0;
     EXPECT_TRUE(found) << file;

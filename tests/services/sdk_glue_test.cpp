@@ -22,7 +22,6 @@ using services::AttributionManager;
 using services::SDKManager;
 using services_test::RecordsWith;
 
-constexpr const char* kProgression = engine::sdk::ProgressionAnalytics::kFileName;
 
 class SdkGlue : public services_test::ServicesFixture {
  protected:
@@ -32,7 +31,7 @@ class SdkGlue : public services_test::ServicesFixture {
     SDKManager::InitSDK();
     StepFrames(5);
   }
-  size_t Events(const std::string& id) { return RecordsWith(kProgression, "id", id).size(); }
+  size_t Events(const std::string& id) { return RecordsWith(engine::sdk::ProgressionAnalytics::kFileName, "id", id).size(); }
 };
 
 TEST_F(SdkGlue, StartUpMakesOnePersistentObjectWithItsThreeManagers) {
