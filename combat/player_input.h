@@ -141,7 +141,7 @@ class PlayerMove : public framework::ElementBehavior<MainPlayer> {
  public:
   int _defaultMoveSpeed = 100;
   float _moveSpeed = 2;
-  std::string _clipMove = "Footstep";
+  std::string _clipMove = "HeroMove";  // the clip library's footsteps
 
   // Run start: the MoveSpeed attribute's value becomes the default speed and its base 0.
   void StartSetDefaultMoveSpeed();
