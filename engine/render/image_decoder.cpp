@@ -76,6 +76,30 @@ bool ImageDecoder::ReadSize(std::string_view bytes, int& width, int& height, con
   return false;
 }
 
+std::shared_ptr<Image> ImageFromSurface(SDL_Surface* raw, std::string& error) {
+  if (!raw) {
+    error = "no picture";
+    return nullptr;
+  }
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(raw);
+  if (!argb) {
+    error = std::string("the picture cannot be converted: ") + SDL_GetError();
+    return nullptr;
+  }
+  auto image = Image::Create(argb->w, argb->h);
+  auto& px = image->mutablePixels();
+  SDL_LockSurface(argb);
+  for (int row = 0; row < argb->h; ++row)
+    std::memcpy(px.data() + static_cast<size_t>(row) * argb->w,
+                static_cast<const uint8_t*>(argb->pixels) + static_cast<size_t>(row) * argb->pitch,
+                static_cast<size_t>(argb->w) * 4);
+  SDL_UnlockSurface(argb);
+  SDL_FreeSurface(argb);
+  image->MarkChanged();
+  return image;
+}
+
 std::shared_ptr<Image> ImageDecoder::Decode(std::string_view bytes, std::string& error) {
   int width = 0, height = 0;
   const char* type = nullptr;
@@ -105,23 +129,7 @@ std::shared_ptr<Image> ImageDecoder::Decode(std::string_view bytes, std::string&
     error = "the decoded picture differs from the size its header names";
     return nullptr;
   }
-  SDL_Surface* argb = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_FreeSurface(raw);
-  if (!argb) {
-    error = std::string("the picture cannot be converted: ") + SDL_GetError();
-    return nullptr;
-  }
-  auto image = Image::Create(argb->w, argb->h);
-  auto& px = image->mutablePixels();
-  SDL_LockSurface(argb);
-  for (int row = 0; row < argb->h; ++row)
-    std::memcpy(px.data() + static_cast<size_t>(row) * argb->w,
-                static_cast<const uint8_t*>(argb->pixels) + static_cast<size_t>(row) * argb->pitch,
-                static_cast<size_t>(argb->w) * 4);
-  SDL_UnlockSurface(argb);
-  SDL_FreeSurface(argb);
-  image->MarkChanged();
-  return image;
+  return ImageFromSurface(raw, error);
 }
 
 }  // namespace engine

@@ -6,9 +6,15 @@
 #include <string>
 #include <string_view>
 
+struct SDL_Surface;
+
 namespace engine {
 
 class Image;
+
+// Copies a decoded SDL surface into an Image (as ARGB8888) and frees the surface; null with the
+// reason in `error` when it cannot be converted.
+std::shared_ptr<Image> ImageFromSurface(SDL_Surface* raw, std::string& error);
 
 class ImageDecoder {
  public:

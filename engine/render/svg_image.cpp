@@ -9,6 +9,7 @@
 
 #include "engine/console.h"
 #include "engine/render/image.h"
+#include "engine/render/image_decoder.h"
 #include "engine/resources.h"
 
 namespace engine {
@@ -29,22 +30,9 @@ std::shared_ptr<Image> RasterizeSvg(std::string_view resourcePath, int width, in
     Console::Error("Icon: " + path + " is not a picture: " + IMG_GetError());
     return nullptr;
   }
-  SDL_Surface* argb = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_FreeSurface(raw);
-  if (!argb) {
-    Console::Error("Icon: " + path + ": " + SDL_GetError());
-    return nullptr;
-  }
-  auto image = Image::Create(argb->w, argb->h);
-  auto& px = image->mutablePixels();
-  SDL_LockSurface(argb);
-  for (int row = 0; row < argb->h; ++row)
-    std::memcpy(px.data() + static_cast<size_t>(row) * argb->w,
-                static_cast<const uint8_t*>(argb->pixels) + static_cast<size_t>(row) * argb->pitch,
-                static_cast<size_t>(argb->w) * 4);
-  SDL_UnlockSurface(argb);
-  SDL_FreeSurface(argb);
-  image->MarkChanged();
+  std::string error;
+  auto image = ImageFromSurface(raw, error);
+  if (!image) Console::Error("Icon: " + path + ": " + error);
   return image;
 }
 

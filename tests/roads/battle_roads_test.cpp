@@ -24,6 +24,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
 #include "support/first_battle.h"
+#include "support/saved_game.h"
 #include "support/screen_player.h"
 
 namespace {
@@ -117,6 +118,20 @@ class BattleHand {
     _game.WaitUntilTappable(path, 1);
     for (int i = 0; i < 5 && AnswerHint(); ++i) {}
     return _game.Tap(path);
+  }
+
+  // The box chooser: take what it offers.
+  ::testing::AssertionResult TakeTheBox() {
+    const std::string take = "*/InGameChooseBoxUI/Safe/contextObj/btnTake";
+    _game.WaitUntilTappable(take, 5);
+    return TapThrough(take);
+  }
+
+  // An ad box: no ad is watched; "No thanks" turns it down once it shows.
+  ::testing::AssertionResult DeclineTheAdBox() {
+    const std::string no = "*/InGameOpenADBoxUI/Safe/contextObj/btnLoseIt";
+    _game.WaitUntilTappable(no, 4);
+    return TapThrough(no);
   }
 
   // Lets the screen settle for the seconds, answering the hints that come up meanwhile.
@@ -379,12 +394,9 @@ TEST_P(PlayerRoad, AFreshInstallPlaysItsFirstBattleToTheResultAndGoesHome) {
     } else if (game.Sees("*/InGameUpgradeIntensifyUI/Safe")) {
       hand.ChooseLevelUp();
     } else if (game.Sees("*/InGameChooseBoxUI/Safe/contextObj")) {
-      game.WaitUntilTappable("*/InGameChooseBoxUI/Safe/contextObj/btnTake", 5);
-      ASSERT_TRUE(hand.TapThrough("*/InGameChooseBoxUI/Safe/contextObj/btnTake"));
+      ASSERT_TRUE(hand.TakeTheBox());
     } else if (game.Sees("*/InGameOpenADBoxUI/Safe")) {
-      // An ad box: no ad is watched, its "No thanks" turns it down once it shows.
-      game.WaitUntilTappable("*/InGameOpenADBoxUI/Safe/contextObj/btnLoseIt", 4);
-      ASSERT_TRUE(hand.TapThrough("*/InGameOpenADBoxUI/Safe/contextObj/btnLoseIt"));
+      ASSERT_TRUE(hand.DeclineTheAdBox());
     } else if (game.Sees("*/InGamePlayerReviveUI/Safe")) {
       // No ad, no coins: the player gives up.
       ASSERT_TRUE(hand.TapThrough("*/InGamePlayerReviveUI/Safe/Panel/btnClose"));
@@ -428,14 +440,8 @@ TEST_P(PlayerRoad, TheHomesBattleButtonSpendsEnergyOnceAndStartsTheNextBattle) {
   // A player who has won the first chapter and played the home's guide through (what those store):
   // the game opens at home.
   test_support::TempDir data;
-  {
-    engine::PreferenceStore store;
-    ASSERT_TRUE(store.Open(engine::PreferenceStore::DefaultPath(data.str())));
-    store.SetInt("PersistenceData_System.Int32_ChapterSystem_UnlockChapterNumber", 1);
-    for (const char* chain : {"A", "B", "C", "D", "E"})
-      store.SetInt(std::string("PersistenceData_System.Boolean_HomeGuide_Chain") + chain + "_Done", 1);
-    store.Close();
-  }
+  ASSERT_TRUE(test_support::WriteSave(data, test_support::WithGuideChainsDone(
+                                                {{"PersistenceData_System.Int32_ChapterSystem_UnlockChapterNumber", 1}})));
   ScreenPlayer::Options options;
   options.device = GetParam().profile;
   options.dataDir = data.str();
@@ -535,11 +541,9 @@ TEST_P(PlayerRoad, TheHudsCoinCounterShowsTheCoinsOfTheWoodenChestsOncePickedUp)
       } else if (game.Sees("*/InGameUpgradeIntensifyUI/Safe")) {
         hand.ChooseLevelUp();
       } else if (game.Sees("*/InGameChooseBoxUI/Safe/contextObj")) {
-        game.WaitUntilTappable("*/InGameChooseBoxUI/Safe/contextObj/btnTake", 5);
-        ASSERT_TRUE(hand.TapThrough("*/InGameChooseBoxUI/Safe/contextObj/btnTake"));
+        ASSERT_TRUE(hand.TakeTheBox());
       } else if (game.Sees("*/InGameOpenADBoxUI/Safe")) {
-        game.WaitUntilTappable("*/InGameOpenADBoxUI/Safe/contextObj/btnLoseIt", 4);
-        ASSERT_TRUE(hand.TapThrough("*/InGameOpenADBoxUI/Safe/contextObj/btnLoseIt"));
+        ASSERT_TRUE(hand.DeclineTheAdBox());
       } else if (game.Sees("*/InGameCallCharacterHelpUI/Safe")) {
         // A rescued companion offers help: the simulated ad is watched.
         hand.Settle(1);
@@ -623,15 +627,9 @@ TEST_P(PlayerRoad, TheHudsCoinCounterShowsTheCoinsOfTheWoodenChestsOncePickedUp)
 TEST_P(PlayerRoad, TheChapterListsFirstChapterIsChapterOneInItsBattleAndOnItsResult) {
   // A player who has won the lead-in battle: the chapter list's first chapter is open.
   test_support::TempDir data;
-  {
-    engine::PreferenceStore store;
-    ASSERT_TRUE(store.Open(engine::PreferenceStore::DefaultPath(data.str())));
-    store.SetInt("PersistenceData_System.Int32_ChapterSystem_UnlockChapterNumber", 1);
-    store.SetInt("PersistenceData_System.Int32_ChapterSystem_SelectChapterNumber", 1);
-    for (const char* chain : {"A", "B", "C", "D", "E"})
-      store.SetInt(std::string("PersistenceData_System.Boolean_HomeGuide_Chain") + chain + "_Done", 1);
-    store.Close();
-  }
+  ASSERT_TRUE(test_support::WriteSave(data, test_support::WithGuideChainsDone(
+                                                {{"PersistenceData_System.Int32_ChapterSystem_UnlockChapterNumber", 1},
+                                                 {"PersistenceData_System.Int32_ChapterSystem_SelectChapterNumber", 1}})));
   ScreenPlayer::Options options;
   options.device = GetParam().profile;
   options.dataDir = data.str();
@@ -668,11 +666,9 @@ TEST_P(PlayerRoad, TheChapterListsFirstChapterIsChapterOneInItsBattleAndOnItsRes
     } else if (game.Sees("*/InGameUpgradeIntensifyUI/Safe/chooseStrips")) {
       hand.ChooseLevelUp();
     } else if (game.Sees("*/InGameChooseBoxUI/Safe/contextObj")) {
-      game.WaitUntilTappable("*/InGameChooseBoxUI/Safe/contextObj/btnTake", 5);
-      ASSERT_TRUE(hand.TapThrough("*/InGameChooseBoxUI/Safe/contextObj/btnTake"));
+      ASSERT_TRUE(hand.TakeTheBox());
     } else if (game.Sees("*/InGameOpenADBoxUI/Safe")) {
-      game.WaitUntilTappable("*/InGameOpenADBoxUI/Safe/contextObj/btnLoseIt", 4);
-      ASSERT_TRUE(hand.TapThrough("*/InGameOpenADBoxUI/Safe/contextObj/btnLoseIt"));
+      ASSERT_TRUE(hand.DeclineTheAdBox());
     } else if (game.Sees("*/InGameCallCharacterHelpUI/Safe")) {
       game.WaitUntilTappable("*/InGameCallCharacterHelpUI/Safe/Panel/btnLoseIt", 8);
       ASSERT_TRUE(hand.TapThrough("*/InGameCallCharacterHelpUI/Safe/Panel/btnLoseIt"));

@@ -10,6 +10,7 @@
 #include <regex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/preference_store.h"
@@ -23,6 +24,7 @@
 #include "framework/ui_manager.h"
 #include "support/engine_fixture.h"
 #include "support/home_walk.h"
+#include "support/saved_game.h"
 #include "support/screen_player.h"
 #include "home/backpack_system.h"
 #include "home/shop_system.h"
@@ -184,29 +186,33 @@ void ExpectChestCountdownsClearOfOpen(ScreenPlayer& game, HomeHand& hand) {
 
 // A save as the stores leave it: the first chapter won (or more), the home's guide done or not.
 std::string MakeSave(const test_support::TempDir& data, int chaptersOpen, bool guideDone) {
-  engine::PreferenceStore store;
-  if (!store.Open(engine::PreferenceStore::DefaultPath(data.str()))) return "";
-  store.SetInt("PersistenceData_System.Int32_ChapterSystem_UnlockChapterNumber", chaptersOpen);
-  // A player level to go with it (the daily tasks open at level 2 with the second chapter).
-  if (chaptersOpen > 1) store.SetInt("PersistenceData_System.Int32_PlayerSystem_PlayerLevel", chaptersOpen + 1);
-  // The home map's shop buildings open with the chapters: the shop's bag, diamond and daily tabs.
-  if (chaptersOpen > 1) store.SetInt("PersistenceData_System.Int32_ShopSystem_StoreUnlockProgress", 3);
-  if (guideDone)
-    for (const char* chain : {"A", "B", "C", "D", "E"})
-      store.SetInt(std::string("PersistenceData_System.Boolean_HomeGuide_Chain") + chain + "_Done", 1);
-  store.Close();
-  return data.str();
+  test_support::StoredInts values{{"PersistenceData_System.Int32_ChapterSystem_UnlockChapterNumber", chaptersOpen}};
+  if (chaptersOpen > 1) {
+    // A player level to go with it (the daily tasks open at level 2 with the second chapter), and
+    // the home map's shop buildings that open with the chapters: the shop's bag, diamond and daily tabs.
+    values.emplace_back("PersistenceData_System.Int32_PlayerSystem_PlayerLevel", chaptersOpen + 1);
+    values.emplace_back("PersistenceData_System.Int32_ShopSystem_StoreUnlockProgress", 3);
+  }
+  if (guideDone) values = test_support::WithGuideChainsDone(std::move(values));
+  return test_support::WriteSave(data, values) ? data.str() : "";
 }
 
-class PlayerRoadAtHome : public ::testing::TestWithParam<ScreenDevice> {};
+class PlayerRoadAtHome : public ::testing::TestWithParam<ScreenDevice> {
+ protected:
+  // The screen player's options for this device over a save in data (see MakeSave); an empty data
+  // folder, and a failure, when the save cannot be written.
+  ScreenPlayer::Options Saved(const test_support::TempDir& data, int chaptersOpen, bool guideDone) {
+    ScreenPlayer::Options options;
+    options.device = GetParam().profile;
+    options.dataDir = MakeSave(data, chaptersOpen, guideDone);
+    if (options.dataDir.empty()) ADD_FAILURE() << "the save could not be written";
+    return options;
+  }
+};
 
 TEST_P(PlayerRoadAtHome, TheFirstHomeVisitPlaysEveryGuideToItsEndAndEveryPageOpensAndCloses) {
   test_support::TempDir data;
-  ScreenPlayer::Options options;
-  options.device = GetParam().profile;
-  options.dataDir = MakeSave(data, 1, false);
-  ASSERT_FALSE(options.dataDir.empty());
-  ScreenPlayer game(options);
+  ScreenPlayer game(Saved(data, 1, false));
   HomeHand hand(game);
   ASSERT_TRUE(game.WaitForScene("Home", 60)) << game.SceneName();
   game.Play(1.0f);
@@ -344,11 +350,7 @@ TEST_P(PlayerRoadAtHome, TheFirstHomeVisitPlaysEveryGuideToItsEndAndEveryPageOpe
 
 TEST_P(PlayerRoadAtHome, ASaveWithChaptersWonUsesTheDailyTasksAchievementsAndChapterSelect) {
   test_support::TempDir data;
-  ScreenPlayer::Options options;
-  options.device = GetParam().profile;
-  options.dataDir = MakeSave(data, 4, true);
-  ASSERT_FALSE(options.dataDir.empty());
-  ScreenPlayer game(options);
+  ScreenPlayer game(Saved(data, 4, true));
   HomeHand hand(game);
   ASSERT_TRUE(game.WaitForScene("Home", 60)) << game.SceneName();
   hand.CloseEntryPopUps();
@@ -484,11 +486,7 @@ int CountShown(ScreenPlayer& game, const std::string& text) {
 
 TEST_P(PlayerRoadAtHome, TheGearSortTheChapterTipAndTheAttributeTipShowWhatTheySay) {
   test_support::TempDir data;
-  ScreenPlayer::Options options;
-  options.device = GetParam().profile;
-  options.dataDir = MakeSave(data, 1, true);
-  ASSERT_FALSE(options.dataDir.empty());
-  ScreenPlayer game(options);
+  ScreenPlayer game(Saved(data, 1, true));
   HomeHand hand(game);
   ASSERT_TRUE(game.WaitForScene("Home", 60)) << game.SceneName();
   hand.CloseEntryPopUps();
@@ -561,17 +559,10 @@ TEST_P(PlayerRoadAtHome, TheGearSortTheChapterTipAndTheAttributeTipShowWhatTheyS
 
 TEST_P(PlayerRoadAtHome, ASaveWithChaptersWonWalksToThePatrolCampAndTheChallengeGateAndUsesBoth) {
   test_support::TempDir data;
-  ScreenPlayer::Options options;
-  options.device = GetParam().profile;
-  options.dataDir = MakeSave(data, 4, true);
+  const ScreenPlayer::Options options = Saved(data, 4, true);
   ASSERT_FALSE(options.dataDir.empty());
-  {
-    // Every building of the home map stands, as the main-line chain builds them.
-    engine::PreferenceStore store;
-    ASSERT_TRUE(store.Open(engine::PreferenceStore::DefaultPath(data.str())));
-    store.SetInt("PersistenceData_System.Int32_MapSystem_BuildUnlockLabel", 7);
-    store.Close();
-  }
+  // Every building of the home map stands, as the main-line chain builds them.
+  ASSERT_TRUE(test_support::WriteSave(data, {{"PersistenceData_System.Int32_MapSystem_BuildUnlockLabel", 7}}));
   ScreenPlayer game(options);
   HomeHand hand(game);
   ASSERT_TRUE(game.WaitForScene("Home", 60)) << game.SceneName();

@@ -30,6 +30,7 @@
 #include "home_ui/player_controller.h"
 #include "support/engine_fixture.h"
 #include "support/home_walk.h"
+#include "support/saved_game.h"
 #include "support/screen_player.h"
 
 namespace {
@@ -208,19 +209,14 @@ TEST_P(ScreenLayoutHomeGuide, EveryStepPointsAtAControlOnScreenWhoseCopyTakesThe
   // Four chapters won, every building standing, no chain of the guide played yet: each chain comes
   // due in turn, the patrol camp's and the challenge gate's when the hero walks up to them.
   test_support::TempDir data;
-  {
-    engine::PreferenceStore store;
-    ASSERT_TRUE(store.Open(engine::PreferenceStore::DefaultPath(data.str())));
-    store.SetInt("PersistenceData_System.Int32_ChapterSystem_UnlockChapterNumber", 4);
-    store.SetInt("PersistenceData_System.Int32_PlayerSystem_PlayerLevel", 5);
-    store.SetInt("PersistenceData_System.Int32_ShopSystem_StoreUnlockProgress", 3);
-    store.SetInt("PersistenceData_System.Int32_MapSystem_BuildUnlockLabel", 7);
-    // The battle hero can pay its next level (the hero chain) and Warmonger's fragments are all
-    // there (the merge chain).
-    store.SetInt("PersistenceData_System.Int32_CharacterItemNormal_Fragment", 10);
-    store.SetInt("PersistenceData_System.Int32_CharacterItemWarmonger_Fragment", 30);
-    store.Close();
-  }
+  // The battle hero can pay its next level (the hero chain) and Warmonger's fragments are all there
+  // (the merge chain).
+  ASSERT_TRUE(test_support::WriteSave(data, {{"PersistenceData_System.Int32_ChapterSystem_UnlockChapterNumber", 4},
+                                             {"PersistenceData_System.Int32_PlayerSystem_PlayerLevel", 5},
+                                             {"PersistenceData_System.Int32_ShopSystem_StoreUnlockProgress", 3},
+                                             {"PersistenceData_System.Int32_MapSystem_BuildUnlockLabel", 7},
+                                             {"PersistenceData_System.Int32_CharacterItemNormal_Fragment", 10},
+                                             {"PersistenceData_System.Int32_CharacterItemWarmonger_Fragment", 30}}));
   ScreenPlayer::Options options;
   options.device = GetParam().profile;
   options.dataDir = data.str();
