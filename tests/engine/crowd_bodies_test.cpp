@@ -167,7 +167,7 @@ TEST_F(CrowdTest, AnEnterTheHandlerDeclinesIsNotCalledButItsExitStillArrives) {
   Rigidbody2D* m = Member("m", {0, 0}, 0.5f);
   Rigidbody2D* n = Member("n", {0.9f, 0}, 0.5f);
   Log(m->gameObject());
-  ContactLog* nLog = Log(n->gameObject());
+  CrowdContactLog* nLog = Log(n->gameObject());
   nLog->wantsEnter = false;
   Frames(1);
   EXPECT_EQ(log, (std::vector<std::string>{"m:CollisionEnter:n"}));
