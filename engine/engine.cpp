@@ -192,7 +192,7 @@ void Engine::ForEachComponent(StepList which, uint8_t baseBit, F&& step) {
       continue;
     }
     if (!c->started_ || c->destroying_ || !c->enabled_) continue;
-    if (!c->gameObject_->activeInHierarchy()) continue;
+    if (!c->ownerActive_) continue;  // the object's activeInHierarchy, without touching the object
     step(c);
   }
 }

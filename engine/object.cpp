@@ -1,7 +1,8 @@
 #include "engine/object.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <memory>
+#include <vector>
 
 #include "engine/console.h"
 #include "engine/engine.h"
@@ -11,10 +12,39 @@
 namespace engine {
 namespace {
 
-// Live objects by id. Ids only grow, so a stale id never finds a newer object.
+// Live objects by id, in pages of consecutive ids: a lookup is two indexed loads, no hashing.
+// Ids only grow, so a stale id never finds a newer object; a page is freed once every id in it
+// has been handed out and all its objects are gone, so the table stays the size of the live span.
 struct Registry {
-  std::unordered_map<InstanceId, Object*> live;
+  static constexpr int kPageBits = 10;
+  static constexpr InstanceId kPageSize = InstanceId{1} << kPageBits;
+  struct Page {
+    Object* slots[kPageSize] = {};
+    uint32_t live = 0;
+  };
+  std::vector<std::unique_ptr<Page>> pages;
   InstanceId next = 1;
+
+  Object* Find(InstanceId id) const {
+    size_t p = static_cast<size_t>(id >> kPageBits);
+    if (p >= pages.size() || !pages[p]) return nullptr;
+    return pages[p]->slots[id & (kPageSize - 1)];
+  }
+  void Add(InstanceId id, Object* o) {
+    size_t p = static_cast<size_t>(id >> kPageBits);
+    if (p >= pages.size()) pages.resize(p + 1);
+    if (!pages[p]) pages[p] = std::make_unique<Page>();
+    pages[p]->slots[id & (kPageSize - 1)] = o;
+    ++pages[p]->live;
+  }
+  void Remove(InstanceId id) {
+    size_t p = static_cast<size_t>(id >> kPageBits);
+    if (p >= pages.size() || !pages[p]) return;
+    Page& page = *pages[p];
+    page.slots[id & (kPageSize - 1)] = nullptr;
+    // A page whose ids are all handed out and whose objects are all gone is never used again.
+    if (--page.live == 0 && next >= (static_cast<InstanceId>(p) + 1) << kPageBits) pages[p].reset();
+  }
 };
 Registry& Objects() {
   static Registry r;
@@ -28,14 +58,10 @@ Vec2 Div(Vec2 a, Vec2 b) { return {b.x != 0 ? a.x / b.x : 0, b.y != 0 ? a.y / b.
 
 // ---- Object ----
 
-Object::Object() : id_(Objects().next++) { Objects().live.emplace(id_, this); }
-Object::~Object() { Objects().live.erase(id_); }
+Object::Object() : id_(Objects().next++) { Objects().Add(id_, this); }
+Object::~Object() { Objects().Remove(id_); }
 
-Object* Object::Find(InstanceId id) {
-  auto& live = Objects().live;
-  auto it = live.find(id);
-  return it == live.end() ? nullptr : it->second;
-}
+Object* Object::Find(InstanceId id) { return Objects().Find(id); }
 
 // ---- Transform ----
 
@@ -95,19 +121,51 @@ bool Transform::IsChildOf(const Transform* other) const {
   return false;
 }
 
-Vec2 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition) : localPosition; }
+// World position, rotation and scale of a transform, from one walk down its parent chain (the
+// same arithmetic, in the same order, as composing each level on its parent's).
+struct Transform::WorldFrame {
+  Vec2 position, scale;
+  float rotation;
+};
+
+Transform::WorldFrame Transform::World() const {
+  constexpr int kMaxDepth = 64;
+  const Transform* chain[kMaxDepth];
+  int n = 0;
+  for (const Transform* t = this; t; t = t->parent_) {
+    if (n == kMaxDepth) {  // deeper than any real hierarchy: compose from the parent's frame
+      WorldFrame p = parent_->World();
+      return {p.position + Mul(localPosition, p.scale).Rotated(p.rotation), Mul(p.scale, localScale),
+              p.rotation + localRotation};
+    }
+    chain[n++] = t;
+  }
+  const Transform* root = chain[--n];
+  WorldFrame w{root->localPosition, root->localScale, root->localRotation};
+  while (n > 0) {
+    const Transform* t = chain[--n];
+    w.position = w.position + Mul(t->localPosition, w.scale).Rotated(w.rotation);
+    w.scale = Mul(w.scale, t->localScale);
+    w.rotation = w.rotation + t->localRotation;
+  }
+  return w;
+}
+
+Vec2 Transform::position() const { return parent_ ? World().position : localPosition; }
 void Transform::setPosition(Vec2 world) { localPosition = parent_ ? parent_->InverseTransformPoint(world) : world; }
-float Transform::rotation() const { return parent_ ? parent_->rotation() + localRotation : localRotation; }
+float Transform::rotation() const { return parent_ ? World().rotation : localRotation; }
 void Transform::setRotation(float worldDegrees) {
   localRotation = parent_ ? worldDegrees - parent_->rotation() : worldDegrees;
 }
-Vec2 Transform::lossyScale() const { return parent_ ? Mul(parent_->lossyScale(), localScale) : localScale; }
+Vec2 Transform::lossyScale() const { return parent_ ? World().scale : localScale; }
 
 Vec2 Transform::TransformPoint(Vec2 local) const {
-  return position() + Mul(local, lossyScale()).Rotated(rotation());
+  const WorldFrame w = World();
+  return w.position + Mul(local, w.scale).Rotated(w.rotation);
 }
 Vec2 Transform::InverseTransformPoint(Vec2 world) const {
-  return Div((world - position()).Rotated(-rotation()), lossyScale());
+  const WorldFrame w = World();
+  return Div((world - w.position).Rotated(-w.rotation), w.scale);
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -181,6 +239,7 @@ bool GameObject::ParentActive() const {
 
 void GameObject::CacheActive(bool active) {
   activeInHierarchy_ = active;
+  for (auto& c : components_) c->ownerActive_ = active;
   for (Transform* t : transform_.children_)
     if (t->owner_->activeSelf_) t->owner_->CacheActive(active);
 }
@@ -242,6 +301,7 @@ Scene* GameObject::scene() const { return scene_; }
 void GameObject::Attach(std::unique_ptr<Component> component) {
   Component* c = component.get();
   c->gameObject_ = this;
+  c->ownerActive_ = activeInHierarchy_;
   components_.push_back(std::move(component));
   ++componentsVersion_;
   Engine::Require().RegisterComponent(c);

@@ -114,6 +114,9 @@ class Transform {
  private:
   friend class GameObject;
   friend class Scene;
+  struct WorldFrame;
+  WorldFrame World() const;
+
   GameObject* owner_;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
@@ -180,6 +183,7 @@ class Component : public Object {
   bool startQueued_ = false;  // in the engine's list of components waiting for Start
   bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
   bool destroyCalled_ = false;
+  bool ownerActive_ = false;  // the object's activeInHierarchy, mirrored so the frame loop need not read it
   static constexpr uint8_t kBaseUpdate = 1, kBaseLateUpdate = 2, kBaseFixedUpdate = 4;
   uint8_t baseSteps_ = 0;   // the steps found to be the base's (nothing to do)
   size_t engineIndex_ = 0;  // slot in the engine's component list
