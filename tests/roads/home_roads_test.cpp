@@ -20,6 +20,7 @@
 #include "engine/ui/text.h"
 #include "framework/app.h"
 #include "framework/localization_manager.h"
+#include "framework/persistence_data.h"
 #include "framework/ui_base.h"
 #include "framework/ui_manager.h"
 #include "support/engine_fixture.h"
@@ -27,6 +28,7 @@
 #include "support/saved_game.h"
 #include "support/screen_player.h"
 #include "home/backpack_system.h"
+#include "home/limited_gift_system.h"
 #include "home/shop_system.h"
 #include "home_ui/home_ui_nodes.h"
 #include "home_ui/player_controller.h"
@@ -324,9 +326,13 @@ TEST_P(PlayerRoadAtHome, TheFirstHomeVisitPlaysEveryGuideToItsEndAndEveryPageOpe
         EXPECT_FALSE(image->sprite()->desc().icon.empty()) << portrait << " shows no picture of the hero";
       }
       // The hero pack's time left counts down while the player looks at it: the day clock goes by
-      // the wall clock, and from a full "2h 0m" two seconds show as "1h 59m".
-      game.Play(0.5f);
+      // the wall clock. The bag's clock has run since it was first offered, so it is set back to a
+      // whole "2h 0m" here, and the next tick or two of the clock show "1h 59m".
+      framework::PersistenceData<int>* remain = framework::App::Instance().GetSystem<home::LimitedGiftSystem>().TempRemainTime;
+      ASSERT_NE(remain, nullptr) << "the page shows no bag's clock";
+      remain->Value(2 * 3600);  // the page follows the clock at once
       const std::string before = game.TextOf("*/HomeLimitedGiftBagPage/Panel/_time");
+      EXPECT_TRUE(before.ends_with("2h 0m")) << before;
       for (int i = 0; i < 30; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         game.Play(0.1f);
