@@ -157,7 +157,6 @@ void Engine::Post(std::function<void()> fn) {
 void Engine::RegisterComponent(Component* c) {
   c->engineIndex_ = components_.size();
   components_.push_back(c);
-  for (auto& list : stepLists_) list.push_back(c->engineIndex_);
   QueueStart(c);
 }
 
@@ -214,6 +213,11 @@ void Engine::CompactStepLists() {
     }
     components_.resize(w);
     removedComponents_ = 0;
+    // A scene loaded from inside a Start compacts before the started ones are enlisted.
+    size_t kept = 0;
+    for (size_t i : newlyStarted_)
+      if (remap_[i] != SIZE_MAX) newlyStarted_[kept++] = remap_[i];
+    newlyStarted_.resize(kept);
   }
   for (int l = 0; l < kStepLists; ++l) {
     if (!stepListDirty_[l] && !compactAll) continue;
@@ -233,6 +237,29 @@ void Engine::CompactStepLists() {
     }
     list.resize(w);
   }
+}
+
+void Engine::EnlistStarted() {
+  if (newlyStarted_.empty()) return;
+  static constexpr uint8_t kBits[kStepLists] = {Component::kBaseFixedUpdate, Component::kBaseUpdate,
+                                                Component::kBaseLateUpdate};
+  std::sort(newlyStarted_.begin(), newlyStarted_.end());
+  for (int l = 0; l < kStepLists; ++l) {
+    std::vector<size_t>& list = stepLists_[l];
+    mergeScratch_.clear();
+    mergeScratch_.reserve(list.size() + newlyStarted_.size());
+    size_t k = 0;
+    for (size_t i : newlyStarted_) {
+      const Component* c = components_[i];  // null: removed by a Start meanwhile
+      if (!c || (c->baseSteps_ & kBits[l])) continue;
+      while (k < list.size() && list[k] < i) mergeScratch_.push_back(list[k++]);
+      mergeScratch_.push_back(i);
+    }
+    if (mergeScratch_.empty()) continue;
+    mergeScratch_.insert(mergeScratch_.end(), list.begin() + static_cast<std::ptrdiff_t>(k), list.end());
+    list.swap(mergeScratch_);
+  }
+  newlyStarted_.clear();
 }
 
 void Engine::FlushDestroyed() {
@@ -311,8 +338,10 @@ void Engine::Step(float realDeltaSeconds) {
       // enabled, so pooled copies waiting inactive cost nothing per frame.
       if (!c->isActiveAndEnabled() || c->destroying_) continue;
       c->started_ = true;
+      newlyStarted_.push_back(c->engineIndex_);
       c->Start();
     }
+    EnlistStarted();
   }
 
   // 4-5. Update, routines, LateUpdate

@@ -114,6 +114,8 @@ class Engine {
   // Drops the entries of removed components and of those without that step, keeping the order;
   // compacts the component list itself once half of it is holes.
   void CompactStepLists();
+  // Merges newlyStarted_ into the step lists, keeping creation order.
+  void EnlistStarted();
   void FlushDestroyed();
   void DoLoadScene(const std::string& name);
 
@@ -126,11 +128,15 @@ class Engine {
 
   std::vector<Component*> components_;  // every live component, in creation order (null: removed)
   size_t removedComponents_ = 0;  // holes in components_
-  // Per step, the indices in components_ of the components not yet known to lack that step (in
-  // creation order): a crowd of components without an Update costs nothing per frame.
+  // Per step, the indices in components_ of the started components not yet known to lack that
+  // step (in creation order): a crowd of components without an Update costs nothing per frame.
   std::vector<size_t> stepLists_[kStepLists];
   bool stepListDirty_[kStepLists] = {};
   std::vector<size_t> remap_;  // scratch of CompactStepLists
+  // Components enter the step lists once started (a pool's copies that wait inactive, never
+  // started, are not walked each frame): the indices started this frame, merged in after Start.
+  std::vector<size_t> newlyStarted_;
+  std::vector<size_t> mergeScratch_;
   std::vector<uint64_t> pendingStart_;
   std::vector<uint64_t> destroyObjects_;
   std::vector<uint64_t> destroyComponents_;

@@ -32,6 +32,7 @@ struct Vec2 {
   static constexpr Vec2 Lerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * t; }
   // Counter-clockwise rotation by degrees.
   Vec2 Rotated(float degrees) const {
+    if (degrees == 0) return *this;  // most transforms never turn: no sine or cosine for them
     float r = degrees * 0.017453292519943295f;
     float c = std::cos(r), s = std::sin(r);
     return {x * c - y * s, x * s + y * c};

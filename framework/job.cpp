@@ -28,7 +28,7 @@ std::shared_ptr<Job> Job::Make(engine::Routine routine, bool start, bool immedia
 }
 
 Job::Job(Passkey, engine::Routine routine, bool immediate, engine::Object* client)
-    : _routine(std::move(routine)), _client(client), _startImmediately(immediate) {}
+    : _routine(std::move(routine)), _client(client), _clientAddress(client), _startImmediately(immediate) {}
 
 bool Job::DriverAlive() const {
   engine::Engine* e = engine::Engine::Get();

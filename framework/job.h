@@ -43,6 +43,8 @@ class Job : public std::enable_shared_from_this<Job> {
 
   // The owner given at creation (none for most jobs); it may since have been destroyed.
   const engine::Ref<engine::Object>& Client() const { return _client; }
+  // Where the client lived when the job was made (compared, never followed: it may be gone).
+  const engine::Object* ClientAddress() const { return _clientAddress; }
   bool Running() const { return _flags->running.load(); }
   bool Paused() const { return _flags->paused.load(); }
   bool WasKilled() const { return _flags->killed.load(); }
@@ -85,6 +87,7 @@ class Job : public std::enable_shared_from_this<Job> {
 
   engine::Routine _routine;
   engine::Ref<engine::Object> _client;
+  const engine::Object* _clientAddress = nullptr;
   std::shared_ptr<Flags> _flags = std::make_shared<Flags>();
   bool _startImmediately;
   bool _failed = false;

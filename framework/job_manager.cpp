@@ -27,6 +27,8 @@ void JobManager::Stop(const engine::Object* client) {
   if (IsQuiting() || !client) return;
   std::vector<std::shared_ptr<Job>> matches;
   for (const auto& job : Jobs()) {
+    // The address first: a pooled object given back stops its own few jobs among many.
+    if (job->ClientAddress() != client) continue;
     const engine::Object* alive = job->Client().Get();
     if (alive && alive == client) matches.push_back(job);
   }

@@ -106,6 +106,8 @@ class Collider2D : public Component {
   uint8_t stayWanted_ = 0;    // bit 0: collision Stay, bit 1: trigger Stay (here or on its body's object)
   uint64_t exitStep_ = 0;     // the same for Exit, read when the crowd's touches end in a step
   uint8_t exitWanted_ = 0;
+  uint64_t enterStep_ = 0;    // the same for a solid contact's Enter, read when the crowd's touches begin
+  bool enterWanted_ = false;
 };
 
 class CircleCollider2D final : public Collider2D {

@@ -978,6 +978,12 @@ uint32_t Physics2D::NewCrowdRecord(Collider2D* a, Collider2D* b, bool trigger, c
   t.atB = static_cast<uint32_t>(b->crowdRecords_.size());
   b->crowdRecords_.push_back(slot);
   ++crowdTouching_;
+  // A solid touch that neither side listens for begins as if its Enter had been handed over: most
+  // of a crowd's new touches each step are such, and each queued Enter costs two deliveries.
+  if (!trigger && !WantsSolidEnter(a) && !WantsSolidEnter(b)) {
+    t.enteredA = t.enteredB = true;
+    return slot;
+  }
   ContactEvent ev;
   ev.begin = true;
   ev.trigger = trigger;
@@ -1196,6 +1202,19 @@ bool Physics2D::WantsExit(Collider2D* c, bool trigger) {
     c->exitWanted_ = ReadWants(c, true);
   }
   return (c->exitWanted_ & (trigger ? 2 : 1)) != 0;
+}
+
+// Read once a step, when the crowd's touches begin (before any callback of that step runs); the
+// delivery asks again, so a side that stops listening meanwhile is still skipped.
+bool Physics2D::WantsSolidEnter(Collider2D* c) {
+  if (c->enterStep_ != stepSerial_) {
+    c->enterStep_ = stepSerial_;
+    const std::vector<ContactHandlerCache::Entry>& own = c->handlers_.Of(c->gameObject());
+    Rigidbody2D* rb = c->rigidbody_;
+    const bool carried = rb && rb->gameObject() != c->gameObject();
+    c->enterWanted_ = WantsCollisionEnter(own, carried ? &rb->handlers_.Of(rb->gameObject()) : nullptr);
+  }
+  return c->enterWanted_;
 }
 
 // Whether the collider's handlers (or its body's) want Stay (or, with `exit`, Exit) callbacks:

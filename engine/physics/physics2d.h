@@ -205,6 +205,7 @@ class Physics2D {
   // Whether the collider's handlers (or its body's) want Stay of that kind; read once a step.
   bool WantsStay(Collider2D* c, bool trigger);
   bool WantsExit(Collider2D* c, bool trigger);  // the same for Exit
+  bool WantsSolidEnter(Collider2D* c);           // the same for a solid contact's Enter
   static uint8_t ReadWants(Collider2D* c, bool exit);
   // Whether a handler among these (the collider's, then its body's) wants the Enter of a solid contact now.
   static bool WantsCollisionEnter(const std::vector<ContactHandlerCache::Entry>& own,
