@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/console.h"
+#include "engine/context_slot.h"
 #include "engine/render/json_fields.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/time.h"
@@ -52,6 +54,26 @@ const AnimTrack* FindTrack(const AnimState* s, AnimProperty p) {
   for (const AnimTrack& t : s->tracks)
     if (t.property == p) return &t;
   return nullptr;
+}
+
+// Controllers parsed by the running engine, by their description's text. A controller never
+// changes once parsed, so every copy of a template shares one: a crowd of one kind of monster
+// samples one set of keys instead of a copy each.
+using SharedControllers = std::unordered_map<std::string, std::shared_ptr<const AnimatorController>>;
+ContextSlot<SharedControllers>& SharedControllerSlot() {
+  static ContextSlot<SharedControllers> slot;
+  return slot;
+}
+
+std::shared_ptr<const AnimatorController> SharedController(const nlohmann::json& j, const std::string& where) {
+  if (!Engine::Get()) return AnimatorController::FromJson(j, where);
+  SharedControllers& shared =
+      SharedControllerSlot().Require([](Engine&) { return std::make_unique<SharedControllers>(); });
+  std::string text = j.dump();
+  if (const auto it = shared.find(text); it != shared.end()) return it->second;
+  auto controller = AnimatorController::FromJson(j, where);
+  shared.emplace(std::move(text), controller);
+  return controller;
 }
 
 }  // namespace
@@ -384,18 +406,30 @@ void Animator::Apply() {
   // Transform tracks: states without one go back to the neutral value.
   Vec2 scale{1, 1}, offset{};
   float rotation = 0;
-  if (const AnimTrack* k = FindTrack(current_, AnimProperty::Scale)) {
+  const AnimTrack* scaleTrack = FindTrack(current_, AnimProperty::Scale);
+  const AnimTrack* offsetTrack = FindTrack(current_, AnimProperty::Offset);
+  const AnimTrack* rotationTrack = FindTrack(current_, AnimProperty::Rotation);
+  if (scaleTrack) {
     float v[4];
-    if (k->SampleInto(t, v, 4) >= 2) scale = {v[0], v[1]};
+    if (scaleTrack->SampleInto(t, v, 4) >= 2) scale = {v[0], v[1]};
   }
-  if (const AnimTrack* k = FindTrack(current_, AnimProperty::Offset)) {
+  if (offsetTrack) {
     float v[4];
-    if (k->SampleInto(t, v, 4) >= 2) offset = {v[0], v[1]};
+    if (offsetTrack->SampleInto(t, v, 4) >= 2) offset = {v[0], v[1]};
   }
-  if (const AnimTrack* k = FindTrack(current_, AnimProperty::Rotation)) {
+  if (rotationTrack) {
     float v[4];
-    if (k->SampleInto(t, v, 4) >= 1) rotation = v[0];
+    if (rotationTrack->SampleInto(t, v, 4) >= 1) rotation = v[0];
   }
+  // A state that does not move the object, with nothing applied: its transform is left untouched
+  // (the writes below would leave every value as it is).
+  const bool neutral = !scaleTrack && !offsetTrack && !rotationTrack && appliedScale_ == Vec2{1, 1} &&
+                       appliedOffset_ == Vec2{} && appliedRotation_ == 0;
+  if (!neutral) ApplyPose(tr, scale, offset, rotation);
+  ApplySprite(t);
+}
+
+void Animator::ApplyPose(Transform* tr, Vec2 scale, Vec2 offset, float rotation) {
   // Scale multiplies the object's own scale; a zero applied scale keeps the base it had.
   for (int axis = 0; axis < 2; ++axis) {
     float& local = axis == 0 ? tr->localScale.x : tr->localScale.y;
@@ -410,12 +444,21 @@ void Animator::Apply() {
   appliedOffset_ = offset;
   tr->localRotation += rotation - appliedRotation_;
   appliedRotation_ = rotation;
+}
 
+void Animator::ApplySprite(float t) {
   const AnimTrack* color = FindTrack(current_, AnimProperty::Color);
   const AnimTrack* alpha = FindTrack(current_, AnimProperty::Alpha);
   const AnimTrack* frame = FindTrack(current_, AnimProperty::Frame);
   if (!color && !alpha && !frame) return;
-  SpriteRenderer* sr = GetComponent<SpriteRenderer>();
+  // The renderer is looked up again only when the object's components changed.
+  if (spriteVersion_ != gameObject()->componentsVersion() || !spriteLooked_) {
+    sprite_ = GetComponent<SpriteRenderer>();
+    spriteVersion_ = gameObject()->componentsVersion();
+    spriteLooked_ = true;
+  }
+  SpriteRenderer* sr = sprite_;
+  if (sr && sr->IsDestroying()) sr = GetComponent<SpriteRenderer>();  // going: another one, if any
   if (!sr) return;
   if (color) {
     float v[4];
@@ -456,10 +499,10 @@ void Animator::OnDisable() {
 void Animator::Deserialize(const nlohmann::json& data) {
   const std::string where = data.value("name", std::string());
   if (auto it = data.find("controller"); it != data.end()) {
-    if (it->is_object()) SetController(AnimatorController::FromJson(*it, where));
+    if (it->is_object()) SetController(SharedController(*it, where));
     else Console::Error("Animator: \"controller\" must be an inline controller object");
   } else if (data.contains("states")) {
-    SetController(AnimatorController::FromJson(data, where));
+    SetController(SharedController(data, where));
   }
   bool ok = ReadFloatField(data, "speed", speed) && ReadBoolField(data, "unscaledTime", unscaledTime);
   if (!ok) Console::Error("Animator: bad fields in " + data.dump());
