@@ -272,7 +272,11 @@ void PlayerHPView::Refresh() {
   _shown = GetHpProgress();
   const int hp = Context ? Context->DataModel->CurrentHp.Value() : 0;
   _text = Context ? std::to_string(hp) + "/" + std::to_string(PlayerDataModel::MaxHP()) : std::string();
-  engine::GameObject* bar = engine::ui::EventSystem::Find(kHudBarPath);
+  engine::GameObject* bar = _bar.Get();
+  if (!bar || bar->IsDestroying()) {
+    bar = engine::ui::EventSystem::Find(kHudBarPath);
+    _bar = bar;
+  }
   if (!bar) return;
   if (engine::Transform* fill = bar->transform()->Find("Fill"))
     if (auto* image = fill->gameObject()->GetComponent<engine::ui::Image>()) image->setFillAmount(std::clamp(_shown, 0.0f, 1.0f));

@@ -134,6 +134,9 @@ class PlayerHPView : public framework::ElementUI<MainPlayer> {
   framework::Event<int, int>::Token _hpToken = 0, _maxToken = 0;
   float _shown = 0;
   std::string _text;
+  // The HUD's bar, found by its path once: a search by path walks every object of the scene, and
+  // the hero's health changes with every touch of the crowd.
+  engine::Ref<engine::GameObject> _bar;
 };
 
 }  // namespace combat

@@ -105,6 +105,7 @@ void Monster::Init(engine::Transform* target, const battle::MonsterData* row, in
   Model.LastHitIsCrit = false;
   Target = target;
   _hasInit = true;
+  _statusAwake = true;
   engine::Transform* t = transform();
   t->localRotation = 0;
   t->localScale = {row->Body, row->Body};
@@ -128,9 +129,13 @@ void Monster::Init(engine::Transform* target, const battle::MonsterData* row, in
 void Monster::EnableUpdate() {
   if (!_hasInit || !Model.IsAlive() || !isActiveAndEnabled()) return;
   if (_move) _move->EnableUpdate();
-  if (_burnControl) _burnControl->EnableUpdate();
-  if (_poisonousControl) _poisonousControl->EnableUpdate();
-  if (_slowControl) _slowControl->EnableUpdate();
+  if (_statusAwake) {
+    if (_burnControl) _burnControl->EnableUpdate();
+    if (_poisonousControl) _poisonousControl->EnableUpdate();
+    if (_slowControl) _slowControl->EnableUpdate();
+    _statusAwake = (_burnControl && !_burnControl->Idle()) || (_poisonousControl && !_poisonousControl->Idle()) ||
+                   (_slowControl && !_slowControl->Idle());
+  }
   if (_shoot && Data && Data->AttackMode == battle::MonsterAttackType::Shoot) _shoot->EnableUpdate();
 }
 

@@ -113,6 +113,11 @@ class Monster : public battle::Monster {
   MonsterAccSlowControl* AccSlowControl() const { return _accSlowControl; }
   MonsterCureControl* CureControl() const { return _cureControl; }
   MonsterShoot* Shoot() const { return _shoot; }
+  // A burn, poison or slow began: the status controls are stepped each frame until all are over
+  // (most monsters carry none, and stepping three idle controls a frame touches three objects).
+  void WakeStatus() { _statusAwake = true; }
+  // False while every status control is idle (no slow then, so the speed need not read it).
+  bool StatusAwake() const { return _statusAwake; }
 
  protected:
   void Awake() override;
@@ -130,6 +135,7 @@ class Monster : public battle::Monster {
   void SetSpritesAlpha(float alpha);
 
   bool _hasInit = false;
+  bool _statusAwake = true;
   uint32_t _life = 0;
   std::vector<engine::SpriteRenderer*> _sprites;  // every sprite renderer of the object, at waking
 

@@ -18,6 +18,7 @@ void MonsterDamageOverTime::Apply(int time, int damage, bool spread) {
   RemainTime = time;
   DamageValue = damage;
   _effect.SetActive(Root(), true);
+  if (Monster* m = Owner()) m->WakeStatus();
   if (time > 0) {
     if (spread) Spread(time, damage);
   } else {

@@ -21,6 +21,8 @@ class MonsterDamageOverTime : public MonsterBehaviour {
   int DamageValue = 0;  // damage per tick
 
   bool IsActiveEffect() const { return RemainTime > 0; }
+  // No ticks left: stepping it changes nothing until it is applied again.
+  bool Idle() const { return RemainTime <= 0; }
   void EnableUpdate();
   void ResetEffect();
   float Timer() const { return _timer; }

@@ -60,7 +60,7 @@ float MonsterMove::GetCurrentMoveSpeed() const {
   float timed = 0, stacking = 0;
   float added = 0;
   if (m) {
-    if (const MonsterSlowControl* slow = m->SlowControl()) timed = slow->EffectPercentage;
+    if (const MonsterSlowControl* slow = m->SlowControl(); slow && m->StatusAwake()) timed = slow->EffectPercentage;
     if (const MonsterAccSlowControl* acc = m->AccSlowControl()) stacking = acc->EffectPercentage;
     added = m->Model.AddMoveSpeed;
   }

@@ -16,6 +16,7 @@ void MonsterSlowControl::DoSlowEffect(float duration, float percentage) {
   EffectPercentage = percentage;
   _timer = duration;
   _slowEffect.SetActive(Root(), true);
+  if (Monster* m = Owner()) m->WakeStatus();
 }
 
 void MonsterSlowControl::EnableUpdate() {

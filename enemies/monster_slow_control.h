@@ -16,6 +16,8 @@ class MonsterSlowControl : public MonsterBehaviour {
   void DoSlowEffect(float duration, float percentage);
   void EnableUpdate();
   float Timer() const { return _timer; }
+  // Run out and cleared: stepping it changes nothing until the next slow.
+  bool Idle() const { return _timer <= 0 && EffectPercentage == 0 && !_slowEffect.MaybeShown(); }
   void Deserialize(const nlohmann::json& data) override;
 
  protected:
