@@ -157,6 +157,7 @@ void Engine::Post(std::function<void()> fn) {
 void Engine::RegisterComponent(Component* c) {
   c->engineIndex_ = components_.size();
   components_.push_back(c);
+  ++componentsEpoch_;
   QueueStart(c);
 }
 
@@ -167,6 +168,7 @@ void Engine::QueueStart(Component* c) {
 }
 
 void Engine::UnregisterComponent(Component* c) {
+  ++componentsEpoch_;
   if (c->engineIndex_ < components_.size() && components_[c->engineIndex_] == c) {
     components_[c->engineIndex_] = nullptr;
     ++removedComponents_;

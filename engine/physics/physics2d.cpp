@@ -144,6 +144,10 @@ struct Physics2D::Touching {
   bool enteredA = false, enteredB = false;
   bool crowd = false;   // found by the crowd's grid (no Box2D contact)
   uint32_t atA = 0, atB = 0;  // crowd: where the record sits in a's and b's crowdRecords_
+  // Crowd: which sides want Stay (bit 0: a, bit 1: b), as read at the engine's component epoch
+  // stayEpoch; while no component came or went since, the colliders need not be read again.
+  uint64_t stayEpoch = 0;
+  uint8_t staySides = 0;
 };
 
 // A collider outside the crowd whose layer meets a crowd layer, with its world box this step.
@@ -1163,11 +1167,18 @@ void Physics2D::DispatchEvents(size_t& next) {
 void Physics2D::DispatchStay() {
   stayScratch_.clear();
   // Only the pairs with a side that asks for Stay (a crowd has thousands that nobody listens to).
+  const Engine* engine = Engine::Get();
+  const uint64_t epoch = engine ? engine->componentsEpoch() : 0;
   for (uint32_t i = 0; i < touching_.size(); ++i) {
-    const Touching& t = touching_[i];
+    Touching& t = touching_[i];
     if (t.serial == 0 || t.fresh) continue;
-    if ((t.enteredA && WantsStay(t.a, t.trigger)) || (t.enteredB && WantsStay(t.b, t.trigger)))
-      stayScratch_.emplace_back(i, t.serial);
+    if (t.crowd && (t.stayEpoch != epoch || epoch == 0)) {
+      t.staySides = static_cast<uint8_t>((WantsStay(t.a, t.trigger) ? 1 : 0) | (WantsStay(t.b, t.trigger) ? 2 : 0));
+      t.stayEpoch = epoch;
+    }
+    const bool stayA = t.crowd ? (t.staySides & 1) != 0 : t.enteredA && WantsStay(t.a, t.trigger);
+    const bool stayB = t.crowd ? (t.staySides & 2) != 0 : t.enteredB && WantsStay(t.b, t.trigger);
+    if ((t.enteredA && stayA) || (t.enteredB && stayB)) stayScratch_.emplace_back(i, t.serial);
   }
   for (const auto& [slot, serial] : stayScratch_) {
     const Live live{slot, serial};

@@ -186,6 +186,22 @@ TEST_F(CrowdTest, AnEnterTheHandlerDeclinesIsNotCalledButItsExitStillArrives) {
   EXPECT_EQ(log, (std::vector<std::string>{"m:CollisionEnter:n", "n:CollisionEnter:m"}));
 }
 
+TEST_F(CrowdTest, AHandlerAddedToATouchNobodyListenedToGetsItsStaysAndItsExit) {
+  Rigidbody2D* m = Member("m", {0, 0}, 0.5f);
+  Rigidbody2D* n = Member("n", {0.9f, 0}, 0.5f);
+  Frames(3);  // the touch begins and goes on with no handler on either side
+  EXPECT_EQ(physics->touchingCount(), 1);
+
+  CrowdContactLog* late = Log(m->gameObject());
+  Frames(3);
+  EXPECT_GT(late->stays, 0) << "the new handler is asked for Stay while the touch goes on";
+  EXPECT_TRUE(late->enters.empty()) << "the touch began before it came";
+
+  n->transform()->setPosition({5, 0});
+  Frames(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"m:CollisionExit:n"}));
+}
+
 TEST_F(CrowdTest, DisablingOrDeactivatingAMemberEndsItsContactsAndHidesItFromQueries) {
   GameObject* zone = Wall("zone", {0, 0}, {4, 4}, true);
   Log(zone);
