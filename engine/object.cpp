@@ -186,6 +186,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   }
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  if (oldScene) {
+    if (!oldParent && parent_) oldScene->LeftTopLevel(owner_);
+    if (oldParent && !parent_) oldScene->BecameTopLevel(owner_);
+  }
 
   Scene* newScene = parent_ ? parent_->owner_->scene() : oldScene;
   if (newScene != oldScene && oldScene && newScene) {
@@ -223,9 +227,9 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
   std::unique_ptr<GameObject> obj(new GameObject(std::move(name)));
   GameObject* raw = obj.get();
   raw->scene_ = scene;
+  raw->transform_.parent_ = parent;  // before the scene takes it: a child is not top-level
   scene->AddRoot(std::move(obj));
   if (parent) {
-    raw->transform_.parent_ = parent;
     raw->activeInHierarchy_ = parent->owner_->activeInHierarchy_;
     parent->children_.push_back(&raw->transform_);
     Component::NotifyChildrenChanged(parent->owner_);

@@ -301,6 +301,8 @@ class GameObject final : public Object {
   uint32_t componentsVersion_ = 0;
   Transform transform_;
   Scene* scene_ = nullptr;  // the root scene that owns this object's root
+  uint64_t sceneOrder_ = 0;  // when scene_ took it (its place among the scene's objects)
+  bool topLevel_ = false;    // listed among scene_'s objects without a parent
   std::vector<std::unique_ptr<Component>> components_;
 };
 

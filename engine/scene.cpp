@@ -10,25 +10,46 @@ Scene::~Scene() { DestroyAll(); }
 
 std::vector<GameObject*> Scene::GetRootGameObjects() const {
   std::vector<GameObject*> out;
-  for (auto& o : roots_)
-    if (!o->transform()->parent() && !o->IsDestroying()) out.push_back(o.get());
+  for (GameObject* o : topLevel_)
+    if (!o->IsDestroying()) out.push_back(o);
   return out;
 }
 
 GameObject* Scene::Find(const std::string& path) const {
   size_t slash = path.find('/');
   std::string first = path.substr(0, slash);
-  for (auto& o : roots_) {
-    if (o->transform()->parent() || o->IsDestroying() || o->name() != first) continue;
-    if (slash == std::string::npos) return o.get();
+  for (GameObject* o : topLevel_) {
+    if (o->IsDestroying() || o->name() != first) continue;
+    if (slash == std::string::npos) return o;
     if (Transform* t = o->transform()->Find(path.substr(slash + 1))) return t->gameObject();
   }
   return nullptr;
 }
 
-void Scene::AddRoot(std::unique_ptr<GameObject> object) { roots_.push_back(std::move(object)); }
+void Scene::AddRoot(std::unique_ptr<GameObject> object) {
+  GameObject* o = object.get();
+  o->sceneOrder_ = ++nextOrder_;
+  roots_.push_back(std::move(object));
+  if (!o->transform()->parent()) BecameTopLevel(o);
+}
+
+void Scene::BecameTopLevel(GameObject* object) {
+  if (object->topLevel_) return;
+  object->topLevel_ = true;
+  // Kept in the order the scene took the objects: usually the newest, so at the end.
+  auto at = std::upper_bound(topLevel_.begin(), topLevel_.end(), object->sceneOrder_,
+                             [](uint64_t order, const GameObject* o) { return order < o->sceneOrder_; });
+  topLevel_.insert(at, object);
+}
+
+void Scene::LeftTopLevel(GameObject* object) {
+  if (!object->topLevel_) return;
+  object->topLevel_ = false;
+  if (auto it = std::find(topLevel_.begin(), topLevel_.end(), object); it != topLevel_.end()) topLevel_.erase(it);
+}
 
 std::unique_ptr<GameObject> Scene::TakeRoot(GameObject* object) {
+  LeftTopLevel(object);
   for (auto it = roots_.begin(); it != roots_.end(); ++it)
     if (it->get() == object) {
       auto owned = std::move(*it);
@@ -54,6 +75,8 @@ void Scene::DestroyAll() {
         c->OnDestroy();
       }
   for (auto& o : roots_) o->transform_.children_.clear();
+  for (GameObject* o : topLevel_) o->topLevel_ = false;
+  topLevel_.clear();
   roots_.clear();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // A loaded scene: the root objects it owns. The persistent scene holds the objects kept across loads.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,10 +28,18 @@ class Scene {
   friend class Engine;
   void AddRoot(std::unique_ptr<GameObject> object);
   std::unique_ptr<GameObject> TakeRoot(GameObject* object);
+  // An owned object's parent changed to or from none.
+  void BecameTopLevel(GameObject* object);
+  void LeftTopLevel(GameObject* object);
   void DestroyAll();
 
   std::string name_;
+  // Every object the scene owns (children too), in the order they came.
   std::vector<std::unique_ptr<GameObject>> roots_;
+  // The owned objects without a parent, in the same order: a search by path starts here instead
+  // of reading every object the scene owns.
+  std::vector<GameObject*> topLevel_;
+  uint64_t nextOrder_ = 0;
 };
 
 }  // namespace engine

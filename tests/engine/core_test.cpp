@@ -119,6 +119,35 @@ TEST_F(EngineCore, PersistentObjectsSurviveSceneLoads) {
   EXPECT_EQ(engine.VisitedScenes(), (std::vector<std::string>{"A", "B"}));
 }
 
+TEST_F(EngineCore, TheSceneListsAndFindsItsTopObjectsInTheOrderItTookThemThroughReparenting) {
+  const size_t fixture = engine.ActiveScene()->GetRootGameObjects().size();  // the fixture's own
+  GameObject* a = GameObject::Create("twin");
+  GameObject* b = GameObject::Create("b");
+  GameObject* c = GameObject::Create("twin", b->transform());
+  GameObject* d = GameObject::Create("d");
+  auto roots = [&] {
+    const std::vector<GameObject*> all = engine.ActiveScene()->GetRootGameObjects();
+    return std::vector<GameObject*>(all.begin() + static_cast<std::ptrdiff_t>(fixture), all.end());
+  };
+  EXPECT_EQ(roots(), (std::vector<GameObject*>{a, b, d}));
+  EXPECT_EQ(engine.ActiveScene()->Find("twin"), a);
+  EXPECT_EQ(engine.ActiveScene()->Find("b/twin"), c);
+
+  a->transform()->SetParent(d->transform());  // the first twin leaves the top
+  EXPECT_EQ(roots(), (std::vector<GameObject*>{b, d}));
+  EXPECT_EQ(engine.ActiveScene()->Find("twin"), nullptr) << "a child is found by its path only";
+  c->transform()->SetParent(nullptr);  // back at the top, in the place the scene took it
+  a->transform()->SetParent(nullptr);
+  EXPECT_EQ(roots(), (std::vector<GameObject*>{a, b, c, d}));
+  EXPECT_EQ(engine.ActiveScene()->Find("twin"), a);
+
+  GameObject::DestroyImmediate(a);
+  EXPECT_EQ(engine.ActiveScene()->Find("twin"), c);
+  d->DontDestroyOnLoad();
+  EXPECT_EQ(roots(), (std::vector<GameObject*>{b, c}));
+  EXPECT_EQ(engine.PersistentScene()->Find("d"), d);
+}
+
 TEST_F(EngineCore, TransformHierarchyComposesAndKeepsWorldPosition) {
   GameObject* a = GameObject::Create("a");
   a->transform()->localPosition = {10, 0};
