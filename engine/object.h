@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -231,9 +232,23 @@ class GameObject final : public Object {
 
   template <class T>
   T* GetComponent() const {
+    // The last few answers are kept while the component list stands: contact handlers ask the
+    // same object for the same component thousands of times a second.
+    const std::type_info* type = &typeid(T);
+    for (const Lookup& l : lookups_)
+      if (l.type == type && l.version == componentsVersion_ && (!l.component || !l.component->IsDestroying()))
+        return static_cast<T*>(l.typed);
+    T* found = nullptr;
+    Component* owner = nullptr;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) return t;
-    return nullptr;
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) {
+        found = t;
+        owner = c.get();
+        break;
+      }
+    lookups_[nextLookup_] = {type, componentsVersion_, owner, found};
+    nextLookup_ = static_cast<uint8_t>((nextLookup_ + 1) % kLookups);
+    return found;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
@@ -299,6 +314,16 @@ class GameObject final : public Object {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;  // activeSelf of this object and every ancestor, kept up to date
   uint32_t componentsVersion_ = 0;
+  // GetComponent's recent answers (a null component: none of that type), valid at their version.
+  struct Lookup {
+    const std::type_info* type = nullptr;
+    uint32_t version = 0;
+    Component* component = nullptr;
+    void* typed = nullptr;
+  };
+  static constexpr int kLookups = 2;
+  mutable Lookup lookups_[kLookups];
+  mutable uint8_t nextLookup_ = 0;
   Transform transform_;
   Scene* scene_ = nullptr;  // the root scene that owns this object's root
   uint64_t sceneOrder_ = 0;  // when scene_ took it (its place among the scene's objects)

@@ -119,6 +119,29 @@ TEST_F(EngineCore, PersistentObjectsSurviveSceneLoads) {
   EXPECT_EQ(engine.VisitedScenes(), (std::vector<std::string>{"A", "B"}));
 }
 
+// Two kinds of component, one a kind of the other, to look up by either.
+class Plain : public Component {};
+class Special : public Plain {};
+
+TEST_F(EngineCore, GetComponentFollowsTheListAsComponentsComeGoAndAreBeingDestroyed) {
+  GameObject* o = GameObject::Create("o");
+  EXPECT_EQ(o->GetComponent<Plain>(), nullptr);
+  EXPECT_EQ(o->GetComponent<Plain>(), nullptr) << "asked again";
+  Special* special = o->AddComponent<Special>();
+  EXPECT_EQ(o->GetComponent<Plain>(), special) << "a component added after a miss is found";
+  Plain* plain = o->AddComponent<Plain>();
+  EXPECT_EQ(o->GetComponent<Plain>(), special) << "the first in the list";
+  EXPECT_EQ(o->GetComponent<Special>(), special);
+  EXPECT_EQ(o->GetComponent<Probe>(), nullptr);
+
+  Component::Destroy(special);  // going at the end of the frame: no longer found
+  EXPECT_EQ(o->GetComponent<Plain>(), plain);
+  EXPECT_EQ(o->GetComponent<Special>(), nullptr);
+  engine.Step(0.016f);
+  EXPECT_EQ(o->GetComponent<Plain>(), plain);
+  EXPECT_EQ(o->GetComponent<Special>(), nullptr);
+}
+
 TEST_F(EngineCore, TheSceneListsAndFindsItsTopObjectsInTheOrderItTookThemThroughReparenting) {
   const size_t fixture = engine.ActiveScene()->GetRootGameObjects().size();  // the fixture's own
   GameObject* a = GameObject::Create("twin");
