@@ -15,8 +15,19 @@ RecyclableObject* Live(const engine::Ref<RecyclableObject>& ref) {
 
 void RecyclableObject::IsAvailabe(bool available) {
   _isAvailable = available;
+  if (available && _pool) _pool->NoteOpening(_index);
   engine::GameObject* o = gameObject();
   if (o->activeSelf() == available) o->SetActive(!available);
+}
+
+void RecyclableObject::OnDestroy() {
+  if (_pool) _pool->NoteOpening(_index);  // the next take drops it from the list
+}
+
+ObjectRecycler::~ObjectRecycler() {
+  // Copies may outlive their pool (a scene's objects go after its pools): they forget it.
+  for (const auto& ref : _objectList)
+    if (RecyclableObject* r = ref.Get()) r->_pool = nullptr;
 }
 
 ObjectRecycler::ObjectRecycler(ObjectTemplate objectToRecycle, int initialCapacity, engine::GameObject* parentObject,
@@ -35,6 +46,8 @@ RecyclableObject* ObjectRecycler::MakeCopy() {
   ++_instantiated;
   auto* marker = copy->AddComponent<RecyclableObject>();
   if (engine::GameObject* parent = _parentObject.Get()) copy->transform()->SetParent(parent->transform(), false);
+  marker->_pool = this;
+  marker->_index = _objectList.size();
   marker->IsAvailabe(true);
   _objectList.emplace_back(marker);
   if (OnInstantiate) OnInstantiate(copy);
@@ -43,10 +56,13 @@ RecyclableObject* ObjectRecycler::MakeCopy() {
 
 engine::GameObject* ObjectRecycler::GetNextFree(bool dontInstantiateNew) {
   RecyclableObject* found = nullptr;
-  for (size_t i = 0; i < _objectList.size();) {
+  size_t i = std::min(_firstOpen, _objectList.size());
+  while (i < _objectList.size()) {
     RecyclableObject* r = Live(_objectList[i]);
     if (!r) {
       _objectList.erase(_objectList.begin() + static_cast<std::ptrdiff_t>(i));  // destroyed by someone else
+      for (size_t k = i; k < _objectList.size(); ++k)
+        if (RecyclableObject* later = _objectList[k].Get()) later->_index = k;
       continue;
     }
     if (r->_isAvailable) {
@@ -55,11 +71,14 @@ engine::GameObject* ObjectRecycler::GetNextFree(bool dontInstantiateNew) {
     }
     ++i;
   }
+  _firstOpen = i;  // everything before is in use
   if (!found) {
     if (dontInstantiateNew) return nullptr;
     found = MakeCopy();
     if (!found) return nullptr;
+    i = _objectList.size() - 1;
   }
+  _firstOpen = i + 1;
   ++found->_generation;
   found->IsAvailabe(false);
   return found->gameObject();
@@ -92,8 +111,12 @@ void ObjectRecycler::FreeAllObjects() {
 
 void ObjectRecycler::ClearAll() {
   for (const auto& ref : _objectList)
-    if (RecyclableObject* r = ref.Get()) DestroyObject(r->gameObject());
+    if (RecyclableObject* r = ref.Get()) {
+      r->_pool = nullptr;
+      DestroyObject(r->gameObject());
+    }
   _objectList.clear();
+  _firstOpen = 0;
 }
 
 void ObjectRecycler::DestroyAllObjects() {

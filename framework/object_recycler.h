@@ -11,6 +11,8 @@
 //
 // A copy destroyed by someone else is dropped from the list when a request meets it, so it is
 // neither handed out nor replaced on every request.
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -19,6 +21,8 @@
 #include "framework/object_template.h"
 
 namespace framework {
+
+class ObjectRecycler;
 
 // The marker a pool puts on every copy it makes.
 class RecyclableObject : public engine::Component {
@@ -31,10 +35,15 @@ class RecyclableObject : public engine::Component {
   // has been given to someone else since.
   uint32_t Generation() const { return _generation; }
 
+ protected:
+  void OnDestroy() override;
+
  private:
   friend class ObjectRecycler;
   bool _isAvailable = true;
   uint32_t _generation = 0;
+  ObjectRecycler* _pool = nullptr;  // the pool that made it, while that pool lives
+  size_t _index = 0;                // its place in the pool's list
 };
 
 class ObjectRecycler {
@@ -46,6 +55,7 @@ class ObjectRecycler {
                  InstantiateCallback onInstantiate = {});
   ObjectRecycler(const ObjectRecycler&) = delete;
   ObjectRecycler& operator=(const ObjectRecycler&) = delete;
+  ~ObjectRecycler();
 
   // The first free copy in creation order, now in use (active). When none is free, a new copy
   // unless dontInstantiateNew, in which case null.
@@ -70,12 +80,18 @@ class ObjectRecycler {
   InstantiateCallback OnInstantiate;
 
  private:
+  friend class RecyclableObject;
   RecyclableObject* MakeCopy();
+  // A copy at that place became free or is going: the next take looks from there at the latest.
+  void NoteOpening(size_t index) { _firstOpen = std::min(_firstOpen, index); }
 
   ObjectTemplate _objectToRecycle;
   engine::Ref<engine::GameObject> _parentObject;
   std::vector<engine::Ref<RecyclableObject>> _objectList;
   int _instantiated = 0;
+  // Every copy before this place is in use and alive, so a take starts here: a pool of hundreds of
+  // copies in use hands out its next one without reading them all.
+  size_t _firstOpen = 0;
 };
 
 }  // namespace framework

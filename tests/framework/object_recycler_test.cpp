@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 #include "alloc_counter.h"
 #include "log_capture.h"
@@ -90,6 +91,30 @@ TEST_F(ObjectRecyclerTest, DestroyedFreeCopyIsDroppedNotReplacedOnEveryRequest) 
   pool.FreeObject(doomed);
   GameObject::Destroy(doomed);
   EXPECT_NE(pool.GetNextFree(), doomed);
+}
+
+TEST_F(ObjectRecyclerTest, ATakeHandsOutTheFirstFreeCopyInCreationOrder) {
+  ObjectRecycler pool(Coin(), 0, nullptr);
+  std::vector<GameObject*> c;
+  for (int i = 0; i < 5; ++i) c.push_back(pool.GetNextFree());
+  pool.FreeObject(c[3]);
+  pool.FreeObject(c[1]);
+  EXPECT_EQ(pool.GetNextFree(), c[1]);
+  EXPECT_EQ(pool.GetNextFree(), c[3]);
+  c[0]->GetComponent<RecyclableObject>()->IsAvailabe(true);  // given back through its own marker
+  EXPECT_EQ(pool.GetNextFree(), c[0]);
+
+  // A copy in use destroyed by someone else leaves the list at the next take; the others keep
+  // their turn.
+  GameObject::DestroyImmediate(c[2]);
+  GameObject* fresh = pool.GetNextFree();
+  EXPECT_EQ(made, 6);
+  EXPECT_EQ(pool.GetObjectList().size(), 5u);
+  pool.FreeObject(c[4]);
+  pool.FreeObject(fresh);
+  EXPECT_EQ(pool.GetNextFree(), c[4]);
+  EXPECT_EQ(pool.GetNextFree(), fresh);
+  EXPECT_EQ(made, 6);
 }
 
 TEST_F(ObjectRecyclerTest, ReusesCopiesWithoutAllocatingAfterWarmUp) {
