@@ -81,7 +81,7 @@ class Event {
 
   // Drops removed handlers, but never while one of them may still be running.
   void Compact() {
-    if (raising_ > 0) return;
+    if (raising_ > 0 || live_ == slots_.size()) return;  // running, or nothing removed
     std::erase_if(slots_, [](const Slot& s) { return s.token == 0; });
   }
 
