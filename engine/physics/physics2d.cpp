@@ -355,6 +355,7 @@ void Physics2D::AddCollider(Collider2D* c) {
   c->world_ = this;
   c->worldIndex_ = colliders_.size();
   colliders_.push_back(c);
+  syncChecked_.push_back(0);
   Reattach(c);
 }
 
@@ -363,8 +364,10 @@ void Physics2D::RemoveCollider(Collider2D* c) {
   DestroyFixture(c);
   Collider2D* last = colliders_.back();
   colliders_[c->worldIndex_] = last;
+  syncChecked_[c->worldIndex_] = syncChecked_.back();
   last->worldIndex_ = c->worldIndex_;
   colliders_.pop_back();
+  syncChecked_.pop_back();
   c->world_ = nullptr;
 }
 
@@ -574,6 +577,7 @@ void Physics2D::Simulate(float dt) {
 
 void Physics2D::SyncTransforms() {
   if (stepping_) return;
+  ++syncSerial_;
   // Backwards: removing swaps the last entry (already visited) into the hole.
   for (size_t i = bodies_.size(); i-- > 0;) {
     Rigidbody2D* rb = bodies_[i];
@@ -584,6 +588,12 @@ void Physics2D::SyncTransforms() {
     const Transform* t = rb->transform();
     const Vec2 p = t->position();
     if (rb->crowdSlot_ >= 0) {  // crowd bodies do not turn
+      // Its circle on the same object is checked here, while the object is at hand; the
+      // colliders' pass below then skips it unless something changed.
+      Collider2D* c = crowd_.collider[static_cast<size_t>(rb->crowdSlot_)];
+      if (c && c->world_ == this && c->gameObject() == rb->gameObject() && !c->IsDestroying() &&
+          t->parent() == c->parentSeen_ && rb->gameObject()->layer() == c->layerSeen_ && t->lossyScale() == c->scaleSeen_)
+        syncChecked_[c->worldIndex_] = syncSerial_;
       if (p == rb->syncedPosition_ || !IsFinite(p)) continue;
       crowd_.position[static_cast<size_t>(rb->crowdSlot_)] = p;
       rb->syncedPosition_ = p;
@@ -599,6 +609,7 @@ void Physics2D::SyncTransforms() {
   }
   for (size_t i = colliders_.size(); i-- > 0;) {
     if (i >= colliders_.size()) continue;  // a removal above took more than one
+    if (syncChecked_[i] == syncSerial_) continue;  // a crowd circle the bodies' pass found unchanged
     Collider2D* c = colliders_[i];
     if (c->IsDestroying()) {
       RemoveCollider(c);

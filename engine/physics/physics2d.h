@@ -218,6 +218,8 @@ class Physics2D {
   std::unique_ptr<Filter> filter_;
   std::vector<Rigidbody2D*> bodies_;
   std::vector<Collider2D*> colliders_;
+  std::vector<uint64_t> syncChecked_;  // per collider: the transform sync that found it unchanged
+  uint64_t syncSerial_ = 0;
   LayerMask matrix_[32];
   float layerExtent_[32] = {};  // largest |scaled offset| of a collider per layer, for FindNearest
   bool autoSimulation_ = true;

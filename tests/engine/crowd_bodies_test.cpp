@@ -233,6 +233,19 @@ TEST_F(CrowdTest, DisablingOrDeactivatingAMemberEndsItsContactsAndHidesItFromQue
   EXPECT_EQ(physics->touchingCount(), 1);
 }
 
+TEST_F(CrowdTest, AMemberThatGrowsOrChangesLayerIsSeenSoInTheNextStep) {
+  Rigidbody2D* m = Member("m", {0, 0}, 0.5f);
+  Frames(2);
+  EXPECT_EQ(physics->OverlapCircle({0.8f, 0}, 0.01f, 1u << 8), nullptr);
+  m->transform()->localScale = {2, 2};  // the circle doubles with its object
+  Frames(1);
+  EXPECT_NE(physics->OverlapCircle({0.8f, 0}, 0.01f, 1u << 8), nullptr);
+  m->gameObject()->setLayer(9);
+  Frames(1);
+  EXPECT_EQ(physics->OverlapCircle({0.8f, 0}, 0.01f, 1u << 8), nullptr);
+  EXPECT_NE(physics->OverlapCircle({0.8f, 0}, 0.01f, 1u << 9), nullptr);
+}
+
 TEST_F(CrowdTest, QueriesSeeMembersWhereTheyStand) {
   Rigidbody2D* near = Member("near", {2, 0});
   Rigidbody2D* far = Member("far", {5, 0});
