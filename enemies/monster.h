@@ -118,6 +118,10 @@ class Monster : public battle::Monster {
   void WakeStatus() { _statusAwake = true; }
   // False while every status control is idle (no slow then, so the speed need not read it).
   bool StatusAwake() const { return _statusAwake; }
+  // Whether a stacking slow may hold a share of the speed (set by its first stack, cleared when
+  // it is reset), so the speed need not read it otherwise.
+  bool AccSlowed() const { return _accSlowed; }
+  void AccSlowed(bool slowed) { _accSlowed = slowed; }
 
  protected:
   void Awake() override;
@@ -136,6 +140,7 @@ class Monster : public battle::Monster {
 
   bool _hasInit = false;
   bool _statusAwake = true;
+  bool _accSlowed = false;
   uint32_t _life = 0;
   std::vector<engine::SpriteRenderer*> _sprites;  // every sprite renderer of the object, at waking
 

@@ -61,7 +61,7 @@ float MonsterMove::GetCurrentMoveSpeed() const {
   float added = 0;
   if (m) {
     if (const MonsterSlowControl* slow = m->SlowControl(); slow && m->StatusAwake()) timed = slow->EffectPercentage;
-    if (const MonsterAccSlowControl* acc = m->AccSlowControl()) stacking = acc->EffectPercentage;
+    if (const MonsterAccSlowControl* acc = m->AccSlowControl(); acc && m->AccSlowed()) stacking = acc->EffectPercentage;
     added = m->Model.AddMoveSpeed;
   }
   return (1 - stacking) * ((1 - timed) * (_moveSpeed + added));

@@ -40,6 +40,7 @@ void MonsterSlowControl::Deserialize(const nlohmann::json& data) { _slowEffect.R
 void MonsterAccSlowControl::OnEnable() {
   EffectPercentage = 0;
   EffectTime = 0;
+  if (Monster* m = Owner()) m->AccSlowed(false);
   _slowEffect.SetActive(Root(), false);
 }
 
@@ -49,6 +50,7 @@ void MonsterAccSlowControl::DoSlowEffect(float percentage, int maxTime) {
     ++EffectTime;
     EffectPercentage += percentage;
   }
+  if (Monster* m = Owner()) m->AccSlowed(true);
   _slowEffect.SetActive(Root(), true);
 }
 
