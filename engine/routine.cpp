@@ -1,5 +1,6 @@
 #include "engine/routine.h"
 
+#include <algorithm>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -23,12 +24,73 @@ struct Record {
   bool stopped = false;  // asked to stop; destroyed when it is safe
   bool finished = false;
   size_t slot = 0;  // its index in the scheduler's lists
+
+  // Back to a blank record (the name keeps its room for the next one).
+  void Clear() {
+    id = owner = 0;
+    name.clear();
+    top = {};
+    current = {};
+    wait = {};
+    gate = nullptr;
+    suspendedFrame = 0;
+    running = stopped = finished = false;
+    slot = 0;
+  }
 };
 
 // The record whose routine is being resumed on this thread (waits write into it).
 thread_local Record* g_running = nullptr;
 
+// Coroutine frames given back, by size class (64-byte steps up to 2 KB), per thread. The lists are
+// never freed: a frame may be given back by an object destroyed after the thread's own objects.
+// The sanitizer build allocates each frame afresh, so a frame used after its end is still caught.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kPoolFrames = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kPoolFrames = false;
+#else
+constexpr bool kPoolFrames = true;
+#endif
+#else
+constexpr bool kPoolFrames = true;
+#endif
+constexpr size_t kFrameStep = 64;
+constexpr size_t kFrameClasses = 32;
+struct FrameLists {
+  std::vector<void*> free[kFrameClasses];
+};
+FrameLists& Frames() {
+  thread_local FrameLists* lists = new FrameLists;  // kept for the life of the process
+  return *lists;
+}
+size_t FrameClass(size_t size) { return (size + kFrameStep - 1) / kFrameStep; }
+
 }  // namespace
+
+void* Routine::promise_type::operator new(std::size_t size) {
+  const size_t k = FrameClass(size);
+  if (!kPoolFrames || k >= kFrameClasses) return ::operator new(size);
+  std::vector<void*>& list = Frames().free[k];
+  if (list.empty()) return ::operator new(k * kFrameStep);
+  void* frame = list.back();
+  list.pop_back();
+  return frame;
+}
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+  const size_t k = FrameClass(size);
+  if (!kPoolFrames || k >= kFrameClasses) {
+    ::operator delete(frame);
+    return;
+  }
+  try {
+    Frames().free[k].push_back(frame);
+  } catch (...) {
+    ::operator delete(frame);  // no room to keep it
+  }
+}
 
 std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
     std::coroutine_handle<promise_type> h) noexcept {
@@ -88,8 +150,10 @@ struct RoutineScheduler::Impl {
   std::vector<std::unique_ptr<Record>> records;
   std::vector<WaitCopy> waits;  // records[i]'s wait, as of its last resume
   std::vector<size_t> deadSlots;  // records marked dead, not yet destroyed
+  std::vector<size_t> deadScratch;  // the ones a compaction is destroying
   size_t holes = 0;
-  std::unordered_map<uint64_t, Record*> byId;
+  std::vector<uint64_t> ids;  // records[i]'s id (kept in a hole): ascending, so found by halving
+  std::vector<std::unique_ptr<Record>> spare;  // ended records, cleared, for the next routines
   std::unordered_map<uint64_t, int> perOwner;  // live records by owner: disabling an owner without routines is free
   uint64_t nextId = 1;
   int depth = 0;  // nesting of resume passes; compaction waits for the outermost
@@ -133,6 +197,14 @@ struct RoutineScheduler::Impl {
 
   bool Live(const Record& r) const { return !r.finished && !r.stopped; }
 
+  // The record of a routine id, or null once it was destroyed.
+  Record* Find(uint64_t id) const {
+    auto it = std::lower_bound(ids.begin(), ids.end(), id);
+    if (it == ids.end() || *it != id) return nullptr;
+    Record* r = records[static_cast<size_t>(it - ids.begin())].get();
+    return r && r->id == id ? r : nullptr;
+  }
+
   void Stop(Record& r) {
     r.stopped = true;
     MarkDead(r);
@@ -141,21 +213,23 @@ struct RoutineScheduler::Impl {
   // Destroys the records that ended (one still inside its resume waits for a later compaction).
   void Compact() {
     if (depth > 0 || deadSlots.empty()) return;
-    size_t kept = 0;
-    for (size_t k = 0; k < deadSlots.size(); ++k) {
-      const size_t slot = deadSlots[k];
+    // A frame's destructor may stop other routines: those wait in deadSlots for the next compaction.
+    ++depth;
+    deadScratch.clear();
+    std::swap(deadSlots, deadScratch);
+    for (const size_t slot : deadScratch) {
       Record& r = *records[slot];
       if (r.running) {
-        deadSlots[kept++] = slot;
+        deadSlots.push_back(slot);
         continue;
       }
-      byId.erase(r.id);
       if (auto it = perOwner.find(r.owner); it != perOwner.end() && --it->second <= 0) perOwner.erase(it);
       if (r.top) r.top.destroy();
-      records[slot].reset();
+      r.Clear();
+      spare.push_back(std::move(records[slot]));
       ++holes;
     }
-    deadSlots.resize(kept);
+    --depth;
     if (holes * 2 < records.size() || !deadSlots.empty()) return;
     size_t w = 0;
     for (size_t i = 0; i < records.size(); ++i) {
@@ -163,12 +237,14 @@ struct RoutineScheduler::Impl {
       if (w != i) {
         records[w] = std::move(records[i]);
         waits[w] = waits[i];
+        ids[w] = ids[i];
         records[w]->slot = w;
       }
       ++w;
     }
     records.resize(w);
     waits.resize(w);
+    ids.resize(w);
     holes = 0;
   }
 
@@ -204,13 +280,19 @@ RoutineScheduler::~RoutineScheduler() {
   delete impl_;
 }
 
-uint64_t RoutineScheduler::Start(uint64_t ownerId, Routine routine, std::string name,
+uint64_t RoutineScheduler::Start(uint64_t ownerId, Routine routine, std::string_view name,
                                  std::function<RoutineGate()> gate) {
   if (!routine.Valid()) return 0;
-  auto rec = std::make_unique<Record>();
+  std::unique_ptr<Record> rec;
+  if (impl_->spare.empty()) {
+    rec = std::make_unique<Record>();
+  } else {
+    rec = std::move(impl_->spare.back());
+    impl_->spare.pop_back();
+  }
   rec->id = impl_->nextId++;
   rec->owner = ownerId;
-  rec->name = std::move(name);
+  rec->name.assign(name);
   rec->gate = std::move(gate);
   rec->top = routine.Release();
   rec->current = rec->top;
@@ -218,7 +300,7 @@ uint64_t RoutineScheduler::Start(uint64_t ownerId, Routine routine, std::string 
   Record* raw = rec.get();
   impl_->records.push_back(std::move(rec));
   impl_->waits.emplace_back();
-  impl_->byId[raw->id] = raw;
+  impl_->ids.push_back(raw->id);
   ++impl_->perOwner[ownerId];
   ++impl_->depth;
   impl_->Resume(raw->slot);
@@ -229,9 +311,9 @@ uint64_t RoutineScheduler::Start(uint64_t ownerId, Routine routine, std::string 
 }
 
 void RoutineScheduler::Stop(uint64_t routineId) {
-  auto it = impl_->byId.find(routineId);
-  if (it == impl_->byId.end()) return;
-  impl_->Stop(*it->second);
+  Record* r = impl_->Find(routineId);
+  if (!r) return;
+  impl_->Stop(*r);
   impl_->Compact();
 }
 
@@ -253,8 +335,8 @@ void RoutineScheduler::StopAll() {
 }
 
 bool RoutineScheduler::IsRunning(uint64_t routineId) const {
-  auto it = impl_->byId.find(routineId);
-  return it != impl_->byId.end() && impl_->Live(*it->second);
+  const Record* r = impl_->Find(routineId);
+  return r && impl_->Live(*r);
 }
 
 size_t RoutineScheduler::Count() const {

@@ -12,10 +12,12 @@
 // Routine (runs it to its end first). An exception escaping a routine is logged and ends only
 // that routine.
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace engine {
@@ -44,6 +46,10 @@ class Routine {
     FinalAwaiter final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { error = std::current_exception(); }
+    // Frames come from per-size free lists: routines of hit effects and floating texts start by
+    // the dozen each frame, and a frame given back serves the next routine of its size.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* frame, std::size_t size) noexcept;
   };
   using Handle = std::coroutine_handle<promise_type>;
 
@@ -105,7 +111,7 @@ class RoutineScheduler {
 
   // Starts the routine at once (it runs to its first wait); returns its id, 0 when it ended at once.
   // A gate, when given, is asked before every step after the first.
-  uint64_t Start(uint64_t ownerId, Routine routine, std::string name = {},
+  uint64_t Start(uint64_t ownerId, Routine routine, std::string_view name = {},
                  std::function<RoutineGate()> gate = {});
   void Stop(uint64_t routineId);
   void StopOwner(uint64_t ownerId);
