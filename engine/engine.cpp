@@ -198,9 +198,13 @@ void Engine::ForEachComponent(StepList which, uint8_t baseBit, F&& step) {
   }
 }
 
-void Engine::CompactStepLists() {
+uint8_t Engine::StepBit(int list) {
   static constexpr uint8_t kBits[kStepLists] = {Component::kBaseFixedUpdate, Component::kBaseUpdate,
                                                 Component::kBaseLateUpdate};
+  return kBits[list];
+}
+
+void Engine::CompactStepLists() {
   // The component list keeps its holes until they are half of it, so removing a few components a
   // frame costs the step lists only, never a pass over every component.
   const bool compactAll = removedComponents_ > 0 && removedComponents_ * 2 >= components_.size();
@@ -234,7 +238,7 @@ void Engine::CompactStepLists() {
       } else if (!components_[i]) {
         continue;
       }
-      if (components_[i]->baseSteps_ & kBits[l]) continue;
+      if (components_[i]->baseSteps_ & StepBit(l)) continue;
       list[w++] = i;
     }
     list.resize(w);
@@ -243,8 +247,6 @@ void Engine::CompactStepLists() {
 
 void Engine::EnlistStarted() {
   if (newlyStarted_.empty()) return;
-  static constexpr uint8_t kBits[kStepLists] = {Component::kBaseFixedUpdate, Component::kBaseUpdate,
-                                                Component::kBaseLateUpdate};
   std::sort(newlyStarted_.begin(), newlyStarted_.end());
   for (int l = 0; l < kStepLists; ++l) {
     std::vector<size_t>& list = stepLists_[l];
@@ -253,7 +255,7 @@ void Engine::EnlistStarted() {
     size_t k = 0;
     for (size_t i : newlyStarted_) {
       const Component* c = components_[i];  // null: removed by a Start meanwhile
-      if (!c || (c->baseSteps_ & kBits[l])) continue;
+      if (!c || (c->baseSteps_ & StepBit(l))) continue;
       while (k < list.size() && list[k] < i) mergeScratch_.push_back(list[k++]);
       mergeScratch_.push_back(i);
     }

@@ -117,6 +117,8 @@ class Engine {
   // Drops the entries of removed components and of those without that step, keeping the order;
   // compacts the component list itself once half of it is holes.
   void CompactStepLists();
+  // The base-step bit of a step list's step (set once a component is found to lack it).
+  static uint8_t StepBit(int list);
   // Merges newlyStarted_ into the step lists, keeping creation order.
   void EnlistStarted();
   void FlushDestroyed();

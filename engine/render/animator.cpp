@@ -451,14 +451,7 @@ void Animator::ApplySprite(float t) {
   const AnimTrack* alpha = FindTrack(current_, AnimProperty::Alpha);
   const AnimTrack* frame = FindTrack(current_, AnimProperty::Frame);
   if (!color && !alpha && !frame) return;
-  // The renderer is looked up again only when the object's components changed.
-  if (spriteVersion_ != gameObject()->componentsVersion() || !spriteLooked_) {
-    sprite_ = GetComponent<SpriteRenderer>();
-    spriteVersion_ = gameObject()->componentsVersion();
-    spriteLooked_ = true;
-  }
-  SpriteRenderer* sr = sprite_;
-  if (sr && sr->IsDestroying()) sr = GetComponent<SpriteRenderer>();  // going: another one, if any
+  SpriteRenderer* sr = GetComponent<SpriteRenderer>();  // kept by the object while its components stand
   if (!sr) return;
   if (color) {
     float v[4];

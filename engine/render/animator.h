@@ -38,8 +38,6 @@ namespace engine {
 
 enum class AnimProperty { Scale, Offset, Rotation, Color, Alpha, Frame };
 
-class SpriteRenderer;
-
 struct AnimTrack {
   AnimProperty property = AnimProperty::Scale;
   std::vector<std::pair<float, std::vector<float>>> keys;  // time -> value components
@@ -152,9 +150,6 @@ class Animator : public Component {
   // What the tracks last applied, so only the change is written.
   Vec2 appliedScale_{1, 1}, appliedOffset_{}, scaleBase_{1, 1};
   float appliedRotation_ = 0;
-  SpriteRenderer* sprite_ = nullptr;  // the object's renderer, as of spriteVersion_ of its components
-  uint32_t spriteVersion_ = 0;
-  bool spriteLooked_ = false;
   std::string empty_;
 };
 
