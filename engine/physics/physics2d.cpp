@@ -1187,9 +1187,9 @@ void Physics2D::DispatchStay() {
       t.staySides = static_cast<uint8_t>((WantsStay(t.a, t.trigger) ? 1 : 0) | (WantsStay(t.b, t.trigger) ? 2 : 0));
       t.stayEpoch = epoch;
     }
-    const bool stayA = t.crowd ? (t.staySides & 1) != 0 : t.enteredA && WantsStay(t.a, t.trigger);
-    const bool stayB = t.crowd ? (t.staySides & 2) != 0 : t.enteredB && WantsStay(t.b, t.trigger);
-    if ((t.enteredA && stayA) || (t.enteredB && stayB)) stayScratch_.emplace_back(i, t.serial);
+    const bool stayA = t.enteredA && (t.crowd ? (t.staySides & 1) != 0 : WantsStay(t.a, t.trigger));
+    const bool stayB = t.enteredB && (t.crowd ? (t.staySides & 2) != 0 : WantsStay(t.b, t.trigger));
+    if (stayA || stayB) stayScratch_.emplace_back(i, t.serial);
   }
   for (const auto& [slot, serial] : stayScratch_) {
     const Live live{slot, serial};
