@@ -6,6 +6,7 @@
 #include "engine/console.h"
 #include "engine/input.h"
 #include "engine/object.h"
+#include "engine/physics/collision2d.h"
 #include "engine/preference_store.h"
 #include "engine/scene.h"
 #include "engine/time.h"
@@ -157,7 +158,9 @@ void Engine::Post(std::function<void()> fn) {
 void Engine::RegisterComponent(Component* c) {
   c->engineIndex_ = components_.size();
   components_.push_back(c);
-  ++componentsEpoch_;
+  // Asked here, while the component is whole (its destructor cannot tell any more).
+  c->contactHandler_ = dynamic_cast<ICollisionHandler2D*>(c) || dynamic_cast<ITriggerHandler2D*>(c);
+  if (c->contactHandler_) ++contactHandlersEpoch_;
   QueueStart(c);
 }
 
@@ -168,7 +171,7 @@ void Engine::QueueStart(Component* c) {
 }
 
 void Engine::UnregisterComponent(Component* c) {
-  ++componentsEpoch_;
+  if (c->contactHandler_) ++contactHandlersEpoch_;
   if (c->engineIndex_ < components_.size() && components_[c->engineIndex_] == c) {
     components_[c->engineIndex_] = nullptr;
     ++removedComponents_;

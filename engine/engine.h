@@ -101,9 +101,9 @@ class Engine {
   void QueueDestroy(GameObject* o);
   void QueueDestroy(Component* c);
   size_t ComponentCount() const;
-  // Grows whenever a component is added or removed anywhere: caches of who handles what keep
-  // their answers while it stands still.
-  uint64_t componentsEpoch() const { return componentsEpoch_; }
+  // Grows whenever a component that takes contact callbacks is added or removed anywhere: caches
+  // of who listens to which contacts keep their answers while it stands still.
+  uint64_t contactHandlersEpoch() const { return contactHandlersEpoch_; }
 
  private:
   int AddHook(std::map<int, Hook>& list, Hook hook);
@@ -133,7 +133,7 @@ class Engine {
 
   std::vector<Component*> components_;  // every live component, in creation order (null: removed)
   size_t removedComponents_ = 0;  // holes in components_
-  uint64_t componentsEpoch_ = 1;
+  uint64_t contactHandlersEpoch_ = 1;
   // Per step, the indices in components_ of the started components not yet known to lack that
   // step (in creation order): a crowd of components without an Update costs nothing per frame.
   std::vector<size_t> stepLists_[kStepLists];

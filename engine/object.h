@@ -188,6 +188,7 @@ class Component : public Object {
   static constexpr uint8_t kBaseUpdate = 1, kBaseLateUpdate = 2, kBaseFixedUpdate = 4;
   uint8_t baseSteps_ = 0;   // the steps found to be the base's (nothing to do)
   size_t engineIndex_ = 0;  // slot in the engine's component list
+  bool contactHandler_ = false;  // takes collision or trigger callbacks
 };
 
 class GameObject final : public Object {

@@ -144,8 +144,8 @@ struct Physics2D::Touching {
   bool enteredA = false, enteredB = false;
   bool crowd = false;   // found by the crowd's grid (no Box2D contact)
   uint32_t atA = 0, atB = 0;  // crowd: where the record sits in a's and b's crowdRecords_
-  // Crowd: which sides want Stay (bit 0: a, bit 1: b), as read at the engine's component epoch
-  // stayEpoch; while no component came or went since, the colliders need not be read again.
+  // Crowd: which sides want Stay (bit 0: a, bit 1: b), as read at the engine's contact handlers epoch
+  // stayEpoch; while no contact handler came or went since, the colliders need not be read again.
   uint64_t stayEpoch = 0;
   uint8_t staySides = 0;
 };
@@ -171,10 +171,22 @@ struct Physics2D::CrowdPair {
   bool touching = true;  // false: only within kCrowdContactMargin (goes on, never begins)
 };
 
+// A crowd body's contact: the record's slot and serial, or for a quiet touch (see
+// MergeCrowdContacts) kQuietEntry with the other member's slot, and in serial that slot's
+// generation (low half) and the step it began in (high half).
 struct Physics2D::CrowdEntry {
   InstanceId otherId = 0;
   uint32_t slot = 0;
   uint64_t serial = 0;
+};
+
+// What a member listens for, as last read (QuietSlot).
+struct Physics2D::SlotWants {
+  const Collider2D* collider = nullptr;
+  uint64_t listensEpoch = 0;  // the contact handlers epoch listensLater was read at
+  uint64_t enterStep = 0;     // the step listensEnter was read in
+  bool listensLater = false;  // Stay or Exit
+  bool listensEnter = false;
 };
 
 // The collider's shape in the frame of the body that carries it.
@@ -239,7 +251,17 @@ void Physics2D::setGravity(Vec2 gravity) {
 bool Physics2D::continuousPhysics() const { return world_->GetContinuousPhysics(); }
 void Physics2D::setContinuousPhysics(bool on) { world_->SetContinuousPhysics(on); }
 
-int Physics2D::touchingCount() const { return static_cast<int>(touchingIndex_.size()) + crowdTouching_; }
+int Physics2D::touchingCount() const {
+  int quiet = 0;
+  for (size_t i = 0; i < std::min(prevCount_.size(), crowd_.slots()); ++i) {
+    const CrowdEntry* en = prevEntries_.data() + prevStart_[i];
+    for (uint32_t k = 0; k < prevCount_[i]; ++k, ++en) {
+      const uint32_t j = en->slot & ~kQuietEntry;
+      if ((en->slot & kQuietEntry) && j < crowdGen_.size() && crowdGen_[j] == static_cast<uint32_t>(en->serial)) ++quiet;
+    }
+  }
+  return static_cast<int>(touchingIndex_.size()) + crowdTouching_ + quiet;
+}
 
 void RegisterPhysicsComponents() {
   if (ComponentRegistry::Has("Rigidbody2D")) return;
@@ -313,7 +335,7 @@ void Physics2D::RemoveBody(Rigidbody2D* rb) {
     const uint32_t slot = static_cast<uint32_t>(rb->crowdSlot_);
     rb->velocity_ = crowd_.velocity[slot];
     crowd_.Remove(slot);
-    if (slot < prevCount_.size()) prevCount_[slot] = 0;
+    ForgetCrowdSlotContacts(slot);
     rb->crowdSlot_ = -1;
   }
   Rigidbody2D* last = bodies_.back();
@@ -393,7 +415,7 @@ void Physics2D::Reattach(Collider2D* c) {
       const uint32_t slot = static_cast<uint32_t>(carrier->crowdSlot_);
       carrier->velocity_ = crowd_.velocity[slot];
       crowd_.Remove(slot);
-      if (slot < prevCount_.size()) prevCount_[slot] = 0;
+      ForgetCrowdSlotContacts(slot);
       carrier->crowdSlot_ = -1;
       EnsureBody(carrier);
     }
@@ -421,7 +443,11 @@ void Physics2D::Reattach(Collider2D* c) {
 }
 
 void Physics2D::DestroyFixture(Collider2D* c) {
-  if (c->crowdMember_) DetachCrowd(c);
+  if (c->crowdMember_) {
+    // Its quiet touches become records first where a side listens now, so their Exits arrive.
+    PromoteQuietTouches();
+    DetachCrowd(c);
+  }
   EndCrowdContactsOf(c);
   // Box2D ends the fixture's contacts here (outside a step), which queues their Exit callbacks.
   if (c->fixture_) {
@@ -742,7 +768,7 @@ void Physics2D::MakeCrowdBody(Rigidbody2D* rb) {
   rb->syncedRotation_ = rb->transform()->rotation();
   const uint32_t slot = crowd_.Add(rb, IsFinite(p) ? p : Vec2{}, rb->velocity_);
   rb->crowdSlot_ = static_cast<int>(slot);
-  if (slot < prevCount_.size()) prevCount_[slot] = 0;
+  ForgetCrowdSlotContacts(slot);
   BodyChanged(rb);
 }
 
@@ -766,7 +792,16 @@ void Physics2D::DetachCrowd(Collider2D* c) {
     crowd_.colliderId[i] = 0;
     crowd_.radius[i] = 0;
     crowd_.MarkMoved();
+    ForgetCrowdSlotContacts(static_cast<uint32_t>(i));
   }
+}
+
+// The slot's list of last step's contacts is dropped (its records are ended by the caller) and its
+// generation moves on, so quiet touches that other members hold with it are seen as gone.
+void Physics2D::ForgetCrowdSlotContacts(uint32_t slot) {
+  if (slot < prevCount_.size()) prevCount_[slot] = 0;
+  if (slot >= crowdGen_.size()) crowdGen_.resize(slot + 1, 0);
+  ++crowdGen_[slot];
 }
 
 void Physics2D::UpdateCrowdShape(Collider2D* c) {
@@ -905,7 +940,13 @@ void Physics2D::FindCrowdContacts() {
 
 // This step's pairs against the last step's, body by body (both sorted by the other collider's id):
 // new pairs begin, pairs gone end, the others go on.
+//
+// A touch of two members where neither side listens for Enter, Stay or Exit is kept quiet: an entry
+// in these lists with no record (most of a crowd's touches are such, and about half of them begin or
+// end each step). It stands for a record both of whose sides saw the Enter; it becomes one as soon
+// as a side listens for Stay or Exit (PromoteQuietTouches).
 void Physics2D::MergeCrowdContacts() {
+  PromoteQuietTouches();
   const size_t slots = crowd_.slots();
   // Group by owner (counting sort, stable), then order each group by the other's id.
   foundStart_.assign(slots + 1, 0);
@@ -918,8 +959,11 @@ void Physics2D::MergeCrowdContacts() {
     prevStart_.resize(slots, 0);
     prevCount_.resize(slots, 0);
   }
+  if (crowdGen_.size() < slots) crowdGen_.resize(slots, 0);
+  if (slotWants_.size() < slots) slotWants_.resize(slots);
   curStart_.assign(slots, 0);
   curEntries_.clear();
+  const uint64_t stepTag = (stepSerial_ & 0xffffffffu) << 32;
   // Last step's records are all still there unless a collider left meanwhile (records end only
   // here or there), and then each is checked against its record.
   const bool checkLive = crowdEndsOutsideMerge_ != 0;
@@ -936,11 +980,12 @@ void Physics2D::MergeCrowdContacts() {
     curStart_[i] = static_cast<uint32_t>(curEntries_.size());
     Collider2D* self = crowd_.collider[i];
     auto live = [&](const CrowdEntry& en) {
+      if (en.slot & kQuietEntry) return crowdGen_[en.slot & ~kQuietEntry] == static_cast<uint32_t>(en.serial);
       return !checkLive || (en.slot < touching_.size() && touching_[en.slot].serial == en.serial);
     };
     while (b < e || pb < pe) {
       if (pb < pe && (b == e || pb->otherId < b->otherId)) {  // no longer touching
-        if (live(*pb)) EndCrowdRecord(pb->slot, true);
+        if (!(pb->slot & kQuietEntry) && live(*pb)) EndCrowdRecord(pb->slot, true);
         ++pb;
         continue;
       }
@@ -957,6 +1002,11 @@ void Physics2D::MergeCrowdContacts() {
         continue;
       }
       const bool obstacle = b->obstacle >= 0;
+      if (!obstacle && QuietSlot(static_cast<uint32_t>(i)) && QuietSlot(b->otherSlot)) {
+        curEntries_.push_back({b->otherId, b->otherSlot | kQuietEntry, stepTag | crowdGen_[b->otherSlot]});
+        ++b;
+        continue;
+      }
       Collider2D* a = obstacle ? b->other : self;
       Collider2D* other = obstacle ? self : b->other;
       // Crowd circles are never triggers.
@@ -971,6 +1021,67 @@ void Physics2D::MergeCrowdContacts() {
   std::swap(prevEntries_, curEntries_);
   std::swap(prevStart_, curStart_);
   std::swap(prevCount_, curCount_);
+}
+
+// Whether the member in the slot listens for none of a solid touch's callbacks: no Enter asked for
+// this step (read once a step, as WantsSolidEnter), and no Stay or Exit (those change only with the
+// contact handlers, so they are read again when a handler comes or goes anywhere).
+bool Physics2D::QuietSlot(uint32_t slot) {
+  SlotWants& w = slotWants_[slot];
+  Collider2D* c = crowd_.collider[slot];
+  if (!c) return false;
+  const Engine* engine = Engine::Get();
+  const uint64_t epoch = engine ? engine->contactHandlersEpoch() : 0;
+  if (w.listensEpoch != epoch || epoch == 0 || w.collider != c) {
+    w.listensEpoch = epoch;
+    w.collider = c;
+    w.listensLater = ((ReadWants(c, false) | ReadWants(c, true)) & 1) != 0;
+    w.enterStep = 0;
+  }
+  if (w.listensLater) return false;
+  if (w.enterStep != stepSerial_) {
+    w.enterStep = stepSerial_;
+    w.listensEnter = WantsSolidEnter(c);
+  }
+  return !w.listensEnter;
+}
+
+// Quiet touches with a side that listens for Stay or Exit now become records (whose Enter both
+// sides saw: the touch began quietly). Read again only when a contact handler came or went anywhere.
+void Physics2D::PromoteQuietTouches() {
+  const Engine* engine = Engine::Get();
+  const uint64_t epoch = engine ? engine->contactHandlersEpoch() : 0;
+  if (epoch == quietEpoch_ && epoch != 0) return;
+  quietEpoch_ = epoch;
+  const uint64_t stepTag = (stepSerial_ & 0xffffffffu) << 32;
+  const size_t slots = std::min(prevCount_.size(), crowd_.slots());
+  for (size_t i = 0; i < slots; ++i) {
+    if (prevCount_[i] == 0) continue;
+    CrowdEntry* en = prevEntries_.data() + prevStart_[i];
+    for (uint32_t k = 0; k < prevCount_[i]; ++k, ++en) {
+      if (!(en->slot & kQuietEntry)) continue;
+      const uint32_t j = en->slot & ~kQuietEntry;
+      if (j >= crowdGen_.size() || crowdGen_[j] != static_cast<uint32_t>(en->serial)) continue;
+      Collider2D* a = crowd_.collider[i];
+      Collider2D* b = crowd_.collider[j];
+      if (!a || !b) continue;
+      if (((ReadWants(a, false) | ReadWants(a, true) | ReadWants(b, false) | ReadWants(b, true)) & 1) == 0) continue;
+      const uint32_t slot = TakeTouchingSlot();
+      Touching& t = touching_[slot];
+      t = Touching{nullptr, a, b, nextSerial_++, false};
+      t.crowd = true;
+      t.enteredA = t.enteredB = true;
+      // Begun in the step being dispatched: no Stay until the next, as for any touch.
+      t.fresh = dispatching_ && (en->serial & ~uint64_t{0xffffffffu}) == stepTag;
+      t.atA = static_cast<uint32_t>(a->crowdRecords_.size());
+      a->crowdRecords_.push_back(slot);
+      t.atB = static_cast<uint32_t>(b->crowdRecords_.size());
+      b->crowdRecords_.push_back(slot);
+      ++crowdTouching_;
+      en->slot = slot;
+      en->serial = t.serial;
+    }
+  }
 }
 
 uint32_t Physics2D::TakeTouchingSlot() {
@@ -1176,10 +1287,11 @@ void Physics2D::DispatchEvents(size_t& next) {
 }
 
 void Physics2D::DispatchStay() {
+  PromoteQuietTouches();  // a handler that came in this step's callbacks is asked for Stay at once
   stayScratch_.clear();
   // Only the pairs with a side that asks for Stay (a crowd has thousands that nobody listens to).
   const Engine* engine = Engine::Get();
-  const uint64_t epoch = engine ? engine->componentsEpoch() : 0;
+  const uint64_t epoch = engine ? engine->contactHandlersEpoch() : 0;
   for (uint32_t i = 0; i < touching_.size(); ++i) {
     Touching& t = touching_[i];
     if (t.serial == 0 || t.fresh) continue;

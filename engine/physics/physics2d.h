@@ -175,6 +175,8 @@ class Physics2D {
   struct Obstacle;
   struct CrowdPair;
   struct CrowdEntry;
+  struct SlotWants;
+  static constexpr uint32_t kQuietEntry = 0x80000000u;
   static bool CrowdCircleOf(const Collider2D* c, const Rigidbody2D* carrier);
   bool HasCrowdCircle(const Rigidbody2D* rb) const;
   void MakeCrowdBody(Rigidbody2D* rb);
@@ -193,6 +195,9 @@ class Physics2D {
   uint32_t NewCrowdRecord(Collider2D* a, Collider2D* b, bool trigger, const uint32_t* slots);
   void EndCrowdRecord(uint32_t slot, bool apart = false);  // apart: the bodies moved apart in the step
   void EndCrowdContactsOf(Collider2D* c);
+  void ForgetCrowdSlotContacts(uint32_t slot);
+  bool QuietSlot(uint32_t slot);
+  void PromoteQuietTouches();
   void ForgetCrowdRecord(Collider2D* c, uint32_t at);
   bool CrowdContactData(const Touching& t, ContactData& data) const;
   bool CirclesContactData(uint32_t ja, uint32_t jb, ContactData& data) const;
@@ -247,6 +252,11 @@ class Physics2D {
   std::vector<uint32_t> prevStart_, prevCount_;
   std::vector<CrowdEntry> prevEntries_, curEntries_;
   std::vector<uint32_t> curStart_, curCount_;
+  // Quiet touches: each slot's generation (moves on when its member leaves), what each member
+  // listens for, and the contact handlers epoch the quiet touches were last checked at.
+  std::vector<uint32_t> crowdGen_;
+  std::vector<SlotWants> slotWants_;
+  uint64_t quietEpoch_ = 0;
 };
 
 // Registers Rigidbody2D, CircleCollider2D and BoxCollider2D for templates (done at start-up too).

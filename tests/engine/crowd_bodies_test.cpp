@@ -202,6 +202,47 @@ TEST_F(CrowdTest, AHandlerAddedToATouchNobodyListenedToGetsItsStaysAndItsExit) {
   EXPECT_EQ(log, (std::vector<std::string>{"m:CollisionExit:n"}));
 }
 
+// Listens for the Enter of solid touches only, and only while asked to (as monsters' skills do).
+class EnterOnly : public Component, public ICollisionHandler2D {
+ public:
+  void OnCollisionEnter2D(const Collision2D&) override { ++enters; }
+  bool WantsCollisionEnter2D() const override { return listening; }
+  bool WantsCollisionStay2D() const override { return false; }
+  bool WantsCollisionExit2D() const override { return false; }
+  bool listening = false;
+  int enters = 0;
+};
+
+TEST_F(CrowdTest, ATouchNobodyListenedToEndsWithAnExitForAHandlerThatCameWhenAMemberLeaves) {
+  Rigidbody2D* m = Member("m", {0, 0}, 0.5f);
+  Rigidbody2D* n = Member("n", {0.9f, 0}, 0.5f);
+  Frames(2);
+  Log(m->gameObject());
+  n->GetComponent<Collider2D>()->setEnabled(false);
+  Frames(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"m:CollisionExit:n"}));
+  EXPECT_EQ(physics->touchingCount(), 0);
+}
+
+TEST_F(CrowdTest, AMemberThatLeavesAndComesBackBeginsItsTouchesAnew) {
+  Rigidbody2D* m = Member("m", {0, 0}, 0.5f);
+  Rigidbody2D* n = Member("n", {0.9f, 0}, 0.5f);
+  auto* skill = m->gameObject()->AddComponent<EnterOnly>();
+  Frames(2);
+  EXPECT_EQ(physics->touchingCount(), 1);
+  skill->listening = true;
+  Frames(2);
+  EXPECT_EQ(skill->enters, 0) << "the touch began before anyone listened";
+
+  // Out and back between two steps: a new touch, whose Enter is asked for.
+  Collider2D* c = n->GetComponent<Collider2D>();
+  c->setEnabled(false);
+  c->setEnabled(true);
+  Frames(1);
+  EXPECT_EQ(skill->enters, 1);
+  EXPECT_EQ(physics->touchingCount(), 1);
+}
+
 TEST_F(CrowdTest, DisablingOrDeactivatingAMemberEndsItsContactsAndHidesItFromQueries) {
   GameObject* zone = Wall("zone", {0, 0}, {4, 4}, true);
   Log(zone);
