@@ -6,9 +6,6 @@
 namespace engine {
 namespace {
 
-// Overlap left between resting neighbours, so that a pair pushed apart still counts as touching and
-// its contact does not flicker between Enter and Exit from step to step.
-constexpr float kSlop = 0.005f;
 // The grid never holds more cells than this many per member (a spread-out crowd gets larger cells).
 constexpr int kCellsPerMember = 4;
 constexpr int kMinCells = 1024;
@@ -184,48 +181,18 @@ void CrowdBodies::Pack() {
 
 void CrowdBodies::Relax(int passes, const LayerMask* matrix) {
   Pack();
+  auto none = [](uint32_t, uint32_t, float, float) {};
   // Circles centred on their bodies (the usual case) skip adding the offsets in the sweep.
-  if (offsetsZero_) RelaxPacked<false>(passes, matrix);
-  else RelaxPacked<true>(passes, matrix);
-  for (size_t k = 0; k < items_.size(); ++k) position[items_[k]] = packedPosition_[k];
-  gridDirty_ = true;
+  for (int pass = 0; pass < passes; ++pass) {
+    if (offsetsZero_) RelaxSweep<false, false>(matrix, 0, none);
+    else RelaxSweep<true, false>(matrix, 0, none);
+  }
+  Unpack();
 }
 
-template <bool kOffsets>
-void CrowdBodies::RelaxPacked(int passes, const LayerMask* matrix) {
-  Vec2* pos = packedPosition_.data();
-  const Vec2* off = packedOffset_.data();
-  const float* rad = packedRadius_.data();
-  const float* w = packedInvMass_.data();
-  const uint8_t* lay = packedLayer_.data();
-  const uint32_t* slot = items_.data();
-  for (int pass = 0; pass < passes; ++pass) {
-    ForEachNearPacked([&](uint32_t p, uint32_t q0, uint32_t q1) __attribute__((always_inline)) {
-      // p's data stays in registers over the run (only this loop moves p meanwhile).
-      Vec2 pp = pos[p];
-      const Vec2 op = kOffsets ? off[p] : Vec2{};
-      const float rp = rad[p], wi = w[p];
-      const uint32_t lp = lay[p];
-      for (uint32_t q = q0; q < q1; ++q) {
-        // Most neighbours do not overlap: the distance first, then whether the pair may be pushed.
-        const Vec2 d = kOffsets ? (pos[q] + off[q]) - (pp + op) : pos[q] - pp;
-        const float r = rp + rad[q];
-        const float d2 = d.SqrLength();
-        if (d2 >= r * r) continue;
-        const float wj = w[q];
-        if (wi + wj <= 0) continue;
-        if (((matrix[lp] >> lay[q]) & 1u) == 0) continue;
-        float dist = std::sqrt(d2);
-        Vec2 n = dist > 1e-6f ? d / dist : Vec2{slot[p] < slot[q] ? 1.0f : -1.0f, 0};
-        const float push = r - dist - kSlop;
-        if (push <= 0) continue;
-        const float inv = push / (wi + wj);
-        pp -= n * (inv * wi);
-        pos[q] += n * (inv * wj);
-      }
-      pos[p] = pp;
-    });
-  }
+void CrowdBodies::Unpack() {
+  for (size_t k = 0; k < items_.size(); ++k) position[items_[k]] = packedPosition_[k];
+  gridDirty_ = true;
 }
 
 }  // namespace engine

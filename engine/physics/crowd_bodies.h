@@ -8,6 +8,7 @@
 // changed, and costs O(members) however the crowd is packed.
 //
 // This class knows circles only; the physics world adds walls, other bodies and contact callbacks.
+#include <cmath>
 #include <cstdint>
 #include <type_traits>
 #include <vector>
@@ -16,6 +17,10 @@
 #include "engine/physics/collision2d.h"
 
 namespace engine {
+
+// Overlap left between resting neighbours, so that a pair pushed apart still counts as touching and
+// its contact does not flicker between Enter and Exit from step to step.
+inline constexpr float kCrowdRelaxSlop = 0.005f;
 
 class Collider2D;
 class Rigidbody2D;
@@ -56,6 +61,10 @@ class CrowdBodies {
   void Integrate(float dt);
   // `passes` sweeps over touching pairs whose layers collide by `matrix` (32 masks).
   void Relax(int passes, const LayerMask* matrix);
+  // One sweep of Relax that also reports the pairs of ForEachClosePair, with their distances as the
+  // sweep meets them (before it pushes them apart): a step's last pass and its contact search at once.
+  template <class Visit>
+  void RelaxReporting(const LayerMask* matrix, float margin, Visit&& visit);
   void EnsureGrid() {
     if (gridDirty_) BuildGrid();
   }
@@ -84,8 +93,10 @@ class CrowdBodies {
   int CellY(float y) const;
   // Copies the members' data into the packed arrays below, in grid order (items_).
   void Pack();
-  template <bool kOffsets>
-  void RelaxPacked(int passes, const LayerMask* matrix);
+  void Unpack();  // the packed positions back to the members
+  // Kept out of line: inlined into its callers it compiles to a slower sweep.
+  template <bool kOffsets, bool kReport, class Visit>
+  __attribute__((noinline)) void RelaxSweep(const LayerMask* matrix, float margin, Visit& visit);
   // The pairs of ForEachNearPair on packed indices, in its order, as runs: rows(p, q0, q1) stands
   // for the pairs (p, q0) .. (p, q1 - 1).
   template <class Rows>
@@ -198,6 +209,57 @@ void CrowdBodies::ForEachClosePair(float margin, const LayerMask* matrix, Visit&
   };
   if (offsetsZero_) sweep(std::false_type{});
   else sweep(std::true_type{});
+}
+
+template <class Visit>
+void CrowdBodies::RelaxReporting(const LayerMask* matrix, float margin, Visit&& visit) {
+  Pack();
+  if (offsetsZero_) RelaxSweep<false, true>(matrix, margin, visit);
+  else RelaxSweep<true, true>(matrix, margin, visit);
+  Unpack();
+}
+
+template <bool kOffsets, bool kReport, class Visit>
+void CrowdBodies::RelaxSweep(const LayerMask* matrix, float margin, Visit& visit) {
+  Vec2* pos = packedPosition_.data();
+  const Vec2* off = packedOffset_.data();
+  const float* rad = packedRadius_.data();
+  const float* w = packedInvMass_.data();
+  const uint8_t* lay = packedLayer_.data();
+  const uint8_t* dyn = packedDynamic_.data();
+  const uint32_t* slot = items_.data();
+  ForEachNearPacked([&](uint32_t p, uint32_t q0, uint32_t q1) __attribute__((always_inline)) {
+    // p's data stays in registers over the run (only this loop moves p meanwhile).
+    Vec2 pp = pos[p];
+    const Vec2 op = kOffsets ? off[p] : Vec2{};
+    const float rp = rad[p], wi = w[p];
+    const uint32_t lp = lay[p];
+    for (uint32_t q = q0; q < q1; ++q) {
+      // Most neighbours do not overlap: the distance first, then whether the pair may be pushed.
+      const Vec2 d = kOffsets ? (pos[q] + off[q]) - (pp + op) : pos[q] - pp;
+      const float r = rp + rad[q];
+      const float d2 = d.SqrLength();
+      if constexpr (kReport) {
+        const float rm = r + margin;
+        if (d2 > rm * rm) continue;
+        if (((matrix[lp] >> lay[q]) & 1u) == 0) continue;
+        if (dyn[p] || dyn[q]) visit(slot[p], slot[q], d2, r);
+      }
+      if (d2 >= r * r) continue;
+      const float wj = w[q];
+      if (wi + wj <= 0) continue;
+      if constexpr (!kReport)
+        if (((matrix[lp] >> lay[q]) & 1u) == 0) continue;
+      float dist = std::sqrt(d2);
+      Vec2 n = dist > 1e-6f ? d / dist : Vec2{slot[p] < slot[q] ? 1.0f : -1.0f, 0};
+      const float push = r - dist - kCrowdRelaxSlop;
+      if (push <= 0) continue;
+      const float inv = push / (wi + wj);
+      pp -= n * (inv * wi);
+      pos[q] += n * (inv * wj);
+    }
+    pos[p] = pp;
+  });
 }
 
 }  // namespace engine

@@ -831,16 +831,22 @@ void Physics2D::StepCrowd(float dt) {
   crowd_.Integrate(dt);
   crowd_.BuildGrid();
   CollectObstacles();
+  found_.clear();
+  auto note = [this](uint32_t i, uint32_t j, float d2, float r) { NoteCrowdPair(i, j, d2, r); };
   // Each pass: neighbours apart, then out of the walls, so a crowd pressed against a wall spreads
-  // along it instead of the wall undoing the pass.
+  // along it instead of the wall undoing the pass. The last pass also finds the pairs that touch.
   const int passes = std::max(1, crowdPasses);
   for (int pass = 0; pass < passes; ++pass) {
-    if (crowdPasses > 0) crowd_.Relax(1, matrix_);
+    if (crowdPasses > 0) {
+      if (pass == passes - 1) crowd_.RelaxReporting(matrix_, kCrowdPairMargin, note);
+      else crowd_.Relax(1, matrix_);
+    }
     PushOutOfObstacles();
     ShoveBodies(kMaxShovePerStep / static_cast<float>(passes));
   }
   crowd_.BuildGrid();
-  FindCrowdContacts();
+  if (crowdPasses <= 0) crowd_.ForEachClosePair(kCrowdPairMargin, matrix_, note);
+  FindObstacleContacts();
   MergeCrowdContacts();
 }
 
@@ -908,16 +914,18 @@ void Physics2D::ShoveBodies(float limit) {
   }
 }
 
-// Every crowd body's contacts of this step: with other crowd bodies whose layers collide, and with
-// the obstacles (triggers included). As in Box2D, a pair needs a dynamic body on one side.
-void Physics2D::FindCrowdContacts() {
-  found_.clear();
-  crowd_.ForEachClosePair(kCrowdPairMargin, matrix_, [&](uint32_t i, uint32_t j, float d2, float r) {
-    const bool touching = d2 <= r * r;
-    const InstanceId idi = crowd_.colliderId[i], idj = crowd_.colliderId[j];
-    if (idi < idj) found_.push_back({i, idj, crowd_.collider[j], -1, j, touching});
-    else found_.push_back({j, idi, crowd_.collider[i], -1, i, touching});
-  });
+// A pair of crowd bodies within the margin of each other, found by the crowd's sweep: held by the
+// one whose collider has the lower id. As in Box2D, a pair needs a dynamic body on one side.
+void Physics2D::NoteCrowdPair(uint32_t i, uint32_t j, float d2, float r) {
+  const bool touching = d2 <= r * r;
+  const InstanceId idi = crowd_.colliderId[i], idj = crowd_.colliderId[j];
+  if (idi < idj) found_.push_back({i, idj, crowd_.collider[j], -1, j, touching});
+  else found_.push_back({j, idi, crowd_.collider[i], -1, i, touching});
+}
+
+// Every crowd body's contacts of this step with the obstacles whose layers meet its own (triggers
+// included).
+void Physics2D::FindObstacleContacts() {
   for (size_t k = 0; k < obstacles_.size(); ++k) {
     const Obstacle& o = obstacles_[k];
     if (o.collider->IsDestroying() || !o.collider->fixture_) continue;

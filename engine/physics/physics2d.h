@@ -187,7 +187,8 @@ class Physics2D {
   void CollectObstacles();
   void PushOutOfObstacles();
   void ShoveBodies(float limit);
-  void FindCrowdContacts();
+  void NoteCrowdPair(uint32_t i, uint32_t j, float d2, float r);
+  void FindObstacleContacts();
   void MergeCrowdContacts();
   // A free slot of the touching records (reused first), its contents left for the caller to set.
   uint32_t TakeTouchingSlot();
