@@ -19,7 +19,6 @@
 #include "engine/time.h"
 #include "enemies/monster.h"
 #include "enemies/monster_move.h"
-#include "framework/job_utils.h"
 #include "framework/layers.h"
 #include "framework/math_helpers.h"
 #include "framework/task_extension.h"
@@ -190,6 +189,12 @@ void MonsterContinueAccelerateDelegate::EnableUpdate() {
     _blinkWaitDuration = 0.8f;
     _blinkTimer = 0;
   }
+  // A blink's red look goes off a tenth of a second after it came on (counted here, on the
+  // skill's own clock, rather than by a delayed job per blink).
+  if (_blinkOffIn > 0) {
+    _blinkOffIn -= engine::Time::deltaTime();
+    if (_blinkOffIn <= 0) SetRange(0);
+  }
   if (m->Model.AddMoveSpeed >= _targetAddSpeed) {
     SetRange(1);
     return;
@@ -199,10 +204,7 @@ void MonsterContinueAccelerateDelegate::EnableUpdate() {
     _blinkTimer = 0;
     _blinkWaitDuration = std::max(_blinkWaitDuration - 0.1f, 0.2f);
     SetRange(1);
-    std::weak_ptr<MonsterSkillDelegate> self = weak_from_this();
-    framework::JobUtils::Delay(0.1f, [self] {
-      if (auto skill = self.lock()) static_cast<MonsterContinueAccelerateDelegate*>(skill.get())->SetRange(0);
-    });
+    _blinkOffIn = 0.1f;
   }
   m->Model.AddMoveSpeed += _preFrameAddSpeed;
 }
@@ -210,6 +212,7 @@ void MonsterContinueAccelerateDelegate::EnableUpdate() {
 void MonsterContinueAccelerateDelegate::OnDisable() {
   // The red look stays on the renderer's own material: a reused monster must not start with it.
   SetRange(0);
+  _blinkOffIn = 0;
 }
 
 // ---- teleport ----

@@ -87,6 +87,7 @@ class MonsterContinueAccelerateDelegate : public MonsterSkillDelegate {
   float _targetAddSpeed = 0;
   float _blinkWaitDuration = 0.8f;
   float _blinkTimer = 0;
+  float _blinkOffIn = 0;  // time until the blink's red look goes off (0: none pending)
   bool _isInit = false;
 };
 

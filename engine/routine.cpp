@@ -1,8 +1,9 @@
 #include "engine/routine.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/console.h"
@@ -144,6 +145,84 @@ struct WaitCopy {
   double until = 0;
 };
 
+// Live routines by owner in one open-addressed table (linear probing, deletion by shifting back),
+// so that an owner's first routine allocates nothing: pooled objects start and end routines all the
+// time. Owner 0 (routines of no one) has a counter of its own.
+class OwnerCounts {
+ public:
+  void Add(uint64_t owner) {
+    if (owner == 0) {
+      ++none_;
+      return;
+    }
+    if ((used_ + 1) * 4 > keys_.size() * 3) Grow();
+    size_t i = Home(owner);
+    while (keys_[i] != 0 && keys_[i] != owner) i = (i + 1) & mask_;
+    if (keys_[i] == 0) {
+      keys_[i] = owner;
+      ++used_;
+    }
+    ++counts_[i];
+  }
+  void Remove(uint64_t owner) {
+    if (owner == 0) {
+      if (none_ > 0) --none_;
+      return;
+    }
+    const size_t i = Find(owner);
+    if (i != kNone && --counts_[i] <= 0) Erase(i);
+  }
+  bool Has(uint64_t owner) const { return owner == 0 ? none_ > 0 : Find(owner) != kNone; }
+
+ private:
+  static constexpr size_t kNone = SIZE_MAX;
+  size_t Home(uint64_t key) const { return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 20) & mask_; }
+  size_t Find(uint64_t key) const {
+    if (keys_.empty()) return kNone;
+    for (size_t i = Home(key);; i = (i + 1) & mask_) {
+      if (keys_[i] == key) return i;
+      if (keys_[i] == 0) return kNone;
+    }
+  }
+  void Erase(size_t i) {
+    // Later entries of the run that could sit at i move back, so no search stops short of them.
+    for (size_t j = (i + 1) & mask_; keys_[j] != 0; j = (j + 1) & mask_) {
+      const size_t k = Home(keys_[j]);
+      const bool stays = i <= j ? (i < k && k <= j) : (i < k || k <= j);
+      if (stays) continue;
+      keys_[i] = keys_[j];
+      counts_[i] = counts_[j];
+      i = j;
+    }
+    keys_[i] = 0;
+    counts_[i] = 0;
+    --used_;
+  }
+  void Grow() {
+    std::vector<uint64_t> keys = std::move(keys_);
+    std::vector<int> counts = std::move(counts_);
+    const size_t size = std::max<size_t>(64, keys.size() * 2);
+    keys_.assign(size, 0);
+    counts_.assign(size, 0);
+    mask_ = size - 1;
+    used_ = 0;
+    for (size_t i = 0; i < keys.size(); ++i)
+      if (keys[i] != 0) {
+        size_t at = Home(keys[i]);
+        while (keys_[at] != 0) at = (at + 1) & mask_;
+        keys_[at] = keys[i];
+        counts_[at] = counts[i];
+        ++used_;
+      }
+  }
+
+  std::vector<uint64_t> keys_;  // 0: empty
+  std::vector<int> counts_;
+  size_t mask_ = 0;
+  size_t used_ = 0;
+  int none_ = 0;
+};
+
 struct RoutineScheduler::Impl {
   // In start order. A record that ended leaves a hole (null) until holes are half the list, so
   // the slots of the others stay put and removing one costs only that one.
@@ -154,7 +233,7 @@ struct RoutineScheduler::Impl {
   size_t holes = 0;
   std::vector<uint64_t> ids;  // records[i]'s id (kept in a hole): ascending, so found by halving
   std::vector<std::unique_ptr<Record>> spare;  // ended records, cleared, for the next routines
-  std::unordered_map<uint64_t, int> perOwner;  // live records by owner: disabling an owner without routines is free
+  OwnerCounts perOwner;  // live records by owner: disabling an owner without routines is free
   uint64_t nextId = 1;
   int depth = 0;  // nesting of resume passes; compaction waits for the outermost
 
@@ -223,7 +302,7 @@ struct RoutineScheduler::Impl {
         deadSlots.push_back(slot);
         continue;
       }
-      if (auto it = perOwner.find(r.owner); it != perOwner.end() && --it->second <= 0) perOwner.erase(it);
+      perOwner.Remove(r.owner);
       if (r.top) r.top.destroy();
       r.Clear();
       spare.push_back(std::move(records[slot]));
@@ -286,6 +365,7 @@ uint64_t RoutineScheduler::Start(uint64_t ownerId, Routine routine, std::string_
   std::unique_ptr<Record> rec;
   if (impl_->spare.empty()) {
     rec = std::make_unique<Record>();
+    rec->name.reserve(64);  // most names fit, so a reused record never grows its name
   } else {
     rec = std::move(impl_->spare.back());
     impl_->spare.pop_back();
@@ -301,7 +381,7 @@ uint64_t RoutineScheduler::Start(uint64_t ownerId, Routine routine, std::string_
   impl_->records.push_back(std::move(rec));
   impl_->waits.emplace_back();
   impl_->ids.push_back(raw->id);
-  ++impl_->perOwner[ownerId];
+  impl_->perOwner.Add(ownerId);
   ++impl_->depth;
   impl_->Resume(raw->slot);
   --impl_->depth;
@@ -318,7 +398,7 @@ void RoutineScheduler::Stop(uint64_t routineId) {
 }
 
 void RoutineScheduler::StopOwner(uint64_t ownerId) {
-  if (!impl_->perOwner.count(ownerId)) return;
+  if (!impl_->perOwner.Has(ownerId)) return;
   bool any = false;
   for (auto& r : impl_->records)
     if (r && r->owner == ownerId && impl_->Live(*r)) {

@@ -9,6 +9,7 @@
 
 #include "engine/console.h"
 #include "engine/render/camera.h"
+#include "engine/render/graphics.h"
 #include "engine/render/image.h"
 #include "engine/render/json_fields.h"
 #include "engine/render/sprite.h"
@@ -75,6 +76,8 @@ void ParticleEmitter::Stop(bool clear) {
 void ParticleEmitter::Clear() { particles_.clear(); }
 
 void ParticleEmitter::Emit(int n) {
+  // Room for the most particles the emitter can hold, taken once (a pooled effect plays again and again).
+  if (n > 0 && particles_.capacity() == 0) particles_.reserve(static_cast<size_t>(std::min(maxParticles, 1024)));
   for (int i = 0; i < n && static_cast<int>(particles_.size()) < maxParticles; ++i) SpawnOne();
 }
 
@@ -168,7 +171,9 @@ void ParticleEmitter::Draw(Renderer& renderer, const Camera& camera) {
     d.size = {1, 1};
     d.pixelsPerUnit = 32;
     d.softness = 1.5f;
-    sprite = std::make_shared<Sprite>(d);
+    // One glow for every emitter that names none (the factory keeps it, with its image and texture).
+    Graphics* g = Graphics::Get();
+    sprite = g ? g->sprites().Get(d) : std::make_shared<Sprite>(d);
   }
   const Image* image = sprite->image().get();
   const float upp = camera.UnitsPerPixel();

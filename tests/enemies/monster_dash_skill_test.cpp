@@ -144,6 +144,20 @@ TEST_F(MonsterDashSkillTest, AccelerationReachesItsBonusInAFixedNumberOfSteps) {
   EXPECT_EQ(m->Renderer->material().GetFloat("_Range"), 0.0f);
 }
 
+TEST_F(MonsterDashSkillTest, WhileSpeedingUpTheMonsterBlinksRedForATenthOfASecond) {
+  const auto& skill = Skill(MonsterSkillType::ContinueAccelerate, {10, 1.5f});
+  battle::MonsterData& row = Row({skill.IntID});
+  BuildPool();
+  Monster* m = Spawn(row, {3, 3});
+  auto range = [&] { return m->Renderer->material().GetFloat("_Range"); };
+  Run(0.75f);
+  EXPECT_EQ(range(), 0.0f);
+  Run(0.1f);  // the first blink comes after 0.8 s
+  EXPECT_EQ(range(), 1.0f);
+  Run(0.1f);
+  EXPECT_EQ(range(), 0.0f);
+}
+
 TEST_F(MonsterDashSkillTest, TeleportLeavesPlayComesBackOnTheMapAndDropsAtDeath) {
   const auto& skill = Skill(MonsterSkillType::TreasureDrop, {1, 1}, 1.0f);
   battle::MonsterData& row = Row({skill.IntID});

@@ -237,6 +237,22 @@ TEST_F(EngineCore, ScaledWaitsStopAtTimeScaleZeroRealWaitsGoOn) {
   EXPECT_EQ(engine.Routines().Count(), 0u);
 }
 
+// Thousands of owners, whose routines end in an order unlike the one they began in: stopping an
+// owner still finds every routine it has, and only its own.
+TEST_F(EngineCore, StoppingAnOwnerFindsItsRoutinesAmongThousandsOfOwners) {
+  RoutineScheduler& routines = engine.Routines();
+  constexpr uint64_t kOwners = 3000;
+  std::vector<int> ticks(kOwners, 0);
+  std::vector<uint64_t> ids(kOwners);
+  for (uint64_t o = 0; o < kOwners; ++o) ids[o] = routines.Start(1000 + o * 7919, Counter(&ticks[o], 0.01f, false));
+  for (uint64_t o = 0; o < kOwners; o += 3) routines.Stop(ids[o]);
+  for (uint64_t o = 1; o < kOwners; o += 3) routines.StopOwner(1000 + o * 7919);
+  for (uint64_t o = 0; o < kOwners; ++o)
+    EXPECT_EQ(routines.IsRunning(ids[o]), o % 3 == 2) << "owner " << o;
+  for (uint64_t o = 2; o < kOwners; o += 3) routines.StopOwner(1000 + o * 7919);
+  EXPECT_EQ(routines.Count(), 0u);
+}
+
 TEST_F(EngineCore, NestedRoutinesAndEndOfFrame) {
   Probe* p = GameObject::Create("host")->AddComponent<Probe>();
   std::vector<std::string> out;
