@@ -182,7 +182,10 @@ struct Physics2D::CrowdEntry {
 
 // What a member listens for, as last read (QuietSlot).
 struct Physics2D::SlotWants {
+  static constexpr int kAskers = 2;
   const Collider2D* collider = nullptr;
+  ICollisionHandler2D* askers[kAskers] = {};  // its collision handlers (and its body's)
+  int enterAskers = 0;                        // how many there are (more than kAskers: ask the collider)
   uint64_t listensEpoch = 0;  // the contact handlers epoch listensLater was read at
   uint64_t enterStep = 0;     // the step listensEnter was read in
   bool listensLater = false;  // Stay or Exit
@@ -1045,11 +1048,29 @@ bool Physics2D::QuietSlot(uint32_t slot) {
     w.collider = c;
     w.listensLater = ((ReadWants(c, false) | ReadWants(c, true)) & 1) != 0;
     w.enterStep = 0;
+    // The collision handlers that may ask for the Enter, kept so that each step asks them directly
+    // (the handler lists change only with the epoch).
+    w.enterAskers = 0;
+    auto keep = [&w](const std::vector<ContactHandlerCache::Entry>& list) {
+      for (const ContactHandlerCache::Entry& e : list)
+        if (e.collision) {
+          if (w.enterAskers < SlotWants::kAskers) w.askers[w.enterAskers] = e.collision;
+          ++w.enterAskers;
+        }
+    };
+    keep(c->handlers_.Of(c->gameObject()));
+    Rigidbody2D* rb = c->rigidbody_;
+    if (rb && rb->gameObject() != c->gameObject()) keep(rb->handlers_.Of(rb->gameObject()));
   }
   if (w.listensLater) return false;
   if (w.enterStep != stepSerial_) {
     w.enterStep = stepSerial_;
-    w.listensEnter = WantsSolidEnter(c);
+    if (w.enterAskers > SlotWants::kAskers) {
+      w.listensEnter = WantsSolidEnter(c);
+    } else {
+      w.listensEnter = false;
+      for (int k = 0; k < w.enterAskers && !w.listensEnter; ++k) w.listensEnter = w.askers[k]->WantsCollisionEnter2D();
+    }
   }
   return !w.listensEnter;
 }
