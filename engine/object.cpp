@@ -123,11 +123,6 @@ bool Transform::IsChildOf(const Transform* other) const {
 
 // World position, rotation and scale of a transform, from one walk down its parent chain (the
 // same arithmetic, in the same order, as composing each level on its parent's).
-struct Transform::WorldFrame {
-  Vec2 position, scale;
-  float rotation;
-};
-
 Transform::WorldFrame Transform::World() const {
   constexpr int kMaxDepth = 64;
   const Transform* chain[kMaxDepth];
@@ -152,6 +147,9 @@ Transform::WorldFrame Transform::World() const {
 }
 
 Vec2 Transform::position() const { return parent_ ? World().position : localPosition; }
+Transform::WorldFrame Transform::world() const {
+  return parent_ ? World() : WorldFrame{localPosition, localScale, localRotation};
+}
 void Transform::setPosition(Vec2 world) { localPosition = parent_ ? parent_->InverseTransformPoint(world) : world; }
 float Transform::rotation() const { return parent_ ? World().rotation : localRotation; }
 void Transform::setRotation(float worldDegrees) {

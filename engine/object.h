@@ -108,6 +108,12 @@ class Transform {
   // Converts between this transform's local space and world space.
   Vec2 TransformPoint(Vec2 local) const;
   Vec2 InverseTransformPoint(Vec2 world) const;
+  // Position, scale and rotation in the world at once (one walk up the parents instead of three).
+  struct WorldFrame {
+    Vec2 position, scale;
+    float rotation;
+  };
+  WorldFrame world() const;
   Vec2 right() const { return Vec2{1, 0}.Rotated(rotation()); }
   Vec2 up() const { return Vec2{0, 1}.Rotated(rotation()); }
   void Translate(Vec2 worldDelta) { setPosition(position() + worldDelta); }
@@ -115,7 +121,6 @@ class Transform {
  private:
   friend class GameObject;
   friend class Scene;
-  struct WorldFrame;
   WorldFrame World() const;
 
   GameObject* owner_;

@@ -615,13 +615,14 @@ void Physics2D::SyncTransforms() {
       continue;
     }
     const Transform* t = rb->transform();
-    const Vec2 p = t->position();
+    const Transform::WorldFrame w = t->world();
+    const Vec2 p = w.position;
     if (rb->crowdSlot_ >= 0) {  // crowd bodies do not turn
       // Its circle on the same object is checked here, while the object is at hand; the
       // colliders' pass below then skips it unless something changed.
       Collider2D* c = crowd_.collider[static_cast<size_t>(rb->crowdSlot_)];
       if (c && c->world_ == this && c->gameObject() == rb->gameObject() && !c->IsDestroying() &&
-          t->parent() == c->parentSeen_ && rb->gameObject()->layer() == c->layerSeen_ && t->lossyScale() == c->scaleSeen_)
+          t->parent() == c->parentSeen_ && rb->gameObject()->layer() == c->layerSeen_ && w.scale == c->scaleSeen_)
         syncChecked_[c->worldIndex_] = syncSerial_;
       if (p == rb->syncedPosition_ || !IsFinite(p)) continue;
       crowd_.position[static_cast<size_t>(rb->crowdSlot_)] = p;
@@ -629,7 +630,7 @@ void Physics2D::SyncTransforms() {
       crowd_.MarkMoved();
       continue;
     }
-    const float r = t->rotation();
+    const float r = w.rotation;
     if ((p == rb->syncedPosition_ && r == rb->syncedRotation_) || !IsFinite(p) || !std::isfinite(r)) continue;
     if (!rb->body_) continue;
     rb->body_->SetTransform(ToB2(p), r * kDegToRad);
