@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <unordered_map>
 
 #include <nlohmann/json.hpp>
@@ -47,6 +48,15 @@ bool ParseValue(AnimProperty p, const nlohmann::json& v, std::vector<float>& out
     return true;
   }
   return false;
+}
+
+// A looping state's time within its cycle (the time is never negative): what fmod gives, without
+// its cost for every animated object every frame.
+float LoopTime(float time, float len) {
+  if (!(time < len * 16777216.0f)) return std::fmod(time, len);  // cycles past a float's whole numbers
+  float t = time - static_cast<float>(static_cast<int64_t>(time / len)) * len;
+  if (t >= len) t -= len;
+  return t > 0 ? t : 0;
 }
 
 const AnimTrack* FindTrack(const AnimState* s, AnimProperty p) {
@@ -400,7 +410,7 @@ void Animator::Apply() {
   if (!current_) return;
   const float len = current_->length;
   float t = time_;
-  if (len > 0) t = current_->loop ? std::fmod(time_, len) : std::min(time_, len);
+  if (len > 0) t = current_->loop ? LoopTime(time_, len) : std::min(time_, len);
   Transform* tr = transform();
 
   // Transform tracks: states without one go back to the neutral value.
