@@ -161,14 +161,18 @@ struct Physics2D::Obstacle {
 };
 
 // A crowd contact found this step: owner is the crowd slot that holds it (for two crowd bodies, the
-// one whose collider has the lower id), other the collider it touches.
+// one whose collider has the lower id), otherId the collider it touches. Sixteen bytes, as a crowd
+// finds thousands each step and sorts them.
 struct Physics2D::CrowdPair {
-  uint32_t owner = 0;
+  static constexpr uint32_t kObstacle = 0x80000000u;  // the other is obstacles_[index()]
+  static constexpr uint32_t kApart = 0x40000000u;     // only within the margin (goes on, never begins)
+  static constexpr uint32_t kIndex = 0x3fffffffu;
   InstanceId otherId = 0;
-  Collider2D* other = nullptr;
-  int obstacle = -1;  // index in obstacles_, or -1 for another crowd body
-  uint32_t otherSlot = 0;  // another crowd body: its slot
-  bool touching = true;  // false: only within kCrowdContactMargin (goes on, never begins)
+  uint32_t owner = 0;
+  uint32_t ref = 0;  // the other crowd body's slot, or kObstacle with an obstacle's index; and kApart
+  bool obstacle() const { return (ref & kObstacle) != 0; }
+  bool touching() const { return (ref & kApart) == 0; }
+  uint32_t index() const { return ref & kIndex; }
 };
 
 // A crowd body's contact: the record's slot and serial, or for a quiet touch (see
@@ -921,10 +925,10 @@ void Physics2D::ShoveBodies(float limit) {
 // A pair of crowd bodies within the margin of each other, found by the crowd's sweep: held by the
 // one whose collider has the lower id. As in Box2D, a pair needs a dynamic body on one side.
 void Physics2D::NoteCrowdPair(uint32_t i, uint32_t j, float d2, float r) {
-  const bool touching = d2 <= r * r;
+  const uint32_t apart = d2 <= r * r ? 0 : CrowdPair::kApart;
   const InstanceId idi = crowd_.colliderId[i], idj = crowd_.colliderId[j];
-  if (idi < idj) found_.push_back({i, idj, crowd_.collider[j], -1, j, touching});
-  else found_.push_back({j, idi, crowd_.collider[i], -1, i, touching});
+  if (idi < idj) found_.push_back({idj, i, j | apart});
+  else found_.push_back({idi, j, i | apart});
 }
 
 // Every crowd body's contacts of this step with the obstacles whose layers meet its own (triggers
@@ -944,7 +948,8 @@ void Physics2D::FindObstacleContacts() {
       if (!CollideWithCircle(o.fixture, circle, At(crowd_.center(i)), &wm, &n)) return true;
       float sep = wm.separations[0];
       for (int q = 1; q < n; ++q) sep = std::min(sep, wm.separations[q]);
-      found_.push_back({i, oid, o.collider, static_cast<int>(k), 0, sep + kCrowdContactMargin <= 0});
+      const uint32_t apart = sep + kCrowdContactMargin <= 0 ? 0 : CrowdPair::kApart;
+      found_.push_back({oid, i, static_cast<uint32_t>(k) | CrowdPair::kObstacle | apart});
       return true;
     });
   }
@@ -1009,21 +1014,23 @@ void Physics2D::MergeCrowdContacts() {
       }
       if (pb < pe && pb->otherId == b->otherId) ++pb;  // ended meanwhile: begins anew
       // Begins. The Box2D side is A (its manifold's normal points from it to the crowd body).
-      if (!self || !b->touching) {
+      if (!self || !b->touching()) {
         ++b;
         continue;
       }
-      const bool obstacle = b->obstacle >= 0;
-      if (!obstacle && QuietSlot(static_cast<uint32_t>(i)) && QuietSlot(b->otherSlot)) {
-        curEntries_.push_back({b->otherId, b->otherSlot | kQuietEntry, stepTag | crowdGen_[b->otherSlot]});
+      const bool obstacle = b->obstacle();
+      const uint32_t j = b->index();
+      if (!obstacle && QuietSlot(static_cast<uint32_t>(i)) && QuietSlot(j)) {
+        curEntries_.push_back({b->otherId, j | kQuietEntry, stepTag | crowdGen_[j]});
         ++b;
         continue;
       }
-      Collider2D* a = obstacle ? b->other : self;
-      Collider2D* other = obstacle ? self : b->other;
+      Collider2D* found = obstacle ? obstacles_[j].collider : crowd_.collider[j];
+      Collider2D* a = obstacle ? found : self;
+      Collider2D* other = obstacle ? self : found;
       // Crowd circles are never triggers.
       const bool trigger = obstacle && (a->isTrigger_ || other->isTrigger_);
-      const uint32_t pair[2] = {static_cast<uint32_t>(i), b->otherSlot};
+      const uint32_t pair[2] = {static_cast<uint32_t>(i), j};
       const uint32_t slot = NewCrowdRecord(a, other, trigger, obstacle ? nullptr : pair);
       curEntries_.push_back({b->otherId, slot, touching_[slot].serial});
       ++b;
