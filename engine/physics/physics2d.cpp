@@ -190,6 +190,8 @@ struct Physics2D::SlotWants {
   const Collider2D* collider = nullptr;
   ICollisionHandler2D* askers[kAskers] = {};  // its collision handlers (and its body's)
   int enterAskers = 0;                        // how many there are (more than kAskers: ask the collider)
+  uint64_t answerStep = 0;  // the step quiet was worked out in
+  bool quiet = false;
   uint64_t listensEpoch = 0;  // the contact handlers epoch listensLater was read at
   uint64_t enterStep = 0;     // the step listensEnter was read in
   bool listensLater = false;  // Stay or Exit
@@ -1047,6 +1049,13 @@ void Physics2D::MergeCrowdContacts() {
 // contact handlers, so they are read again when a handler comes or goes anywhere).
 bool Physics2D::QuietSlot(uint32_t slot) {
   SlotWants& w = slotWants_[slot];
+  if (w.answerStep == stepSerial_) return w.quiet;  // each member is asked about once for each new touch
+  w.answerStep = stepSerial_;
+  w.quiet = ReadQuiet(slot, w);
+  return w.quiet;
+}
+
+bool Physics2D::ReadQuiet(uint32_t slot, SlotWants& w) {
   Collider2D* c = crowd_.collider[slot];
   if (!c) return false;
   const Engine* engine = Engine::Get();

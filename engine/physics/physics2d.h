@@ -198,6 +198,7 @@ class Physics2D {
   void EndCrowdContactsOf(Collider2D* c);
   void ForgetCrowdSlotContacts(uint32_t slot);
   bool QuietSlot(uint32_t slot);
+  bool ReadQuiet(uint32_t slot, SlotWants& w);
   void PromoteQuietTouches();
   void ForgetCrowdRecord(Collider2D* c, uint32_t at);
   bool CrowdContactData(const Touching& t, ContactData& data) const;

@@ -97,6 +97,8 @@ void ParticleEmitter::SpawnOne() {
 
 void ParticleEmitter::Simulate(float dt) {
   if (dt <= 0) return;
+  // Spent and stopped (a pooled effect that waits to be taken back): nothing moves or comes.
+  if (!playing_ && particles_.empty()) return;
   // Motion of the particles alive, then this frame's emission (new particles start at age 0).
   const float keep = std::max(0.0f, 1 - drag * dt);
   size_t w = 0;
