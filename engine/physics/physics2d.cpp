@@ -1589,9 +1589,9 @@ void Physics2D::QueryShape(const b2Shape& shape, Vec2 center, float angle, Layer
   if (cb.stopped || (mask & crowd_.layers()) == 0) return;
   // Then the crowd, by its grid.
   crowd_.EnsureGrid();
+  // The shapes first, from the crowd's arrays: most members in the box's cells miss the shape, and
+  // are then never read through their colliders and objects.
   crowd_.ForEachInBox(FromB2(aabb.lowerBound), FromB2(aabb.upperBound), [&](uint32_t i) {
-    Collider2D* c = crowd_.collider[i];
-    if (!c || c->IsDestroying() || (mask & BitOf(c->gameObject()->layer())) == 0) return true;
     const Vec2 p = crowd_.center(i);
     if (shape.GetType() == b2Shape::e_circle) {
       const auto& q = static_cast<const b2CircleShape&>(shape);
@@ -1604,6 +1604,8 @@ void Physics2D::QueryShape(const b2Shape& shape, Vec2 center, float angle, Layer
       xc.Set(ToB2(p), 0);
       if (!b2TestOverlap(&shape, 0, &circle, 0, cb.xf, xc)) return true;
     }
+    Collider2D* c = crowd_.collider[i];
+    if (!c || c->IsDestroying() || (mask & BitOf(c->gameObject()->layer())) == 0) return true;
     return visit(c);
   });
 }
