@@ -187,7 +187,7 @@ struct Physics2D::CrowdEntry {
 // What a member listens for, as last read (QuietSlot).
 struct Physics2D::SlotWants {
   static constexpr int kAskers = 2;
-  const Collider2D* collider = nullptr;
+  InstanceId collider = 0;  // the member's collider the answers are for (ids are never reused)
   ICollisionHandler2D* askers[kAskers] = {};  // its collision handlers (and its body's)
   int enterAskers = 0;                        // how many there are (more than kAskers: ask the collider)
   uint64_t answerStep = 0;  // the step quiet was worked out in
@@ -810,6 +810,7 @@ void Physics2D::DetachCrowd(Collider2D* c) {
 // generation moves on, so quiet touches that other members hold with it are seen as gone.
 void Physics2D::ForgetCrowdSlotContacts(uint32_t slot) {
   if (slot < prevCount_.size()) prevCount_[slot] = 0;
+  if (slot < slotWants_.size()) slotWants_[slot] = SlotWants{};
   if (slot >= crowdGen_.size()) crowdGen_.resize(slot + 1, 0);
   ++crowdGen_[slot];
 }
@@ -1060,9 +1061,9 @@ bool Physics2D::ReadQuiet(uint32_t slot, SlotWants& w) {
   if (!c) return false;
   const Engine* engine = Engine::Get();
   const uint64_t epoch = engine ? engine->contactHandlersEpoch() : 0;
-  if (w.listensEpoch != epoch || epoch == 0 || w.collider != c) {
+  if (w.listensEpoch != epoch || epoch == 0 || w.collider != crowd_.colliderId[slot]) {
     w.listensEpoch = epoch;
-    w.collider = c;
+    w.collider = crowd_.colliderId[slot];
     w.listensLater = ((ReadWants(c, false) | ReadWants(c, true)) & 1) != 0;
     w.enterStep = 0;
     // The collision handlers that may ask for the Enter, kept so that each step asks them directly
