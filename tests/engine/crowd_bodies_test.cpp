@@ -243,6 +243,25 @@ TEST_F(CrowdTest, AMemberThatLeavesAndComesBackBeginsItsTouchesAnew) {
   EXPECT_EQ(physics->touchingCount(), 1);
 }
 
+// Members under a moving member: a child written back after its parent lands where its body is,
+// though a sibling written before the parent had seen the parent where it was. (The sibling itself
+// then sits where the parent's move takes it, until the next step.)
+TEST_F(CrowdTest, AMemberWrittenBackAfterItsMovingParentLandsWhereItsBodyIs) {
+  Rigidbody2D* early = Member("early", {10, 3});  // before its parent among the bodies
+  Rigidbody2D* parent = Member("parent", {0, 0});
+  Rigidbody2D* late = Member("late", {-10, 3});
+  early->transform()->SetParent(parent->transform());
+  late->transform()->SetParent(parent->transform());
+  parent->transform()->localScale = {2, 2};
+  for (int i = 0; i < 5; ++i) {
+    parent->setVelocity({3, 1});
+    early->setVelocity({-1, 0});
+    late->setVelocity({1, 2});
+    Frames(1);
+    EXPECT_LT((late->transform()->position() - late->position()).Length(), 1e-4f) << "frame " << i;
+  }
+}
+
 TEST_F(CrowdTest, DisablingOrDeactivatingAMemberEndsItsContactsAndHidesItFromQueries) {
   GameObject* zone = Wall("zone", {0, 0}, {4, 4}, true);
   Log(zone);
