@@ -184,8 +184,8 @@ void CrowdBodies::Relax(int passes, const LayerMask* matrix) {
   auto none = [](uint32_t, uint32_t, float, float) {};
   // Circles centred on their bodies (the usual case) skip adding the offsets in the sweep.
   for (int pass = 0; pass < passes; ++pass) {
-    if (offsetsZero_) RelaxSweep<false, false>(matrix, 0, none);
-    else RelaxSweep<true, false>(matrix, 0, none);
+    if (offsetsZero_) RelaxSweep<false, Sweep::Push>(matrix, 0, none);
+    else RelaxSweep<true, Sweep::Push>(matrix, 0, none);
   }
   Unpack();
 }

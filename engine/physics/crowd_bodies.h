@@ -10,7 +10,6 @@
 // This class knows circles only; the physics world adds walls, other bodies and contact callbacks.
 #include <cmath>
 #include <cstdint>
-#include <type_traits>
 #include <vector>
 
 #include "engine/math.h"
@@ -94,8 +93,11 @@ class CrowdBodies {
   // Copies the members' data into the packed arrays below, in grid order (items_).
   void Pack();
   void Unpack();  // the packed positions back to the members
-  // Kept out of line: inlined into its callers it compiles to a slower sweep.
-  template <bool kOffsets, bool kReport, class Visit>
+  // One sweep over the pairs of ForEachNearPacked: pushing overlapping ones apart (Relax),
+  // reporting those within `margin` as ForEachClosePair does, or both (the report comes first, with
+  // the distance before the push). Kept out of line: inlined into its callers it compiles slower.
+  enum class Sweep { Push, PushAndReport, Report };
+  template <bool kOffsets, Sweep kSweep, class Visit>
   __attribute__((noinline)) void RelaxSweep(const LayerMask* matrix, float margin, Visit& visit);
   // The pairs of ForEachNearPair on packed indices, in its order, as runs: rows(p, q0, q1) stands
   // for the pairs (p, q0) .. (p, q1 - 1).
@@ -186,41 +188,21 @@ void CrowdBodies::ForEachNearPacked(Rows&& rows) const {
 template <class Visit>
 void CrowdBodies::ForEachClosePair(float margin, const LayerMask* matrix, Visit&& visit) {
   Pack();
-  const Vec2* pos = packedPosition_.data();
-  const Vec2* off = packedOffset_.data();
-  const float* rad = packedRadius_.data();
-  const uint8_t* lay = packedLayer_.data();
-  const uint8_t* dyn = packedDynamic_.data();
-  const uint32_t* slot = items_.data();
-  auto sweep = [&](auto withOffsets) {
-    ForEachNearPacked([&](uint32_t p, uint32_t q0, uint32_t q1) __attribute__((always_inline)) {
-      const Vec2 cp = withOffsets ? pos[p] + off[p] : pos[p];
-      const float rp = rad[p];
-      for (uint32_t q = q0; q < q1; ++q) {
-        const float r = rp + rad[q];
-        const float d2 = ((withOffsets ? pos[q] + off[q] : pos[q]) - cp).SqrLength();
-        const float rm = r + margin;
-        if (d2 > rm * rm) continue;
-        if (((matrix[lay[p]] >> lay[q]) & 1u) == 0) continue;
-        if (!dyn[p] && !dyn[q]) continue;
-        visit(slot[p], slot[q], d2, r);
-      }
-    });
-  };
-  if (offsetsZero_) sweep(std::false_type{});
-  else sweep(std::true_type{});
+  if (offsetsZero_) RelaxSweep<false, Sweep::Report>(matrix, margin, visit);
+  else RelaxSweep<true, Sweep::Report>(matrix, margin, visit);
 }
 
 template <class Visit>
 void CrowdBodies::RelaxReporting(const LayerMask* matrix, float margin, Visit&& visit) {
   Pack();
-  if (offsetsZero_) RelaxSweep<false, true>(matrix, margin, visit);
-  else RelaxSweep<true, true>(matrix, margin, visit);
+  if (offsetsZero_) RelaxSweep<false, Sweep::PushAndReport>(matrix, margin, visit);
+  else RelaxSweep<true, Sweep::PushAndReport>(matrix, margin, visit);
   Unpack();
 }
 
-template <bool kOffsets, bool kReport, class Visit>
+template <bool kOffsets, CrowdBodies::Sweep kSweep, class Visit>
 void CrowdBodies::RelaxSweep(const LayerMask* matrix, float margin, Visit& visit) {
+  constexpr bool kReport = kSweep != Sweep::Push;
   Vec2* pos = packedPosition_.data();
   const Vec2* off = packedOffset_.data();
   const float* rad = packedRadius_.data();
@@ -244,6 +226,7 @@ void CrowdBodies::RelaxSweep(const LayerMask* matrix, float margin, Visit& visit
         if (d2 > rm * rm) continue;
         if (((matrix[lp] >> lay[q]) & 1u) == 0) continue;
         if (dyn[p] || dyn[q]) visit(slot[p], slot[q], d2, r);
+        if constexpr (kSweep == Sweep::Report) continue;
       }
       if (d2 >= r * r) continue;
       const float wj = w[q];

@@ -202,6 +202,18 @@ TEST_F(CrowdTest, AHandlerAddedToATouchNobodyListenedToGetsItsStaysAndItsExit) {
   EXPECT_EQ(log, (std::vector<std::string>{"m:CollisionExit:n"}));
 }
 
+// With no relaxation passes the members overlap as they stand, and their touches are still found.
+TEST_F(CrowdTest, WithoutRelaxationPassesTouchesAreStillFoundAndNobodyIsPushed) {
+  physics->crowdPasses = 0;
+  Rigidbody2D* m = Member("m", {0, 0}, 0.5f);
+  Rigidbody2D* n = Member("n", {0.6f, 0}, 0.5f);
+  Log(m->gameObject());
+  Frames(2);
+  EXPECT_EQ(log, (std::vector<std::string>{"m:CollisionEnter:n"}));
+  EXPECT_NEAR(n->transform()->position().x - m->transform()->position().x, 0.6f, 1e-5f);
+  EXPECT_EQ(physics->touchingCount(), 1);
+}
+
 // Listens for the Enter of solid touches only, and only while asked to (as monsters' skills do).
 class EnterOnly : public Component, public ICollisionHandler2D {
  public:
