@@ -265,8 +265,7 @@ int Physics2D::touchingCount() const {
   for (size_t i = 0; i < std::min(prevCount_.size(), crowd_.slots()); ++i) {
     const CrowdEntry* en = prevEntries_.data() + prevStart_[i];
     for (uint32_t k = 0; k < prevCount_[i]; ++k, ++en) {
-      const uint32_t j = en->slot & ~kQuietEntry;
-      if ((en->slot & kQuietEntry) && j < crowdGen_.size() && crowdGen_[j] == static_cast<uint32_t>(en->serial)) ++quiet;
+      if ((en->slot & kQuietEntry) && QuietEntryLive(*en)) ++quiet;
     }
   }
   return static_cast<int>(touchingIndex_.size()) + crowdTouching_ + quiet;
@@ -983,7 +982,7 @@ void Physics2D::MergeCrowdContacts() {
   if (slotWants_.size() < slots) slotWants_.resize(slots);
   curStart_.assign(slots, 0);
   curEntries_.clear();
-  const uint64_t stepTag = (stepSerial_ & 0xffffffffu) << 32;
+  const uint64_t stepTag = QuietStepTag();
   // Last step's records are all still there unless a collider left meanwhile (records end only
   // here or there), and then each is checked against its record.
   const bool checkLive = crowdEndsOutsideMerge_ != 0;
@@ -1000,7 +999,7 @@ void Physics2D::MergeCrowdContacts() {
     curStart_[i] = static_cast<uint32_t>(curEntries_.size());
     Collider2D* self = crowd_.collider[i];
     auto live = [&](const CrowdEntry& en) {
-      if (en.slot & kQuietEntry) return crowdGen_[en.slot & ~kQuietEntry] == static_cast<uint32_t>(en.serial);
+      if (en.slot & kQuietEntry) return QuietEntryLive(en);
       return !checkLive || (en.slot < touching_.size() && touching_[en.slot].serial == en.serial);
     };
     while (b < e || pb < pe) {
@@ -1045,6 +1044,24 @@ void Physics2D::MergeCrowdContacts() {
   std::swap(prevCount_, curCount_);
 }
 
+// The engine's contact handlers epoch (0 without an engine: then nothing is kept between reads).
+uint64_t Physics2D::HandlersEpoch() {
+  const Engine* engine = Engine::Get();
+  return engine ? engine->contactHandlersEpoch() : 0;
+}
+
+// Whether the collider's handlers (or its body's) want Stay or Exit of solid contacts.
+bool Physics2D::ListensLater(Collider2D* c) { return ((ReadWants(c, false) | ReadWants(c, true)) & 1) != 0; }
+
+// A quiet touch still stands while the other member's slot keeps the generation it had.
+bool Physics2D::QuietEntryLive(const CrowdEntry& en) const {
+  const uint32_t j = en.slot & ~kQuietEntry;
+  return j < crowdGen_.size() && crowdGen_[j] == static_cast<uint32_t>(en.serial);
+}
+
+// The high half of a quiet touch's serial: the step it began in.
+uint64_t Physics2D::QuietStepTag() const { return (stepSerial_ & 0xffffffffu) << 32; }
+
 // Whether the member in the slot listens for none of a solid touch's callbacks: no Enter asked for
 // this step (read once a step, as WantsSolidEnter), and no Stay or Exit (those change only with the
 // contact handlers, so they are read again when a handler comes or goes anywhere).
@@ -1059,12 +1076,11 @@ bool Physics2D::QuietSlot(uint32_t slot) {
 bool Physics2D::ReadQuiet(uint32_t slot, SlotWants& w) {
   Collider2D* c = crowd_.collider[slot];
   if (!c) return false;
-  const Engine* engine = Engine::Get();
-  const uint64_t epoch = engine ? engine->contactHandlersEpoch() : 0;
+  const uint64_t epoch = HandlersEpoch();
   if (w.listensEpoch != epoch || epoch == 0 || w.collider != crowd_.colliderId[slot]) {
     w.listensEpoch = epoch;
     w.collider = crowd_.colliderId[slot];
-    w.listensLater = ((ReadWants(c, false) | ReadWants(c, true)) & 1) != 0;
+    w.listensLater = ListensLater(c);
     w.enterStep = 0;
     // The collision handlers that may ask for the Enter, kept so that each step asks them directly
     // (the handler lists change only with the epoch).
@@ -1096,35 +1112,25 @@ bool Physics2D::ReadQuiet(uint32_t slot, SlotWants& w) {
 // Quiet touches with a side that listens for Stay or Exit now become records (whose Enter both
 // sides saw: the touch began quietly). Read again only when a contact handler came or went anywhere.
 void Physics2D::PromoteQuietTouches() {
-  const Engine* engine = Engine::Get();
-  const uint64_t epoch = engine ? engine->contactHandlersEpoch() : 0;
+  const uint64_t epoch = HandlersEpoch();
   if (epoch == quietEpoch_ && epoch != 0) return;
   quietEpoch_ = epoch;
-  const uint64_t stepTag = (stepSerial_ & 0xffffffffu) << 32;
   const size_t slots = std::min(prevCount_.size(), crowd_.slots());
   for (size_t i = 0; i < slots; ++i) {
     if (prevCount_[i] == 0) continue;
     CrowdEntry* en = prevEntries_.data() + prevStart_[i];
     for (uint32_t k = 0; k < prevCount_[i]; ++k, ++en) {
-      if (!(en->slot & kQuietEntry)) continue;
+      if (!(en->slot & kQuietEntry) || !QuietEntryLive(*en)) continue;
       const uint32_t j = en->slot & ~kQuietEntry;
-      if (j >= crowdGen_.size() || crowdGen_[j] != static_cast<uint32_t>(en->serial)) continue;
       Collider2D* a = crowd_.collider[i];
       Collider2D* b = crowd_.collider[j];
       if (!a || !b) continue;
-      if (((ReadWants(a, false) | ReadWants(a, true) | ReadWants(b, false) | ReadWants(b, true)) & 1) == 0) continue;
-      const uint32_t slot = TakeTouchingSlot();
+      if (!ListensLater(a) && !ListensLater(b)) continue;
+      const uint32_t slot = AddCrowdRecord(a, b, false);
       Touching& t = touching_[slot];
-      t = Touching{nullptr, a, b, nextSerial_++, false};
-      t.crowd = true;
       t.enteredA = t.enteredB = true;
       // Begun in the step being dispatched: no Stay until the next, as for any touch.
-      t.fresh = dispatching_ && (en->serial & ~uint64_t{0xffffffffu}) == stepTag;
-      t.atA = static_cast<uint32_t>(a->crowdRecords_.size());
-      a->crowdRecords_.push_back(slot);
-      t.atB = static_cast<uint32_t>(b->crowdRecords_.size());
-      b->crowdRecords_.push_back(slot);
-      ++crowdTouching_;
+      t.fresh = dispatching_ && (en->serial & ~uint64_t{0xffffffffu}) == QuietStepTag();
       en->slot = slot;
       en->serial = t.serial;
     }
@@ -1141,7 +1147,7 @@ uint32_t Physics2D::TakeTouchingSlot() {
   return slot;
 }
 
-uint32_t Physics2D::NewCrowdRecord(Collider2D* a, Collider2D* b, bool trigger, const uint32_t* slots) {
+uint32_t Physics2D::AddCrowdRecord(Collider2D* a, Collider2D* b, bool trigger) {
   const uint32_t slot = TakeTouchingSlot();
   Touching& t = touching_[slot];
   t = Touching{nullptr, a, b, nextSerial_++, trigger};
@@ -1151,6 +1157,12 @@ uint32_t Physics2D::NewCrowdRecord(Collider2D* a, Collider2D* b, bool trigger, c
   t.atB = static_cast<uint32_t>(b->crowdRecords_.size());
   b->crowdRecords_.push_back(slot);
   ++crowdTouching_;
+  return slot;
+}
+
+uint32_t Physics2D::NewCrowdRecord(Collider2D* a, Collider2D* b, bool trigger, const uint32_t* slots) {
+  const uint32_t slot = AddCrowdRecord(a, b, trigger);
+  Touching& t = touching_[slot];
   // A solid touch that neither side listens for begins as if its Enter had been handed over: most
   // of a crowd's new touches each step are such, and each queued Enter costs two deliveries.
   if (!trigger && !WantsSolidEnter(a) && !WantsSolidEnter(b)) {
@@ -1337,8 +1349,7 @@ void Physics2D::DispatchStay() {
   PromoteQuietTouches();  // a handler that came in this step's callbacks is asked for Stay at once
   stayScratch_.clear();
   // Only the pairs with a side that asks for Stay (a crowd has thousands that nobody listens to).
-  const Engine* engine = Engine::Get();
-  const uint64_t epoch = engine ? engine->contactHandlersEpoch() : 0;
+  const uint64_t epoch = HandlersEpoch();
   for (uint32_t i = 0; i < touching_.size(); ++i) {
     Touching& t = touching_[i];
     if (t.serial == 0 || t.fresh) continue;

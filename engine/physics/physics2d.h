@@ -200,6 +200,12 @@ class Physics2D {
   bool QuietSlot(uint32_t slot);
   bool ReadQuiet(uint32_t slot, SlotWants& w);
   void PromoteQuietTouches();
+  bool QuietEntryLive(const CrowdEntry& entry) const;
+  uint64_t QuietStepTag() const;
+  static uint64_t HandlersEpoch();
+  static bool ListensLater(Collider2D* c);
+  // A crowd record of a and b, listed on both; no event queued.
+  uint32_t AddCrowdRecord(Collider2D* a, Collider2D* b, bool trigger);
   void ForgetCrowdRecord(Collider2D* c, uint32_t at);
   bool CrowdContactData(const Touching& t, ContactData& data) const;
   bool CirclesContactData(uint32_t ja, uint32_t jb, ContactData& data) const;
