@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/console.h"
+#include "engine/sanitizer.h"
 #include "engine/time.h"
 
 namespace engine {
@@ -46,17 +47,7 @@ thread_local Record* g_running = nullptr;
 // Coroutine frames given back, by size class (64-byte steps up to 2 KB), per thread. The lists are
 // never freed: a frame may be given back by an object destroyed after the thread's own objects.
 // The sanitizer build allocates each frame afresh, so a frame used after its end is still caught.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kPoolFrames = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kPoolFrames = false;
-#else
-constexpr bool kPoolFrames = true;
-#endif
-#else
-constexpr bool kPoolFrames = true;
-#endif
+constexpr bool kPoolFrames = !kAddressSanitizer;
 constexpr size_t kFrameStep = 64;
 constexpr size_t kFrameClasses = 32;
 struct FrameLists {

@@ -19,6 +19,7 @@
 #include "battle/monster_pool.h"
 #include "combat/main_player.h"
 #include "engine/engine.h"
+#include "engine/sanitizer.h"
 #include "framework/object_recycler.h"
 #include "support/first_battle.h"
 
@@ -55,17 +56,6 @@ std::map<std::string, int> PoolCounts() {
 }
 
 class BattleSoak : public FirstBattleFixture {};
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define GAME_TEST_UNDER_ASAN 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__) || defined(GAME_TEST_UNDER_ASAN)
-constexpr bool kAddressSanitizer = true;
-#else
-constexpr bool kAddressSanitizer = false;
-#endif
 
 TEST_F(BattleSoak, TenMinutesKeepThePoolsAndTheMemoryFlat) {
   bool prepared = false;
@@ -118,7 +108,7 @@ TEST_F(BattleSoak, TenMinutesKeepThePoolsAndTheMemoryFlat) {
               outcome.Describe().c_str(), peakAlive, warmKb, endKb);
   // AddressSanitizer keeps freed blocks in its quarantine, so resident memory says nothing there; the
   // pool and component counts still do.
-  if (!kAddressSanitizer) EXPECT_LT(endKb - warmKb, 8 * 1024) << "memory grew during the soak";
+  if (!engine::kAddressSanitizer) EXPECT_LT(endKb - warmKb, 8 * 1024) << "memory grew during the soak";
   // A pooled monster adds its extension object the first time it is used; nothing else appears.
   EXPECT_LE(engine().ComponentCount(), warmComponents + 32);
 }
