@@ -146,16 +146,16 @@ Transform::WorldFrame Transform::World() const {
   return w;
 }
 
-Vec2 Transform::position() const { return parent_ ? World().position : localPosition; }
 Transform::WorldFrame Transform::world() const {
   return parent_ ? World() : WorldFrame{localPosition, localScale, localRotation};
 }
+Vec2 Transform::position() const { return world().position; }
 void Transform::setPosition(Vec2 world) { localPosition = parent_ ? parent_->InverseTransformPoint(world) : world; }
-float Transform::rotation() const { return parent_ ? World().rotation : localRotation; }
+float Transform::rotation() const { return world().rotation; }
 void Transform::setRotation(float worldDegrees) {
   localRotation = parent_ ? worldDegrees - parent_->rotation() : worldDegrees;
 }
-Vec2 Transform::lossyScale() const { return parent_ ? World().scale : localScale; }
+Vec2 Transform::lossyScale() const { return world().scale; }
 
 Vec2 Transform::TransformPoint(Vec2 local) const {
   const WorldFrame w = World();
