@@ -129,6 +129,23 @@ TEST_F(MonsterDeathSkillTest, AHealerHealsOnContactOnlyAfterItsCooldown) {
   EXPECT_EQ(patient->Model.CurrHP.Value(), 2);
 }
 
+// The touch itself, through the crowd's physics: a healer's skill listens for its touches, so they
+// reach it though most monsters' touches are kept quiet.
+TEST_F(MonsterDeathSkillTest, AHealerTouchingAWoundedMonsterInTheCrowdHealsIt) {
+  const auto& skill = Skill(MonsterSkillType::Cure, {250, 0.25f}, 0.0f);
+  battle::MonsterData& healerRow = Row({skill.IntID});
+  battle::MonsterData& patientRow = Row({});
+  patientRow.HP = 10;
+  BuildPool();
+  PlaceHero({5, 5});
+  Monster* healer = Spawn(healerRow, {0, 0});
+  Monster* patient = Spawn(patientRow, {0.2f, 0});
+  patient->SimpleHeart(5);
+  Run(1.0f);
+  EXPECT_GT(patient->Model.CurrHP.Value(), 5) << "healed through the touch";
+  EXPECT_TRUE(healer->Model.IsAlive());
+}
+
 TEST_F(MonsterDeathSkillTest, RagesActOnlyInExtraTime) {
   const auto& speed = Skill(MonsterSkillType::BossRate01, {1.5f, 2}, 3.0f);
   const auto& weak = Skill(MonsterSkillType::BossRate01, {0.8f, 2}, 0.5f);
