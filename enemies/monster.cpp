@@ -63,7 +63,7 @@ void Monster::Awake() {
 }
 
 void Monster::Start() {
-  if (engine::GameObject* extension = engine::Templates::Instantiate(std::string(kExtendObjPath), transform())) {
+  if (engine::GameObject* extension = engine::Templates::InstantiateKept(std::string(kExtendObjPath), transform())) {
     engine::Transform* t = extension->transform();  // its place over the monster is the template's
     t->localRotation = 0;
     t->localScale = {1, 1};

@@ -39,8 +39,8 @@ const ComponentRegistry::Factory* FindFactory(const std::string& type) {
 }
 // Template documents parsed by the running engine, by path, with the text they were parsed from: a
 // pooled object or a monster's extension is instantiated from the same text many times, and
-// parsing it is most of the work. The text is read each time and compared, so a changed file is
-// parsed afresh.
+// parsing it is most of the work. Instantiate reads the text each time and compares it, so a
+// changed file is parsed afresh; InstantiateKept does not read a path already parsed.
 struct ParsedTemplate {
   std::string text;
   nlohmann::json doc;
@@ -133,14 +133,19 @@ GameObject* Templates::Instantiate(const nlohmann::json& doc, Transform* parent)
   return root;
 }
 
-GameObject* Templates::Instantiate(const std::string& path, Transform* parent) {
+GameObject* Templates::Instantiate(const std::string& path, Transform* parent) { return Load(path, parent, false); }
+GameObject* Templates::InstantiateKept(const std::string& path, Transform* parent) { return Load(path, parent, true); }
+
+GameObject* Templates::Load(const std::string& path, Transform* parent, bool kept) {
+  ParsedTemplates* parsed =
+      Engine::Get() ? &ParsedSlot().Require([](Engine&) { return std::make_unique<ParsedTemplates>(); }) : nullptr;
+  if (kept && parsed)
+    if (const auto it = parsed->find(path); it != parsed->end()) return Instantiate(it->second.doc, parent);
   std::string text;
   if (!TemplateReader() || !TemplateReader()(path, text)) {
     Console::Error("Template not found: " + path);
     return nullptr;
   }
-  ParsedTemplates* parsed =
-      Engine::Get() ? &ParsedSlot().Require([](Engine&) { return std::make_unique<ParsedTemplates>(); }) : nullptr;
   if (parsed)
     if (const auto it = parsed->find(path); it != parsed->end() && it->second.text == text)
       return Instantiate(it->second.doc, parent);
@@ -150,10 +155,10 @@ GameObject* Templates::Instantiate(const std::string& path, Transform* parent) {
     return nullptr;
   }
   if (!parsed) return Instantiate(doc, parent);
-  ParsedTemplate& kept = (*parsed)[path];
-  kept.text = std::move(text);
-  kept.doc = std::move(doc);
-  return Instantiate(kept.doc, parent);
+  ParsedTemplate& entry = (*parsed)[path];
+  entry.text = std::move(text);
+  entry.doc = std::move(doc);
+  return Instantiate(entry.doc, parent);
 }
 
 void Templates::SetReader(Reader reader) { TemplateReader() = std::move(reader); }

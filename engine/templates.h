@@ -39,9 +39,16 @@ class Templates {
   static GameObject* Instantiate(const nlohmann::json& doc, Transform* parent = nullptr);
   // Loads the template at an asset path (see Resources) and builds it; null when missing or bad.
   static GameObject* Instantiate(const std::string& path, Transform* parent = nullptr);
+  // As above, for templates the game makes copies of all the time (pools, each monster's extras):
+  // once this engine has parsed the path, later copies are built from that document without
+  // reading the file again.
+  static GameObject* InstantiateKept(const std::string& path, Transform* parent = nullptr);
   // How template paths are read; the resource loader installs its own reader.
   using Reader = std::function<bool(const std::string& path, std::string& text)>;
   static void SetReader(Reader reader);
+
+ private:
+  static GameObject* Load(const std::string& path, Transform* parent, bool kept);
 };
 
 }  // namespace engine

@@ -11,7 +11,7 @@ namespace framework {
 ObjectTemplate ObjectTemplate::FromPath(std::string path) {
   ObjectTemplate t;
   t.name_ = path;
-  t.factory_ = [path = std::move(path)] { return engine::Templates::Instantiate(path); };
+  t.factory_ = [path = std::move(path)] { return engine::Templates::InstantiateKept(path); };
   return t;
 }
 

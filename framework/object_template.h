@@ -17,6 +17,7 @@ class ObjectTemplate {
   using Factory = std::function<engine::GameObject*()>;
 
   ObjectTemplate() = default;  // no template
+  // Copies of an asset template; after the first, built from the document the engine kept.
   static ObjectTemplate FromPath(std::string path);
   static ObjectTemplate FromDocument(const nlohmann::json& doc);
   static ObjectTemplate FromFactory(std::string name, Factory factory);

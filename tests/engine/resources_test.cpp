@@ -120,4 +120,24 @@ TEST_F(ResourcesTemplates, ATemplateChangedOnDiskIsReadAfresh) {
   EXPECT_EQ(lines.errors.size(), 1u);
 }
 
+TEST_F(ResourcesTemplates, AKeptTemplateIsNotReadAgainButFollowsAFreshParse) {
+  test_support::TempAssetRoot root;
+  Lines lines;
+  EXPECT_EQ(engine::Templates::InstantiateKept(std::string("Weapons/Bow")), nullptr);  // missing: nothing kept
+  root.Write("Weapons/Bow.json", R"({"name": "Bow"})");
+  ASSERT_NE(engine::Templates::InstantiateKept(std::string("Weapons/Bow")), nullptr);
+  root.Write("Weapons/Bow.json", R"({"name": "Sling"})");
+  engine::GameObject* kept = engine::Templates::InstantiateKept(std::string("Weapons/Bow"));
+  ASSERT_NE(kept, nullptr);
+  EXPECT_EQ(kept->name(), "Bow");  // the document parsed first, without reading the file
+  engine::GameObject* fresh = engine::Templates::Instantiate(std::string("Weapons/Bow"));
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_EQ(fresh->name(), "Sling");
+  root.Remove("Weapons/Bow.json");
+  engine::GameObject* after = engine::Templates::InstantiateKept(std::string("Weapons/Bow"));
+  ASSERT_NE(after, nullptr);
+  EXPECT_EQ(after->name(), "Sling");  // the newest parse is the one kept
+  EXPECT_EQ(lines.errors.size(), 1u);
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include "alloc_counter.h"
 #include "log_capture.h"
 #include "support/engine_fixture.h"
+#include "support/temp_asset_root.h"
 
 namespace {
 
@@ -131,6 +132,20 @@ TEST_F(ObjectRecyclerTest, ReusesCopiesWithoutAllocatingAfterWarmUp) {
   const uint64_t allocations = alloc_counter::Allocations() - before;
   EXPECT_EQ(allocations, 0u);
   EXPECT_EQ(made, 4);
+}
+
+TEST_F(ObjectRecyclerTest, APoolOfAnAssetTemplateReadsItsFileOnce) {
+  test_support::TempAssetRoot root;
+  root.Write("Effects/Spark.json", R"({"name": "Spark", "children": [{"name": "Glow"}]})");
+  ObjectRecycler pool(ObjectTemplate::FromPath("Effects/Spark"), 1, nullptr);
+  root.Remove("Effects/Spark.json");  // a growing pool makes its copies without the file
+  GameObject* first = pool.GetNextFree();
+  GameObject* grown = pool.GetNextFree();
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(grown, nullptr);
+  EXPECT_NE(first, grown);
+  EXPECT_EQ(grown->name(), "Spark");
+  EXPECT_EQ(grown->transform()->childCount(), 1);
 }
 
 }  // namespace
