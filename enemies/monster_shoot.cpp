@@ -1,11 +1,10 @@
 #include "enemies/monster_shoot.h"
 
-#include <nlohmann/json.hpp>
 
 #include "battle/monster_data.h"
 #include "combat/base_bullet.h"
+#include "combat/bullet_sprites.h"
 #include "engine/render/sprite.h"
-#include "engine/resources.h"
 #include "engine/time.h"
 #include "enemies/monster.h"
 #include "enemies/monster_animator_helper.h"
@@ -49,13 +48,7 @@ void MonsterShoot::Fire(uint32_t life) {
 std::shared_ptr<engine::Sprite> MonsterShoot::LoadBulletResource() {
   const Monster* m = Owner();
   if (!m || !m->Data || m->Data->BulletResources.empty()) return nullptr;
-  const std::string path = m->Data->BulletResourcePath();
-  if (path != _spritePath) {
-    _spritePath = path;
-    _sprite.reset();
-    if (auto doc = engine::Resources::LoadJson(path)) _sprite = engine::Sprite::FromJson(*doc);
-  }
-  return _sprite;
+  return combat::BulletSprites::LoadPath(m->Data->BulletResourcePath());  // read once per game, shared
 }
 
 }  // namespace enemies

@@ -22,7 +22,7 @@ class MonsterShoot : public MonsterBehaviour {
 
   void EnableUpdate();
   float Timer() const { return _timer; }
-  // The bullet sprite of the monster's row ("MonsterBullets/" + BulletResources), read once per row.
+  // The bullet sprite of the monster's row ("MonsterBullets/" + BulletResources), read once per game and shared.
   std::shared_ptr<engine::Sprite> LoadBulletResource();
 
  protected:
@@ -32,8 +32,6 @@ class MonsterShoot : public MonsterBehaviour {
   void Fire(uint32_t life);
 
   float _timer = 0;
-  std::string _spritePath;
-  std::shared_ptr<engine::Sprite> _sprite;
 };
 
 }  // namespace enemies

@@ -145,13 +145,15 @@ void MonsterCureSkillDelegate::OnTouch() {
     engine::Ref<Monster> monster;
     uint32_t life;
   };
+  const std::vector<battle::Monster*> around = battle::TargetFinder::FindMonsters(m->Position(), Scope(P(0)));
   std::vector<Healed> healed;
-  for (battle::Monster* found : battle::TargetFinder::FindMonsters(m->Position(), Scope(P(0))))
+  healed.reserve(around.size());
+  for (battle::Monster* found : around)
     if (auto* monster = dynamic_cast<Monster*>(found)) healed.push_back({engine::Ref<Monster>(monster), monster->Life()});
   if (MonsterCureControl* cure = m->CureControl()) cure->DoCure();
   if (_delayCure) _delayCure->Kill();
   const float share = P(1);
-  _delayCure = framework::JobUtils::Delay(kCureDelay, [healed, share] {
+  _delayCure = framework::JobUtils::Delay(kCureDelay, [healed = std::move(healed), share] {
     for (const Healed& h : healed) {
       Monster* monster = h.monster.Get();
       // A monster that died (or went back to its pool) meanwhile is not brought back.

@@ -259,8 +259,7 @@ class GameObject final : public Object {
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
-    for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) out.push_back(t);
+    AppendComponents(out);
     return out;
   }
   // Depth-first over this object and its descendants; inactive ones only when includeInactive.
@@ -277,7 +276,7 @@ class GameObject final : public Object {
   std::vector<T*> GetComponentsInChildren(bool includeInactive = false) {
     std::vector<T*> out;
     VisitHierarchy(includeInactive, [&](GameObject* o) {
-      for (T* t : o->GetComponents<T>()) out.push_back(t);
+      o->AppendComponents(out);  // straight into the one list: no list per object
       return true;
     });
     return out;
@@ -291,6 +290,13 @@ class GameObject final : public Object {
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
   // Changes whenever a component is added to or removed from the list (for caches of the list).
   uint32_t componentsVersion() const { return componentsVersion_; }
+
+  // Adds this object's live components of type T to the list, in order.
+  template <class T>
+  void AppendComponents(std::vector<T*>& out) const {
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) out.push_back(t);
+  }
 
   // Visits this object and its descendants depth-first; the visitor returns false to stop.
   // Returns false when stopped.

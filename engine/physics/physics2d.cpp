@@ -321,8 +321,14 @@ void Physics2D::AddBody(Rigidbody2D* rb) {
 
 // Colliders under a body that became active ride it from now on (unless a nearer body carries them).
 void Physics2D::ReattachChildrenOf(Rigidbody2D* rb) {
-  for (Collider2D* c : rb->gameObject()->GetComponentsInChildren<Collider2D>())
-    if (c->world_ == this && c->rigidbody_ != rb) Reattach(c);
+  // Visited in place (reattaching changes no hierarchy): a pooled bullet taken again lists nothing.
+  rb->gameObject()->VisitHierarchy(false, [this, rb](GameObject* o) {
+    for (const auto& component : o->components())
+      if (auto* c = dynamic_cast<Collider2D*>(component.get());
+          c && !c->IsDestroying() && c->world_ == this && c->rigidbody_ != rb)
+        Reattach(c);
+    return true;
+  });
 }
 
 void Physics2D::RemoveBody(Rigidbody2D* rb) {

@@ -111,6 +111,16 @@ class TweenRunner : public Component {
     TweenRunner* runner;
   };
   uint32_t seed_ = 12345;
+  // A step walks copies of its lists (callbacks may change them meanwhile). The copies' room is
+  // kept between steps, so a frame of running tweens allocates nothing for them.
+  std::vector<Tween> spareActive_;
+  std::vector<std::vector<TweenData::Item>> spareItems_;
+  struct ItemsCopy {
+    ItemsCopy(TweenRunner* r, const std::vector<TweenData::Item>& from);
+    ~ItemsCopy();
+    TweenRunner* runner;
+    std::vector<TweenData::Item> list;
+  };
 };
 
 // Put on an owner so its tweens die when it is deactivated or destroyed.
