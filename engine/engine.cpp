@@ -158,6 +158,7 @@ void Engine::Post(std::function<void()> fn) {
 void Engine::RegisterComponent(Component* c) {
   c->engineIndex_ = components_.size();
   components_.push_back(c);
+  stepReady_.push_back(0);  // not started yet
   // Asked here, while the component is whole (its destructor cannot tell any more).
   c->contactHandler_ = dynamic_cast<ICollisionHandler2D*>(c) || dynamic_cast<ITriggerHandler2D*>(c);
   if (c->contactHandler_) ++contactHandlersEpoch_;
@@ -174,9 +175,15 @@ void Engine::UnregisterComponent(Component* c) {
   if (c->contactHandler_) ++contactHandlersEpoch_;
   if (c->engineIndex_ < components_.size() && components_[c->engineIndex_] == c) {
     components_[c->engineIndex_] = nullptr;
+    stepReady_[c->engineIndex_] = 0;
     ++removedComponents_;
     for (bool& dirty : stepListDirty_) dirty = true;
   }
+}
+
+void Engine::NoteStepState(const Component* c) {
+  if (c->engineIndex_ < components_.size() && components_[c->engineIndex_] == c)
+    stepReady_[c->engineIndex_] = c->started_ && !c->destroying_ && c->enabled_ && c->ownerActive_ && !c->stepsIdle_;
 }
 
 size_t Engine::ComponentCount() const { return components_.size() - removedComponents_; }
@@ -189,14 +196,13 @@ void Engine::ForEachComponent(StepList which, uint8_t baseBit, F&& step) {
   std::vector<size_t>& list = stepLists_[which];
   const size_t n = list.size();  // components added during the pass wait for the next frame
   for (size_t k = 0; k < n; ++k) {
-    Component* c = components_[list[k]];
-    if (!c) continue;
+    const size_t i = list[k];
+    if (!stepReady_[i]) continue;  // (read again each time: a step may change any component's)
+    Component* c = components_[i];
     if (c->baseSteps_ & baseBit) {
       stepListDirty_[which] = true;  // leaves the list at the end of the frame
       continue;
     }
-    if (!c->started_ || c->destroying_ || !c->enabled_) continue;
-    if (!c->ownerActive_) continue;  // the object's activeInHierarchy, without touching the object
     step(c);
   }
 }
@@ -218,9 +224,11 @@ void Engine::CompactStepLists() {
       if (!components_[i]) continue;
       remap_[i] = w;
       components_[i]->engineIndex_ = w;
+      stepReady_[w] = stepReady_[i];
       components_[w++] = components_[i];
     }
     components_.resize(w);
+    stepReady_.resize(w);
     removedComponents_ = 0;
     // A scene loaded from inside a Start compacts before the started ones are enlisted.
     size_t kept = 0;
@@ -345,6 +353,7 @@ void Engine::Step(float realDeltaSeconds) {
       // enabled, so pooled copies waiting inactive cost nothing per frame.
       if (!c->isActiveAndEnabled() || c->destroying_) continue;
       c->started_ = true;
+      NoteStepState(c);
       newlyStarted_.push_back(c->engineIndex_);
       c->Start();
     }

@@ -96,6 +96,8 @@ class Engine {
   // Object bookkeeping (the object model calls these).
   void RegisterComponent(Component* c);
   void UnregisterComponent(Component* c);
+  // A component's started, enabled, destroying, owner-active or idle flag changed.
+  void NoteStepState(const Component* c);
   // Queues a component that became active and enabled and has not started yet for Start.
   void QueueStart(Component* c);
   void QueueDestroy(GameObject* o);
@@ -132,6 +134,10 @@ class Engine {
   std::map<int, std::function<void(const std::string&)>> sceneLoaded_;
 
   std::vector<Component*> components_;  // every live component, in creation order (null: removed)
+  // Beside each component, whether the frame loop steps it (started, enabled, not being destroyed,
+  // its object active, not idle): the loop reads these packed bytes, so the inactive or idle
+  // copies that pools keep in the step lists cost a byte each instead of a read of the component.
+  std::vector<uint8_t> stepReady_;
   size_t removedComponents_ = 0;  // holes in components_
   uint64_t contactHandlersEpoch_ = 1;
   // Per step, the indices in components_ of the started components not yet known to lack that

@@ -241,7 +241,10 @@ bool GameObject::ParentActive() const {
 
 void GameObject::CacheActive(bool active) {
   activeInHierarchy_ = active;
-  for (auto& c : components_) c->ownerActive_ = active;
+  for (auto& c : components_) {
+    c->ownerActive_ = active;
+    c->NoteStepState();
+  }
   for (Transform* t : transform_.children_)
     if (t->owner_->activeSelf_) t->owner_->CacheActive(active);
 }
@@ -306,7 +309,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   c->ownerActive_ = activeInHierarchy_;
   components_.push_back(std::move(component));
   ++componentsVersion_;
-  Engine::Require().RegisterComponent(c);
+  Engine::Require().RegisterComponent(c);  // (not started: not stepped yet)
   if (activeInHierarchy()) {
     c->CallAwakeIfNeeded();
     if (c->enabled_ && !c->IsDestroying() && activeInHierarchy()) c->CallEnable();
@@ -330,7 +333,10 @@ void GameObject::Destroy(GameObject* object) {
 
 void GameObject::MarkDestroying() {
   destroying_ = true;
-  for (auto& c : components_) c->destroying_ = true;
+  for (auto& c : components_) {
+    c->destroying_ = true;
+    c->NoteStepState();
+  }
   for (Transform* t : transform_.children_) t->owner_->MarkDestroying();
 }
 
@@ -378,6 +384,16 @@ void GameObject::RemoveDestroyedComponents() {
 // ---- Component ----
 
 Component::Component() = default;
+
+void Component::NoteStepState() const {
+  if (Engine* e = Engine::Get()) e->NoteStepState(this);
+}
+
+void Component::SetStepsIdle(bool idle) {
+  if (stepsIdle_ == idle) return;
+  stepsIdle_ = idle;
+  NoteStepState();
+}
 Component::~Component() {
   if (Engine* e = Engine::Get()) e->UnregisterComponent(this);
 }
@@ -385,6 +401,7 @@ Component::~Component() {
 void Component::setEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
+  NoteStepState();
   if (!gameObject_ || !gameObject_->activeInHierarchy() || destroying_) return;
   if (enabled) {
     CallAwakeIfNeeded();
@@ -440,6 +457,7 @@ void Component::StopAllRoutines() {
 void Component::Destroy(Component* component) {
   if (!component || component->destroying_) return;
   component->destroying_ = true;
+  component->NoteStepState();
   Engine::Require().QueueDestroy(component);
 }
 

@@ -164,6 +164,9 @@ class Component : public Object {
   virtual void Update() { baseSteps_ |= kBaseUpdate; }
   virtual void LateUpdate() { baseSteps_ |= kBaseLateUpdate; }
   virtual void FixedUpdate() { baseSteps_ |= kBaseFixedUpdate; }
+  // While idle, the frame loop skips this component's steps (a spent effect waiting in its pool);
+  // the component wakes itself when it has work again.
+  void SetStepsIdle(bool idle);
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   // Hierarchy notices (the UI's layout listens): this object was given a new parent; a child of
@@ -179,6 +182,8 @@ class Component : public Object {
   void CallEnable();
   void CallDisable();
   void CallAwakeIfNeeded();
+  // Tells the engine that a flag the frame loop reads changed (see Engine::stepReady_).
+  void NoteStepState() const;
   static void NotifyParentChanged(GameObject* o);
   static void NotifyChildrenChanged(GameObject* o);
 
@@ -190,6 +195,7 @@ class Component : public Object {
   bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
   bool destroyCalled_ = false;
   bool ownerActive_ = false;  // the object's activeInHierarchy, mirrored so the frame loop need not read it
+  bool stepsIdle_ = false;    // see SetStepsIdle
   static constexpr uint8_t kBaseUpdate = 1, kBaseLateUpdate = 2, kBaseFixedUpdate = 4;
   uint8_t baseSteps_ = 0;   // the steps found to be the base's (nothing to do)
   size_t engineIndex_ = 0;  // slot in the engine's component list

@@ -63,6 +63,7 @@ void ParticleEmitter::Update() { Simulate(unscaledTime ? Time::unscaledDeltaTime
 
 void ParticleEmitter::Play() {
   playing_ = true;
+  SetStepsIdle(false);
   cycleTime_ = 0;
   emitCarry_ = 0;
   Emit(burst);
@@ -78,6 +79,7 @@ void ParticleEmitter::Clear() { particles_.clear(); }
 void ParticleEmitter::Emit(int n) {
   // Room for the most particles the emitter can hold, taken once (a pooled effect plays again and again).
   if (n > 0 && particles_.capacity() == 0) particles_.reserve(static_cast<size_t>(std::min(maxParticles, 1024)));
+  if (n > 0) SetStepsIdle(false);
   for (int i = 0; i < n && static_cast<int>(particles_.size()) < maxParticles; ++i) SpawnOne();
 }
 
@@ -98,7 +100,10 @@ void ParticleEmitter::SpawnOne() {
 void ParticleEmitter::Simulate(float dt) {
   if (dt <= 0) return;
   // Spent and stopped (a pooled effect that waits to be taken back): nothing moves or comes.
-  if (!playing_ && particles_.empty()) return;
+  if (!playing_ && particles_.empty()) {
+    SetStepsIdle(true);  // no more steps until it plays or emits again
+    return;
+  }
   // Motion of the particles alive, then this frame's emission (new particles start at age 0).
   const float keep = std::max(0.0f, 1 - drag * dt);
   size_t w = 0;

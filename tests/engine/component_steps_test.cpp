@@ -33,6 +33,18 @@ class Ticker : public Component {
 // No steps of its own: visited once, then never again.
 class Quiet : public Component {};
 
+// Switches another component off or on in its Update.
+class Switcher : public Component {
+ public:
+  Component* target = nullptr;
+  bool turnOn = false;
+
+ protected:
+  void Update() override {
+    if (target) target->setEnabled(turnOn);
+  }
+};
+
 class ComponentSteps : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -101,6 +113,43 @@ TEST_F(ComponentSteps, InactiveComponentsStartWhenTheyFirstBecomeActive) {
   late->setEnabled(true);
   engine_->StepFrames(1);
   EXPECT_EQ(late->starts, 1);
+}
+
+TEST_F(ComponentSteps, WhatAStepOrADestructionChangesIsSeenByTheRestOfThePassAndAfterCompaction) {
+  GameObject* parent = GameObject::Create("parent");
+  Ticker* child = Make("child", GameObject::Create("childObject"));
+  child->transform()->SetParent(parent->transform());
+  auto* switcher = GameObject::Create("switcher")->AddComponent<Switcher>();
+  Ticker* later = Make("later");
+  engine_->StepFrames(1);
+  EXPECT_EQ(later->updates, 1);
+  switcher->target = later;  // switched off earlier in the same pass: not stepped in it
+  engine_->StepFrames(1);
+  EXPECT_EQ(later->updates, 1);
+  switcher->target = nullptr;
+  parent->SetActive(false);
+  engine_->StepFrames(2);
+  EXPECT_EQ(child->updates, 2);  // not while its parent is inactive
+  parent->SetActive(true);
+  engine_->StepFrames(1);
+  EXPECT_EQ(child->updates, 3);
+
+  // Most components go, so the engine's list closes its holes; the flags move with the components.
+  std::vector<GameObject*> crowd;
+  for (int i = 0; i < 200; ++i) crowd.push_back(Make("crowd")->gameObject());
+  engine_->StepFrames(1);
+  for (GameObject* o : crowd) GameObject::Destroy(o);
+  Ticker* after = Make("after");
+  engine_->StepFrames(2);
+  log.clear();
+  engine_->StepFrames(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"child", "after"}));  // later stays off
+  switcher->target = later;
+  switcher->turnOn = true;
+  log.clear();
+  engine_->StepFrames(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"child", "later", "after"}));
+  EXPECT_EQ(after->updates, 4);
 }
 
 }  // namespace

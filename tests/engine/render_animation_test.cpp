@@ -218,6 +218,29 @@ TEST_F(RenderFixture, LoopingEmitterBurstsEachCycleAndColoursFollowLife) {
   EXPECT_EQ(graphics_->lastDrawn().size(), 1u);  // drawn as one batch
 }
 
+TEST_F(RenderFixture, ASpentEmitterRestsUntilItPlaysOrEmitsAgain) {
+  StartGraphics(RenderBackend::Null);
+  auto doc = nlohmann::json::parse(R"({"name":"Hit","components":[{"type":"ParticleEmitter",
+      "loop":false,"duration":0.1,"rate":0,"burst":5,"lifetime":0.2,"speed":[1,1]}]})");
+  GameObject* o = Templates::Instantiate(doc);
+  auto* p = o->GetComponent<ParticleEmitter>();
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->particleCount(), 5);
+  StepFrames(30, 0.02f);  // spent: the frame loop leaves it alone from here
+  EXPECT_FALSE(p->isAlive());
+  p->Emit(3);  // woken by its own emission: the frame loop ages those out
+  StepFrames(5, 0.02f);
+  EXPECT_EQ(p->particleCount(), 3);
+  StepFrames(10, 0.02f);
+  EXPECT_EQ(p->particleCount(), 0);
+  o->SetActive(false);  // taken back to a pool and handed out again: plays on awake
+  StepFrames(2, 0.02f);
+  o->SetActive(true);
+  EXPECT_EQ(p->particleCount(), 5);
+  StepFrames(15, 0.02f);
+  EXPECT_FALSE(p->isAlive());
+}
+
 TEST_F(RenderFixture, ParticlesAreSeededPerEmitterAndLeaveTheGameRandomAlone) {
   auto make = [] {
     auto* p = GameObject::Create("fx")->AddComponent<ParticleEmitter>();
