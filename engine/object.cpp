@@ -412,7 +412,8 @@ void Component::setEnabled(bool enabled) {
 }
 
 bool Component::isActiveAndEnabled() const {
-  return enabled_ && !destroyCalled_ && gameObject_ && gameObject_->activeInHierarchy();
+  // ownerActive_ mirrors the object's activeInHierarchy (set with it), so the object is not read.
+  return enabled_ && !destroyCalled_ && gameObject_ && ownerActive_;
 }
 
 void Component::CallAwakeIfNeeded() {
