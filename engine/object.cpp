@@ -121,28 +121,46 @@ bool Transform::IsChildOf(const Transform* other) const {
   return false;
 }
 
+namespace {
+
+// One level down: the frame of a transform whose parent's frame is w.
+inline void ComposeLevel(Transform::WorldFrame& w, const Transform& t) {
+  w.position = w.position + Mul(t.localPosition, w.scale).Rotated(w.rotation);
+  w.scale = Mul(w.scale, t.localScale);
+  w.rotation = w.rotation + t.localRotation;
+}
+
+}  // namespace
+
 // World position, rotation and scale of a transform, from one walk down its parent chain (the
 // same arithmetic, in the same order, as composing each level on its parent's).
 Transform::WorldFrame Transform::World() const {
+  // Most objects sit two or three levels deep (a monster under its pool's holder): those are
+  // composed straight from their ancestors, without listing the chain first.
+  const Transform* p = parent_;
+  if (!p) return {localPosition, localScale, localRotation};
+  const Transform* g = p->parent_;
+  if (!g || !g->parent_) {
+    const Transform* root = g ? g : p;
+    WorldFrame w{root->localPosition, root->localScale, root->localRotation};
+    if (g) ComposeLevel(w, *p);
+    ComposeLevel(w, *this);
+    return w;
+  }
   constexpr int kMaxDepth = 64;
   const Transform* chain[kMaxDepth];
   int n = 0;
   for (const Transform* t = this; t; t = t->parent_) {
     if (n == kMaxDepth) {  // deeper than any real hierarchy: compose from the parent's frame
-      WorldFrame p = parent_->World();
-      return {p.position + Mul(localPosition, p.scale).Rotated(p.rotation), Mul(p.scale, localScale),
-              p.rotation + localRotation};
+      WorldFrame w = parent_->World();
+      ComposeLevel(w, *this);
+      return w;
     }
     chain[n++] = t;
   }
   const Transform* root = chain[--n];
   WorldFrame w{root->localPosition, root->localScale, root->localRotation};
-  while (n > 0) {
-    const Transform* t = chain[--n];
-    w.position = w.position + Mul(t->localPosition, w.scale).Rotated(w.rotation);
-    w.scale = Mul(w.scale, t->localScale);
-    w.rotation = w.rotation + t->localRotation;
-  }
+  while (n > 0) ComposeLevel(w, *chain[--n]);
   return w;
 }
 
