@@ -19,6 +19,7 @@ void MonsterMove::Install(float moveSpeed) {
     if (!row) continue;
     auto skill = MonsterSkillDelegateFactory::Create(row->Type);
     skill->Init(this, row);
+    if (skill->StepsEachFrame()) _stepped.push_back(skill.get());
     _skillDelegates.push_back(std::move(skill));
   }
 }
@@ -28,7 +29,7 @@ void MonsterMove::EnableUpdate() {
   // By index: a skill may end the monster's life (and with it this list) while it acts; the list's
   // skills are then kept aside until the pass is over.
   _updating = true;
-  for (size_t i = 0; i < _skillDelegates.size(); ++i) _skillDelegates[i]->EnableUpdate();
+  for (size_t i = 0; i < _stepped.size(); ++i) _stepped[i]->EnableUpdate();
   _updating = false;
   _retired.clear();
   if (!NeedStopMove && _doMoveDelegate) _doMoveDelegate->EnableUpdate();
@@ -53,6 +54,7 @@ void MonsterMove::DropSkills() {
   if (_updating)
     for (auto& skill : _skillDelegates) _retired.push_back(std::move(skill));
   _skillDelegates.clear();
+  _stepped.clear();
 }
 
 float MonsterMove::GetCurrentMoveSpeed() const {

@@ -1,7 +1,7 @@
 #pragma once
 // MonsterMove: the monster's movement strategy, its skills and its current speed.
 //
-// Each step: every skill in install order, then the movement unless a skill holds it still
+// Each step: every skill in install order (but those that act on events only), then the movement unless a skill holds it still
 // (NeedStopMove). Speed = (1 - stacking slow) x ((1 - timed slow) x (base + Model.AddMoveSpeed)),
 // read afresh at every use. Deactivating the object (back to the pool) tells the skills and the
 // movement and drops them; the next set-up installs new ones.
@@ -39,6 +39,7 @@ class MonsterMove : public MonsterBehaviour {
 
   std::vector<std::shared_ptr<MonsterSkillDelegate>> _skillDelegates;
   std::vector<std::shared_ptr<MonsterSkillDelegate>> _retired;
+  std::vector<MonsterSkillDelegate*> _stepped;  // the skills that step each frame, in install order
   bool _updating = false;
   float _moveSpeed = 0;
   std::shared_ptr<MonsterDoMoveDelegate> _doMoveDelegate;

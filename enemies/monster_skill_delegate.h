@@ -39,6 +39,9 @@ class MonsterSkillDelegate : public std::enable_shared_from_this<MonsterSkillDel
   void Init(MonsterMove* context, const MonsterSkillData* data);
 
   virtual void EnableUpdate() = 0;
+  // False for a skill that acts only on events (its EnableUpdate does nothing): the monster's
+  // step does not call it.
+  virtual bool StepsEachFrame() const { return true; }
   virtual void OnDeadHandle() {}
   virtual void OnDisable() {}
   virtual void OnLastInitFrame() {}
@@ -97,6 +100,7 @@ engine::Routine TintTo(std::vector<engine::SpriteRenderer*> sprites, engine::Col
 class MonsterNullSkillDelegate : public MonsterSkillDelegate {
  public:
   void EnableUpdate() override {}
+  bool StepsEachFrame() const override { return false; }
 };
 
 class MonsterSkillDelegateFactory {

@@ -55,6 +55,7 @@ class MonsterSummonSkill : public MonsterSkillDelegate {
 class MonsterSplitSkillDelegate : public MonsterSummonSkill {
  public:
   void EnableUpdate() override {}
+  bool StepsEachFrame() const override { return false; }
   void OnDeadHandle() override;
 };
 
@@ -69,6 +70,7 @@ class MonsterCallSkillDelegate : public MonsterSummonSkill {
 class MonsterVenomSkillDelegate : public MonsterSkillDelegate {
  public:
   void EnableUpdate() override {}
+  bool StepsEachFrame() const override { return false; }
   void OnDeadHandle() override;
 };
 
@@ -76,12 +78,14 @@ class MonsterSelfExplodeSkillDelegate : public MonsterSkillDelegate {
  public:
   static constexpr const char* kTrigger = "TriggerExplosion";
   void EnableUpdate() override {}
+  bool StepsEachFrame() const override { return false; }
   void OnDeadHandle() override;
 };
 
 class MonsterADDropDelegate : public MonsterSkillDelegate {
  public:
   void EnableUpdate() override {}
+  bool StepsEachFrame() const override { return false; }
   void OnDeadHandle() override;
 };
 
