@@ -189,6 +189,11 @@ void ParticleEmitter::Draw(Renderer& renderer, const Camera& camera) {
   const float s = std::max(std::fabs(scale.x), std::fabs(scale.y));
   vertices_.clear();
   indices_.clear();
+  if (vertices_.capacity() < particles_.size() * 4) {  // room for as many as the emitter keeps, once
+    const size_t most = std::max(particles_.size(), particles_.capacity());
+    vertices_.reserve(most * 4);
+    indices_.reserve(most * 6);
+  }
   for (const Particle& p : particles_) {
     const float t = p.age / p.lifetime;
     const float half = (startSize + (endSize - startSize) * t) * s * 0.5f / upp;
