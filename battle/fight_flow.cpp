@@ -12,6 +12,7 @@
 #include "battle/in_game.h"
 #include "battle/in_game_static.h"
 #include "engine/physics/rigidbody2d.h"
+#include "engine/prefetch.h"
 #include "framework/job.h"
 #include "framework/job_utils.h"
 #include "framework/ldebug.h"
@@ -144,7 +145,11 @@ void FightFlow::Update() {
   if (InGame && InGame->Allies) InGame->Allies->UpdateTowers();
   if (CurrentState() != FightFlowState::Working) return;
   // By index, the count read again each time: a monster that dies leaves the list at once.
-  for (size_t i = 0; i < MonsterModel->AliveMonsters.size(); ++i) MonsterModel->AliveMonsters[i]->EnableUpdate();
+  const auto& alive = MonsterModel->AliveMonsters;
+  for (size_t i = 0; i < alive.size(); ++i) {
+    if (i + 4 < alive.size()) engine::Prefetch(alive[i + 4]);  // each monster lies apart on the heap
+    alive[i]->EnableUpdate();
+  }
 }
 
 void FightFlow::FreezeAllMonster() {

@@ -7,6 +7,7 @@
 #include "engine/input.h"
 #include "engine/object.h"
 #include "engine/physics/collision2d.h"
+#include "engine/prefetch.h"
 #include "engine/preference_store.h"
 #include "engine/scene.h"
 #include "engine/time.h"
@@ -195,7 +196,12 @@ template <class F>
 void Engine::ForEachComponent(StepList which, uint8_t baseBit, F&& step) {
   std::vector<size_t>& list = stepLists_[which];
   const size_t n = list.size();  // components added during the pass wait for the next frame
+  constexpr size_t kAhead = 6;  // components asked for ahead of their step (see Prefetch)
   for (size_t k = 0; k < n; ++k) {
+    if (k + kAhead < n) {
+      const size_t ahead = list[k + kAhead];
+      if (stepReady_[ahead]) Prefetch(components_[ahead]);
+    }
     const size_t i = list[k];
     if (!stepReady_[i]) continue;  // (read again each time: a step may change any component's)
     Component* c = components_[i];

@@ -23,6 +23,7 @@
 #include "engine/console.h"
 #include "engine/context_slot.h"
 #include "engine/engine.h"
+#include "engine/prefetch.h"
 #include "engine/object.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/rigidbody2d.h"
@@ -620,6 +621,8 @@ void Physics2D::SyncTransforms() {
   ++syncSerial_;
   // Backwards: removing swaps the last entry (already visited) into the hole.
   for (size_t i = bodies_.size(); i-- > 0;) {
+    if (i >= 8) Prefetch(bodies_[i - 8]);  // (as in WriteBack)
+    if (i >= 4) Prefetch(bodies_[i - 4]->gameObject());
     Rigidbody2D* rb = bodies_[i];
     if (rb->IsDestroying()) {
       RemoveBody(rb);
@@ -693,7 +696,11 @@ void Physics2D::SyncTransforms() {
 }
 
 void Physics2D::WriteBack() {
-  for (Rigidbody2D* rb : bodies_) {
+  for (size_t i = 0; i < bodies_.size(); ++i) {
+    // The bodies and their objects lie apart on the heap: ask for them a few bodies ahead.
+    if (i + 8 < bodies_.size()) Prefetch(bodies_[i + 8]);
+    if (i + 4 < bodies_.size()) Prefetch(bodies_[i + 4]->gameObject());
+    Rigidbody2D* rb = bodies_[i];
     if (rb->crowdSlot_ >= 0) {
       const Vec2 p = crowd_.position[static_cast<size_t>(rb->crowdSlot_)];
       if (p != rb->syncedPosition_) {
