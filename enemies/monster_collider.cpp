@@ -1,12 +1,18 @@
 #include "enemies/monster_collider.h"
 
 #include "engine/physics/collider2d.h"
+#include "engine/physics/physics2d.h"
 #include "enemies/monster.h"
 
 namespace enemies {
 
 void MonsterCollider::OnInit() {
   if (!Collider2d) Collider2d = GetComponent<engine::Collider2D>();
+  if (Monster* self = Owner()) {
+    self->Model.OnColliderMonster.SetCountObserver(&engine::Physics2D::EnterWantsChanged);
+    self->Model.OnColliderAnyWhere.SetCountObserver(&engine::Physics2D::EnterWantsChanged);
+  }
+  engine::Physics2D::EnterWantsChanged();  // the owner it answers for is new
 }
 
 void MonsterCollider::SetColliderEnabled(bool on) {

@@ -19,6 +19,8 @@ class MonsterCollider : public MonsterBehaviour, public engine::ICollisionHandle
   void SetColliderEnabled(bool on);
   void OnCollisionEnter2D(const engine::Collision2D& collision) override;
   bool WantsCollisionEnter2D() const override;
+  // Its answer follows its monster's two contact events: each change of their listeners is told.
+  bool AnnouncesEnterWants() const override { return true; }
   bool WantsCollisionStay2D() const override { return false; }
   bool WantsCollisionExit2D() const override { return false; }
 

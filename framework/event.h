@@ -36,6 +36,7 @@ class Event {
     const Token token = ++lastToken_;
     slots_.push_back({token, std::move(handler)});
     ++live_;
+    if (countObserver_) countObserver_();
     return token;
   }
 
@@ -47,16 +48,23 @@ class Event {
       slot.token = 0;
       --live_;
       Compact();
+      if (countObserver_) countObserver_();
       return true;
     }
     return false;
   }
 
   void Clear() {
+    const size_t had = live_;
     for (auto& slot : slots_) slot.token = 0;
     live_ = 0;
     Compact();
+    if (had != 0 && countObserver_) countObserver_();
   }
+
+  // Called after each change of the number of handlers: for an owner that tells others whether
+  // anyone listens.
+  void SetCountObserver(std::function<void()> observer) { countObserver_ = std::move(observer); }
 
   void Invoke(Args... args) {
     if (live_ == 0) return;
@@ -89,6 +97,7 @@ class Event {
   size_t live_ = 0;
   Token lastToken_ = 0;
   int raising_ = 0;
+  std::function<void()> countObserver_;
 };
 
 }  // namespace framework

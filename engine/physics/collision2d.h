@@ -59,6 +59,10 @@ class ICollisionHandler2D {
   // False while OnCollisionEnter2D would do nothing: asked before each Enter (the answer may change
   // from one to the next), and when no handler of a side wants it its Collision2D is not even made.
   virtual bool WantsCollisionEnter2D() const { return true; }
+  // True for a handler that announces every change of its WantsCollisionEnter2D answer
+  // (Physics2D::EnterWantsChanged): a crowd member's answer is then kept between the changes
+  // instead of asked again in each step that member begins a touch.
+  virtual bool AnnouncesEnterWants() const { return false; }
 };
 
 // Implemented by components that want contacts in which a trigger takes part; `other` is the other

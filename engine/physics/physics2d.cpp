@@ -197,6 +197,8 @@ struct Physics2D::SlotWants {
   uint64_t enterStep = 0;     // the step listensEnter was read in
   bool listensLater = false;  // Stay or Exit
   bool listensEnter = false;
+  bool askersAnnounce = false;    // every asker announces its changes: listensEnter is kept
+  uint64_t enterWantsEpoch = 0;   // the epoch of EnterWantsChanged listensEnter was read at
 };
 
 // The collider's shape in the frame of the body that carries it.
@@ -206,6 +208,10 @@ struct Physics2D::ShapeGeometry {
   Vec2 half;        // half extents (radius, radius for circles)
   float extent = 0; // distance from the object's position to the shape's centre
 };
+
+void Physics2D::EnterWantsChanged() {
+  if (Physics2D* physics = Current()) ++physics->enterWantsEpoch_;
+}
 
 Physics2D& Physics2D::Get() {
   return PhysicsSlot().Require([](Engine& engine) { return std::make_unique<Physics2D>(engine); });
@@ -1095,14 +1101,17 @@ bool Physics2D::ReadQuiet(uint32_t slot, SlotWants& w) {
     w.collider = crowd_.colliderId[slot];
     w.listensLater = ListensLater(c);
     w.enterStep = 0;
+    w.enterWantsEpoch = 0;
     // The collision handlers that may ask for the Enter, kept so that each step asks them directly
     // (the handler lists change only with the epoch).
     w.enterAskers = 0;
+    w.askersAnnounce = true;
     auto keep = [&w](const std::vector<ContactHandlerCache::Entry>& list) {
       for (const ContactHandlerCache::Entry& e : list)
         if (e.collision) {
           if (w.enterAskers < SlotWants::kAskers) w.askers[w.enterAskers] = e.collision;
           ++w.enterAskers;
+          if (!e.collision->AnnouncesEnterWants()) w.askersAnnounce = false;
         }
     };
     keep(c->handlers_.Of(c->gameObject()));
@@ -1110,8 +1119,10 @@ bool Physics2D::ReadQuiet(uint32_t slot, SlotWants& w) {
     if (rb && rb->gameObject() != c->gameObject()) keep(rb->handlers_.Of(rb->gameObject()));
   }
   if (w.listensLater) return false;
-  if (w.enterStep != stepSerial_) {
+  const bool kept = w.askersAnnounce && w.enterAskers <= SlotWants::kAskers && w.enterWantsEpoch == enterWantsEpoch_;
+  if (w.enterStep != stepSerial_ && !kept) {
     w.enterStep = stepSerial_;
+    w.enterWantsEpoch = enterWantsEpoch_;
     if (w.enterAskers > SlotWants::kAskers) {
       w.listensEnter = WantsSolidEnter(c);
     } else {

@@ -50,6 +50,9 @@ class Physics2D {
   static Physics2D& Get();
   // The world of the current context, or null when none was made.
   static Physics2D* Current();
+  // A handler that announces its Enter wants (ICollisionHandler2D::AnnouncesEnterWants) calls this
+  // whenever its answer may have changed.
+  static void EnterWantsChanged();
 
   explicit Physics2D(Engine& engine);
   ~Physics2D();
@@ -247,6 +250,7 @@ class Physics2D {
   std::unordered_map<b2Contact*, uint32_t> touchingIndex_;
   uint64_t nextSerial_ = 1;
   uint64_t stepSerial_ = 0;  // steps simulated
+  uint64_t enterWantsEpoch_ = 1;  // moves on with each EnterWantsChanged
   std::vector<std::pair<uint32_t, uint64_t>> stayScratch_;
 
   CrowdBodies crowd_;

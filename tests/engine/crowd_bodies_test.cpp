@@ -255,6 +255,44 @@ TEST_F(CrowdTest, AMemberThatLeavesAndComesBackBeginsItsTouchesAnew) {
   EXPECT_EQ(physics->touchingCount(), 1);
 }
 
+// As EnterOnly, but it tells the physics when its answer changes, so the answer is kept meanwhile.
+class AnnouncedEnterOnly : public EnterOnly {
+ public:
+  bool AnnouncesEnterWants() const override { return true; }
+  void Listen(bool on) {
+    listening = on;
+    Physics2D::EnterWantsChanged();
+  }
+};
+
+TEST_F(CrowdTest, AnAnnouncedEnterWishIsKeptUntilItsHandlerTellsOfAChange) {
+  Rigidbody2D* m = Member("m", {0, 0}, 0.5f);
+  Rigidbody2D* n = Member("n", {3, 0}, 0.5f);
+  auto* skill = m->gameObject()->AddComponent<AnnouncedEnterOnly>();
+  Collider2D* c = n->GetComponent<Collider2D>();
+  auto touchAgain = [&] {  // n leaves, then comes back touching m: a new touch, asked about
+    c->setEnabled(false);
+    Frames(1);
+    n->transform()->localPosition = {0.9f, 0};
+    c->setEnabled(true);
+    Frames(2);
+  };
+  touchAgain();
+  EXPECT_EQ(skill->enters, 0);
+  skill->Listen(true);
+  touchAgain();
+  EXPECT_EQ(skill->enters, 1);
+  skill->Listen(false);
+  touchAgain();
+  EXPECT_EQ(skill->enters, 1);
+  skill->listening = true;  // not told: the kept answer stands, the touch is taken for quiet
+  touchAgain();
+  EXPECT_EQ(skill->enters, 1);
+  skill->Listen(true);
+  touchAgain();
+  EXPECT_EQ(skill->enters, 2);
+}
+
 // Members under a moving member: a child written back after its parent lands where its body is,
 // though a sibling written before the parent had seen the parent where it was. (The sibling itself
 // then sits where the parent's move takes it, until the next step.)
