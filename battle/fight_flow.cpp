@@ -147,7 +147,10 @@ void FightFlow::Update() {
   // By index, the count read again each time: a monster that dies leaves the list at once.
   const auto& alive = MonsterModel->AliveMonsters;
   for (size_t i = 0; i < alive.size(); ++i) {
-    if (i + 4 < alive.size()) engine::Prefetch(alive[i + 4]);  // each monster lies apart on the heap
+    // Each monster and its parts lie apart on the heap: the monster first, then (once it has
+    // come) the parts its step reads first.
+    if (i + 4 < alive.size()) engine::Prefetch(alive[i + 4]);
+    if (i + 2 < alive.size()) alive[i + 2]->PrefetchStep();
     alive[i]->EnableUpdate();
   }
 }

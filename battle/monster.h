@@ -91,6 +91,9 @@ class Monster : public framework::SimpleElement {
   }
   // The per-frame step (skills, movement, status effects); the fight flow calls it while working.
   virtual void EnableUpdate() {}
+  // Asks for the parts EnableUpdate reads first (see engine::Prefetch); the fight calls it for the
+  // monsters a little ahead of the one it steps.
+  virtual void PrefetchStep() const {}
   // Health to 0, stop, death animation, back to the pool; raises no death event.
   virtual void ClearDead() {}
   virtual bool IsBurning() const { return false; }

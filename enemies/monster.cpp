@@ -9,6 +9,7 @@
 #include "engine/console.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/rigidbody2d.h"
+#include "engine/prefetch.h"
 #include "engine/render/animator.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/routine.h"
@@ -124,6 +125,11 @@ void Monster::Init(engine::Transform* target, const battle::MonsterData* row, in
     const battle::AttGroup* att = battle::AttGroup::Instance();
     if (att && att->SlowMonsterMoveSpeedWaveNum > 0) m->DoSlowEffect(999, 0.2f);
   });
+}
+
+void Monster::PrefetchStep() const {
+  engine::Prefetch(_move);
+  engine::Prefetch(Rigidbody2D);
 }
 
 void Monster::EnableUpdate() {
