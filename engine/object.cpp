@@ -337,9 +337,22 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
 bool GameObject::VisitHierarchy(bool includeInactive, const std::function<bool(GameObject*)>& visit) {
   if (!includeInactive && !activeInHierarchy()) return true;
   if (!visit(this)) return false;
-  auto kids = transform_.children_;
-  for (Transform* t : kids)
-    if (!t->owner_->VisitHierarchy(includeInactive, visit)) return false;
+  // The children as they were when the visit reached them (a visitor may change the list); a
+  // handful are copied on the stack, so visiting a hierarchy allocates nothing.
+  const std::vector<Transform*>& live = transform_.children_;
+  const size_t n = live.size();
+  constexpr size_t kOnStack = 8;
+  Transform* few[kOnStack];
+  std::vector<Transform*> many;
+  Transform* const* kids = few;
+  if (n > kOnStack) {
+    many.assign(live.begin(), live.end());
+    kids = many.data();
+  } else {
+    std::copy(live.begin(), live.end(), few);
+  }
+  for (size_t k = 0; k < n; ++k)
+    if (!kids[k]->owner_->VisitHierarchy(includeInactive, visit)) return false;
   return true;
 }
 
