@@ -1,6 +1,5 @@
 #include "enemies/monster_shoot.h"
 
-
 #include "battle/monster_data.h"
 #include "combat/base_bullet.h"
 #include "combat/bullet_sprites.h"

@@ -22,7 +22,8 @@ class MonsterShoot : public MonsterBehaviour {
 
   void EnableUpdate();
   float Timer() const { return _timer; }
-  // The bullet sprite of the monster's row ("MonsterBullets/" + BulletResources), read once per game and shared.
+  // The bullet sprite of the monster's row ("MonsterBullets/" + BulletResources), read once per
+  // game and shared.
   std::shared_ptr<engine::Sprite> LoadBulletResource();
 
  protected:

@@ -415,6 +415,9 @@ void GameObject::RemoveDestroyedComponents() {
 // ---- Component ----
 
 Component::Component() = default;
+Component::~Component() {
+  if (Engine* e = Engine::Get()) e->UnregisterComponent(this);
+}
 
 void Component::NoteStepState() const {
   if (Engine* e = Engine::Get()) e->NoteStepState(this);
@@ -424,9 +427,6 @@ void Component::SetStepsIdle(bool idle) {
   if (stepsIdle_ == idle) return;
   stepsIdle_ = idle;
   NoteStepState();
-}
-Component::~Component() {
-  if (Engine* e = Engine::Get()) e->UnregisterComponent(this);
 }
 
 void Component::setEnabled(bool enabled) {

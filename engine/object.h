@@ -297,11 +297,16 @@ class GameObject final : public Object {
   // Changes whenever a component is added to or removed from the list (for caches of the list).
   uint32_t componentsVersion() const { return componentsVersion_; }
 
+  // Calls visit with each of this object's live components of type T, in order.
+  template <class T, class F>
+  void VisitComponents(F&& visit) const {
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) visit(t);
+  }
   // Adds this object's live components of type T to the list, in order.
   template <class T>
   void AppendComponents(std::vector<T*>& out) const {
-    for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) out.push_back(t);
+    VisitComponents<T>([&out](T* t) { out.push_back(t); });
   }
 
   // Visits this object and its descendants depth-first; the visitor returns false to stop.

@@ -23,10 +23,10 @@
 #include "engine/console.h"
 #include "engine/context_slot.h"
 #include "engine/engine.h"
-#include "engine/prefetch.h"
 #include "engine/object.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/rigidbody2d.h"
+#include "engine/prefetch.h"
 #include "engine/templates.h"
 #include "engine/time.h"
 
@@ -330,10 +330,9 @@ void Physics2D::AddBody(Rigidbody2D* rb) {
 void Physics2D::ReattachChildrenOf(Rigidbody2D* rb) {
   // Visited in place (reattaching changes no hierarchy): a pooled bullet taken again lists nothing.
   rb->gameObject()->VisitHierarchy(false, [this, rb](GameObject* o) {
-    for (const auto& component : o->components())
-      if (auto* c = dynamic_cast<Collider2D*>(component.get());
-          c && !c->IsDestroying() && c->world_ == this && c->rigidbody_ != rb)
-        Reattach(c);
+    o->VisitComponents<Collider2D>([this, rb](Collider2D* c) {
+      if (c->world_ == this && c->rigidbody_ != rb) Reattach(c);
+    });
     return true;
   });
 }

@@ -77,9 +77,12 @@ void ParticleEmitter::Stop(bool clear) {
 void ParticleEmitter::Clear() { particles_.clear(); }
 
 void ParticleEmitter::Emit(int n) {
-  // Room for the most particles the emitter can hold, taken once (a pooled effect plays again and again).
-  if (n > 0 && particles_.capacity() == 0) particles_.reserve(static_cast<size_t>(std::min(maxParticles, 1024)));
-  if (n > 0) SetStepsIdle(false);
+  if (n > 0) {
+    // Room for the most particles the emitter can hold, taken once (a pooled effect plays again
+    // and again); and steps again, for the particles to age.
+    if (particles_.capacity() == 0) particles_.reserve(static_cast<size_t>(std::min(maxParticles, 1024)));
+    SetStepsIdle(false);
+  }
   for (int i = 0; i < n && static_cast<int>(particles_.size()) < maxParticles; ++i) SpawnOne();
 }
 

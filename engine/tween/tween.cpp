@@ -126,7 +126,7 @@ void TweenRunner::Kill(const Tween& h, bool complete, bool callbacks) {
   d->killed = true;
   d->playing = false;
   // A sequence takes its tweens with it.
-  const ItemsCopy items(this, d->items);
+  const ListCopy<TweenData::Item> items(spareItems_, d->items);
   Tween::Callback onKill = callbacks ? d->onKill : Tween::Callback{};
   for (const auto& item : items.list) Kill(item.child, false, false);
   pendingFree_.push_back(h.index_);
@@ -186,10 +186,8 @@ void TweenRunner::Update() {
   const int64_t frame = Time::frameCount();
   Busy busy(this);
   // Tweens made during this frame start at the next step.
-  std::vector<Tween> snapshot;
-  snapshot.swap(spareActive_);
-  snapshot.assign(active_.begin(), active_.end());
-  for (const Tween& h : snapshot) {
+  const ListCopy<Tween> snapshot(spareActive_, active_);
+  for (const Tween& h : snapshot.list) {
     TweenData* d = Resolve(h);
     if (!d || d->inSequence || !d->playing || d->bornFrame == frame) continue;
     if (!Alive(*d)) {
@@ -198,21 +196,6 @@ void TweenRunner::Update() {
     }
     Advance(h, d->unscaled ? unscaled : scaled);
   }
-  snapshot.clear();
-  spareActive_.swap(snapshot);
-}
-
-TweenRunner::ItemsCopy::ItemsCopy(TweenRunner* r, const std::vector<TweenData::Item>& from) : runner(r) {
-  if (!r->spareItems_.empty()) {
-    list = std::move(r->spareItems_.back());
-    r->spareItems_.pop_back();
-  }
-  list.assign(from.begin(), from.end());
-}
-
-TweenRunner::ItemsCopy::~ItemsCopy() {
-  list.clear();
-  runner->spareItems_.push_back(std::move(list));
 }
 
 void TweenRunner::Startup(const Tween& h) {
@@ -354,7 +337,7 @@ void TweenRunner::Render(const Tween& h, double from, double to, bool callbacks)
   const bool first = !d->rendered;
   d->rendered = true;
   // Copy: callbacks may kill this sequence (the copy keeps the handles, which then resolve to null).
-  const ItemsCopy copy(this, d->items);
+  const ListCopy<TweenData::Item> copy(spareItems_, d->items);
   const std::vector<TweenData::Item>& items = copy.list;
   if (to >= from) {
     for (const auto& item : items) {

@@ -111,16 +111,29 @@ class TweenRunner : public Component {
     TweenRunner* runner;
   };
   uint32_t seed_ = 12345;
-  // A step walks copies of its lists (callbacks may change them meanwhile). The copies' room is
-  // kept between steps, so a frame of running tweens allocates nothing for them.
-  std::vector<Tween> spareActive_;
-  std::vector<std::vector<TweenData::Item>> spareItems_;
-  struct ItemsCopy {
-    ItemsCopy(TweenRunner* r, const std::vector<TweenData::Item>& from);
-    ~ItemsCopy();
-    TweenRunner* runner;
-    std::vector<TweenData::Item> list;
+  // A step walks copies of its lists (callbacks may change them meanwhile). A copy takes its room
+  // from the spares and gives it back when it ends (copies nest: sequences render their children),
+  // so a frame of running tweens allocates nothing for them.
+  template <class T>
+  struct ListCopy {
+    ListCopy(std::vector<std::vector<T>>& spares, const std::vector<T>& from) : spares(spares) {
+      if (!spares.empty()) {
+        list = std::move(spares.back());
+        spares.pop_back();
+      }
+      list.assign(from.begin(), from.end());
+    }
+    ~ListCopy() {
+      list.clear();
+      spares.push_back(std::move(list));
+    }
+    ListCopy(const ListCopy&) = delete;
+    ListCopy& operator=(const ListCopy&) = delete;
+    std::vector<std::vector<T>>& spares;
+    std::vector<T> list;
   };
+  std::vector<std::vector<Tween>> spareActive_;
+  std::vector<std::vector<TweenData::Item>> spareItems_;
 };
 
 // Put on an owner so its tweens die when it is deactivated or destroyed.
