@@ -21,6 +21,24 @@ using enemies::MonsterSkillType;
 class MonsterDeathSkillTest : public SkillFixture {
  public:
   int Hits() { return Get<combat::PlayerColliderControl>()->HitsTaken(); }
+
+  // A healer at the origin (its cure skill: scope 250, a quarter of the maximum health, that
+  // cooldown) and a patient of 10 HP at patientAt, the hero away from both.
+  struct Healing {
+    Monster* healer;
+    Monster* patient;
+    battle::MonsterData* patientRow;
+  };
+  Healing HealerAndPatient(float cooldown, engine::Vec2 patientAt) {
+    const auto& skill = Skill(MonsterSkillType::Cure, {250, 0.25f}, cooldown);
+    battle::MonsterData& healerRow = Row({skill.IntID});
+    battle::MonsterData& patientRow = Row({});
+    patientRow.HP = 10;
+    BuildPool();
+    PlaceHero({5, 5});
+    Monster* healer = Spawn(healerRow, {0, 0});
+    return {healer, Spawn(patientRow, patientAt), &patientRow};
+  }
 };
 
 TEST_F(MonsterDeathSkillTest, WhatADeathLeavesBehind) {
@@ -96,15 +114,8 @@ TEST_F(MonsterDeathSkillTest, AVanishingMonsterLeavesPlayAsAKillWithoutDrops) {
 }
 
 TEST_F(MonsterDeathSkillTest, AHealerHealsOnContactOnlyAfterItsCooldown) {
-  const auto& skill = Skill(MonsterSkillType::Cure, {250, 0.25f}, 2.0f);
-  battle::MonsterData& healerRow = Row({skill.IntID});
-  battle::MonsterData& patientRow = Row({});
-  patientRow.HP = 10;
-  BuildPool();
-  PlaceHero({5, 5});
-  Monster* healer = Spawn(healerRow, {0, 0});
-  Monster* patient = Spawn(patientRow, {1, 0});
-  Monster* doomed = Spawn(patientRow, {-1, 0});
+  const auto [healer, patient, patientRow] = HealerAndPatient(2.0f, {1, 0});
+  Monster* doomed = Spawn(*patientRow, {-1, 0});
   patient->SimpleHeart(5);
   doomed->SimpleHeart(5);
   healer->SimpleHeart(50);
@@ -132,14 +143,7 @@ TEST_F(MonsterDeathSkillTest, AHealerHealsOnContactOnlyAfterItsCooldown) {
 // The touch itself, through the crowd's physics: a healer's skill listens for its touches, so they
 // reach it though most monsters' touches are kept quiet.
 TEST_F(MonsterDeathSkillTest, AHealerTouchingAWoundedMonsterInTheCrowdHealsIt) {
-  const auto& skill = Skill(MonsterSkillType::Cure, {250, 0.25f}, 0.0f);
-  battle::MonsterData& healerRow = Row({skill.IntID});
-  battle::MonsterData& patientRow = Row({});
-  patientRow.HP = 10;
-  BuildPool();
-  PlaceHero({5, 5});
-  Monster* healer = Spawn(healerRow, {0, 0});
-  Monster* patient = Spawn(patientRow, {0.2f, 0});
+  const auto [healer, patient, patientRow] = HealerAndPatient(0.0f, {0.2f, 0});
   patient->SimpleHeart(5);
   Run(1.0f);
   EXPECT_GT(patient->Model.CurrHP.Value(), 5) << "healed through the touch";
