@@ -33,8 +33,10 @@ enum class MonsterState {
 // of its events remove their own handlers.
 class MonsterModel {
  public:
+  // The numbers a monster's step reads come first, in one cache line.
   const MonsterData* Data = nullptr;  // the row of the current life; null between lives
   MonsterState State = MonsterState::Move;
+  float AddMoveSpeed = 0;                 // world speed added by skills
   framework::WrapperData<int> CurrHP{0};  // raises (old, new)
   int MaxHP = 0;
   int CurrentAttack = 0;       // wave attack; base of skill damage (the boss rage raises it)
@@ -46,7 +48,6 @@ class MonsterModel {
   int Repel = 0;               // strength of the running knock-back
   bool LastHitIsCrit = false;  // the critical flag of the last damaging hit
   int WaveIndex = 0;
-  float AddMoveSpeed = 0;      // world speed added by skills
 
   framework::Event<Monster*> OnColliderMonster;                     // the body touched another monster
   framework::Event<engine::Vec2, engine::Vec2> OnColliderAnyWhere;  // first contact's point and normal
@@ -80,8 +81,9 @@ class MonsterModel {
 
 class Monster : public framework::SimpleElement {
  public:
+  // The row it was set up with; null before Init. (Before the model: the step reads both.)
+  const MonsterData* Data = nullptr;
   MonsterModel Model;
-  const MonsterData* Data = nullptr;  // the row it was set up with; null before Init
 
   // Sets the row and the wave-scaled values, the target to chase (the hero's centre), and enables
   // the collider; the wave index scales health, attack and experience.

@@ -1,6 +1,7 @@
 #include "enemies/monster.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "battle/att_group.h"
 #include "battle/att_helper.h"
@@ -19,6 +20,7 @@
 #include "enemies/monster_burn_control.h"
 #include "enemies/monster_collider.h"
 #include "enemies/monster_cure_control.h"
+#include "enemies/monster_do_move_delegate.h"
 #include "enemies/monster_effect_object.h"
 #include "enemies/monster_heart_control.h"
 #include "enemies/monster_hp_view.h"
@@ -98,6 +100,7 @@ void Monster::Init(engine::Transform* target, const battle::MonsterData* row, in
     return;
   }
   ++_life;
+  _walking = false;
   Model.SetData(*row, waveIndex);
   Data = row;
   // A life that ended in the middle of a knock-back or a critical hit leaves nothing behind.
@@ -112,6 +115,7 @@ void Monster::Init(engine::Transform* target, const battle::MonsterData* row, in
   t->localScale = {row->Body, row->Body};
   SetSpritesAlpha(1);
   if (_move) _move->Install(battle::AttHelper::GetTrueMoveSpeed(static_cast<float>(row->MoveSpeed)));
+  _walkable = CanWalkAlone();
   if (_collider) _collider->SetColliderEnabled(true);
   if (Rigidbody2D) {
     Rigidbody2D->setMass(row->IsBoss() || row->IsTree() ? kHeavyMass : 1.0f);
@@ -128,11 +132,23 @@ void Monster::Init(engine::Transform* target, const battle::MonsterData* row, in
 }
 
 void Monster::PrefetchStep() const {
-  engine::Prefetch(_move);
+  if (_walking) {
+    engine::Prefetch(gameObject()->transform());
+    engine::Prefetch(_walkFacing);
+  } else {
+    engine::Prefetch(_move);
+  }
   engine::Prefetch(Rigidbody2D);
 }
 
 void Monster::EnableUpdate() {
+  if (_walking) {
+    // What the whole step below would do for this monster: its movement's follow step.
+    if (isActiveAndEnabled())
+      Rigidbody2D->setVelocity(MonsterDoMoveFollowPlayer::FaceTarget(Position(), Target->position(), _walkFacing) *
+                               _walkSpeed);
+    return;
+  }
   if (!_hasInit || !Model.IsAlive() || !isActiveAndEnabled()) return;
   if (_move) _move->EnableUpdate();
   if (_statusAwake) {
@@ -142,12 +158,31 @@ void Monster::EnableUpdate() {
     _statusAwake = (_burnControl && !_burnControl->Idle()) || (_poisonousControl && !_poisonousControl->Idle()) ||
                    (_slowControl && !_slowControl->Idle());
   }
-  if (_shoot && Data && Data->AttackMode == battle::MonsterAttackType::Shoot) _shoot->EnableUpdate();
+  if (Data && Data->AttackMode == battle::MonsterAttackType::Shoot && _shoot) _shoot->EnableUpdate();
+  if (_walkable && !_statusAwake && !_accSlowed && _hasInit && Model.IsAlive()) StartWalking();
+}
+
+bool Monster::CanWalkAlone() const {
+  if (!_move || _move->StepsSkills() || !Data || Data->MoveSpeed <= 0 || !Target || !Animator ||
+      !Rigidbody2D || (_shoot && Data->AttackMode == battle::MonsterAttackType::Shoot))
+    return false;
+  const MonsterDoMoveDelegate* movement = _move->DoMoveDelegate();
+  return movement && typeid(*movement) == typeid(MonsterDoMoveFollowPlayer);
+}
+
+void Monster::StartWalking() {
+  // A movement switched off (or its object put away) drops its strategy: then nothing walks.
+  const MonsterDoMoveDelegate* movement = _move->DoMoveDelegate();
+  if (!movement || !_move->isActiveAndEnabled() || _move->NeedStopMove) return;
+  _walkFacing = static_cast<const MonsterDoMoveFollowPlayer*>(movement)->FacingTransform();
+  _walkSpeed = _move->GetCurrentMoveSpeed();
+  _walking = true;
 }
 
 // ---- leaving play ----
 
 void Monster::StopForLeaving() {
+  _walking = false;
   Model.OnDead.Invoke(this);
   if (Rigidbody2D) Rigidbody2D->setVelocity({});
   if (_hpView) _hpView->gameObject()->SetActive(false);
@@ -181,6 +216,7 @@ void Monster::Disappear() {
 }
 
 void Monster::ClearDead() {
+  _walking = false;
   Model.SetHpToZero();
   if (Rigidbody2D) Rigidbody2D->setVelocity({});
   if (!_heartControl) {
@@ -210,6 +246,8 @@ void Monster::Reset() {
   if (_burnControl) _burnControl->Reset();
   if (_poisonousControl) _poisonousControl->Reset();
   _hasInit = false;
+  _walking = false;
+  _walkable = false;
   Data = nullptr;
 }
 

@@ -14,7 +14,9 @@
 // the current one.
 //
 // The step, in order: movement (skills, then the movement strategy), burn, poison, slow, and the
-// shot for monsters that attack by Shoot.
+// shot for monsters that attack by Shoot. Most of a crowd has nothing in that step but walking
+// straight at the hero (no skills, no shot, no status running, no stacking slow); such a monster
+// walks from the fields of one cache line instead (see StartWalking), with the same result.
 //
 // Death with drops (EnterDeadState), in order: OnDead (the fight flow counts the kill), body stopped,
 // HP view hidden, collider off; the skills' death steps; a crystal (draw <= XpDropPrec and a value
@@ -55,11 +57,25 @@ class Monster : public battle::Monster {
   static constexpr float _dropOffset = 0.3f;        // scatter radius of the drops
   static constexpr const char* kExtendObjPath = "Monsters/MonsterExtendObj";
 
-  // What the monster walks to, aims at and measures distances to: the hero's centre.
-  engine::Transform* Target = nullptr;
+  // What the monster walks to, aims at and measures distances to: the hero's centre. It and the
+  // fields after it up to _move are what a step reads first: they share one cache line.
+  alignas(64) engine::Transform* Target = nullptr;
   engine::Rigidbody2D* Rigidbody2D = nullptr;  // movement sets its velocity
   engine::Animator* Animator = nullptr;        // the first animator among its children
   engine::SpriteRenderer* Renderer = nullptr;  // the first sprite renderer among its children
+
+ private:
+  // While walking, the facing transform and the speed of the walk (fixed until it stops).
+  engine::Transform* _walkFacing = nullptr;
+  float _walkSpeed = 0;
+  bool _walking = false;   // the step is the walk alone
+  bool _walkable = false;  // this life's set-up allows walking alone (see CanWalkAlone)
+  bool _hasInit = false;
+  bool _statusAwake = true;
+  bool _accSlowed = false;
+  MonsterMove* _move = nullptr;
+
+ public:
 
   // ---- battle::Monster ----
   void Init(engine::Transform* target, const battle::MonsterData* row, int waveIndex) override;
@@ -116,13 +132,24 @@ class Monster : public battle::Monster {
   MonsterShoot* Shoot() const { return _shoot; }
   // A burn, poison or slow began: the status controls are stepped each frame until all are over
   // (most monsters carry none, and stepping three idle controls a frame touches three objects).
-  void WakeStatus() { _statusAwake = true; }
+  void WakeStatus() {
+    _statusAwake = true;
+    _walking = false;
+  }
   // False while every status control is idle (no slow then, so the speed need not read it).
   bool StatusAwake() const { return _statusAwake; }
   // Whether a stacking slow may hold a share of the speed (set by its first stack, cleared when
   // it is reset), so the speed need not read it otherwise.
   bool AccSlowed() const { return _accSlowed; }
-  void AccSlowed(bool slowed) { _accSlowed = slowed; }
+  void AccSlowed(bool slowed) {
+    _accSlowed = slowed;
+    if (slowed) _walking = false;
+  }
+  // Whether the step is the walk alone now.
+  bool Walking() const { return _walking; }
+  // Back to the whole step (its movement stopped or was dropped); set-up and the step's own checks
+  // start the walk again.
+  void StopWalking() { _walking = false; }
 
  protected:
   void Awake() override;
@@ -138,14 +165,19 @@ class Monster : public battle::Monster {
   void OnKilledHooks();
   void CacheComponents();
   void SetSpritesAlpha(float alpha);
+  // Whether this life's step is nothing but its movement following the hero, as long as no status
+  // runs and no stacking slow holds: no shot and no skill that acts each frame (the speed's other
+  // parts change only in those skills; a skill that acts on events and holds the monster still
+  // ends the walk through SetStopMove).
+  bool CanWalkAlone() const;
+  // Called by the step once no status runs: from then on the step is the walk alone, at the speed
+  // the movement gives now, until a status wakes, a stacking slow comes, the movement is dropped or
+  // the monster leaves play.
+  void StartWalking();
 
-  bool _hasInit = false;
-  bool _statusAwake = true;
-  bool _accSlowed = false;
   uint32_t _life = 0;
   std::vector<engine::SpriteRenderer*> _sprites;  // every sprite renderer of the object, at waking
 
-  MonsterMove* _move = nullptr;
   MonsterCollider* _collider = nullptr;
   MonsterRenderer* _rendererControl = nullptr;
   MonsterHPView* _hpView = nullptr;

@@ -68,12 +68,16 @@ void MonsterDoMoveFollowPlayer::EnableUpdate() {
     if (m->Animator) SetVelocity(m, {});
     return;
   }
-  // Both places read once for the step (each is a walk up the transform parents).
-  const engine::Vec2 d = m->Target->position() - m->Position();
-  if (_directionTransform) Face(_directionTransform, d.x);
+  const engine::Vec2 direction = FaceTarget(m->Position(), m->Target->position(), _directionTransform);
   if (!m->Animator) return;
+  SetVelocity(m, direction * _context->GetCurrentMoveSpeed());
+}
+
+engine::Vec2 MonsterDoMoveFollowPlayer::FaceTarget(engine::Vec2 self, engine::Vec2 target, engine::Transform* facing) {
+  const engine::Vec2 d = target - self;
+  if (facing) Face(facing, d.x);
   const float length = d.Length();
-  SetVelocity(m, (length > kNearZero ? d / length : engine::Vec2{}) * _context->GetCurrentMoveSpeed());
+  return length > kNearZero ? d / length : engine::Vec2{};
 }
 
 // ---- keep distance ----

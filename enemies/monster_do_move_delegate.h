@@ -50,6 +50,10 @@ class MonsterDoMoveDelegate : public std::enable_shared_from_this<MonsterDoMoveD
 class MonsterDoMoveFollowPlayer : public MonsterDoMoveDelegate {
  public:
   void EnableUpdate() override;
+  // The walk's direction from self to target, the unit vector (zero when nearer than 0.00001),
+  // with the facing transform (if any) turned to it; the monster's walk alone uses it too.
+  static engine::Vec2 FaceTarget(engine::Vec2 self, engine::Vec2 target, engine::Transform* facing);
+  engine::Transform* FacingTransform() const { return _directionTransform; }
 };
 
 class MonsterDoMoveKeepDisDelegate : public MonsterDoMoveDelegate {

@@ -31,7 +31,10 @@ void MonsterMove::EnableUpdate() {
   _updating = true;
   for (size_t i = 0; i < _stepped.size(); ++i) _stepped[i]->EnableUpdate();
   _updating = false;
-  _retired.clear();
+  if (_retiredAny) {
+    _retired.clear();
+    _retiredAny = false;
+  }
   if (!NeedStopMove && _doMoveDelegate) _doMoveDelegate->EnableUpdate();
 }
 
@@ -43,6 +46,7 @@ void MonsterMove::OnDeadHandle() {
 }
 
 void MonsterMove::OnDisable() {
+  if (Monster* m = Owner()) m->StopWalking();  // its walk is this movement's
   for (auto& skill : _skillDelegates) skill->OnDisable();
   if (_doMoveDelegate) _doMoveDelegate->OnDisable();
   DropSkills();
@@ -51,8 +55,10 @@ void MonsterMove::OnDisable() {
 }
 
 void MonsterMove::DropSkills() {
-  if (_updating)
+  if (_updating) {
     for (auto& skill : _skillDelegates) _retired.push_back(std::move(skill));
+    _retiredAny = true;
+  }
   _skillDelegates.clear();
   _stepped.clear();
 }
@@ -62,8 +68,11 @@ float MonsterMove::GetCurrentMoveSpeed() const {
   float timed = 0, stacking = 0;
   float added = 0;
   if (m) {
-    if (const MonsterSlowControl* slow = m->SlowControl(); slow && m->StatusAwake()) timed = slow->EffectPercentage;
-    if (const MonsterAccSlowControl* acc = m->AccSlowControl(); acc && m->AccSlowed()) stacking = acc->EffectPercentage;
+    // The flags first: they lie in the line the step has read already, the controls' pointers not.
+    if (m->StatusAwake())
+      if (const MonsterSlowControl* slow = m->SlowControl()) timed = slow->EffectPercentage;
+    if (m->AccSlowed())
+      if (const MonsterAccSlowControl* acc = m->AccSlowControl()) stacking = acc->EffectPercentage;
     added = m->Model.AddMoveSpeed;
   }
   return (1 - stacking) * ((1 - timed) * (_moveSpeed + added));

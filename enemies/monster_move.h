@@ -14,9 +14,11 @@
 
 namespace enemies {
 
-class MonsterMove : public MonsterBehaviour {
+class alignas(64) MonsterMove : public MonsterBehaviour {  // (aligned: what its step reads fills one line)
  public:
-  bool NeedStopMove = false;  // set by a skill while it acts
+  // Set by a skill while it acts, through its SetStopMove (which also ends the monster's walk alone:
+  // see Monster::StartWalking).
+  bool NeedStopMove = false;
 
   // The movement of the row's MoveType, then one skill per id of its Skill list (an id without a
   // row is reported by the table and skipped), at that base world speed.
@@ -28,6 +30,8 @@ class MonsterMove : public MonsterBehaviour {
 
   float BaseMoveSpeed() const { return _moveSpeed; }
   const std::vector<std::shared_ptr<MonsterSkillDelegate>>& SkillDelegates() const { return _skillDelegates; }
+  // Whether any skill acts each frame (the others act on events only).
+  bool StepsSkills() const { return !_stepped.empty(); }
   MonsterDoMoveDelegate* DoMoveDelegate() const { return _doMoveDelegate.get(); }
 
  protected:
@@ -37,12 +41,14 @@ class MonsterMove : public MonsterBehaviour {
   // Clears the skills; during EnableUpdate's pass they wait in _retired until it ends.
   void DropSkills();
 
+  // What the step reads lies first, beside NeedStopMove.
+  bool _updating = false;
+  bool _retiredAny = false;  // skills were dropped during the pass and wait in _retired
+  float _moveSpeed = 0;
+  std::vector<MonsterSkillDelegate*> _stepped;  // the skills that step each frame, in install order
+  std::shared_ptr<MonsterDoMoveDelegate> _doMoveDelegate;
   std::vector<std::shared_ptr<MonsterSkillDelegate>> _skillDelegates;
   std::vector<std::shared_ptr<MonsterSkillDelegate>> _retired;
-  std::vector<MonsterSkillDelegate*> _stepped;  // the skills that step each frame, in install order
-  bool _updating = false;
-  float _moveSpeed = 0;
-  std::shared_ptr<MonsterDoMoveDelegate> _doMoveDelegate;
 };
 
 }  // namespace enemies

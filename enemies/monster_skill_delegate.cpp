@@ -37,7 +37,10 @@ Monster* MonsterSkillDelegate::Owner() const { return _context ? _context->Owner
 void MonsterSkillDelegate::SetStopMove() {
   if (!_context) return;
   _context->NeedStopMove = true;
-  if (Monster* m = Owner(); m && m->Rigidbody2D) m->Rigidbody2D->setVelocity({});
+  if (Monster* m = Owner()) {
+    m->StopWalking();  // the whole step honours the stop
+    if (m->Rigidbody2D) m->Rigidbody2D->setVelocity({});
+  }
 }
 
 void MonsterSkillDelegate::SetStartMove() {

@@ -168,9 +168,12 @@ engine::Routine MonsterContinueSprintDelegate::Chain() {
 
 // ---- acceleration ----
 
-void MonsterContinueAccelerateDelegate::SetRange(float value) const {
+void MonsterContinueAccelerateDelegate::SetRange(float value, bool force) {
+  if (value == _rangeSet && !force) return;
   Monster* m = Owner();
-  if (m && m->Renderer) m->Renderer->material().SetFloat(Name_Range, value);
+  if (!m || !m->Renderer) return;
+  m->Renderer->material().SetFloat(Name_Range, value);
+  _rangeSet = value;
 }
 
 bool MonsterContinueAccelerateDelegate::ReachedFullSpeed() const {
@@ -211,7 +214,7 @@ void MonsterContinueAccelerateDelegate::EnableUpdate() {
 
 void MonsterContinueAccelerateDelegate::OnDisable() {
   // The red look stays on the renderer's own material: a reused monster must not start with it.
-  SetRange(0);
+  SetRange(0, true);
   _blinkOffIn = 0;
 }
 

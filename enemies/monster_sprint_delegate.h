@@ -82,7 +82,10 @@ class MonsterContinueAccelerateDelegate : public MonsterSkillDelegate {
   bool ReachedFullSpeed() const;
 
  private:
-  void SetRange(float value) const;
+  // Sets the red look's strength; unless forced, only when it differs from what this skill last
+  // set (at full speed it is asked for every frame; no one else sets it).
+  void SetRange(float value, bool force = false);
+  float _rangeSet = -1;  // what this skill last set (-1: nothing yet)
   float _preFrameAddSpeed = 0;
   float _targetAddSpeed = 0;
   float _blinkWaitDuration = 0.8f;

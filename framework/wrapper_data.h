@@ -18,6 +18,8 @@ namespace framework {
 
 template <class T>
 class WrapperData {
+  T _value;  // first: readers of the value need not reach past the event
+
  public:
   explicit WrapperData(T initial = T{}) : _value(initial) {}
 
@@ -33,9 +35,6 @@ class WrapperData {
   void ResetValue(T v) { _value = v; }
 
   Event<T, T> OnValueChange;
-
- private:
-  T _value;
 };
 
 // Only int stats exist in the game; any other type is refused when the program is built.

@@ -32,7 +32,7 @@ enum class RigidbodyType2D {
   Static,     // does not move by itself
 };
 
-class Rigidbody2D : public Component {
+class alignas(64) Rigidbody2D : public Component {  // (aligned: its hot fields fill one line)
  public:
   Rigidbody2D() = default;
   ~Rigidbody2D() override;
@@ -88,23 +88,25 @@ class Rigidbody2D : public Component {
  private:
   friend class Physics2D;
 
+  // What setting the velocity and the world's per-step passes over the bodies read lies first,
+  // in the line after the component's own.
+  Vec2 velocity_;  // kept while there is no body
+  int crowdSlot_ = -1;   // a crowd body: its slot in the world's crowd (no Box2D body then)
+  Vec2 syncedPosition_;  // the object's pose when the body last took it or gave it
+  float syncedRotation_ = 0;
+  bool freezeRotation_ = false;
   RigidbodyType2D type_ = RigidbodyType2D::Dynamic;
-  Vec2 velocity_;              // kept while there is no body
+  // Owned by the physics world while the body exists.
+  Physics2D* world_ = nullptr;
+  b2Body* body_ = nullptr;
+  size_t worldIndex_ = 0;
+
   float angularVelocity_ = 0;  // degrees per second
   float mass_ = 1;
   float linearDrag_ = 0;
   float angularDrag_ = 0.05f;
   float gravityScale_ = 1;
-  bool freezeRotation_ = false;
-
-  // Owned by the physics world while the body exists.
-  Physics2D* world_ = nullptr;
-  b2Body* body_ = nullptr;
-  size_t worldIndex_ = 0;
   std::vector<Collider2D*> colliders_;
-  int crowdSlot_ = -1;     // a crowd body: its slot in the world's crowd (no Box2D body then)
-  Vec2 syncedPosition_;    // the object's pose when the body last took it or gave it
-  float syncedRotation_ = 0;
   ContactHandlerCache handlers_;
 };
 

@@ -200,5 +200,121 @@ TEST_F(MonsterMoveTest, HeldStillBySkillTheMovementRests) {
   EXPECT_GT(Velocity(m).x, 0);
 }
 
+// Most of a crowd has nothing in its step but the follow: such a monster walks alone, with the
+// whole step's result, until something the whole step handles comes.
+TEST_F(MonsterMoveTest, APlainFollowerWalksAloneWithTheWholeStepsResult) {
+  battle::MonsterData& row = Row();
+  row.MoveSpeed = 100;  // 1.9 world units a second
+  BuildPool();
+  PlaceHero({-3, 4});
+  Monster* m = Spawn(row, {0, 0});
+  ASSERT_NE(m, nullptr);
+  EXPECT_FALSE(m->Walking());  // a new life first runs the whole step (its statuses may be awake)
+  StepMonster(m);
+  ASSERT_TRUE(m->Walking());
+  m->Rigidbody2D->setVelocity({});
+  StepMonster(m);
+  EXPECT_NEAR(Velocity(m).x, -0.6f * 1.9f, 1e-4f);
+  EXPECT_NEAR(Velocity(m).y, 0.8f * 1.9f, 1e-4f);
+  EXPECT_EQ(FacingSign(m), -1.0f);
+  PlaceHero({3, 0});
+  StepMonster(m);
+  EXPECT_NEAR(Velocity(m).x, 1.9f, 1e-4f);
+  EXPECT_NEAR(Velocity(m).y, 0.0f, 1e-4f);
+  EXPECT_EQ(FacingSign(m), 1.0f);
+}
+
+TEST_F(MonsterMoveTest, SlowsTakeTheWholeStepBackAndTheWalkResumesAtFullSpeed) {
+  battle::MonsterData& row = Row();
+  row.MoveSpeed = 100;
+  BuildPool();
+  PlaceHero({5, 0});
+  Monster* m = Spawn(row, {0, 0});
+  auto run = [&](int frames) {
+    for (int i = 0; i < frames; ++i) {
+      StepFrames(1, 0.1f);
+      StepMonster(m);
+    }
+  };
+  run(1);
+  ASSERT_TRUE(m->Walking());
+
+  m->DoSlowEffect(1, 0.5f);  // a timed slow: 1 s
+  EXPECT_FALSE(m->Walking());
+  run(1);
+  EXPECT_NEAR(Velocity(m).x, 0.95f, 1e-4f);
+  run(12);
+  EXPECT_TRUE(m->Walking());
+  EXPECT_NEAR(Velocity(m).x, 1.9f, 1e-4f);
+
+  m->DoAccSlowEffect(0.25f, 3);  // stacks last the life: the whole step keeps the speed from then on
+  EXPECT_FALSE(m->Walking());
+  run(20);
+  EXPECT_FALSE(m->Walking());
+  EXPECT_NEAR(Velocity(m).x, 0.75f * 1.9f, 1e-4f);
+}
+
+TEST_F(MonsterMoveTest, OnlyAMonsterWithNothingElseToDoEachFrameWalksAlone) {
+  struct Case {
+    const char* what;
+    std::vector<int> skills;
+    MonsterDoMoveType move;
+    bool walks;
+  };
+  const Case cases[] = {
+      {"a skill that acts on events only", {20}, MonsterDoMoveType::FollowPlayer, true},
+      {"a skill that acts each frame", {1}, MonsterDoMoveType::FollowPlayer, false},
+      {"another movement", {}, MonsterDoMoveType::KeepDistancePlayer, false},
+  };
+  std::vector<battle::MonsterData*> rows;
+  for (const Case& c : cases) {
+    battle::MonsterData& row = Row();
+    row.Skill = c.skills;
+    row.MoveType = c.move;
+    rows.push_back(&row);
+  }
+  battle::MonsterData& held = Row();
+  BuildPool();
+  PlaceHero({5, 0});
+  for (size_t i = 0; i < rows.size(); ++i) {
+    Monster* m = Spawn(*rows[i], {0, 0});
+    StepMonster(m);
+    StepMonster(m);
+    EXPECT_EQ(m->Walking(), cases[i].walks) << cases[i].what;
+  }
+  // Held still before its first step: it does not walk, and rests until let go.
+  Monster* m = Spawn(held, {0, 0});
+  m->Move()->NeedStopMove = true;
+  StepMonster(m);
+  StepMonster(m);
+  EXPECT_FALSE(m->Walking());
+  EXPECT_EQ(Velocity(m), engine::Vec2{});
+}
+
+TEST_F(MonsterMoveTest, LeavingPlayOrLosingItsMovementEndsTheWalk) {
+  battle::MonsterData& row = Row();
+  BuildPool();
+  PlaceHero({5, 0});
+  Monster* m = Spawn(row, {0, 0});
+  StepMonster(m);
+  ASSERT_TRUE(m->Walking());
+  m->Move()->setEnabled(false);
+  EXPECT_FALSE(m->Walking());
+  m->Rigidbody2D->setVelocity({});
+  StepMonster(m);
+  StepMonster(m);
+  EXPECT_FALSE(m->Walking());
+  EXPECT_EQ(Velocity(m), engine::Vec2{});  // as the whole step: a switched-off movement does nothing
+  m->Move()->setEnabled(true);
+
+  m->ClearDead();
+  EXPECT_FALSE(m->Walking());
+  StepFrames(60);  // the death presentation ends and the monster goes back to its pool
+  Monster* again = Spawn(row, {0, 0});
+  EXPECT_FALSE(again->Walking());
+  StepMonster(again);
+  EXPECT_TRUE(again->Walking());
+}
+
 }  // namespace
 }  // namespace monster_test
