@@ -233,7 +233,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
 // ---- GameObject ----
 
-GameObject::GameObject(std::string name) : name_(std::move(name)), transform_(this) {}
+GameObject::GameObject(std::string name) : transform_(this), name_(std::move(name)) {}
 
 GameObject::~GameObject() = default;
 

@@ -48,11 +48,12 @@ class Object {
   // Returns the live object with this id, or null when it was destroyed (ids are never reused).
   static Object* Find(InstanceId id);
 
- protected:
-  bool destroying_ = false;
-
  private:
   InstanceId id_;
+
+ protected:
+  // After the id: a derived class's first small fields take the room behind it.
+  bool destroying_ = false;
 };
 
 // A reference that notices when its target has been destroyed; never dangles.
@@ -78,6 +79,10 @@ class Ref {
 
 // Position, rotation (degrees, counter-clockwise) and scale relative to the parent.
 class Transform {
+  // The parent first, then the local pose: a world pose reads nothing else, and in an object they
+  // share the object's first cache line with its layer and active flags (see GameObject).
+  Transform* parent_ = nullptr;
+
  public:
   explicit Transform(GameObject* owner) : owner_(owner) {}
 
@@ -124,7 +129,6 @@ class Transform {
   WorldFrame World() const;
 
   GameObject* owner_;
-  Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
 };
 
@@ -202,7 +206,9 @@ class Component : public Object {
   bool contactHandler_ = false;  // takes collision or trigger callbacks
 };
 
-class GameObject final : public Object {
+// Aligned to a cache line: the first holds the id, the layer, the active flags and the transform's
+// parent and local pose, which the frame's per-object passes read.
+class alignas(64) GameObject final : public Object {
  public:
   // Creates an object at the root of the active scene (or under parent).
   static GameObject* Create(std::string name = "GameObject", Transform* parent = nullptr);
@@ -331,11 +337,12 @@ class GameObject final : public Object {
   void MarkDestroying();
   void RemoveDestroyedComponents();
 
-  std::string name_;
-  std::string tag_ = "Untagged";
   int layer_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;  // activeSelf of this object and every ancestor, kept up to date
+  Transform transform_;
+  std::string name_;
+  std::string tag_ = "Untagged";
   uint32_t componentsVersion_ = 0;
   // GetComponent's recent answers (a null component: none of that type), valid at their version.
   struct Lookup {
@@ -347,7 +354,6 @@ class GameObject final : public Object {
   static constexpr int kLookups = 2;
   mutable Lookup lookups_[kLookups];
   mutable uint8_t nextLookup_ = 0;
-  Transform transform_;
   Scene* scene_ = nullptr;  // the root scene that owns this object's root
   uint64_t sceneOrder_ = 0;  // when scene_ took it (its place among the scene's objects)
   bool topLevel_ = false;    // listed among scene_'s objects without a parent
