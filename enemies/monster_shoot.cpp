@@ -47,7 +47,11 @@ void MonsterShoot::Fire(uint32_t life) {
 std::shared_ptr<engine::Sprite> MonsterShoot::LoadBulletResource() {
   const Monster* m = Owner();
   if (!m || !m->Data || m->Data->BulletResources.empty()) return nullptr;
-  return combat::BulletSprites::LoadPath(m->Data->BulletResourcePath());  // read once per game, shared
+  if (_spriteName != m->Data->BulletResources || !_sprite) {
+    _sprite = combat::BulletSprites::LoadPath(m->Data->BulletResourcePath());  // read once per game, shared
+    _spriteName = m->Data->BulletResources;
+  }
+  return _sprite;
 }
 
 }  // namespace enemies

@@ -23,7 +23,7 @@ class MonsterShoot : public MonsterBehaviour {
   void EnableUpdate();
   float Timer() const { return _timer; }
   // The bullet sprite of the monster's row ("MonsterBullets/" + BulletResources), read once per
-  // game and shared.
+  // game and shared; kept while the name stays the same (each shot would build the path again).
   std::shared_ptr<engine::Sprite> LoadBulletResource();
 
  protected:
@@ -33,6 +33,8 @@ class MonsterShoot : public MonsterBehaviour {
   void Fire(uint32_t life);
 
   float _timer = 0;
+  std::string _spriteName;  // the BulletResources _sprite was looked up for
+  std::shared_ptr<engine::Sprite> _sprite;
 };
 
 }  // namespace enemies
