@@ -206,8 +206,8 @@ class Component : public Object {
   bool contactHandler_ = false;  // takes collision or trigger callbacks
 };
 
-// Aligned to a cache line: the first holds the id, the layer, the active flags and the transform's
-// parent and local pose, which the frame's per-object passes read.
+// Aligned to a cache line: the first holds the id, the layer, the active flags, the version of the
+// component list and the transform's parent and local pose, which the frame's per-object passes read.
 class alignas(64) GameObject final : public Object {
  public:
   // Creates an object at the root of the active scene (or under parent).
@@ -340,10 +340,10 @@ class alignas(64) GameObject final : public Object {
   int layer_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;  // activeSelf of this object and every ancestor, kept up to date
+  uint32_t componentsVersion_ = 0;
   Transform transform_;
   std::string name_;
   std::string tag_ = "Untagged";
-  uint32_t componentsVersion_ = 0;
   // GetComponent's recent answers (a null component: none of that type), valid at their version.
   struct Lookup {
     const std::type_info* type = nullptr;
