@@ -8,11 +8,15 @@ namespace enemies {
 
 void MonsterCollider::OnInit() {
   if (!Collider2d) Collider2d = GetComponent<engine::Collider2D>();
+  // Its answer is its body's alone: the other members' kept answers stand (a healer's skill listens
+  // only while it can heal, so it comes and goes all through a fight).
+  const engine::Ref<engine::Collider2D> body(Collider2d);
+  auto announce = [body] { engine::Physics2D::EnterWantsChanged(body.Get()); };
   if (Monster* self = Owner()) {
-    self->Model.OnColliderMonster.SetCountObserver(&engine::Physics2D::EnterWantsChanged);
-    self->Model.OnColliderAnyWhere.SetCountObserver(&engine::Physics2D::EnterWantsChanged);
+    self->Model.OnColliderMonster.SetCountObserver(announce);
+    self->Model.OnColliderAnyWhere.SetCountObserver(announce);
   }
-  engine::Physics2D::EnterWantsChanged();  // the owner it answers for is new
+  announce();  // the owner it answers for is new
 }
 
 void MonsterCollider::SetColliderEnabled(bool on) {

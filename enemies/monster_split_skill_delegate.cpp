@@ -117,30 +117,44 @@ void MonsterSkillAfterTimeFreeDelegate::EnableUpdate() {
 // ---- healing ----
 
 void MonsterCureSkillDelegate::OnLastInitFrame() {
+  _initDone = true;
+  if (_timer >= CD()) Listen(true);
+}
+
+// Touches are listened to only while the skill can heal: in the cooldown a touch would do nothing,
+// and unheard touches of a crowd cost the physics nothing.
+void MonsterCureSkillDelegate::Listen(bool on) {
+  if (on == _subscribed) return;
   Monster* m = Owner();
   if (!m) return;
-  std::weak_ptr<MonsterSkillDelegate> self = weak_from_this();
-  _token = m->Model.OnColliderMonster.Add([self](battle::Monster*) {
-    if (auto skill = self.lock()) static_cast<MonsterCureSkillDelegate*>(skill.get())->OnTouch();
-  });
-  _subscribed = true;
+  if (on) {
+    std::weak_ptr<MonsterSkillDelegate> self = weak_from_this();
+    _token = m->Model.OnColliderMonster.Add([self](battle::Monster*) {
+      if (auto skill = self.lock()) static_cast<MonsterCureSkillDelegate*>(skill.get())->OnTouch();
+    });
+  } else {
+    m->Model.OnColliderMonster.Remove(_token);
+  }
+  _subscribed = on;
 }
 
 void MonsterCureSkillDelegate::OnDisable() {
   if (_delayCure) _delayCure->Kill();
   _delayCure.reset();
-  if (_subscribed) {
-    if (Monster* m = Owner()) m->Model.OnColliderMonster.Remove(_token);
-    _subscribed = false;
-  }
+  Listen(false);
+  _initDone = false;
 }
 
-void MonsterCureSkillDelegate::EnableUpdate() { _timer += engine::Time::deltaTime(); }
+void MonsterCureSkillDelegate::EnableUpdate() {
+  _timer += engine::Time::deltaTime();
+  if (_initDone && !_subscribed && _timer >= CD()) Listen(true);
+}
 
 void MonsterCureSkillDelegate::OnTouch() {
   Monster* m = Owner();
   if (!m || _timer < CD()) return;
   _timer = 0;
+  Listen(false);
   struct Healed {
     engine::Ref<Monster> monster;
     uint32_t life;

@@ -109,10 +109,13 @@ class MonsterCureSkillDelegate : public MonsterSkillDelegate {
 
  private:
   void OnTouch();
+  // Subscribes to (or leaves) the monster's touches of other monsters.
+  void Listen(bool on);
   float _timer = 0;
   std::shared_ptr<framework::Job> _delayCure;
   framework::Event<battle::Monster*>::Token _token = 0;
   bool _subscribed = false;
+  bool _initDone = false;  // OnLastInitFrame has run (it listened first then)
 };
 
 class MonsterRage01Delegate : public MonsterSkillDelegate {

@@ -213,6 +213,20 @@ void Physics2D::EnterWantsChanged() {
   if (Physics2D* physics = Current()) ++physics->enterWantsEpoch_;
 }
 
+void Physics2D::EnterWantsChanged(const Collider2D* collider) {
+  Physics2D* physics = Current();
+  if (!physics) return;
+  const bool member = collider && collider->world_ == physics && collider->crowdMember_;
+  const Rigidbody2D* rb = member ? collider->rigidbody_ : nullptr;
+  if (!rb || rb->crowdSlot_ < 0) {
+    ++physics->enterWantsEpoch_;
+    return;
+  }
+  // Kept answers are those read at the current epoch: this one is read again at its next touch.
+  const size_t slot = static_cast<size_t>(rb->crowdSlot_);
+  if (slot < physics->slotWants_.size()) physics->slotWants_[slot].enterWantsEpoch = 0;
+}
+
 Physics2D& Physics2D::Get() {
   return PhysicsSlot().Require([](Engine& engine) { return std::make_unique<Physics2D>(engine); });
 }

@@ -259,9 +259,11 @@ TEST_F(CrowdTest, AMemberThatLeavesAndComesBackBeginsItsTouchesAnew) {
 class AnnouncedEnterOnly : public EnterOnly {
  public:
   bool AnnouncesEnterWants() const override { return true; }
-  void Listen(bool on) {
+  // Announces for every member, or (given its own collider) for its own alone.
+  void Listen(bool on, const Collider2D* own = nullptr) {
     listening = on;
-    Physics2D::EnterWantsChanged();
+    if (own) Physics2D::EnterWantsChanged(own);
+    else Physics2D::EnterWantsChanged();
   }
 };
 
@@ -291,6 +293,40 @@ TEST_F(CrowdTest, AnAnnouncedEnterWishIsKeptUntilItsHandlerTellsOfAChange) {
   skill->Listen(true);
   touchAgain();
   EXPECT_EQ(skill->enters, 2);
+}
+
+TEST_F(CrowdTest, AnAnnouncementForOneMemberLeavesTheOthersKeptAnswersStanding) {
+  Rigidbody2D* m = Member("m", {0, 0}, 0.5f);
+  Rigidbody2D* p = Member("p", {1.8f, 0}, 0.5f);
+  Rigidbody2D* n = Member("n", {5, 0}, 0.5f);
+  auto* mSkill = m->gameObject()->AddComponent<AnnouncedEnterOnly>();
+  auto* pSkill = p->gameObject()->AddComponent<AnnouncedEnterOnly>();
+  Collider2D* c = n->GetComponent<Collider2D>();
+  auto touchAgain = [&] {  // n leaves, then comes back between m and p, touching both
+    c->setEnabled(false);
+    Frames(1);
+    n->transform()->localPosition = {0.9f, 0};
+    c->setEnabled(true);
+    Frames(2);
+  };
+  touchAgain();
+  EXPECT_EQ(mSkill->enters + pSkill->enters, 0);
+  pSkill->listening = true;  // not told
+  mSkill->Listen(true, m->GetComponent<Collider2D>());
+  touchAgain();
+  EXPECT_EQ(mSkill->enters, 1);
+  EXPECT_EQ(pSkill->enters, 0) << "only m's answer was read again";
+  pSkill->Listen(true, p->GetComponent<Collider2D>());
+  touchAgain();
+  EXPECT_EQ(mSkill->enters, 2);
+  EXPECT_EQ(pSkill->enters, 1);
+  // Told for a collider outside the crowd: every member's answer is read again.
+  pSkill->listening = false;
+  mSkill->listening = false;
+  Physics2D::EnterWantsChanged(nullptr);
+  touchAgain();
+  EXPECT_EQ(mSkill->enters, 2);
+  EXPECT_EQ(pSkill->enters, 1);
 }
 
 // Members under a moving member: a child written back after its parent lands where its body is,
