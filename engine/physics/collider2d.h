@@ -24,7 +24,7 @@ namespace engine {
 class Physics2D;
 class Rigidbody2D;
 
-class Collider2D : public Component {
+class alignas(64) Collider2D : public Component {  // (aligned: its hot fields fill one line)
  public:
   enum class Kind { Circle, Box };
   ~Collider2D() override;
@@ -78,29 +78,30 @@ class Collider2D : public Component {
  private:
   friend class Physics2D;
 
-  Kind kind_;
-  Vec2 offset_;
+  // What the world's per-step passes read lies first, in the line after the component's own.
   bool isTrigger_ = false;
-  float friction_ = 0.4f;
-  float bounciness_ = 0;
   bool crowd_ = false;
-
+  bool crowdMember_ = false;  // rides a crowd body as its circle
+  Kind kind_;
   // Owned by the physics world while the collider is in physics.
   Physics2D* world_ = nullptr;
   b2Fixture* fixture_ = nullptr;
-  b2Body* ownBody_ = nullptr;  // a static body of its own when no rigid body carries it
   Rigidbody2D* rigidbody_ = nullptr;
   size_t worldIndex_ = 0;
   // What the shape was built from, to notice changes before each step.
   const Transform* parentSeen_ = nullptr;
   int layerSeen_ = 0;
   Vec2 scaleSeen_{1, 1};
+
+  Vec2 offset_;
+  float friction_ = 0.4f;
+  float bounciness_ = 0;
+  b2Body* ownBody_ = nullptr;  // a static body of its own when no rigid body carries it
   Vec2 relPosition_;        // this object's pose in the carrying body's frame (other object only)
   float relRotation_ = 0;
   Vec2 syncedPosition_;     // own static body: the object's pose when the body last took it
   float syncedRotation_ = 0;
   ContactHandlerCache handlers_;
-  bool crowdMember_ = false;  // rides a crowd body as its circle
   std::vector<uint32_t> crowdRecords_;  // the world's records of its crowd contacts now
   uint64_t stayStep_ = 0;     // the step stayWanted_ was read for
   uint8_t stayWanted_ = 0;    // bit 0: collision Stay, bit 1: trigger Stay (here or on its body's object)
