@@ -60,7 +60,10 @@ engine::GameObject* ObjectRecycler::GetNextFree(bool dontInstantiateNew) {
   while (i < _objectList.size()) {
     RecyclableObject* r = Live(_objectList[i]);
     if (!r) {
-      _objectList.erase(_objectList.begin() + static_cast<std::ptrdiff_t>(i));  // destroyed by someone else
+      // Destroyed by someone else. A copy whose destruction is pending leaves the list now: it
+      // forgets the pool, which may be gone by the time its destruction comes.
+      if (RecyclableObject* going = _objectList[i].Get()) going->_pool = nullptr;
+      _objectList.erase(_objectList.begin() + static_cast<std::ptrdiff_t>(i));
       for (size_t k = i; k < _objectList.size(); ++k)
         if (RecyclableObject* later = _objectList[k].Get()) later->_index = k;
       continue;
