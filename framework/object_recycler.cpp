@@ -50,6 +50,7 @@ RecyclableObject* ObjectRecycler::MakeCopy() {
   marker->_index = _objectList.size();
   marker->IsAvailabe(true);
   _objectList.emplace_back(marker);
+  _open.push_back(1);
   if (OnInstantiate) OnInstantiate(copy);
   return marker;
 }
@@ -58,12 +59,17 @@ engine::GameObject* ObjectRecycler::GetNextFree(bool dontInstantiateNew) {
   RecyclableObject* found = nullptr;
   size_t i = std::min(_firstOpen, _objectList.size());
   while (i < _objectList.size()) {
+    if (!_open[i]) {  // handed out and not opened since
+      ++i;
+      continue;
+    }
     RecyclableObject* r = Live(_objectList[i]);
     if (!r) {
       // Destroyed by someone else. A copy whose destruction is pending leaves the list now: it
       // forgets the pool, which may be gone by the time its destruction comes.
       if (RecyclableObject* going = _objectList[i].Get()) going->_pool = nullptr;
       _objectList.erase(_objectList.begin() + static_cast<std::ptrdiff_t>(i));
+      _open.erase(_open.begin() + static_cast<std::ptrdiff_t>(i));
       for (size_t k = i; k < _objectList.size(); ++k)
         if (RecyclableObject* later = _objectList[k].Get()) later->_index = k;
       continue;
@@ -72,6 +78,7 @@ engine::GameObject* ObjectRecycler::GetNextFree(bool dontInstantiateNew) {
       found = r;
       break;
     }
+    _open[i] = 0;  // in use: it opens again through NoteOpening
     ++i;
   }
   _firstOpen = i;  // everything before is in use
@@ -83,6 +90,7 @@ engine::GameObject* ObjectRecycler::GetNextFree(bool dontInstantiateNew) {
   }
   _firstOpen = i + 1;
   ++found->_generation;
+  _open[i] = 0;  // before it wakes: a copy that gives itself back at once opens again
   found->IsAvailabe(false);
   return found->gameObject();
 }
@@ -119,6 +127,7 @@ void ObjectRecycler::ClearAll() {
       DestroyObject(r->gameObject());
     }
   _objectList.clear();
+  _open.clear();
   _firstOpen = 0;
 }
 

@@ -83,11 +83,17 @@ class ObjectRecycler {
   friend class RecyclableObject;
   RecyclableObject* MakeCopy();
   // A copy at that place became free or is going: the next take looks from there at the latest.
-  void NoteOpening(size_t index) { _firstOpen = std::min(_firstOpen, index); }
+  void NoteOpening(size_t index) {
+    _firstOpen = std::min(_firstOpen, index);
+    if (index < _open.size()) _open[index] = 1;
+  }
 
   ObjectTemplate _objectToRecycle;
   engine::Ref<engine::GameObject> _parentObject;
   std::vector<engine::Ref<RecyclableObject>> _objectList;
+  // Beside each entry: 0 while the copy is known to be in use and alive (it was handed out and has
+  // not opened since), so a take steps over it without looking the copy up.
+  std::vector<uint8_t> _open;
   int _instantiated = 0;
   // Every copy before this place is in use and alive, so a take starts here: a pool of hundreds of
   // copies in use hands out its next one without reading them all.
