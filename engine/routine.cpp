@@ -227,10 +227,20 @@ struct RoutineScheduler::Impl {
   OwnerCounts perOwner;  // live records by owner: disabling an owner without routines is free
   uint64_t nextId = 1;
   int depth = 0;  // nesting of resume passes; compaction waits for the outermost
+  // Live routines waiting for the fixed step and for the end of the frame: those two passes run
+  // once a step and once a frame over every routine, and most of the time none waits for them.
+  size_t fixedWaiters = 0, endWaiters = 0;
+
+  size_t* WaitersOf(RoutineWait::Kind kind) {
+    if (kind == RoutineWait::Kind::FixedStep) return &fixedWaiters;
+    if (kind == RoutineWait::Kind::EndOfFrame) return &endWaiters;
+    return nullptr;
+  }
 
   void MarkDead(Record& r) {
     WaitCopy& w = waits[r.slot];
     if (w.dead) return;
+    if (size_t* n = WaitersOf(w.kind)) --*n;
     w.dead = true;
     deadSlots.push_back(r.slot);
   }
@@ -246,6 +256,10 @@ struct RoutineScheduler::Impl {
     g_running = previous;
     // The lists may have grown meanwhile (routines started from this one): index them again.
     WaitCopy& w = waits[slot];
+    if (!w.dead) {
+      if (size_t* n = WaitersOf(w.kind)) --*n;
+      if (size_t* n = WaitersOf(r.wait.kind)) ++*n;
+    }
     w.kind = r.wait.kind;
     w.until = r.wait.until;
     w.suspendedFrame = r.suspendedFrame;
@@ -436,10 +450,12 @@ void RoutineScheduler::ResumeUpdate() {
 }
 
 void RoutineScheduler::ResumeFixedStep() {
+  if (impl_->fixedWaiters == 0) return;
   impl_->Pass([](const WaitCopy& w, size_t) { return w.kind == RoutineWait::Kind::FixedStep; });
 }
 
 void RoutineScheduler::ResumeEndOfFrame() {
+  if (impl_->endWaiters == 0) return;
   impl_->Pass([](const WaitCopy& w, size_t) { return w.kind == RoutineWait::Kind::EndOfFrame; });
 }
 

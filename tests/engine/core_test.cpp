@@ -210,6 +210,14 @@ Routine Outer(std::vector<std::string>* out) {
   co_await EndOfFrame();
   out->push_back("eof");
 }
+// Counts each end of frame (or fixed step) it sees, for ever.
+Routine EveryEnd(int* n, bool fixedStep) {
+  for (;;) {
+    if (fixedStep) co_await FixedStep();
+    else co_await EndOfFrame();
+    ++*n;
+  }
+}
 Routine Failing(int* n) {
   co_await NextFrame();
   ++*n;
@@ -260,6 +268,31 @@ TEST_F(EngineCore, NestedRoutinesAndEndOfFrame) {
   EXPECT_EQ(out, (std::vector<std::string>{"inner-start"}));
   engine.Step(0.016f);
   EXPECT_EQ(out, (std::vector<std::string>{"inner-start", "inner-end", "outer", "eof"}));
+}
+
+// The fixed-step and end-of-frame passes are skipped while no routine waits for them: the waiters
+// are counted through stops, ends and waits of other kinds.
+TEST_F(EngineCore, RoutinesWaitingForTheFixedStepOrTheEndOfFrameAreResumedAsOthersComeAndGo) {
+  Probe* p = GameObject::Create("host")->AddComponent<Probe>();
+  int ends = 0, stopped = 0, steps = 0, other = 0;
+  const uint64_t doomed = p->StartRoutine(EveryEnd(&stopped, false));
+  p->StartRoutine(EveryEnd(&ends, false));
+  p->StartRoutine(Counter(&other, 0.05f, false));
+  engine.StepFrames(3, 1.0f / 60);
+  EXPECT_EQ(ends, 3);
+  EXPECT_EQ(stopped, 3);
+  p->StopRoutine(doomed);
+  engine.StepFrames(3, 1.0f / 60);
+  EXPECT_EQ(ends, 6) << "the other waiter is still resumed";
+  EXPECT_EQ(stopped, 3);
+  p->StopAllRoutines();
+  engine.StepFrames(2, 1.0f / 60);
+  EXPECT_EQ(ends, 6);
+  p->StartRoutine(EveryEnd(&steps, true));
+  p->StartRoutine(EveryEnd(&ends, false));
+  engine.StepFrames(2, Time::fixedDeltaTime());
+  EXPECT_EQ(steps, 2);
+  EXPECT_EQ(ends, 8);
 }
 
 TEST_F(EngineCore, AFailingRoutineIsLoggedAndOnlyItEnds) {
