@@ -61,9 +61,8 @@ float LoopTime(float time, float len) {
 
 const AnimTrack* FindTrack(const AnimState* s, AnimProperty p) {
   if (!s) return nullptr;
-  for (const AnimTrack& t : s->tracks)
-    if (t.property == p) return &t;
-  return nullptr;
+  const int k = s->trackOf[static_cast<int>(p)];
+  return k >= 0 ? &s->tracks[static_cast<size_t>(k)] : nullptr;
 }
 
 // Controllers parsed by the running engine, by their description's text. A controller never
@@ -184,6 +183,8 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const nlo
             Console::Error(at + ": state " + s.name + ": bad event " + e.dump());
         }
       if (auto nj = sj.find("next"); nj != sj.end() && nj->is_string()) nexts.emplace_back(s.name, nj->get<std::string>());
+      for (size_t k = std::min<size_t>(s.tracks.size(), 127); k-- > 0;)  // backwards: the first one wins
+        s.trackOf[static_cast<int>(s.tracks[k].property)] = static_cast<int8_t>(k);
       c->states.push_back(std::move(s));
     }
   }

@@ -23,6 +23,7 @@
 // (and, with "exitTime", once the state's normalized time has reached it); it consumes its trigger.
 // Each frame at most one transition fires. Events are raised when the state's time passes them, and
 // "ClipEnd" whenever a state reaches the end of its length (each cycle for looping states).
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -37,6 +38,7 @@
 namespace engine {
 
 enum class AnimProperty { Scale, Offset, Rotation, Color, Alpha, Frame };
+inline constexpr int kAnimProperties = 6;
 
 struct AnimTrack {
   AnimProperty property = AnimProperty::Scale;
@@ -54,6 +56,9 @@ struct AnimState {
   float speed = 1;
   std::vector<AnimTrack> tracks;
   std::vector<std::pair<float, std::string>> events;  // time -> event name
+  // Per AnimProperty, the place in tracks of the first track of it (-1: none), set when parsed:
+  // every animator of a crowd looks its state's tracks up each frame.
+  int8_t trackOf[kAnimProperties] = {-1, -1, -1, -1, -1, -1};
 };
 
 struct AnimCondition {
