@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -92,6 +93,19 @@ TEST_F(ObjectRecyclerTest, DestroyedFreeCopyIsDroppedNotReplacedOnEveryRequest) 
   pool.FreeObject(doomed);
   GameObject::Destroy(doomed);
   EXPECT_NE(pool.GetNextFree(), doomed);
+}
+
+TEST_F(ObjectRecyclerTest, ACopyDroppedWhileItsDestructionIsPendingOutlivesItsPool) {
+  auto pool = std::make_unique<ObjectRecycler>(Coin(), 2, nullptr);
+  GameObject* doomed = pool->GetNextFree();
+  const engine::InstanceId id = doomed->GetInstanceID();
+  pool->FreeObject(doomed);
+  GameObject::Destroy(doomed);
+  GameObject* other = pool->GetNextFree();  // drops the doomed copy from the list
+  EXPECT_NE(other, doomed);
+  pool.reset();
+  StepFrames(1);  // the destruction comes after the pool: it must not reach back into it
+  EXPECT_EQ(engine::Object::Find(id), nullptr);
 }
 
 TEST_F(ObjectRecyclerTest, ATakeHandsOutTheFirstFreeCopyInCreationOrder) {
