@@ -25,6 +25,14 @@ class MonsterMoveTest : public MonsterFixture {
   void StepMonster(Monster* m) { m->EnableUpdate(); }
   engine::Vec2 Velocity(Monster* m) { return m->Rigidbody2D->velocity(); }
   float FacingSign(Monster* m) { return m->ScaleDirectionTransform()->localScale.x < 0 ? -1.0f : 1.0f; }
+  // A plain follower at 1.9 world units a second (MoveSpeed 100) at the origin, the hero there.
+  Monster* Follower(engine::Vec2 heroAt) {
+    battle::MonsterData& row = Row();
+    row.MoveSpeed = 100;
+    BuildPool();
+    PlaceHero(heroAt);
+    return Spawn(row, {0, 0});
+  }
 };
 
 TEST_F(MonsterMoveTest, FactoryPicksTheStrategyAndFollowsForUnknownKinds) {
@@ -39,11 +47,7 @@ TEST_F(MonsterMoveTest, FactoryPicksTheStrategyAndFollowsForUnknownKinds) {
 }
 
 TEST_F(MonsterMoveTest, FollowWalksAtTheSlowedSpeedAndFacesTheHero) {
-  battle::MonsterData& row = Row();
-  row.MoveSpeed = 100;  // 1.9 world units a second
-  BuildPool();
-  PlaceHero({-3, 4});
-  Monster* m = Spawn(row, {0, 0});
+  Monster* m = Follower({-3, 4});
   ASSERT_NE(m, nullptr);
   StepMonster(m);
   EXPECT_NEAR(Velocity(m).x, -0.6f * 1.9f, 1e-4f);
@@ -203,11 +207,7 @@ TEST_F(MonsterMoveTest, HeldStillBySkillTheMovementRests) {
 // Most of a crowd has nothing in its step but the follow: such a monster walks alone, with the
 // whole step's result, until something the whole step handles comes.
 TEST_F(MonsterMoveTest, APlainFollowerWalksAloneWithTheWholeStepsResult) {
-  battle::MonsterData& row = Row();
-  row.MoveSpeed = 100;  // 1.9 world units a second
-  BuildPool();
-  PlaceHero({-3, 4});
-  Monster* m = Spawn(row, {0, 0});
+  Monster* m = Follower({-3, 4});
   ASSERT_NE(m, nullptr);
   EXPECT_FALSE(m->Walking());  // a new life first runs the whole step (its statuses may be awake)
   StepMonster(m);
@@ -225,11 +225,7 @@ TEST_F(MonsterMoveTest, APlainFollowerWalksAloneWithTheWholeStepsResult) {
 }
 
 TEST_F(MonsterMoveTest, SlowsTakeTheWholeStepBackAndTheWalkResumesAtFullSpeed) {
-  battle::MonsterData& row = Row();
-  row.MoveSpeed = 100;
-  BuildPool();
-  PlaceHero({5, 0});
-  Monster* m = Spawn(row, {0, 0});
+  Monster* m = Follower({5, 0});
   auto run = [&](int frames) {
     for (int i = 0; i < frames; ++i) {
       StepFrames(1, 0.1f);

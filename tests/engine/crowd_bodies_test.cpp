@@ -78,6 +78,15 @@ class CrowdTest : public test_support::EngineFixture {
     return l;
   }
   void Frames(int n) { StepFrames(n, kCrowdStep); }
+  // The member leaves the crowd for a step, then comes back at `at`: its touches there are new.
+  void TouchAgain(Rigidbody2D* member, Vec2 at) {
+    Collider2D* c = member->GetComponent<Collider2D>();
+    c->setEnabled(false);
+    Frames(1);
+    member->transform()->localPosition = at;
+    c->setEnabled(true);
+    Frames(2);
+  }
 
   Physics2D* physics = nullptr;
   std::vector<std::string> log;
@@ -271,14 +280,7 @@ TEST_F(CrowdTest, AnAnnouncedEnterWishIsKeptUntilItsHandlerTellsOfAChange) {
   Rigidbody2D* m = Member("m", {0, 0}, 0.5f);
   Rigidbody2D* n = Member("n", {3, 0}, 0.5f);
   auto* skill = m->gameObject()->AddComponent<AnnouncedEnterOnly>();
-  Collider2D* c = n->GetComponent<Collider2D>();
-  auto touchAgain = [&] {  // n leaves, then comes back touching m: a new touch, asked about
-    c->setEnabled(false);
-    Frames(1);
-    n->transform()->localPosition = {0.9f, 0};
-    c->setEnabled(true);
-    Frames(2);
-  };
+  auto touchAgain = [&] { TouchAgain(n, {0.9f, 0}); };  // touching m: a new touch, asked about
   touchAgain();
   EXPECT_EQ(skill->enters, 0);
   skill->Listen(true);
@@ -301,14 +303,7 @@ TEST_F(CrowdTest, AnAnnouncementForOneMemberLeavesTheOthersKeptAnswersStanding) 
   Rigidbody2D* n = Member("n", {5, 0}, 0.5f);
   auto* mSkill = m->gameObject()->AddComponent<AnnouncedEnterOnly>();
   auto* pSkill = p->gameObject()->AddComponent<AnnouncedEnterOnly>();
-  Collider2D* c = n->GetComponent<Collider2D>();
-  auto touchAgain = [&] {  // n leaves, then comes back between m and p, touching both
-    c->setEnabled(false);
-    Frames(1);
-    n->transform()->localPosition = {0.9f, 0};
-    c->setEnabled(true);
-    Frames(2);
-  };
+  auto touchAgain = [&] { TouchAgain(n, {0.9f, 0}); };  // between m and p, touching both
   touchAgain();
   EXPECT_EQ(mSkill->enters + pSkill->enters, 0);
   pSkill->listening = true;  // not told
