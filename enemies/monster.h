@@ -76,7 +76,6 @@ class Monster : public battle::Monster {
   MonsterMove* _move = nullptr;
 
  public:
-
   // ---- battle::Monster ----
   void Init(engine::Transform* target, const battle::MonsterData* row, int waveIndex) override;
   void EnableUpdate() override;
