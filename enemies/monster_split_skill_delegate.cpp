@@ -126,13 +126,13 @@ void MonsterCureSkillDelegate::OnLastInitFrame() {
 void MonsterCureSkillDelegate::Listen(bool on) {
   if (on == _subscribed) return;
   Monster* m = Owner();
-  if (!m) return;
   if (on) {
+    if (!m) return;
     std::weak_ptr<MonsterSkillDelegate> self = weak_from_this();
     _token = m->Model.OnColliderMonster.Add([self](battle::Monster*) {
       if (auto skill = self.lock()) static_cast<MonsterCureSkillDelegate*>(skill.get())->OnTouch();
     });
-  } else {
+  } else if (m) {
     m->Model.OnColliderMonster.Remove(_token);
   }
   _subscribed = on;
