@@ -209,10 +209,6 @@ struct Physics2D::ShapeGeometry {
   float extent = 0; // distance from the object's position to the shape's centre
 };
 
-void Physics2D::EnterWantsChanged() {
-  if (Physics2D* physics = Current()) ++physics->enterWantsEpoch_;
-}
-
 void Physics2D::EnterWantsChanged(const Collider2D* collider) {
   Physics2D* physics = Current();
   if (!physics) return;

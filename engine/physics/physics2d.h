@@ -53,8 +53,7 @@ class Physics2D {
   // A handler that announces its Enter wants (ICollisionHandler2D::AnnouncesEnterWants) calls this
   // whenever its answer may have changed: with the collider it answers for, only that member's
   // kept answer is read again; without one (or for a collider outside the crowd), every member's.
-  static void EnterWantsChanged();
-  static void EnterWantsChanged(const Collider2D* collider);
+  static void EnterWantsChanged(const Collider2D* collider = nullptr);
 
   explicit Physics2D(Engine& engine);
   ~Physics2D();
