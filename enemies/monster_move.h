@@ -2,8 +2,8 @@
 // MonsterMove: the monster's movement strategy, its skills and its current speed.
 //
 // Each step: every skill in install order (but those that act on events only), then the movement
-// unless a skill holds it still (NeedStopMove). Speed = (1 - stacking slow) x ((1 - timed slow) x (base + Model.AddMoveSpeed)),
-// read afresh at every use. Deactivating the object (back to the pool) tells the skills and the
+// unless a skill holds it still (NeedStopMove). Speed = (1 - stacking slow) x ((1 - timed slow) x
+// (base + Model.AddMoveSpeed)), read afresh at every use. Deactivating the object (back to the pool) tells the skills and the
 // movement and drops them; the next set-up installs new ones.
 #include <memory>
 #include <vector>
