@@ -150,6 +150,30 @@ TEST_F(MonsterDeathSkillTest, AHealerTouchingAWoundedMonsterInTheCrowdHealsIt) {
   EXPECT_TRUE(healer->Model.IsAlive());
 }
 
+// Through its cooldown the healer leaves its touches alone, and after it listens again: a new touch
+// then heals, through the crowd's physics, told of the change by the monster's own collider.
+TEST_F(MonsterDeathSkillTest, AfterItsCooldownAHealerHealsAgainThroughANewTouch) {
+  const auto [healer, patient, patientRow] = HealerAndPatient(1.0f, {0.2f, 0});
+  patient->SimpleHeart(6);
+  auto hp = [p = patient] { return p->Model.CurrHP.Value(); };
+  auto touchAgain = [&, p = patient] {  // away and back: a new touch, and 0.5 s for its heal
+    p->transform()->setPosition({3, 0});
+    Run(0.1f);
+    p->transform()->setPosition({0.2f, 0});
+    Run(0.7f);
+  };
+  Run(1.2f);
+  EXPECT_EQ(hp(), 4) << "the touch began in the cooldown";
+  touchAgain();
+  EXPECT_EQ(hp(), 6);  // + trunc(0.25 x 10)
+  touchAgain();
+  EXPECT_EQ(hp(), 6) << "this touch began in the next cooldown";
+  Run(0.5f);
+  touchAgain();
+  EXPECT_EQ(hp(), 8);
+  EXPECT_TRUE(healer->Model.IsAlive());
+}
+
 TEST_F(MonsterDeathSkillTest, RagesActOnlyInExtraTime) {
   const auto& speed = Skill(MonsterSkillType::BossRate01, {1.5f, 2}, 3.0f);
   const auto& weak = Skill(MonsterSkillType::BossRate01, {0.8f, 2}, 0.5f);
