@@ -60,8 +60,19 @@ engine::GameObject* InGamePoolManager::CreateObject(std::string_view id, float d
 
 void InGamePoolManager::StopJobsOf(engine::GameObject* object) {
   if (!object || framework::JobManager::ListedCount() == 0) return;
-  framework::JobManager::Stop(object);
-  for (const auto& c : object->components()) framework::JobManager::Stop(c.get());
+  // The object and its components in one pass over the jobs (a batch at a time for a large object).
+  constexpr size_t kBatch = 16;
+  const engine::Object* batch[kBatch];
+  size_t n = 0;
+  batch[n++] = object;
+  for (const auto& c : object->components()) {
+    if (n == kBatch) {
+      framework::JobManager::Stop(std::span<const engine::Object* const>(batch, n));
+      n = 0;
+    }
+    batch[n++] = c.get();
+  }
+  framework::JobManager::Stop(std::span<const engine::Object* const>(batch, n));
 }
 
 void InGamePoolManager::FreeObject(std::string_view id, engine::GameObject* object) {

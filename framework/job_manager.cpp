@@ -24,13 +24,19 @@ void JobManager::RemoveJob(const Job* job) {
 size_t JobManager::ListedCount() { return Jobs().size(); }
 
 void JobManager::Stop(const engine::Object* client) {
-  if (IsQuiting() || !client) return;
+  const engine::Object* const clients[1] = {client};
+  Stop(clients);
+}
+
+void JobManager::Stop(std::span<const engine::Object* const> clients) {
+  if (IsQuiting() || clients.empty()) return;
   std::vector<std::shared_ptr<Job>> matches;
   for (const auto& job : Jobs()) {
     // The address first: a pooled object given back stops its own few jobs among many.
-    if (job->ClientAddress() != client) continue;
+    const engine::Object* address = job->ClientAddress();
+    if (!address || std::find(clients.begin(), clients.end(), address) == clients.end()) continue;
     const engine::Object* alive = job->Client().Get();
-    if (alive && alive == client) matches.push_back(job);
+    if (alive && alive == address) matches.push_back(job);
   }
   for (const auto& job : matches) job->Kill();
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/routine.h"
@@ -23,6 +24,8 @@ class JobManager : public MonoSingleton<JobManager> {
   // Kills every listed job whose client is still alive and is that very object; does nothing once
   // the application quits. The jobs stay listed until their drivers end.
   static void Stop(const engine::Object* client);
+  // The same for several clients in one pass over the list (an object and its components).
+  static void Stop(std::span<const engine::Object* const> clients);
 
   // Stops every routine hosted here; the stopped jobs raise nothing. Empties the list.
   void StopAll();

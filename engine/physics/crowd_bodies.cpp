@@ -91,18 +91,6 @@ void CrowdBodies::Integrate(float dt) {
   gridDirty_ = true;
 }
 
-int CrowdBodies::CellX(float x) const {
-  const float f = (x - origin_.x) * invCell_;
-  if (!(f > 0)) return 0;  // also NaN
-  return std::min(static_cast<int>(f), nx_ - 1);
-}
-
-int CrowdBodies::CellY(float y) const {
-  const float f = (y - origin_.y) * invCell_;
-  if (!(f > 0)) return 0;
-  return std::min(static_cast<int>(f), ny_ - 1);
-}
-
 void CrowdBodies::BuildGrid() {
   gridDirty_ = false;
   const size_t n = alive.size();

@@ -88,8 +88,13 @@ class CrowdBodies {
   float cellPadding = 0;
 
  private:
-  int CellX(float x) const;
-  int CellY(float y) const;
+  int CellX(float x) const { return CellOf(x - origin_.x, nx_); }
+  int CellY(float y) const { return CellOf(y - origin_.y, ny_); }
+  int CellOf(float fromOrigin, int cells) const {
+    const float f = fromOrigin * invCell_;
+    if (!(f > 0)) return 0;  // also NaN
+    return f < static_cast<float>(cells) ? static_cast<int>(f) : cells - 1;
+  }
   // Copies the members' data into the packed arrays below, in grid order (items_).
   void Pack();
   void Unpack();  // the packed positions back to the members

@@ -864,6 +864,15 @@ void Physics2D::CrowdFlagChanged(Collider2D* c) {
   if (c->world_ == this) Reattach(c);
 }
 
+// A pair of crowd bodies within the margin of each other, found by the crowd's sweep: held by the
+// one whose collider has the lower id. As in Box2D, a pair needs a dynamic body on one side.
+__attribute__((always_inline)) inline void Physics2D::NoteCrowdPair(uint32_t i, uint32_t j, float d2, float r) {
+  const uint32_t apart = d2 <= r * r ? 0 : CrowdPair::kApart;
+  const InstanceId idi = crowd_.colliderId[i], idj = crowd_.colliderId[j];
+  if (idi < idj) found_.push_back({idj, i, j | apart});
+  else found_.push_back({idi, j, i | apart});
+}
+
 void Physics2D::StepCrowd(float dt) {
   if (crowd_.count() == 0 && crowdTouching_ == 0) return;
   crowd_.Integrate(dt);
@@ -950,15 +959,6 @@ void Physics2D::ShoveBodies(float limit) {
         other.hi += d;
       }
   }
-}
-
-// A pair of crowd bodies within the margin of each other, found by the crowd's sweep: held by the
-// one whose collider has the lower id. As in Box2D, a pair needs a dynamic body on one side.
-void Physics2D::NoteCrowdPair(uint32_t i, uint32_t j, float d2, float r) {
-  const uint32_t apart = d2 <= r * r ? 0 : CrowdPair::kApart;
-  const InstanceId idi = crowd_.colliderId[i], idj = crowd_.colliderId[j];
-  if (idi < idj) found_.push_back({idj, i, j | apart});
-  else found_.push_back({idi, j, i | apart});
 }
 
 // Every crowd body's contacts of this step with the obstacles whose layers meet its own (triggers

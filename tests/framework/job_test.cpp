@@ -191,6 +191,25 @@ TEST_F(JobTest, StopByClientAndStopAll) {
   EXPECT_FALSE(jc->DriverAlive());
 }
 
+// Several clients in one pass: each one's jobs end, a job of another client goes on.
+TEST_F(JobTest, StopBySeveralClientsKillsTheJobsOfEachAndNoOther) {
+  auto* a = engine::GameObject::Create("a");
+  auto* b = engine::GameObject::Create("b");
+  auto* c = engine::GameObject::Create("c");
+  std::vector<int> sa, sb, sc;
+  auto ja = Job::Make(Steps(sa, 100), a);
+  auto jb = Job::Make(Steps(sb, 100), b);
+  auto jc = Job::Make(Steps(sc, 100), c);
+  StepFrames(1);
+  const engine::Object* const clients[] = {b, nullptr, a};
+  JobManager::Stop(clients);
+  StepFrames(1);
+  EXPECT_TRUE(ja->WasKilled());
+  EXPECT_TRUE(jb->WasKilled());
+  EXPECT_TRUE(jc->Running());
+  EXPECT_EQ(JobManager::ListedCount(), 1u);
+}
+
 TEST_F(JobTest, DelayedKillComesFromATimer) {
   std::vector<int> steps;
   auto job = Job::Make(Steps(steps, 1000));
