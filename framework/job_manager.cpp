@@ -8,16 +8,19 @@
 
 namespace framework {
 
-std::vector<std::shared_ptr<Job>>& JobManager::Jobs() {
-  static std::vector<std::shared_ptr<Job>> jobs;
+std::vector<JobManager::Listed>& JobManager::Jobs() {
+  static std::vector<Listed> jobs;
   return jobs;
 }
 
-void JobManager::AddJob(std::shared_ptr<Job> job) { Jobs().push_back(std::move(job)); }
+void JobManager::AddJob(std::shared_ptr<Job> job) {
+  const engine::Object* client = job->ClientAddress();
+  Jobs().push_back({client, std::move(job)});
+}
 
 void JobManager::RemoveJob(const Job* job) {
   auto& jobs = Jobs();
-  auto it = std::find_if(jobs.begin(), jobs.end(), [job](const auto& j) { return j.get() == job; });
+  auto it = std::find_if(jobs.begin(), jobs.end(), [job](const Listed& j) { return j.job.get() == job; });
   if (it != jobs.end()) jobs.erase(it);
 }
 
@@ -31,12 +34,12 @@ void JobManager::Stop(const engine::Object* client) {
 void JobManager::Stop(std::span<const engine::Object* const> clients) {
   if (IsQuiting() || clients.empty()) return;
   std::vector<std::shared_ptr<Job>> matches;
-  for (const auto& job : Jobs()) {
+  for (const Listed& listed : Jobs()) {
     // The address first: a pooled object given back stops its own few jobs among many.
-    const engine::Object* address = job->ClientAddress();
+    const engine::Object* address = listed.client;
     if (!address || std::find(clients.begin(), clients.end(), address) == clients.end()) continue;
-    const engine::Object* alive = job->Client().Get();
-    if (alive && alive == address) matches.push_back(job);
+    const engine::Object* alive = listed.job->Client().Get();
+    if (alive && alive == address) matches.push_back(listed.job);
   }
   for (const auto& job : matches) job->Kill();
 }

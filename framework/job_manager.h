@@ -34,7 +34,13 @@ class JobManager : public MonoSingleton<JobManager> {
   uint64_t Host(engine::Routine driver, std::function<engine::RoutineGate()> gate);
 
  private:
-  static std::vector<std::shared_ptr<Job>>& Jobs();
+  // Each job beside its client's address (fixed for the job's life), so that a search by client
+  // reads this list alone.
+  struct Listed {
+    const engine::Object* client = nullptr;
+    std::shared_ptr<Job> job;
+  };
+  static std::vector<Listed>& Jobs();
 };
 
 }  // namespace framework

@@ -191,8 +191,6 @@ struct Physics2D::SlotWants {
   InstanceId collider = 0;  // the member's collider the answers are for (ids are never reused)
   ICollisionHandler2D* askers[kAskers] = {};  // its collision handlers (and its body's)
   int enterAskers = 0;                        // how many there are (more than kAskers: ask the collider)
-  uint64_t answerStep = 0;  // the step quiet was worked out in
-  bool quiet = false;
   uint64_t listensEpoch = 0;  // the contact handlers epoch listensLater was read at
   uint64_t enterStep = 0;     // the step listensEnter was read in
   bool listensLater = false;  // Stay or Exit
@@ -637,7 +635,17 @@ void Physics2D::SyncTransforms() {
   // Backwards: removing swaps the last entry (already visited) into the hole.
   for (size_t i = bodies_.size(); i-- > 0;) {
     if (i >= 8) Prefetch(bodies_[i - 8]);  // (as in WriteBack)
-    if (i >= 4) Prefetch(bodies_[i - 4]->gameObject());
+    if (i >= 4) {
+      const Rigidbody2D* ahead = bodies_[i - 4];
+      Prefetch(ahead->gameObject());
+      if (ahead->crowdSlot_ >= 0) {  // its circle's component line and the line of what is checked
+        const char* c = reinterpret_cast<const char*>(crowd_.collider[static_cast<size_t>(ahead->crowdSlot_)]);
+        if (c) {
+          Prefetch(c);
+          Prefetch(c + 64);
+        }
+      }
+    }
     Rigidbody2D* rb = bodies_[i];
     if (rb->IsDestroying()) {
       RemoveBody(rb);
@@ -838,6 +846,7 @@ void Physics2D::DetachCrowd(Collider2D* c) {
 void Physics2D::ForgetCrowdSlotContacts(uint32_t slot) {
   if (slot < prevCount_.size()) prevCount_[slot] = 0;
   if (slot < slotWants_.size()) slotWants_[slot] = SlotWants{};
+  if (slot < quietAnswer_.size()) quietAnswer_[slot] = 0;
   if (slot >= crowdGen_.size()) crowdGen_.resize(slot + 1, 0);
   ++crowdGen_[slot];
 }
@@ -1008,6 +1017,7 @@ void Physics2D::MergeCrowdContacts() {
   }
   if (crowdGen_.size() < slots) crowdGen_.resize(slots, 0);
   if (slotWants_.size() < slots) slotWants_.resize(slots);
+  if (quietAnswer_.size() < slots) quietAnswer_.resize(slots, 0);
   curStart_.assign(slots, 0);
   curEntries_.clear();
   const uint64_t stepTag = QuietStepTag();
@@ -1094,11 +1104,11 @@ uint64_t Physics2D::QuietStepTag() const { return (stepSerial_ & 0xffffffffu) <<
 // this step (read once a step, as WantsSolidEnter), and no Stay or Exit (those change only with the
 // contact handlers, so they are read again when a handler comes or goes anywhere).
 bool Physics2D::QuietSlot(uint32_t slot) {
-  SlotWants& w = slotWants_[slot];
-  if (w.answerStep == stepSerial_) return w.quiet;  // each member is asked about once for each new touch
-  w.answerStep = stepSerial_;
-  w.quiet = ReadQuiet(slot, w);
-  return w.quiet;
+  uint64_t& answer = quietAnswer_[slot];
+  if ((answer >> 1) == stepSerial_) return (answer & 1) != 0;  // asked once a step, for its first new touch
+  const bool quiet = ReadQuiet(slot, slotWants_[slot]);
+  answer = (stepSerial_ << 1) | (quiet ? 1u : 0u);
+  return quiet;
 }
 
 bool Physics2D::ReadQuiet(uint32_t slot, SlotWants& w) {

@@ -269,6 +269,9 @@ class Physics2D {
   // listens for, and the contact handlers epoch the quiet touches were last checked at.
   std::vector<uint32_t> crowdGen_;
   std::vector<SlotWants> slotWants_;
+  // Each slot's answer of QuietSlot in this step: (the step's serial << 1) | quiet, packed apart
+  // from slotWants_ since the merge asks it of a random member for every new touch.
+  std::vector<uint64_t> quietAnswer_;
   uint64_t quietEpoch_ = 0;
 };
 

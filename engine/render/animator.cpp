@@ -239,6 +239,22 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const nlo
     t.exitTime = 1;
     c->transitions.push_back(std::move(t));
   }
+  if (c->transitions.size() > UINT16_MAX) {
+    Console::Error(at + ": more transitions than a controller holds; the rest are skipped");
+    c->transitions.resize(UINT16_MAX);
+  }
+  for (size_t k = 0; k < c->transitions.size(); ++k) {
+    const AnimTransition& t = c->transitions[k];
+    if (t.from == "Any") {
+      c->transitionsFromAny.push_back(static_cast<uint16_t>(k));
+      continue;
+    }
+    for (AnimState& st : c->states)
+      if (st.name == t.from) {
+        st.transitionsFrom.push_back(static_cast<uint16_t>(k));
+        break;  // the state FindState finds (the first of the name)
+      }
+  }
   c->defaultState = j.value("defaultState", c->states.empty() ? std::string() : c->states.front().name);
   if (!c->states.empty() && !c->FindState(c->defaultState)) {
     Console::Error(at + ": unknown default state '" + c->defaultState + "'; the first state is used");
@@ -385,11 +401,11 @@ void Animator::Step(float dt) {
 
 bool Animator::TryTransition() {
   const std::string& now = current_->name;
+  // Those from any state first, then those that leave this one.
   for (int pass = 0; pass < 2; ++pass) {
-    for (const AnimTransition& t : controller_->transitions) {
-      const bool any = t.from == "Any";
-      if ((pass == 0) != any) continue;
-      if (!any && t.from != now) continue;
+    for (const uint16_t k : pass == 0 ? controller_->transitionsFromAny : current_->transitionsFrom) {
+      const AnimTransition& t = controller_->transitions[k];
+      const bool any = pass == 0;
       if (any && t.to == now && !t.canTransitionToSelf) continue;
       if (t.exitTime >= 0 && GetNormalizedTime() < t.exitTime) continue;
       bool ok = true;

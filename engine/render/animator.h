@@ -59,6 +59,9 @@ struct AnimState {
   // Per AnimProperty, the place in tracks of the first track of it (-1: none), set when parsed:
   // every animator of a crowd looks its state's tracks up each frame.
   int8_t trackOf[kAnimProperties] = {-1, -1, -1, -1, -1, -1};
+  // The places in the controller's transitions of those that leave this state by name, in their
+  // order, set when parsed (each animator tries them every frame).
+  std::vector<uint16_t> transitionsFrom;
 };
 
 struct AnimCondition {
@@ -82,6 +85,7 @@ class AnimatorController {
 
   std::vector<AnimState> states;
   std::vector<AnimTransition> transitions;
+  std::vector<uint16_t> transitionsFromAny;  // the places of those from "Any", in their order
   std::map<std::string, bool> bools;  // defaults
   std::vector<std::string> triggers;
   std::string defaultState;

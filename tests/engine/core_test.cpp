@@ -218,6 +218,12 @@ Routine EveryEnd(int* n, bool fixedStep) {
     ++*n;
   }
 }
+Routine EveryFrame(int* n) {
+  for (;;) {
+    co_await NextFrame();
+    ++*n;
+  }
+}
 Routine Failing(int* n) {
   co_await NextFrame();
   ++*n;
@@ -259,6 +265,35 @@ TEST_F(EngineCore, StoppingAnOwnerFindsItsRoutinesAmongThousandsOfOwners) {
     EXPECT_EQ(routines.IsRunning(ids[o]), o % 3 == 2) << "owner " << o;
   for (uint64_t o = 2; o < kOwners; o += 3) routines.StopOwner(1000 + o * 7919);
   EXPECT_EQ(routines.Count(), 0u);
+}
+
+// Hundreds of routines on timers of several lengths, scaled and real, among a few that wait for
+// every frame: each wakes on the frame its wait ends, also after most of them stop and the rest
+// move up in the compacted list.
+TEST_F(EngineCore, TimedRoutinesAmongHundredsWakeOnTheFrameTheirWaitEnds) {
+  RoutineScheduler& routines = engine.Routines();
+  constexpr int kRoutines = 400;
+  constexpr float kFrame = 1.0f / 64;  // exact in binary, as are the waits and their sums
+  const float waits[] = {0.125f, 2.0f, 0.25f, 1.0f, 0.5f};
+  auto waitOf = [&](int i) { return waits[(i / 7) % 5]; };
+  auto everyFrame = [](int i) { return i % 37 == 5; };
+  std::vector<int> ticks(kRoutines, 0);
+  std::vector<uint64_t> ids(kRoutines);
+  for (int i = 0; i < kRoutines; ++i)
+    ids[i] = routines.Start(1, everyFrame(i) ? EveryFrame(&ticks[i]) : Counter(&ticks[i], waitOf(i), i % 3 == 0));
+  auto expected = [&](int i, int frames) {
+    return everyFrame(i) ? frames : static_cast<int>(static_cast<float>(frames) * kFrame / waitOf(i));
+  };
+  engine.StepFrames(200, kFrame);
+  for (int i = 0; i < kRoutines; ++i) ASSERT_EQ(ticks[i], expected(i, 200)) << "routine " << i;
+  std::vector<int> atStop = ticks;
+  for (int i = 0; i < kRoutines; ++i)
+    if (i % 4 != 0) routines.Stop(ids[i]);
+  engine.StepFrames(190, kFrame);
+  for (int i = 0; i < kRoutines; ++i) {
+    if (i % 4 != 0) ASSERT_EQ(ticks[i], atStop[i]) << "stopped routine " << i;
+    else ASSERT_EQ(ticks[i], expected(i, 390)) << "routine " << i;
+  }
 }
 
 TEST_F(EngineCore, NestedRoutinesAndEndOfFrame) {

@@ -87,6 +87,24 @@ TEST_F(AnimatorTest, TriggerPlaysAStateOnceThenItsNextWithEventsInOrder) {
   EXPECT_TRUE(animator->IsInState("Idle"));
 }
 
+// When a transition from any state and one out of the current state both may fire, the one from
+// any state goes first; one from any state into the current state waits while it may not go to
+// itself.
+TEST_F(AnimatorTest, TransitionsFromAnyStateComeBeforeTheStatesOwn) {
+  StepFrames(1, 0.0625f);
+  animator->SetBool("IsJumping", true);
+  animator->SetTrigger("Show");
+  StepFrames(1, 0.0625f);
+  EXPECT_TRUE(animator->IsInState("Show"));
+  animator->SetTrigger("Show");
+  StepFrames(1, 0.0625f);
+  EXPECT_TRUE(animator->IsInState("Show"));
+  EXPECT_NEAR(animator->GetNormalizedTime(), 0.125f, 1e-4) << "Show did not start again";
+  animator->SetTrigger("Show");  // (consumed only by a transition that fires)
+  StepFrames(8, 0.0625f);  // Show ends, Idle comes, and Show again at once from any state
+  EXPECT_TRUE(animator->IsInState("Show"));
+}
+
 TEST_F(AnimatorTest, BoolsSwitchBothWaysAndOffsetsComposeWithOtherMovement) {
   StepFrames(2, 0.0625f);
   animator->SetBool("IsJumping", true);
