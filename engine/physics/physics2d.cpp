@@ -994,6 +994,17 @@ void Physics2D::FindObstacleContacts() {
   }
 }
 
+// Whether the member in the slot listens for none of a solid touch's callbacks: no Enter asked for
+// this step (read once a step, as WantsSolidEnter), and no Stay or Exit (those change only with the
+// contact handlers, so they are read again when a handler comes or goes anywhere).
+__attribute__((always_inline)) inline bool Physics2D::QuietSlot(uint32_t slot) {
+  uint64_t& answer = quietAnswer_[slot];
+  if ((answer >> 1) == stepSerial_) return (answer & 1) != 0;  // asked once a step, for its first new touch
+  const bool quiet = ReadQuiet(slot, slotWants_[slot]);
+  answer = (stepSerial_ << 1) | (quiet ? 1u : 0u);
+  return quiet;
+}
+
 // This step's pairs against the last step's, body by body (both sorted by the other collider's id):
 // new pairs begin, pairs gone end, the others go on.
 //
@@ -1099,17 +1110,6 @@ bool Physics2D::QuietEntryLive(const CrowdEntry& en) const {
 
 // The high half of a quiet touch's serial: the step it began in.
 uint64_t Physics2D::QuietStepTag() const { return (stepSerial_ & 0xffffffffu) << 32; }
-
-// Whether the member in the slot listens for none of a solid touch's callbacks: no Enter asked for
-// this step (read once a step, as WantsSolidEnter), and no Stay or Exit (those change only with the
-// contact handlers, so they are read again when a handler comes or goes anywhere).
-bool Physics2D::QuietSlot(uint32_t slot) {
-  uint64_t& answer = quietAnswer_[slot];
-  if ((answer >> 1) == stepSerial_) return (answer & 1) != 0;  // asked once a step, for its first new touch
-  const bool quiet = ReadQuiet(slot, slotWants_[slot]);
-  answer = (stepSerial_ << 1) | (quiet ? 1u : 0u);
-  return quiet;
-}
 
 bool Physics2D::ReadQuiet(uint32_t slot, SlotWants& w) {
   Collider2D* c = crowd_.collider[slot];

@@ -15,6 +15,7 @@
 #include "engine/render/trail_renderer.h"
 #include "engine/render/window.h"
 #include "engine/scene.h"
+#include "engine/small_sort.h"
 #include "engine/templates.h"
 
 namespace engine {
@@ -200,7 +201,7 @@ void Graphics::DrawWorld(Renderer& r) {
   cams.clear();
   for (Camera* c : cameras_)
     if (c->isActiveAndEnabled()) cams.push_back(c);
-  std::stable_sort(cams.begin(), cams.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+  SmallStableSort(cams.begin(), cams.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
   using Item = DrawItem;
   items.reserve(drawables_.size());
   for (Camera* cam : cams) {

@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "engine/scene.h"
+#include "engine/small_sort.h"
 #include "engine/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -100,7 +101,7 @@ const std::vector<Canvas*>& EventSystem::SortedCanvases() {
     Canvas* c = r.Get();
     if (c->isActiveAndEnabled() && c->sortsOnItsOwn()) sorted_.push_back(c);
   }
-  std::stable_sort(sorted_.begin(), sorted_.end(), [](Canvas* a, Canvas* b) {
+  SmallStableSort(sorted_.begin(), sorted_.end(), [](Canvas* a, Canvas* b) {
     if (a->sortingOrder() != b->sortingOrder()) return a->sortingOrder() < b->sortingOrder();
     return a->enableSequence() < b->enableSequence();
   });

@@ -61,7 +61,8 @@ void UIRenderer::Draw(Renderer& renderer) {
   // A copy (layout may add or remove canvases), in a list kept from frame to frame.
   static std::vector<Canvas*> kept;
   std::vector<Canvas*> canvases = std::move(kept);
-  canvases.assign(es->SortedCanvases().begin(), es->SortedCanvases().end());
+  const std::vector<Canvas*>& sorted = es->SortedCanvases();
+  canvases.assign(sorted.begin(), sorted.end());
   struct KeepList {
     std::vector<Canvas*>& list;
     ~KeepList() {
