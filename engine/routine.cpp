@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -219,6 +220,10 @@ struct RoutineScheduler::Impl {
   // the slots of the others stay put and removing one costs only that one.
   std::vector<std::unique_ptr<Record>> records;
   std::vector<WaitCopy> waits;  // records[i]'s wait, as of its last resume
+  // Beside each wait, the scaled time before which the update pass need not look at it (-inf: look
+  // each frame, +inf: never): thousands of routines wait on timers, and the pass steps over them by
+  // this one packed number.
+  std::vector<double> updateDue;
   std::vector<size_t> deadSlots;  // records marked dead, not yet destroyed
   std::vector<size_t> deadScratch;  // the ones a compaction is destroying
   size_t holes = 0;
@@ -237,11 +242,23 @@ struct RoutineScheduler::Impl {
     return nullptr;
   }
 
+  static double UpdateDue(const WaitCopy& w) {
+    constexpr double kNever = std::numeric_limits<double>::infinity();
+    if (w.dead) return kNever;
+    switch (w.kind) {
+      case RoutineWait::Kind::ScaledTime: return w.until;
+      case RoutineWait::Kind::EndOfFrame:
+      case RoutineWait::Kind::FixedStep: return kNever;
+      default: return -kNever;  // the next frame, a condition, real time: asked each frame
+    }
+  }
+
   void MarkDead(Record& r) {
     WaitCopy& w = waits[r.slot];
     if (w.dead) return;
     if (size_t* n = WaitersOf(w.kind)) --*n;
     w.dead = true;
+    updateDue[r.slot] = UpdateDue(w);
     deadSlots.push_back(r.slot);
   }
 
@@ -263,6 +280,7 @@ struct RoutineScheduler::Impl {
     w.kind = r.wait.kind;
     w.until = r.wait.until;
     w.suspendedFrame = r.suspendedFrame;
+    updateDue[slot] = UpdateDue(w);
     if (r.top.done()) {
       r.finished = true;
       MarkDead(r);
@@ -321,6 +339,7 @@ struct RoutineScheduler::Impl {
       if (w != i) {
         records[w] = std::move(records[i]);
         waits[w] = waits[i];
+        updateDue[w] = updateDue[i];
         ids[w] = ids[i];
         records[w]->slot = w;
       }
@@ -328,15 +347,19 @@ struct RoutineScheduler::Impl {
     }
     records.resize(w);
     waits.resize(w);
+    updateDue.resize(w);
     ids.resize(w);
     holes = 0;
   }
 
+  // Resumes the routines for which shouldResume holds, in slot order; with a scaled time given (the
+  // update pass), those whose updateDue is later are not asked.
   template <class Pred>
-  void Pass(Pred shouldResume) {
+  void Pass(Pred shouldResume, const double* scaledNow = nullptr) {
     ++depth;
     const size_t n = records.size();  // routines started during the pass wait for the next one
     for (size_t i = 0; i < n; ++i) {
+      if (scaledNow && updateDue[i] > *scaledNow) continue;
       const WaitCopy& w = waits[i];
       if (w.dead || !shouldResume(w, i)) continue;
       Record& r = *records[i];
@@ -385,6 +408,7 @@ uint64_t RoutineScheduler::Start(uint64_t ownerId, Routine routine, std::string_
   Record* raw = rec.get();
   impl_->records.push_back(std::move(rec));
   impl_->waits.emplace_back();
+  impl_->updateDue.push_back(Impl::UpdateDue(impl_->waits.back()));
   impl_->ids.push_back(raw->id);
   impl_->perOwner.Add(ownerId);
   ++impl_->depth;
@@ -446,7 +470,7 @@ void RoutineScheduler::ResumeUpdate() {
       }
       default: return false;
     }
-  });
+  }, &scaled);
 }
 
 void RoutineScheduler::ResumeFixedStep() {
