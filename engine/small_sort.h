@@ -1,6 +1,7 @@
 #pragma once
-// A stable sort for the short lists a frame sorts (cameras, canvases): an insertion sort, which
-// allocates nothing where std::stable_sort takes a scratch buffer from the heap on every call.
+// A stable sort for the short lists a frame sorts (cameras, canvases, a crowd body's touches): an
+// insertion sort, which allocates nothing where std::stable_sort takes a scratch buffer from the
+// heap on every call.
 #include <iterator>
 #include <utility>
 

@@ -27,6 +27,7 @@
 #include "engine/physics/collider2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/prefetch.h"
+#include "engine/small_sort.h"
 #include "engine/templates.h"
 #include "engine/time.h"
 
@@ -1039,9 +1040,8 @@ void Physics2D::MergeCrowdContacts() {
   for (size_t i = 0; i < slots; ++i) {
     CrowdPair* b = foundSorted_.data() + foundStart_[i];
     CrowdPair* e = foundSorted_.data() + foundStart_[i + 1];
-    if (e - b > 1)  // (b + 1 would step off an empty list)
-      for (CrowdPair* p = b + 1; p < e; ++p)  // insertion sort: a body touches a handful of others
-        for (CrowdPair* q = p; q > b && (q - 1)->otherId > q->otherId; --q) std::swap(*q, *(q - 1));
+    // A body touches a handful of others: an insertion sort.
+    SmallStableSort(b, e, [](const CrowdPair& x, const CrowdPair& y) { return x.otherId < y.otherId; });
     // A slot without entries last step may keep a stale start: never offset past an empty list.
     const CrowdEntry* pb = prevEntries_.data() + (prevCount_[i] ? prevStart_[i] : 0);
     const CrowdEntry* pe = pb + prevCount_[i];
