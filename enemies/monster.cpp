@@ -158,13 +158,17 @@ void Monster::EnableUpdate() {
     _statusAwake = (_burnControl && !_burnControl->Idle()) || (_poisonousControl && !_poisonousControl->Idle()) ||
                    (_slowControl && !_slowControl->Idle());
   }
-  if (Data && Data->AttackMode == battle::MonsterAttackType::Shoot && _shoot) _shoot->EnableUpdate();
+  if (ShootsEachStep()) _shoot->EnableUpdate();
   if (_walkable && !_statusAwake && !_accSlowed && _hasInit && Model.IsAlive()) StartWalking();
+}
+
+bool Monster::ShootsEachStep() const {
+  return _shoot && Data && Data->AttackMode == battle::MonsterAttackType::Shoot;
 }
 
 bool Monster::CanWalkAlone() const {
   if (!_move || _move->StepsSkills() || !Data || Data->MoveSpeed <= 0 || !Target || !Animator ||
-      !Rigidbody2D || (_shoot && Data->AttackMode == battle::MonsterAttackType::Shoot))
+      !Rigidbody2D || ShootsEachStep())
     return false;
   const MonsterDoMoveDelegate* movement = _move->DoMoveDelegate();
   return movement && typeid(*movement) == typeid(MonsterDoMoveFollowPlayer);

@@ -169,6 +169,8 @@ class Monster : public battle::Monster {
   // parts change only in those skills; a skill that acts on events and holds the monster still
   // ends the walk through SetStopMove).
   bool CanWalkAlone() const;
+  // A monster that attacks by Shoot steps its shot each frame.
+  bool ShootsEachStep() const;
   // Called by the step once no status runs: from then on the step is the walk alone, at the speed
   // the movement gives now, until a status wakes, a stacking slow comes, the movement is dropped or
   // the monster leaves play.

@@ -3,8 +3,8 @@
 //
 // Each step: every skill in install order (but those that act on events only), then the movement
 // unless a skill holds it still (NeedStopMove). Speed = (1 - stacking slow) x ((1 - timed slow) x
-// (base + Model.AddMoveSpeed)), read afresh at every use. Deactivating the object (back to the pool) tells the skills and the
-// movement and drops them; the next set-up installs new ones.
+// (base + Model.AddMoveSpeed)), read afresh at every use. Deactivating the object (back to the
+// pool) tells the skills and the movement and drops them; the next set-up installs new ones.
 #include <memory>
 #include <vector>
 
@@ -43,7 +43,9 @@ class alignas(64) MonsterMove : public MonsterBehaviour {  // (aligned: what its
 
   // What the step reads lies first, beside NeedStopMove.
   bool _updating = false;
-  bool _retiredAny = false;  // skills were dropped during the pass and wait in _retired
+  // Skills were dropped during the pass and wait in _retired (read here, in the step's line, so
+  // the step need not reach _retired itself).
+  bool _retiredAny = false;
   float _moveSpeed = 0;
   std::vector<MonsterSkillDelegate*> _stepped;  // the skills that step each frame, in install order
   std::shared_ptr<MonsterDoMoveDelegate> _doMoveDelegate;
