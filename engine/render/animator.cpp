@@ -104,7 +104,16 @@ int AnimTrack::SampleInto(float time, float* out, int capacity) const {
   };
   if (time <= keys.front().first) return copy(keys.front().second);
   if (time >= keys.back().first) return copy(keys.back().second);
-  auto hi = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const auto& k) { return t < k.first; });
+  // The first key after the time: a short walk for the few keys of most clips, a search beyond.
+  // (The last key bounds both: a time that compares with nothing, NaN, ends there too.)
+  const auto last = keys.end() - 1;
+  auto hi = keys.begin() + 1;
+  if (keys.size() <= 8) {
+    while (hi != last && !(time < hi->first)) ++hi;
+  } else {
+    hi = std::min(last, std::upper_bound(keys.begin(), keys.end(), time,
+                                         [](float t, const auto& k) { return t < k.first; }));
+  }
   auto lo = hi - 1;
   if (property == AnimProperty::Frame) return copy(lo->second);
   const float span = hi->first - lo->first;
@@ -185,6 +194,8 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const nlo
       if (auto nj = sj.find("next"); nj != sj.end() && nj->is_string()) nexts.emplace_back(s.name, nj->get<std::string>());
       for (size_t k = std::min<size_t>(s.tracks.size(), 127); k-- > 0;)  // backwards: the first one wins
         s.trackOf[static_cast<int>(s.tracks[k].property)] = static_cast<int8_t>(k);
+      for (const AnimProperty p : {AnimProperty::Color, AnimProperty::Alpha, AnimProperty::Frame})
+        if (s.trackOf[static_cast<int>(p)] >= 0) s.drawsSprite = true;
       c->states.push_back(std::move(s));
     }
   }
@@ -367,39 +378,40 @@ void Animator::Step(float dt) {
   time_ += std::max(0.0f, dt * speed * state->speed);
 
   // Events and clip ends in (prev, time_] (or [prev, time_] on entry), cycle by cycle for loops.
-  auto passed = [&](float t) { return (fresh ? t >= prev : t > prev) && t <= time_; };
-  if (len <= 0) {
-    if (fresh) {
-      for (auto& [t, name] : state->events) {
-        Raise(name);
-        if (current_ != state) return;
-      }
-      Raise(kClipEndEvent);
-      if (current_ != state) return;
-    }
-  } else {
-    const int firstCycle = state->loop ? static_cast<int>(std::floor(prev / len)) : 0;
-    const int lastCycle = state->loop ? static_cast<int>(std::floor(time_ / len)) : 0;
-    for (int k = firstCycle; k <= lastCycle; ++k) {
-      for (auto& [t, name] : state->events) {
-        if (!passed(k * len + std::min(t, len))) continue;
-        Raise(name);
-        if (current_ != state) return;  // a listener switched the state
-      }
-      if (passed((k + 1) * len)) {
+  // Nobody hears them without a listener: a crowd's walk cycles skip the scan.
+  if (!listeners_.empty()) {
+    auto passed = [&](float t) { return (fresh ? t >= prev : t > prev) && t <= time_; };
+    if (len <= 0) {
+      if (fresh) {
+        for (auto& [t, name] : state->events) {
+          Raise(name);
+          if (current_ != state) return;
+        }
         Raise(kClipEndEvent);
         if (current_ != state) return;
       }
+    } else {
+      const int firstCycle = state->loop ? static_cast<int>(std::floor(prev / len)) : 0;
+      const int lastCycle = state->loop ? static_cast<int>(std::floor(time_ / len)) : 0;
+      for (int k = firstCycle; k <= lastCycle; ++k) {
+        for (auto& [t, name] : state->events) {
+          if (!passed(k * len + std::min(t, len))) continue;
+          Raise(name);
+          if (current_ != state) return;  // a listener switched the state
+        }
+        if (passed((k + 1) * len)) {
+          Raise(kClipEndEvent);
+          if (current_ != state) return;
+        }
+      }
     }
   }
-  if (TryTransition()) {
-    Apply();
-    return;
-  }
+  TryTransition();
   Apply();
 }
 
 bool Animator::TryTransition() {
+  if (controller_->transitions.empty()) return false;  // a single looping clip, as most monsters have
   const std::string& now = current_->name;
   // Those from any state first, then those that leave this one.
   for (int pass = 0; pass < 2; ++pass) {
@@ -453,7 +465,7 @@ void Animator::Apply() {
   const bool neutral = !scaleTrack && !offsetTrack && !rotationTrack && appliedScale_ == Vec2{1, 1} &&
                        appliedOffset_ == Vec2{} && appliedRotation_ == 0;
   if (!neutral) ApplyPose(tr, scale, offset, rotation);
-  ApplySprite(t);
+  if (current_->drawsSprite) ApplySprite(t);
 }
 
 void Animator::ApplyPose(Transform* tr, Vec2 scale, Vec2 offset, float rotation) {

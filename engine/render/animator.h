@@ -59,6 +59,7 @@ struct AnimState {
   // Per AnimProperty, the place in tracks of the first track of it (-1: none), set when parsed:
   // every animator of a crowd looks its state's tracks up each frame.
   int8_t trackOf[kAnimProperties] = {-1, -1, -1, -1, -1, -1};
+  bool drawsSprite = false;  // a colour, alpha or frame track (set when parsed)
   // The places in the controller's transitions of those that leave this state by name, in their
   // order, set when parsed (each animator tries them every frame).
   std::vector<uint16_t> transitionsFrom;

@@ -1,4 +1,7 @@
 // The animator's states, parameters, transitions and events, and the particle emitter.
+#include <algorithm>
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/render/animator.h"
@@ -169,6 +172,39 @@ TEST_F(AnimatorTest, ExitTimeWaitsAndAListenerMaySwitchStates) {
   StepFrames(1, 0.1f);  // B has no length: it ends at once, and the listener moves on to C
   EXPECT_TRUE(animator->IsInState("C"));
   EXPECT_EQ(events.list, (std::vector<std::string>{"B:ClipEnd"}));
+}
+
+// An animator nobody listens to skips its event scan; one who starts listening hears the clip ends
+// from then on, and none of those that passed before.
+TEST_F(AnimatorTest, AListenerAddedLaterHearsOnlyTheClipEndsAfterIt) {
+  GameObject* other = GameObject::Create("Walker");
+  auto* walker = other->AddComponent<Animator>();
+  walker->SetController(AnimatorController::FromJson(nlohmann::json::parse(kChest), "Walker"));
+  StepFrames(24, 0.0625f);  // 1.5 cycles of Idle, unheard
+  EXPECT_NEAR(other->transform()->localRotation, 10, 1e-4);
+  Events heard;
+  heard.Attach(walker);
+  StepFrames(12, 0.0625f);  // past the end of the second cycle, to 2.25 s
+  EXPECT_EQ(heard.list, (std::vector<std::string>{"Idle:ClipEnd"}));
+  EXPECT_NEAR(other->transform()->localRotation, 5, 1e-4);
+}
+
+// Short tracks are walked, long ones searched: both give the same values between their keys, and a
+// time that compares with nothing (NaN) stays inside the keys.
+TEST(AnimTrackTest, SamplesBetweenKeysOfShortAndLongTracks) {
+  for (const int keys : {2, 3, 8, 9, 40}) {
+    AnimTrack track;
+    track.property = AnimProperty::Offset;
+    for (int k = 0; k < keys; ++k) track.keys.push_back({static_cast<float>(k), {k * 2.0f, -k * 1.0f}});
+    for (const float t : {-1.0f, 0.0f, 0.25f, 1.0f, 1.5f, keys - 1.5f, keys - 1.0f, keys + 3.0f}) {
+      const float want = std::clamp(t, 0.0f, keys - 1.0f);
+      const std::vector<float> v = track.Sample(t);
+      ASSERT_EQ(v.size(), 2u);
+      EXPECT_NEAR(v[0], want * 2, 1e-4) << keys << " keys at " << t;
+      EXPECT_NEAR(v[1], -want, 1e-4) << keys << " keys at " << t;
+    }
+    EXPECT_EQ(track.Sample(std::numeric_limits<float>::quiet_NaN()).size(), 2u);
+  }
 }
 
 TEST_F(RenderFixture, AnimatorsComeFromTemplatesWithFramesAnimated) {
