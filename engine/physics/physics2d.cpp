@@ -764,6 +764,12 @@ b2CircleShape CrowdCircle(float radius) {
   return s;
 }
 
+// Whether a circle's box meets a box: the shape's box holds the shape, so a circle outside it cannot
+// touch it, and the manifold is not worth computing.
+inline bool CircleMeetsBox(Vec2 c, float r, Vec2 lo, Vec2 hi) {
+  return c.x + r >= lo.x && c.x - r <= hi.x && c.y + r >= lo.y && c.y - r <= hi.y;
+}
+
 b2Transform At(Vec2 p) {
   b2Transform xf;
   xf.p = ToB2(p);
@@ -935,10 +941,12 @@ void Physics2D::PushOutOfObstacles() {
     const unsigned ol = static_cast<unsigned>(o.collider->layerSeen_) & 31u;
     crowd_.ForEachInBox(o.lo, o.hi, [&](uint32_t i) {
       if (!crowd_.movable(i) || ((matrix_[crowd_.layer[i]] >> ol) & 1u) == 0) return true;
+      const Vec2 at = crowd_.center(i);
+      if (!CircleMeetsBox(at, crowd_.radius[i], o.lo, o.hi)) return true;
       const b2CircleShape circle = CrowdCircle(crowd_.radius[i]);
       b2WorldManifold wm;
       int n = 0;
-      if (!CollideWithCircle(o.fixture, circle, At(crowd_.center(i)), &wm, &n)) return true;
+      if (!CollideWithCircle(o.fixture, circle, At(at), &wm, &n)) return true;
       float sep = wm.separations[0];
       for (int k = 1; k < n; ++k) sep = std::min(sep, wm.separations[k]);
       const float depth = -sep - kCrowdSlop;
@@ -982,10 +990,13 @@ void Physics2D::FindObstacleContacts() {
     crowd_.ForEachInBox(o.lo, o.hi, [&](uint32_t i) {
       if (((matrix_[crowd_.layer[i]] >> ol) & 1u) == 0) return true;
       if (!o.dynamic && !crowd_.movable(i)) return true;
-      const b2CircleShape circle = CrowdCircle(crowd_.radius[i] + kCrowdContactMargin);
+      const Vec2 at = crowd_.center(i);
+      const float r = crowd_.radius[i] + kCrowdContactMargin;
+      if (!CircleMeetsBox(at, r, o.lo, o.hi)) return true;
+      const b2CircleShape circle = CrowdCircle(r);
       b2WorldManifold wm;
       int n = 0;
-      if (!CollideWithCircle(o.fixture, circle, At(crowd_.center(i)), &wm, &n)) return true;
+      if (!CollideWithCircle(o.fixture, circle, At(at), &wm, &n)) return true;
       float sep = wm.separations[0];
       for (int q = 1; q < n; ++q) sep = std::min(sep, wm.separations[q]);
       const uint32_t apart = sep + kCrowdContactMargin <= 0 ? 0 : CrowdPair::kApart;
