@@ -416,6 +416,27 @@ TEST_F(CrowdTest, QueriesSeeMembersWhereTheyStand) {
   EXPECT_EQ(physics->FindNearest({-3, 0}, 3, 1u << 8)->gameObject(), near->gameObject());
 }
 
+// The grid is built once a step, before the pushes: a member a wall pushed several cells away and
+// one the relaxation pushed off a pile are still found where they landed, before the next step.
+TEST_F(CrowdTest, MembersPushedFarInAStepAreFoundWhereTheyLand) {
+  Member("anchor", {-6, 0});
+  Rigidbody2D* walled = Member("walled", {0, 0});
+  Wall("slab", {0.3f, 0}, {4, 8});  // its nearest side is 1.7 to the member's left: out that way
+  std::vector<Rigidbody2D*> pile;
+  for (int i = 0; i < 12; ++i) pile.push_back(Member("pile", {6 + 0.01f * i, 0.005f * i}));
+  Frames(1);
+  const Vec2 landed = walled->transform()->position();
+  ASSERT_LT(landed.x, -1.5f);  // pushed past the slab's left side, over 1.5 from where it stood
+  Collider2D* hits[16];
+  ASSERT_EQ(physics->OverlapCircle(landed, 0.05f, 1u << 8, hits), 1);
+  EXPECT_EQ(hits[0]->gameObject(), walled->gameObject());
+  EXPECT_EQ(physics->FindNearest(landed + Vec2{0, 0.4f}, 0.5f, 1u << 8)->gameObject(), walled->gameObject());
+  for (Rigidbody2D* m : pile) {
+    const Vec2 p = m->transform()->position();
+    EXPECT_NE(physics->OverlapCircle(p, 0.01f, 1u << 8), nullptr) << p.x << ", " << p.y;
+  }
+}
+
 TEST_F(CrowdTest, ImpulsesKinematicDashesTeleportsAndMassesWorkOnMembers) {
   Rigidbody2D* m = Member("m", {0, 0});
   m->setMass(2);
