@@ -169,6 +169,18 @@ Transform::WorldFrame Transform::world() const {
 }
 Vec2 Transform::position() const { return world().position; }
 void Transform::setPosition(Vec2 world) { localPosition = parent_ ? parent_->InverseTransformPoint(world) : world; }
+Vec2 Transform::PlaceAt(Vec2 world) {
+  if (!parent_) {
+    localPosition = world;
+    return world;
+  }
+  // The parent's frame once: inverted as InverseTransformPoint does, then composed with this level
+  // as World() composes the last one.
+  WorldFrame w = parent_->World();
+  localPosition = Div((world - w.position).Rotated(-w.rotation), w.scale);
+  ComposeLevel(w, *this);
+  return w.position;
+}
 float Transform::rotation() const { return world().rotation; }
 void Transform::setRotation(float worldDegrees) {
   localRotation = parent_ ? worldDegrees - parent_->rotation() : worldDegrees;

@@ -107,6 +107,9 @@ class Transform {
 
   Vec2 position() const;
   void setPosition(Vec2 world);
+  // setPosition, returning the world position as position() then reads it (one walk up the parents
+  // instead of two: physics writes thousands of bodies back a step).
+  Vec2 PlaceAt(Vec2 world);
   float rotation() const;
   void setRotation(float worldDegrees);
   Vec2 lossyScale() const;

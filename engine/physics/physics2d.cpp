@@ -727,20 +727,14 @@ void Physics2D::WriteBack() {
     Rigidbody2D* rb = bodies_[i];
     if (rb->crowdSlot_ >= 0) {
       const Vec2 p = crowd_.position[static_cast<size_t>(rb->crowdSlot_)];
-      if (p != rb->syncedPosition_) {
-        rb->transform()->setPosition(p);
-        rb->syncedPosition_ = rb->transform()->position();
-      }
+      if (p != rb->syncedPosition_) rb->syncedPosition_ = rb->transform()->PlaceAt(p);
       continue;
     }
     b2Body* body = rb->body_;
     if (!body || body->GetType() == b2_staticBody) continue;
     Transform* t = rb->transform();
     const Vec2 p = FromB2(body->GetPosition());
-    if (p != rb->syncedPosition_) {
-      t->setPosition(p);
-      rb->syncedPosition_ = t->position();
-    }
+    if (p != rb->syncedPosition_) rb->syncedPosition_ = t->PlaceAt(p);
     if (!rb->freezeRotation_) {
       const float r = body->GetAngle() * kRadToDeg;
       if (std::fabs(r - rb->syncedRotation_) > 1e-5f) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
@@ -187,6 +189,28 @@ TEST_F(EngineCore, TransformHierarchyComposesAndKeepsWorldPosition) {
   EXPECT_EQ(a->transform()->Find("b"), b->transform());
   a->transform()->SetParent(b->transform());  // a cycle is refused
   EXPECT_EQ(a->transform()->parent(), nullptr);
+}
+
+// PlaceAt sets what setPosition sets and returns exactly what position() then reads, at every depth
+// of turned and scaled parents (physics compares the two for changes made by the game).
+TEST_F(EngineCore, PlacingATransformReturnsThePositionItThenReads) {
+  Transform* parent = nullptr;
+  for (int depth = 0; depth < 5; ++depth) {
+    GameObject* o = GameObject::Create("level", parent);
+    o->transform()->localPosition = {1.5f * depth - 2, 0.75f};
+    o->transform()->localRotation = 17.0f * depth;
+    o->transform()->localScale = {1 + 0.3f * depth, depth % 2 ? -0.8f : 1.2f};
+    for (const Vec2 target : {Vec2{3.3f, -7.1f}, Vec2{-0.01f, 1234.5f}}) {
+      o->transform()->setPosition(target);
+      const Vec2 local = o->transform()->localPosition;
+      o->transform()->localPosition = {};
+      const Vec2 placed = o->transform()->PlaceAt(target);
+      EXPECT_EQ(o->transform()->localPosition, local) << depth;
+      EXPECT_EQ(placed, o->transform()->position()) << depth;
+      EXPECT_NEAR(placed.x, target.x, 1e-2f * (1 + std::fabs(target.x)));
+    }
+    parent = o->transform();
+  }
 }
 
 namespace {
