@@ -889,7 +889,10 @@ void Physics2D::StepCrowd(float dt) {
   crowd_.BuildGrid();
   CollectObstacles();
   found_.clear();
-  auto note = [this](uint32_t i, uint32_t j, float d2, float r) { NoteCrowdPair(i, j, d2, r); };
+  // Inlined into the sweep: it is called for every close pair.
+  auto note = [this](uint32_t i, uint32_t j, float d2, float r) __attribute__((always_inline)) {
+    NoteCrowdPair(i, j, d2, r);
+  };
   // Each pass: neighbours apart, then out of the walls, so a crowd pressed against a wall spreads
   // along it instead of the wall undoing the pass. The last pass also finds the pairs that touch.
   const int passes = std::max(1, crowdPasses);
