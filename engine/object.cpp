@@ -164,10 +164,6 @@ Transform::WorldFrame Transform::World() const {
   return w;
 }
 
-Transform::WorldFrame Transform::world() const {
-  return parent_ ? World() : WorldFrame{localPosition, localScale, localRotation};
-}
-Vec2 Transform::position() const { return world().position; }
 void Transform::setPosition(Vec2 world) { localPosition = parent_ ? parent_->InverseTransformPoint(world) : world; }
 Vec2 Transform::PlaceAt(Vec2 world) {
   if (!parent_) {
@@ -181,11 +177,9 @@ Vec2 Transform::PlaceAt(Vec2 world) {
   ComposeLevel(w, *this);
   return w.position;
 }
-float Transform::rotation() const { return world().rotation; }
 void Transform::setRotation(float worldDegrees) {
   localRotation = parent_ ? worldDegrees - parent_->rotation() : worldDegrees;
 }
-Vec2 Transform::lossyScale() const { return world().scale; }
 
 Vec2 Transform::TransformPoint(Vec2 local) const {
   const WorldFrame w = World();

@@ -135,6 +135,14 @@ class Transform {
   std::vector<Transform*> children_;
 };
 
+// The world reads, inline: the crowd's steps ask for thousands a frame.
+inline Transform::WorldFrame Transform::world() const {
+  return parent_ ? World() : WorldFrame{localPosition, localScale, localRotation};
+}
+inline Vec2 Transform::position() const { return world().position; }
+inline float Transform::rotation() const { return world().rotation; }
+inline Vec2 Transform::lossyScale() const { return world().scale; }
+
 class Component : public Object {
  public:
   Component();
