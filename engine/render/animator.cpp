@@ -371,47 +371,47 @@ void Animator::Step(float dt) {
     Apply();
   }
   const AnimState* state = current_;
-  const float len = state->length;
   const float prev = time_;
   const bool fresh = entered_;  // events at time 0 fire on the first step in a state
   entered_ = false;
   time_ += std::max(0.0f, dt * speed * state->speed);
-
-  // Events and clip ends in (prev, time_] (or [prev, time_] on entry), cycle by cycle for loops.
-  // Nobody hears them without a listener: a crowd's walk cycles skip the scan.
-  if (!listeners_.empty()) {
-    auto passed = [&](float t) { return (fresh ? t >= prev : t > prev) && t <= time_; };
-    if (len <= 0) {
-      if (fresh) {
-        for (auto& [t, name] : state->events) {
-          Raise(name);
-          if (current_ != state) return;
-        }
-        Raise(kClipEndEvent);
-        if (current_ != state) return;
-      }
-    } else {
-      const int firstCycle = state->loop ? static_cast<int>(std::floor(prev / len)) : 0;
-      const int lastCycle = state->loop ? static_cast<int>(std::floor(time_ / len)) : 0;
-      for (int k = firstCycle; k <= lastCycle; ++k) {
-        for (auto& [t, name] : state->events) {
-          if (!passed(k * len + std::min(t, len))) continue;
-          Raise(name);
-          if (current_ != state) return;  // a listener switched the state
-        }
-        if (passed((k + 1) * len)) {
-          Raise(kClipEndEvent);
-          if (current_ != state) return;
-        }
-      }
-    }
-  }
+  // Nobody hears the events without a listener: a crowd's walk cycles skip the scan.
+  if (!listeners_.empty() && !RaisePassed(state, prev, fresh)) return;
   TryTransition();
   Apply();
 }
 
-bool Animator::TryTransition() {
-  if (controller_->transitions.empty()) return false;  // a single looping clip, as most monsters have
+// Events and clip ends in (prev, time_] (or [prev, time_] on entry), cycle by cycle for loops; false
+// once a listener switched the state (the rest are not raised).
+bool Animator::RaisePassed(const AnimState* state, float prev, bool fresh) {
+  const float len = state->length;
+  auto passed = [&](float t) { return (fresh ? t >= prev : t > prev) && t <= time_; };
+  if (len <= 0) {
+    if (!fresh) return true;
+    for (auto& [t, name] : state->events) {
+      Raise(name);
+      if (current_ != state) return false;
+    }
+    Raise(kClipEndEvent);
+    return current_ == state;
+  }
+  const int firstCycle = state->loop ? static_cast<int>(std::floor(prev / len)) : 0;
+  const int lastCycle = state->loop ? static_cast<int>(std::floor(time_ / len)) : 0;
+  for (int k = firstCycle; k <= lastCycle; ++k) {
+    for (auto& [t, name] : state->events) {
+      if (!passed(k * len + std::min(t, len))) continue;
+      Raise(name);
+      if (current_ != state) return false;
+    }
+    if (passed((k + 1) * len)) {
+      Raise(kClipEndEvent);
+      if (current_ != state) return false;
+    }
+  }
+  return true;
+}
+
+void Animator::TryTransition() {
   const std::string& now = current_->name;
   // Those from any state first, then those that leave this one.
   for (int pass = 0; pass < 2; ++pass) {
@@ -429,10 +429,9 @@ bool Animator::TryTransition() {
       for (const AnimCondition& c : t.conditions)
         if (c.isTrigger) triggers_[c.parameter] = false;
       Enter(controller_->FindState(t.to), 0);
-      return true;
+      return;
     }
   }
-  return false;
 }
 
 void Animator::Apply() {

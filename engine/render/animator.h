@@ -147,7 +147,8 @@ class Animator : public Component {
   void ApplyPose(Transform* tr, Vec2 scale, Vec2 offset, float rotation);
   void ApplySprite(float t);  // colour, alpha and frame at clip time t
   void Raise(const std::string& event);
-  bool TryTransition();
+  bool RaisePassed(const AnimState* state, float prev, bool fresh);
+  void TryTransition();  // the first transition that may fire, fired
 
   std::shared_ptr<const AnimatorController> controller_;
   const AnimState* current_ = nullptr;
