@@ -14,6 +14,7 @@
 #include "enemies/monster_move.h"
 #include "enemies/monster_skill_data.h"
 #include "enemies/monster_skill_delegate.h"
+#include "engine/render/animator.h"
 #include "engine/resources.h"
 #include "support/battle_fixture.h"
 #include "support/engine_fixture.h"
@@ -262,6 +263,29 @@ TEST_F(GameMonsterData, EveryChapterFindsItsMonstersAndEveryRowItsSkillsAndTempl
     engine::GameObject::DestroyImmediate(copy);
   }
   EXPECT_TRUE(engine::Resources::Exists(enemies::Monster::kExtendObjPath));
+}
+
+// A monster made from its template, with nobody listening to its animator (as in a battle), walks
+// its clip: the animated part leaves its pose and comes back to it at the end of each cycle.
+TEST_F(GameMonsterData, AMonsterFromItsTemplateWalksItsClipUnheard) {
+  const MonsterData& row = MonsterDataConfig::Instance().All().front();
+  engine::GameObject* copy = row.LoadPrefab().Instantiate();
+  ASSERT_NE(copy, nullptr) << row.TemplatePath();
+  engine::Animator* animator = copy->GetComponent<enemies::Monster>()->Animator;
+  ASSERT_NE(animator, nullptr);
+  engine::Transform* part = animator->transform();
+  StepFrames(1, 0.0f);  // the animator enters its clip
+  const float length = animator->GetCurrentStateLength();
+  ASSERT_GT(length, 0);
+  const engine::Vec2 scale = part->localScale;
+  const float rotation = part->localRotation;
+  StepFrames(10, length / 20);
+  EXPECT_TRUE(part->localScale != scale || part->localRotation != rotation) << row.TemplatePath();
+  StepFrames(10, length / 20);
+  EXPECT_NEAR(part->localScale.x, scale.x, 1e-4f);
+  EXPECT_NEAR(part->localScale.y, scale.y, 1e-4f);
+  EXPECT_NEAR(part->localRotation, rotation, 1e-4f);
+  engine::GameObject::DestroyImmediate(copy);
 }
 
 }  // namespace
