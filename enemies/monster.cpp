@@ -115,6 +115,7 @@ void Monster::Init(engine::Transform* target, const battle::MonsterData* row, in
   t->localScale = {row->Body, row->Body};
   SetSpritesAlpha(1);
   if (_move) _move->Install(battle::AttHelper::GetTrueMoveSpeed(static_cast<float>(row->MoveSpeed)));
+  _shootsEachStep = ShootsEachStep();
   _walkable = CanWalkAlone();
   if (_collider) _collider->SetColliderEnabled(true);
   if (Rigidbody2D) {
@@ -158,7 +159,7 @@ void Monster::EnableUpdate() {
     _statusAwake = (_burnControl && !_burnControl->Idle()) || (_poisonousControl && !_poisonousControl->Idle()) ||
                    (_slowControl && !_slowControl->Idle());
   }
-  if (ShootsEachStep()) _shoot->EnableUpdate();
+  if (_shootsEachStep) _shoot->EnableUpdate();
   if (_walkable && !_statusAwake && !_accSlowed && _hasInit && Model.IsAlive()) StartWalking();
 }
 
@@ -252,6 +253,7 @@ void Monster::Reset() {
   _hasInit = false;
   _walking = false;
   _walkable = false;
+  _shootsEachStep = false;
   Data = nullptr;
 }
 

@@ -339,10 +339,14 @@ void Animator::Play(const std::string& state, float normalizedTime) {
 int Animator::AddEventListener(EventListener listener) {
   const int id = nextListener_++;
   listeners_[id] = std::move(listener);
+  listening_ = true;
   return id;
 }
 
-void Animator::RemoveEventListener(int id) { listeners_.erase(id); }
+void Animator::RemoveEventListener(int id) {
+  listeners_.erase(id);
+  listening_ = !listeners_.empty();
+}
 
 void Animator::Enter(const AnimState* state, float time) {
   current_ = state;
@@ -376,7 +380,7 @@ void Animator::Step(float dt) {
   entered_ = false;
   time_ += std::max(0.0f, dt * speed * state->speed);
   // Nobody hears the events without a listener: a crowd's walk cycles skip the scan.
-  if (!listeners_.empty() && !RaisePassed(state, prev, fresh)) return;
+  if (listening_ && !RaisePassed(state, prev, fresh)) return;
   TryTransition();
   Apply();
 }

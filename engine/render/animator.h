@@ -94,7 +94,7 @@ class AnimatorController {
   const AnimState* FindState(const std::string& name) const;
 };
 
-class Animator : public Component {
+class alignas(64) Animator : public Component {
  public:
   static constexpr const char* kClipEndEvent = "ClipEnd";
   using EventListener = std::function<void(const std::string& state, const std::string& event)>;
@@ -150,17 +150,20 @@ class Animator : public Component {
   bool RaisePassed(const AnimState* state, float prev, bool fresh);
   void TryTransition();  // the first transition that may fire, fired
 
-  std::shared_ptr<const AnimatorController> controller_;
-  const AnimState* current_ = nullptr;
-  float time_ = 0;
-  std::map<std::string, bool> bools_;
-  std::map<std::string, bool> triggers_;
-  std::map<int, EventListener> listeners_;
-  int nextListener_ = 1;
-  bool entered_ = false;
+  // What a step reads, together behind the component's own fields (a crowd steps thousands of
+  // animators a frame; the object is aligned, so these share its first two cache lines).
   // What the tracks last applied, so only the change is written.
   Vec2 appliedScale_{1, 1}, appliedOffset_{}, scaleBase_{1, 1};
   float appliedRotation_ = 0;
+  float time_ = 0;
+  bool entered_ = false;
+  bool listening_ = false;  // listeners_ is not empty
+  std::shared_ptr<const AnimatorController> controller_;
+  const AnimState* current_ = nullptr;
+  std::map<int, EventListener> listeners_;
+  int nextListener_ = 1;
+  std::map<std::string, bool> bools_;
+  std::map<std::string, bool> triggers_;
   std::string empty_;
 };
 
