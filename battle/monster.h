@@ -81,8 +81,9 @@ class MonsterModel {
 
 class Monster : public framework::SimpleElement {
  public:
-  // The row it was set up with; null before Init. (Before the model: the step reads both.)
-  const MonsterData* Data = nullptr;
+  // The row it was set up with; null before Init. (Aligned, before the model: the step reads both,
+  // and the model's first numbers, from one cache line.)
+  alignas(64) const MonsterData* Data = nullptr;
   MonsterModel Model;
 
   // Sets the row and the wave-scaled values, the target to chase (the hero's centre), and enables

@@ -61,13 +61,13 @@ class Monster : public battle::Monster {
   // fields after it up to _shootsEachStep are what a step reads first: they share one cache line.
   alignas(64) engine::Transform* Target = nullptr;
   engine::Rigidbody2D* Rigidbody2D = nullptr;  // movement sets its velocity
+  engine::Animator* Animator = nullptr;        // the first animator among its children
 
  private:
   // While walking, the facing transform and the speed of the walk (fixed until it stops).
   engine::Transform* _walkFacing = nullptr;
   MonsterMove* _move = nullptr;
   MonsterShoot* _shoot = nullptr;
-  MonsterBurnControl* _burnControl = nullptr;
   float _walkSpeed = 0;
   bool _walking = false;   // the step is the walk alone
   bool _walkable = false;  // this life's set-up allows walking alone (see CanWalkAlone)
@@ -77,7 +77,6 @@ class Monster : public battle::Monster {
   bool _shootsEachStep = false;  // ShootsEachStep, for this life (set up with it)
 
  public:
-  engine::Animator* Animator = nullptr;        // the first animator among its children
   engine::SpriteRenderer* Renderer = nullptr;  // the first sprite renderer among its children
 
  public:
@@ -189,6 +188,7 @@ class Monster : public battle::Monster {
   MonsterHPView* _hpView = nullptr;
   MonsterAnimatorHelper* _animatorHelper = nullptr;
   MonsterHeartControl* _heartControl = nullptr;
+  MonsterBurnControl* _burnControl = nullptr;
   MonsterPoisonousControl* _poisonousControl = nullptr;
   MonsterSlowControl* _slowControl = nullptr;
   MonsterAccSlowControl* _accSlowControl = nullptr;
