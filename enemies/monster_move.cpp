@@ -13,13 +13,17 @@ void MonsterMove::Install(float moveSpeed) {
   const battle::MonsterData* data = Owner() ? Owner()->Data : nullptr;
   if (!data) return;
   _doMoveDelegate = MonsterDoMoveDelegateFactory::Create(data->MoveType);
+  _doMove = _doMoveDelegate.get();
   _doMoveDelegate->Init(this);
   for (int id : data->Skill) {
     const MonsterSkillData* row = MonsterSkillDataConfig::Instance().GetConfigByID(id);
     if (!row) continue;
     auto skill = MonsterSkillDelegateFactory::Create(row->Type);
     skill->Init(this, row);
-    if (skill->StepsEachFrame()) _stepped.push_back(skill.get());
+    if (skill->StepsEachFrame()) {
+      if (_stepped.empty()) _firstStepped = skill.get();
+      _stepped.push_back(skill.get());
+    }
     _skillDelegates.push_back(std::move(skill));
   }
 }
@@ -29,13 +33,13 @@ void MonsterMove::EnableUpdate() {
   // By index: a skill may end the monster's life (and with it this list) while it acts; the list's
   // skills are then kept aside until the pass is over.
   _updating = true;
-  for (size_t i = 0; i < _stepped.size(); ++i) _stepped[i]->EnableUpdate();
+  for (size_t i = 0; i < _stepped.size(); ++i) (i == 0 ? _firstStepped : _stepped[i])->EnableUpdate();
   _updating = false;
   if (_retiredAny) {
     _retired.clear();
     _retiredAny = false;
   }
-  if (!NeedStopMove && _doMoveDelegate) _doMoveDelegate->EnableUpdate();
+  if (!NeedStopMove && _doMove) _doMove->EnableUpdate();
 }
 
 void MonsterMove::OnDeadHandle() {
@@ -51,6 +55,7 @@ void MonsterMove::OnDisable() {
   if (_doMoveDelegate) _doMoveDelegate->OnDisable();
   DropSkills();
   _doMoveDelegate.reset();
+  _doMove = nullptr;
   NeedStopMove = false;
 }
 
@@ -61,6 +66,7 @@ void MonsterMove::DropSkills() {
   }
   _skillDelegates.clear();
   _stepped.clear();
+  _firstStepped = nullptr;
 }
 
 float MonsterMove::GetCurrentMoveSpeed() const {

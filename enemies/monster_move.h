@@ -32,7 +32,7 @@ class alignas(64) MonsterMove : public MonsterBehaviour {  // (aligned: what its
   const std::vector<std::shared_ptr<MonsterSkillDelegate>>& SkillDelegates() const { return _skillDelegates; }
   // Whether any skill acts each frame (the others act on events only).
   bool StepsSkills() const { return !_stepped.empty(); }
-  MonsterDoMoveDelegate* DoMoveDelegate() const { return _doMoveDelegate.get(); }
+  MonsterDoMoveDelegate* DoMoveDelegate() const { return _doMove; }
 
  protected:
   void OnDisable() override;
@@ -48,6 +48,10 @@ class alignas(64) MonsterMove : public MonsterBehaviour {  // (aligned: what its
   bool _retiredAny = false;
   float _moveSpeed = 0;
   std::vector<MonsterSkillDelegate*> _stepped;  // the skills that step each frame, in install order
+  // The first of them and the movement, in the step's line: most monsters step one skill, and the
+  // step then need not reach the list's own storage.
+  MonsterSkillDelegate* _firstStepped = nullptr;
+  MonsterDoMoveDelegate* _doMove = nullptr;  // _doMoveDelegate's
   std::shared_ptr<MonsterDoMoveDelegate> _doMoveDelegate;
   std::vector<std::shared_ptr<MonsterSkillDelegate>> _skillDelegates;
   std::vector<std::shared_ptr<MonsterSkillDelegate>> _retired;
