@@ -34,8 +34,8 @@ const char* kChest = R"({
 
 struct Events {
   std::vector<std::string> list;
-  void Attach(Animator* a) {
-    a->AddEventListener([this](const std::string& state, const std::string& ev) { list.push_back(state + ":" + ev); });
+  int Attach(Animator* a) {
+    return a->AddEventListener([this](const std::string& state, const std::string& ev) { list.push_back(state + ":" + ev); });
   }
 };
 
@@ -175,17 +175,30 @@ TEST_F(AnimatorTest, ExitTimeWaitsAndAListenerMaySwitchStates) {
 }
 
 // An animator nobody listens to skips its event scan; one who starts listening hears the clip ends
-// from then on, and none of those that passed before.
+// from then on, and none of those that passed before. Removing one of two listeners leaves the other
+// hearing; removing the last leaves the walk going, unheard.
 TEST_F(AnimatorTest, AListenerAddedLaterHearsOnlyTheClipEndsAfterIt) {
   GameObject* other = GameObject::Create("Walker");
   auto* walker = other->AddComponent<Animator>();
   walker->SetController(AnimatorController::FromJson(nlohmann::json::parse(kChest), "Walker"));
   StepFrames(24, 0.0625f);  // 1.5 cycles of Idle, unheard
   EXPECT_NEAR(other->transform()->localRotation, 10, 1e-4);
-  Events heard;
-  heard.Attach(walker);
+  Events heard, second;
+  const int firstId = heard.Attach(walker);
+  const int secondId = second.Attach(walker);
   StepFrames(12, 0.0625f);  // past the end of the second cycle, to 2.25 s
   EXPECT_EQ(heard.list, (std::vector<std::string>{"Idle:ClipEnd"}));
+  EXPECT_EQ(second.list, heard.list);
+  EXPECT_NEAR(other->transform()->localRotation, 5, 1e-4);
+
+  walker->RemoveEventListener(secondId);
+  StepFrames(16, 0.0625f);  // past the third end, to 3.25 s
+  EXPECT_EQ(heard.list, (std::vector<std::string>{"Idle:ClipEnd", "Idle:ClipEnd"}));
+  EXPECT_EQ(second.list.size(), 1u);
+
+  walker->RemoveEventListener(firstId);
+  StepFrames(16, 0.0625f);  // past the fourth end, to 4.25 s
+  EXPECT_EQ(heard.list.size(), 2u);
   EXPECT_NEAR(other->transform()->localRotation, 5, 1e-4);
 }
 
