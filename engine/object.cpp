@@ -373,6 +373,7 @@ void GameObject::MarkDestroying() {
   for (auto& c : components_) {
     c->destroying_ = true;
     c->NoteStepState();
+    c->OnDestroyAsked();
   }
   for (Transform* t : transform_.children_) t->owner_->MarkDestroying();
 }
@@ -496,6 +497,7 @@ void Component::Destroy(Component* component) {
   if (!component || component->destroying_) return;
   component->destroying_ = true;
   component->NoteStepState();
+  component->OnDestroyAsked();
   Engine::Require().QueueDestroy(component);
 }
 

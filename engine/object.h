@@ -184,6 +184,9 @@ class Component : public Object {
   void SetStepsIdle(bool idle);
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
+  // Destroy was asked for this component or its object (it goes at the end of the frame); for
+  // engine parts that keep a copy of what they would otherwise read from the component.
+  virtual void OnDestroyAsked() {}
   // Hierarchy notices (the UI's layout listens): this object was given a new parent; a child of
   // this object was added, removed or moved among its siblings.
   virtual void OnTransformParentChanged() {}

@@ -37,6 +37,10 @@ void Collider2D::OnDisable() {
   if (world_) world_->RemoveCollider(this);
 }
 
+void Collider2D::OnDestroyAsked() {
+  if (world_) world_->CircleLeaving(this);
+}
+
 void Collider2D::ShapeChanged() {
   if (world_ && fixture_) world_->ColliderChanged(this);
 }

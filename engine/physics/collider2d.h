@@ -70,6 +70,7 @@ class alignas(64) Collider2D : public Component {  // (aligned: its hot fields f
   explicit Collider2D(Kind kind) : kind_(kind) {}
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroyAsked() override;
   // The shape changed: rebuild it when in physics.
   void ShapeChanged();
   // Half extents of the shape for an object of this scale, before rotation (radius, radius for a circle).

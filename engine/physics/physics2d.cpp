@@ -417,6 +417,7 @@ void Physics2D::RemoveCollider(Collider2D* c) {
   colliders_[c->worldIndex_] = last;
   syncChecked_[c->worldIndex_] = syncChecked_.back();
   last->worldIndex_ = c->worldIndex_;
+  if (CircleSeen* seen = SeenCircle(last)) seen->index = static_cast<uint32_t>(last->worldIndex_);
   colliders_.pop_back();
   syncChecked_.pop_back();
   c->world_ = nullptr;
@@ -636,17 +637,7 @@ void Physics2D::SyncTransforms() {
   // Backwards: removing swaps the last entry (already visited) into the hole.
   for (size_t i = bodies_.size(); i-- > 0;) {
     if (i >= 8) Prefetch(bodies_[i - 8]);  // (as in WriteBack)
-    if (i >= 4) {
-      const Rigidbody2D* ahead = bodies_[i - 4];
-      Prefetch(ahead->gameObject());
-      if (ahead->crowdSlot_ >= 0) {  // its circle's component line and the line of what is checked
-        const char* c = reinterpret_cast<const char*>(crowd_.collider[static_cast<size_t>(ahead->crowdSlot_)]);
-        if (c) {
-          Prefetch(c);
-          Prefetch(c + 64);
-        }
-      }
-    }
+    if (i >= 4) Prefetch(bodies_[i - 4]->gameObject());
     Rigidbody2D* rb = bodies_[i];
     if (rb->IsDestroying()) {
       RemoveBody(rb);
@@ -656,12 +647,11 @@ void Physics2D::SyncTransforms() {
     const Transform::WorldFrame w = t->world();
     const Vec2 p = w.position;
     if (rb->crowdSlot_ >= 0) {  // crowd bodies do not turn
-      // Its circle on the same object is checked here, while the object is at hand; the
-      // colliders' pass below then skips it unless something changed.
-      Collider2D* c = crowd_.collider[static_cast<size_t>(rb->crowdSlot_)];
-      if (c && c->world_ == this && c->gameObject() == rb->gameObject() && !c->IsDestroying() &&
-          t->parent() == c->parentSeen_ && rb->gameObject()->layer() == c->layerSeen_ && w.scale == c->scaleSeen_)
-        syncChecked_[c->worldIndex_] = syncSerial_;
+      // Its circle on the same object is checked here, while the object is at hand, against what
+      // the slot keeps of it; the colliders' pass below then skips it unless something changed.
+      const CircleSeen& seen = circleSeen_[static_cast<size_t>(rb->crowdSlot_)];
+      if (seen.watched && t->parent() == seen.parent && rb->gameObject()->layer() == seen.layer && w.scale == seen.scale)
+        syncChecked_[seen.index] = syncSerial_;
       if (p == rb->syncedPosition_ || !IsFinite(p)) continue;
       crowd_.position[static_cast<size_t>(rb->crowdSlot_)] = p;
       rb->syncedPosition_ = p;
@@ -850,6 +840,18 @@ void Physics2D::ForgetCrowdSlotContacts(uint32_t slot) {
   if (slot < quietAnswer_.size()) quietAnswer_[slot] = 0;
   if (slot >= crowdGen_.size()) crowdGen_.resize(slot + 1, 0);
   ++crowdGen_[slot];
+  if (slot >= circleSeen_.size()) circleSeen_.resize(slot + 1);
+  circleSeen_[slot] = CircleSeen{};
+}
+
+Physics2D::CircleSeen* Physics2D::SeenCircle(const Collider2D* c) {
+  if (!c->crowdMember_ || !c->rigidbody_ || c->rigidbody_->crowdSlot_ < 0) return nullptr;
+  const size_t slot = static_cast<size_t>(c->rigidbody_->crowdSlot_);
+  return slot < circleSeen_.size() && crowd_.collider[slot] == c ? &circleSeen_[slot] : nullptr;
+}
+
+void Physics2D::CircleLeaving(Collider2D* c) {
+  if (CircleSeen* seen = SeenCircle(c)) seen->watched = false;
 }
 
 void Physics2D::UpdateCrowdShape(Collider2D* c) {
@@ -865,6 +867,9 @@ void Physics2D::UpdateCrowdShape(Collider2D* c) {
   const float r = c->HalfExtents(scale).x;
   crowd_.radius[i] = r >= kMinExtent ? r : kMinExtent;
   crowd_.layer[i] = static_cast<uint8_t>(static_cast<unsigned>(c->layerSeen_) & 31u);
+  if (CircleSeen* seen = SeenCircle(c))
+    *seen = {c->parentSeen_, scale, c->layerSeen_, static_cast<uint32_t>(c->worldIndex_),
+             c->world_ == this && c->gameObject() == rb->gameObject() && !c->IsDestroying()};
   float& ext = layerExtent_[crowd_.layer[i]];
   ext = std::max(ext, scaledOffset.Length());
   crowd_.MarkMoved();

@@ -141,6 +141,8 @@ class Physics2D {
   void RemoveCollider(Collider2D* collider);
   void ColliderChanged(Collider2D* collider);  // size, offset, trigger flag, material
   void CrowdFlagChanged(Collider2D* collider);
+  // The collider was asked to be destroyed: a crowd body's sync reads it again, to drop it.
+  void CircleLeaving(Collider2D* collider);
 
  private:
   friend class Rigidbody2D;
@@ -236,6 +238,18 @@ class Physics2D {
   std::vector<Rigidbody2D*> bodies_;
   std::vector<Collider2D*> colliders_;
   std::vector<uint64_t> syncChecked_;  // per collider: the transform sync that found it unchanged
+  // Per crowd slot, what the sync compares for the body's own circle (a circle on the body's object,
+  // in this world, not asked to go: `watched`): its parent, scale and layer when last taken and its
+  // place in colliders_. The bodies' pass reads these instead of the circle, thousands a step.
+  struct CircleSeen {
+    const Transform* parent = nullptr;
+    Vec2 scale;
+    int layer = 0;
+    uint32_t index = 0;
+    bool watched = false;
+  };
+  std::vector<CircleSeen> circleSeen_;
+  CircleSeen* SeenCircle(const Collider2D* c);  // the slot's record when c is its crowd body's circle
   uint64_t syncSerial_ = 0;
   LayerMask matrix_[32];
   float layerExtent_[32] = {};  // largest |scaled offset| of a collider per layer, for FindNearest

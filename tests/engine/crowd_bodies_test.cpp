@@ -387,6 +387,36 @@ TEST_F(CrowdTest, AMemberThatGrowsOrChangesLayerIsSeenSoInTheNextStep) {
   EXPECT_NE(physics->OverlapCircle({0.8f, 0}, 0.01f, 1u << 9), nullptr);
 }
 
+// The sync compares a member's own circle with what its slot keeps of it: a circle that moves in the
+// world's collider list when another collider leaves is still found changed, the collider that takes
+// its old place is still synced, and a circle asked to be destroyed leaves the world at the next step.
+TEST_F(CrowdTest, TheSyncFollowsACircleThatMovesInTheColliderListOrIsAskedToGo) {
+  GameObject* first = Wall("first", {-20, 0}, {1, 1});
+  Rigidbody2D* a = Member("a", {0, 0}, 0.5f);
+  Rigidbody2D* b = Member("b", {5, 0}, 0.5f);
+  Frames(2);
+  GameObject::Destroy(first);  // b's circle, the last collider, takes the first place
+  Frames(1);
+  GameObject* later = Wall("later", {20, 0}, {1, 1});  // in the place b's circle had
+  Frames(1);
+  later->transform()->localPosition = {30, 0};
+  Frames(1);
+  EXPECT_EQ(physics->OverlapCircle({20, 0}, 0.1f, 1u), nullptr);
+  EXPECT_NE(physics->OverlapCircle({30, 0}, 0.1f, 1u), nullptr);
+  b->transform()->localScale = {2, 2};
+  Frames(1);
+  EXPECT_NE(physics->OverlapCircle({5.8f, 0}, 0.01f, 1u << 8), nullptr);
+
+  const int colliders = physics->colliderCount();
+  Collider2D* circle = a->GetComponent<Collider2D>();
+  Component::Destroy(circle);
+  physics->Simulate(kCrowdStep);  // a step before the end of the frame
+  EXPECT_EQ(physics->colliderCount(), colliders - 1);
+  EXPECT_FALSE(circle->isSimulated());
+  Frames(1);
+  EXPECT_EQ(physics->OverlapCircle({0, 0}, 0.1f, 1u << 8), nullptr);
+}
+
 TEST_F(CrowdTest, QueriesSeeMembersWhereTheyStand) {
   Rigidbody2D* near = Member("near", {2, 0});
   Rigidbody2D* far = Member("far", {5, 0});
