@@ -157,7 +157,7 @@ void Engine::Post(std::function<void()> fn) {
 // ---- components ----
 
 void Engine::RegisterComponent(Component* c) {
-  c->engineIndex_ = components_.size();
+  c->engineIndex_ = static_cast<uint32_t>(components_.size());
   components_.push_back(c);
   stepReady_.push_back(0);  // not started yet
   // Asked here, while the component is whole (its destructor cannot tell any more).
@@ -229,7 +229,7 @@ void Engine::CompactStepLists() {
     for (size_t i = 0; i < components_.size(); ++i) {
       if (!components_[i]) continue;
       remap_[i] = w;
-      components_[i]->engineIndex_ = w;
+      components_[i]->engineIndex_ = static_cast<uint32_t>(w);
       stepReady_[w] = stepReady_[i];
       components_[w++] = components_[i];
     }

@@ -205,7 +205,8 @@ class Component : public Object {
   static void NotifyParentChanged(GameObject* o);
   static void NotifyChildrenChanged(GameObject* o);
 
-  GameObject* gameObject_ = nullptr;
+  // The flags first, in the room behind the object's id, and the index beside them: the component's
+  // own fields are 40 bytes, so a derived class's first 24 share the line the frame loop reads.
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
@@ -216,8 +217,9 @@ class Component : public Object {
   bool stepsIdle_ = false;    // see SetStepsIdle
   static constexpr uint8_t kBaseUpdate = 1, kBaseLateUpdate = 2, kBaseFixedUpdate = 4;
   uint8_t baseSteps_ = 0;   // the steps found to be the base's (nothing to do)
-  size_t engineIndex_ = 0;  // slot in the engine's component list
   bool contactHandler_ = false;  // takes collision or trigger callbacks
+  uint32_t engineIndex_ = 0;  // slot in the engine's component list
+  GameObject* gameObject_ = nullptr;
 };
 
 // Aligned to a cache line: the first holds the id, the layer, the active flags, the version of the

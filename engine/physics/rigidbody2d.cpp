@@ -55,8 +55,11 @@ void Rigidbody2D::setVelocity(Vec2 velocity) {
     Console::Error("Rigidbody2D.setVelocity: the velocity is not finite on " + gameObject()->name() + "; ignored");
     return;
   }
+  if (crowdSlot_ >= 0) {  // the slot holds it (it is given back when the body leaves the crowd)
+    world_->crowd_.velocity[static_cast<size_t>(crowdSlot_)] = velocity;
+    return;
+  }
   velocity_ = velocity;
-  if (crowdSlot_ >= 0) world_->crowd_.velocity[static_cast<size_t>(crowdSlot_)] = velocity;
   if (body_) body_->SetLinearVelocity({velocity.x, velocity.y});
 }
 

@@ -88,16 +88,16 @@ class alignas(64) Rigidbody2D : public Component {  // (aligned: its hot fields 
  private:
   friend class Physics2D;
 
-  // What setting the velocity and the world's per-step passes over the bodies read lies first,
-  // in the line after the component's own.
-  Vec2 velocity_;  // kept while there is no body
+  // What a crowd body's velocity and the world's per-step passes over the bodies read lies first,
+  // in the line of the component's own fields.
+  Physics2D* world_ = nullptr;  // while the body exists
   int crowdSlot_ = -1;   // a crowd body: its slot in the world's crowd (no Box2D body then)
   Vec2 syncedPosition_;  // the object's pose when the body last took it or gave it
   float syncedRotation_ = 0;
+  Vec2 velocity_;  // kept while there is neither a Box2D body nor a crowd slot
   bool freezeRotation_ = false;
   RigidbodyType2D type_ = RigidbodyType2D::Dynamic;
   // Owned by the physics world while the body exists.
-  Physics2D* world_ = nullptr;
   b2Body* body_ = nullptr;
   size_t worldIndex_ = 0;
 

@@ -467,6 +467,31 @@ TEST_F(CrowdTest, MembersPushedFarInAStepAreFoundWhereTheyLand) {
   }
 }
 
+// A member's velocity lives in its crowd slot; a body that leaves the crowd (its circle no longer
+// a crowd circle, or the body switched off) keeps the last velocity it was given there.
+TEST_F(CrowdTest, ABodyLeavingTheCrowdKeepsTheVelocityItWasGiven) {
+  struct Case {
+    const char* how;
+    void (*leave)(Rigidbody2D*);
+  };
+  const Case cases[] = {
+      {"circle no longer crowd", [](Rigidbody2D* m) { m->GetComponent<CircleCollider2D>()->setCrowd(false); }},
+      {"body switched off", [](Rigidbody2D* m) { m->setEnabled(false); }},
+  };
+  float y = 0;
+  for (const Case& c : cases) {
+    Rigidbody2D* m = Member(c.how, {0, y += 5});
+    m->setVelocity({1, 0});
+    Frames(1);
+    m->setVelocity({3, 0});
+    c.leave(m);
+    EXPECT_EQ(physics->crowdCount(), 0) << c.how;
+    EXPECT_NEAR(m->velocity().x, 3.0f, 1e-5f) << c.how;
+    GameObject::Destroy(m->gameObject());
+    Frames(1);
+  }
+}
+
 TEST_F(CrowdTest, ImpulsesKinematicDashesTeleportsAndMassesWorkOnMembers) {
   Rigidbody2D* m = Member("m", {0, 0});
   m->setMass(2);
