@@ -919,7 +919,10 @@ void Physics2D::CollectObstacles() {
   obstacles_.clear();
   const LayerMask crowdLayers = crowd_.layers();
   if (crowdLayers == 0) return;
-  for (Collider2D* c : colliders_) {
+  for (size_t i = 0; i < colliders_.size(); ++i) {
+    // A crowd circle the step's sync found unchanged has no fixture: skipped without reading it.
+    if (syncChecked_[i] == syncSerial_) continue;
+    Collider2D* c = colliders_[i];
     b2Fixture* f = c->fixture_;
     if (!f || c->IsDestroying()) continue;
     if ((matrix_[static_cast<unsigned>(c->layerSeen_) & 31u] & crowdLayers) == 0) continue;
