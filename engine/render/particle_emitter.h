@@ -22,30 +22,50 @@ namespace engine {
 
 class Sprite;
 
-class ParticleEmitter : public Drawable {
+class alignas(64) ParticleEmitter : public Drawable {
+ private:
+  struct Particle {
+    Vec2 position, velocity;
+    float age = 0, lifetime = 1;
+  };
+
  public:
   ParticleEmitter();
   ~ParticleEmitter() override;
 
-  // Settings
-  bool playOnAwake = true;
+  // Settings. Those a step reads come first, with the state it keeps (a crowd's hits keep a
+  // thousand short effects going at once; the object is aligned, so these take two cache lines).
+  bool unscaledTime = false;
   bool loop = true;
+
+ private:
+  bool playing_ = false;
+
+ public:
   float duration = 1;       // seconds of one emission cycle
   float rate = 10;          // particles per second while emitting
   int burst = 0;            // particles at the start of each cycle
   int maxParticles = 500;
+  float drag = 0;           // share of the speed lost per second
+  Vec2 gravity;             // world units per second squared
+  float startSize = 0.2f, endSize = 0.2f;  // world units
+  bool worldSpace = true;   // false: particles move with the object
+
+ private:
+  float cycleTime_ = 0;
+  float emitCarry_ = 0;
+  std::vector<Particle> particles_;
+  Rect bounds_;
+
+ public:
+  bool playOnAwake = true;
   float lifetimeMin = 1, lifetimeMax = 1;  // seconds
   float speedMin = 1, speedMax = 2;        // world units per second
   float angle = 90;         // degrees, the cone's middle (90: up)
   float spread = 360;       // degrees, the cone's width
   float radius = 0;         // world units, the spawn disc
-  Vec2 gravity;             // world units per second squared
-  float drag = 0;           // share of the speed lost per second
-  float startSize = 0.2f, endSize = 0.2f;  // world units
   std::vector<std::pair<float, Color>> colorOverLife = {{0, Color::White()}, {1, Color::White()}};
   bool additive = false;
-  bool worldSpace = true;   // false: particles move with the object
-  bool unscaledTime = false;
   std::shared_ptr<Sprite> sprite;  // null: a soft round dot
 
   // Control
@@ -78,19 +98,10 @@ class ParticleEmitter : public Drawable {
   void Update() override;
 
  private:
-  struct Particle {
-    Vec2 position, velocity;
-    float age = 0, lifetime = 1;
-  };
   float Random01();
   void SpawnOne();
 
-  std::vector<Particle> particles_;
-  bool playing_ = false;
-  float cycleTime_ = 0;
-  float emitCarry_ = 0;
   uint32_t rng_ = 1;
-  Rect bounds_;
   std::vector<Vertex> vertices_;
   std::vector<int> indices_;
 };
