@@ -194,17 +194,19 @@ void Engine::QueueDestroy(Component* c) { destroyComponents_.push_back(c->GetIns
 
 template <class F>
 void Engine::ForEachComponent(StepList which, uint8_t baseBit, F&& step) {
-  std::vector<size_t>& list = stepLists_[which];
+  std::vector<StepEntry>& list = stepLists_[which];
   const size_t n = list.size();  // components added during the pass wait for the next frame
   constexpr size_t kAhead = 6;  // components asked for ahead of their step (see Prefetch)
   for (size_t k = 0; k < n; ++k) {
     if (k + kAhead < n) {
-      const size_t ahead = list[k + kAhead];
-      if (stepReady_[ahead]) Prefetch(components_[ahead]);
+      const StepEntry& ahead = list[k + kAhead];
+      if (stepReady_[ahead.index]) Prefetch(ahead.component);
     }
-    const size_t i = list[k];
-    if (!stepReady_[i]) continue;  // (read again each time: a step may change any component's)
-    Component* c = components_[i];
+    // By index each time: a step may add to the list (which may move it) and change any
+    // component's readiness.
+    const StepEntry e = list[k];
+    if (!stepReady_[e.index]) continue;
+    Component* c = e.component;
     if (c->baseSteps_ & baseBit) {
       stepListDirty_[which] = true;  // leaves the list at the end of the frame
       continue;
@@ -245,10 +247,10 @@ void Engine::CompactStepLists() {
   for (int l = 0; l < kStepLists; ++l) {
     if (!stepListDirty_[l] && !compactAll) continue;
     stepListDirty_[l] = false;
-    std::vector<size_t>& list = stepLists_[l];
+    std::vector<StepEntry>& list = stepLists_[l];
     size_t w = 0;
     for (size_t k = 0; k < list.size(); ++k) {
-      size_t i = list[k];
+      size_t i = list[k].index;
       if (compactAll) {
         i = remap_[i];
         if (i == SIZE_MAX) continue;
@@ -256,7 +258,7 @@ void Engine::CompactStepLists() {
         continue;
       }
       if (components_[i]->baseSteps_ & StepBit(l)) continue;
-      list[w++] = i;
+      list[w++] = {i, components_[i]};
     }
     list.resize(w);
   }
@@ -266,15 +268,15 @@ void Engine::EnlistStarted() {
   if (newlyStarted_.empty()) return;
   std::sort(newlyStarted_.begin(), newlyStarted_.end());
   for (int l = 0; l < kStepLists; ++l) {
-    std::vector<size_t>& list = stepLists_[l];
+    std::vector<StepEntry>& list = stepLists_[l];
     mergeScratch_.clear();
     mergeScratch_.reserve(list.size() + newlyStarted_.size());
     size_t k = 0;
     for (size_t i : newlyStarted_) {
-      const Component* c = components_[i];  // null: removed by a Start meanwhile
+      Component* c = components_[i];  // null: removed by a Start meanwhile
       if (!c || (c->baseSteps_ & StepBit(l))) continue;
-      while (k < list.size() && list[k] < i) mergeScratch_.push_back(list[k++]);
-      mergeScratch_.push_back(i);
+      while (k < list.size() && list[k].index < i) mergeScratch_.push_back(list[k++]);
+      mergeScratch_.push_back({i, c});
     }
     if (mergeScratch_.empty()) continue;
     mergeScratch_.insert(mergeScratch_.end(), list.begin() + static_cast<std::ptrdiff_t>(k), list.end());

@@ -140,15 +140,21 @@ class Engine {
   std::vector<uint8_t> stepReady_;
   size_t removedComponents_ = 0;  // holes in components_
   uint64_t contactHandlersEpoch_ = 1;
-  // Per step, the indices in components_ of the started components not yet known to lack that
-  // step (in creation order): a crowd of components without an Update costs nothing per frame.
-  std::vector<size_t> stepLists_[kStepLists];
+  // Per step, the started components not yet known to lack that step (in creation order): a crowd
+  // of components without an Update costs nothing per frame. Each entry is the index in
+  // components_ and the component, so the walk reads the component without the sparse lines of
+  // components_; the component is reached only while stepReady_ says it stands in its place.
+  struct StepEntry {
+    size_t index;
+    Component* component;
+  };
+  std::vector<StepEntry> stepLists_[kStepLists];
   bool stepListDirty_[kStepLists] = {};
   std::vector<size_t> remap_;  // scratch of CompactStepLists
   // Components enter the step lists once started (a pool's copies that wait inactive, never
   // started, are not walked each frame): the indices started this frame, merged in after Start.
   std::vector<size_t> newlyStarted_;
-  std::vector<size_t> mergeScratch_;
+  std::vector<StepEntry> mergeScratch_;
   std::vector<uint64_t> pendingStart_;
   std::vector<uint64_t> destroyObjects_;
   std::vector<uint64_t> destroyComponents_;
