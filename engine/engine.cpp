@@ -202,10 +202,8 @@ void Engine::ForEachComponent(StepList which, uint8_t baseBit, F&& step) {
       const StepEntry& ahead = list[k + kAhead];
       if (stepReady_[ahead.index]) Prefetch(ahead.component);
     }
-    // By index each time: a step may add to the list (which may move it) and change any
-    // component's readiness.
     const StepEntry e = list[k];
-    if (!stepReady_[e.index]) continue;
+    if (!stepReady_[e.index]) continue;  // (read again each time: a step may change any component's)
     Component* c = e.component;
     if (c->baseSteps_ & baseBit) {
       stepListDirty_[which] = true;  // leaves the list at the end of the frame

@@ -205,8 +205,8 @@ class Component : public Object {
   static void NotifyParentChanged(GameObject* o);
   static void NotifyChildrenChanged(GameObject* o);
 
-  // The flags first, in the room behind the object's id, and the index beside them: the component's
-  // own fields are 40 bytes, so a derived class's first 24 share the line the frame loop reads.
+  // The flags first, in the room behind the object's id, and the index beside them: a component's
+  // base ends at byte 40, so a derived class's first 24 bytes share the line the frame loop reads.
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
