@@ -33,6 +33,19 @@ SDL_BlendMode ToSdl(BlendMode b) {
   return SDL_BLENDMODE_BLEND;
 }
 
+// The kind of a copy as the software renderer's blit set-up sees it (see kCopyKinds).
+int CopyKind(SDL_Color tint, SDL_BlendMode blend) {
+  int b = 0;
+  switch (blend) {
+    case SDL_BLENDMODE_NONE: b = 0; break;
+    case SDL_BLENDMODE_ADD: b = 2; break;
+    case SDL_BLENDMODE_MOD: b = 3; break;
+    case SDL_BLENDMODE_MUL: b = 4; break;
+    default: b = 1; break;
+  }
+  return b * 4 + ((tint.r & tint.g & tint.b) != 0xFF ? 2 : 0) + (tint.a != 0xFF ? 1 : 0);
+}
+
 int CircleSegments(float radius, int requested) {
   if (requested >= 3) return requested;
   return std::clamp(static_cast<int>(radius * 0.75f), 12, 96);
@@ -57,6 +70,11 @@ void SdlRenderer::FreeEntry(TextureEntry& e) {
   if (e.mask) SDL_DestroyTexture(e.mask);
   if (e.surface) SDL_FreeSurface(e.surface);
   if (e.maskSurface) SDL_FreeSurface(e.maskSurface);
+  for (auto* copies : {&e.copies, &e.maskCopies})
+    for (SDL_Texture*& t : *copies) {
+      if (t) SDL_DestroyTexture(t);
+      t = nullptr;
+    }
   e.texture = e.mask = nullptr;
   e.surface = e.maskSurface = nullptr;
   e.maskPixels.clear();
@@ -65,6 +83,8 @@ void SdlRenderer::FreeEntry(TextureEntry& e) {
 SdlRenderer::~SdlRenderer() {
   for (auto& [id, e] : textures_) FreeEntry(e);
   if (white_) SDL_DestroyTexture(white_);
+  for (SDL_Surface* s : stretchKinds_)
+    if (s) SDL_FreeSurface(s);
   if (stretch_) SDL_FreeSurface(stretch_);
   for (auto& [key, line] : lines_)
     if (line.texture) SDL_DestroyTexture(line.texture);
@@ -292,6 +312,7 @@ void SdlRenderer::DrawTexture(const TextureDraw& d) {
     if (StretchAcrossEdge(*d.image, d.silhouette, d)) return;
   }
   SDL_Color c = ToSdl(d.tint);
+  if (software_ && !(tex = TextureFor(d.image, d.silhouette, CopyKind(c, ToSdl(d.blend))))) return;
   SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(tex, c.a);
   SDL_SetTextureBlendMode(tex, ToSdl(d.blend));
@@ -374,9 +395,21 @@ bool SdlRenderer::StretchAcrossEdge(const Image& image, bool silhouette, const T
   }
   if (!stretch_ || stretch_->w < dst.w || stretch_->h < dst.h) {
     const int w = std::max(dst.w, stretch_ ? stretch_->w : 0), h = std::max(dst.h, stretch_ ? stretch_->h : 0);
+    for (SDL_Surface*& k : stretchKinds_) {
+      if (k) SDL_FreeSurface(k);
+      k = nullptr;
+    }
     if (stretch_) SDL_FreeSurface(stretch_);
     stretch_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!stretch_) return false;
+  }
+  const SDL_Color c = ToSdl(d.tint);
+  const SDL_BlendMode blend = ToSdl(d.blend);
+  SDL_Surface*& out = stretchKinds_[static_cast<size_t>(CopyKind(c, blend))];
+  if (!out) {
+    out = SDL_CreateRGBSurfaceWithFormatFrom(stretch_->pixels, stretch_->w, stretch_->h, 32, stretch_->pitch,
+                                             SDL_PIXELFORMAT_ARGB8888);
+    if (!out) return false;
   }
   // As the software renderer does it: stretch the pixels as they are into the scratch, then blend
   // the scratch into the frame with the draw's tint, inside the clip.
@@ -387,10 +420,9 @@ bool SdlRenderer::StretchAcrossEdge(const Image& image, bool silhouette, const T
   SDL_SetSurfaceColorMod(source, 255, 255, 255);
   SDL_SetSurfaceRLE(stretch_, 0);
   SDL_BlitScaled(source, &src, stretch_, &whole);
-  const SDL_Color c = ToSdl(d.tint);
-  SDL_SetSurfaceBlendMode(stretch_, ToSdl(d.blend));
-  SDL_SetSurfaceAlphaMod(stretch_, c.a);
-  SDL_SetSurfaceColorMod(stretch_, c.r, c.g, c.b);
+  SDL_SetSurfaceBlendMode(out, blend);
+  SDL_SetSurfaceAlphaMod(out, c.a);
+  SDL_SetSurfaceColorMod(out, c.r, c.g, c.b);
   SDL_Rect clip{0, 0, width_, height_};
   if (!clips_.empty()) {
     const Rect& r = clips_.back();
@@ -401,7 +433,7 @@ bool SdlRenderer::StretchAcrossEdge(const Image& image, bool silhouette, const T
   }
   SDL_SetClipRect(target_, &clip);  // the renderer sets its own clip again before its next draw
   SDL_Rect at = dst;
-  SDL_BlitSurface(stretch_, &whole, target_, &at);
+  SDL_BlitSurface(out, &whole, target_, &at);
   ++drawCalls_;
   return true;
 }
@@ -418,7 +450,7 @@ SDL_Texture* SdlRenderer::WhiteTexture() {
 
 // ---- textures ----
 
-SDL_Texture* SdlRenderer::TextureFor(const Image* image, bool silhouette) {
+SDL_Texture* SdlRenderer::TextureFor(const Image* image, bool silhouette, int copyKind) {
   TextureEntry& e = textures_[image->id()];
   if (e.texture && e.version != image->version()) FreeEntry(e);
   auto upload = [&](const std::vector<uint32_t>& pixels) -> SDL_Texture* {
@@ -437,15 +469,18 @@ SDL_Texture* SdlRenderer::TextureFor(const Image* image, bool silhouette) {
     e.version = image->version();
     e.texture = upload(image->pixels());
   }
-  if (!silhouette) return e.texture;
-  if (!e.mask) {
+  if (silhouette && !e.mask) {
     std::vector<uint32_t>& mask = e.maskPixels;
     mask.resize(image->pixels().size());
     for (size_t i = 0; i < mask.size(); ++i) mask[i] = (image->pixels()[i] & 0xFF000000u) | 0x00FFFFFFu;
     e.mask = upload(mask);
     if (!software_) std::vector<uint32_t>().swap(mask);  // only the software path reads it again
   }
-  return e.mask;
+  SDL_Texture* base = silhouette ? e.mask : e.texture;
+  if (!base || !software_ || copyKind < 0 || copyKind >= kCopyKinds) return base;
+  SDL_Texture*& copy = (silhouette ? e.maskCopies : e.copies)[static_cast<size_t>(copyKind)];
+  if (!copy) copy = upload(silhouette ? e.maskPixels : image->pixels());
+  return copy;
 }
 
 void SdlRenderer::PurgeTextures() {
@@ -478,10 +513,11 @@ FontMetrics SdlRenderer::GetFontMetrics(const TextStyle& style) {
           static_cast<float>(TTF_FontLineSkip(font))};
 }
 
-SdlRenderer::TextLine* SdlRenderer::LineFor(std::string_view utf8, const TextStyle& style, FontFace face, int px) {
+SdlRenderer::TextLine* SdlRenderer::LineFor(std::string_view utf8, const TextStyle& style, FontFace face, int px,
+                                             int copyKind) {
   std::string& key = lineKey_;  // kept: a line drawn every frame costs no allocation for its key
   char head[32];
-  std::snprintf(head, sizeof head, "%d:%d:", static_cast<int>(face) * 2 + (style.bold ? 1 : 0), px);
+  std::snprintf(head, sizeof head, "%d:%d:%d:", static_cast<int>(face) * 2 + (style.bold ? 1 : 0), px, copyKind);
   key.assign(head);
   key += utf8;
   if (auto it = lines_.find(key); it != lines_.end()) {
@@ -506,11 +542,12 @@ void SdlRenderer::DrawText(std::string_view utf8, Vec2 baseline, const TextStyle
   if (clipEmpty_ || utf8.empty() || style.color.a <= 0) return;
   const FontFace face = ResolveFace(style.face, utf8);
   const int px = static_cast<int>(std::lround(style.size));
-  TextLine* line = LineFor(utf8, style, face, px);
+  const SDL_Color c = ToSdl(style.color);
+  // On the software target a line drawn in several tints keeps a texture for each kind of them.
+  TextLine* line = LineFor(utf8, style, face, px, software_ ? CopyKind(c, SDL_BLENDMODE_BLEND) : 0);
   if (!line) return;
   TTF_Font* font = fonts_.Get(face, px, style.bold);
   const float ascent = font ? static_cast<float>(TTF_FontAscent(font)) : style.size * 0.93f;
-  SDL_Color c = ToSdl(style.color);
   SDL_SetTextureColorMod(line->texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(line->texture, c.a);
   SDL_SetTextureBlendMode(line->texture, SDL_BLENDMODE_BLEND);

@@ -1,6 +1,7 @@
 #pragma once
 // The drawing shared by the window and the offscreen back-ends: everything goes through one
 // SDL_Renderer (hardware in a window, software into a surface offscreen).
+#include <array>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -57,15 +58,23 @@ class SdlRenderer : public Renderer {
   size_t textureCount() const { return textures_.size(); }
 
  private:
+  // SDL's software renderer sets a texture's blit up again, allocating, whenever the texture is
+  // copied with another kind of tint (colour modulated or not, alpha modulated or not) or blend than
+  // the last time. There each kind a texture is copied with gets a texture of its own, so a frame
+  // that copies one image in several tints allocates nothing; elsewhere the kind is ignored.
+  static constexpr int kCopyKinds = 20;  // five blends, two colour states, two alpha states
   struct TextureEntry {
     std::weak_ptr<const Image> image;
     SDL_Texture* texture = nullptr;
     SDL_Texture* mask = nullptr;  // white silhouette, made on first use
     uint32_t version = 0;
-    // Software target only: the pixels as surfaces, for the stretched copies drawn here (below).
+    // Software target only: the pixels as surfaces, for the stretched copies drawn here (below),
+    // and a texture for each kind of copy the image is drawn with (CopyKind), made on first use.
     SDL_Surface* surface = nullptr;
     SDL_Surface* maskSurface = nullptr;
     std::vector<uint32_t> maskPixels;
+    std::array<SDL_Texture*, kCopyKinds> copies{};
+    std::array<SDL_Texture*, kCopyKinds> maskCopies{};
   };
   struct TextLine {
     SDL_Texture* texture = nullptr;
@@ -73,7 +82,8 @@ class SdlRenderer : public Renderer {
     int64_t lastUsed = 0;
   };
 
-  SDL_Texture* TextureFor(const Image* image, bool silhouette);
+  // The image's texture; given a copy kind, on the software target the kind's own texture.
+  SDL_Texture* TextureFor(const Image* image, bool silhouette, int copyKind = -1);
   static void FreeEntry(TextureEntry& e);
   // The software renderer makes and frees whole surfaces for some copies (a mirrored or turned one,
   // a stretched one that crosses the frame's edge); these draw them without: a textured quad, and a
@@ -85,7 +95,7 @@ class SdlRenderer : public Renderer {
   bool ClipEmpty() const { return clipEmpty_; }
   void Geometry(SDL_Texture* texture, const std::vector<Vertex>& vertices, const std::vector<int>* indices,
                 BlendMode blend);
-  TextLine* LineFor(std::string_view utf8, const TextStyle& style, FontFace face, int px);
+  TextLine* LineFor(std::string_view utf8, const TextStyle& style, FontFace face, int px, int copyKind);
   void EvictTextLines();
   void PurgeTextures();
   SDL_Surface* CaptureFrame();
@@ -107,6 +117,8 @@ class SdlRenderer : public Renderer {
   std::vector<SDL_Vertex> sdlVertices_;
   bool software_ = false;               // drawing through SDL's software renderer
   SDL_Surface* stretch_ = nullptr;      // software: the scratch of StretchAcrossEdge, grown as needed
+  // software: the scratch's pixels under one surface a copy kind, each blended with its own set-up
+  std::array<SDL_Surface*, kCopyKinds> stretchKinds_{};
   SDL_Texture* white_ = nullptr;        // software: one white pixel, the texture of plain shapes
   std::string lineKey_;                 // LineFor's key, kept to keep its room
 };

@@ -196,6 +196,69 @@ TEST_F(RenderFixture, StretchedAcrossTheEdgeAndMirroredHalfClearSpritesDrawAsBef
       EXPECT_TRUE(Near(r.ReadPixel(122 + i + dx, 122 + i), half, 0.03f)) << i << "," << dx;
 }
 
+// SDL's allocations, counted while a test holds one (every allocator call goes on to SDL's own).
+class SdlAllocationCount {
+ public:
+  SdlAllocationCount() {
+    SDL_GetMemoryFunctions(&malloc_, &calloc_, &realloc_, &free_);
+    SDL_SetMemoryFunctions(Malloc, Calloc, Realloc, free_);
+    active_ = this;
+  }
+  ~SdlAllocationCount() {
+    SDL_SetMemoryFunctions(malloc_, calloc_, realloc_, free_);
+    active_ = nullptr;
+  }
+  long count = 0;
+
+ private:
+  static void* Malloc(size_t n) { return ++active_->count, active_->malloc_(n); }
+  static void* Calloc(size_t n, size_t size) { return ++active_->count, active_->calloc_(n, size); }
+  static void* Realloc(void* p, size_t n) { return ++active_->count, active_->realloc_(p, n); }
+  static inline SdlAllocationCount* active_ = nullptr;
+  SDL_malloc_func malloc_ = nullptr;
+  SDL_calloc_func calloc_ = nullptr;
+  SDL_realloc_func realloc_ = nullptr;
+  SDL_free_func free_ = nullptr;
+};
+
+// Draws one line of text in the given colour.
+class TextMark : public Drawable {
+ public:
+  Color color = Color::White();
+  Rect WorldBounds() const override { return {}; }
+  void Draw(Renderer& r, const Camera&) override {
+    TextStyle style;
+    style.size = 16;
+    style.color = color;
+    r.DrawText("123", {20, 20}, style);
+  }
+};
+
+// The software renderer sets a texture's blit up again (and allocates) each time it is copied with
+// another kind of tint or blend; one image and one text line drawn in several tints a frame, across
+// the frame's edge too, draw every frame without allocating once they have been drawn.
+TEST_F(RenderFixture, OneImageAndOneTextDrawnInSeveralTintsAllocateNothingFrameAfterFrame) {
+  StartGraphics(RenderBackend::Offscreen);
+  MakeCamera(5, Color{0, 0, 1, 1});
+  const char* box = R"({"shape":"box","size":[1,1]})";
+  const Color tints[] = {Color::White(), Color{1, 0, 0, 1}, Color{1, 1, 1, 0.5f}, Color{0, 1, 0, 0.5f}};
+  float x = -3;
+  for (const Color& tint : tints) {
+    MakeSprite("box", {x, 0}, box, tint);
+    MakeSprite("edge", {-5, x}, R"({"shape":"box","size":[3,3]})", tint);  // stretched over the left edge
+    x += 1.5f;
+  }
+  for (const Color& tint : tints) GameObject::Create("text")->AddComponent<TextMark>()->color = tint;
+  StepFrames(2);
+  Renderer& r = graphics_->renderer();
+  const Color first = r.ReadPixel(40, 100);
+  SdlAllocationCount sdl;
+  StepFrames(5);
+  EXPECT_EQ(sdl.count, 0);
+  EXPECT_TRUE(Near(r.ReadPixel(40, 100), first));  // the frame is drawn as before
+  EXPECT_TRUE(Near(r.ReadPixel(70, 100), Color{1, 0, 0, 1}));  // the red box
+}
+
 TEST_F(RenderFixture, NullRendererHasNoScreenshot) {
   StartGraphics(RenderBackend::Null);
   EXPECT_FALSE(graphics_->Screenshot(dataDir().str() + "/none.png"));
