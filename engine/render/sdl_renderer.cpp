@@ -88,6 +88,8 @@ SdlRenderer::~SdlRenderer() {
   if (stretch_) SDL_FreeSurface(stretch_);
   for (auto& [key, line] : lines_)
     if (line.texture) SDL_DestroyTexture(line.texture);
+  for (auto& [key, glyph] : glyphs_)
+    if (glyph.texture) SDL_DestroyTexture(glyph.texture);
   if (lastFrame_) SDL_FreeSurface(lastFrame_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (target_) SDL_FreeSurface(target_);
@@ -544,7 +546,9 @@ void SdlRenderer::DrawText(std::string_view utf8, Vec2 baseline, const TextStyle
   const int px = static_cast<int>(std::lround(style.size));
   const SDL_Color c = ToSdl(style.color);
   // On the software target a line drawn in several tints keeps a texture for each kind of them.
-  TextLine* line = LineFor(utf8, style, face, px, software_ ? CopyKind(c, SDL_BLENDMODE_BLEND) : 0);
+  const int kind = software_ ? CopyKind(c, SDL_BLENDMODE_BLEND) : 0;
+  if (glyphRuns_ && IsGlyphRun(utf8) && DrawGlyphRun(utf8, baseline, style, face, px, kind)) return;
+  TextLine* line = LineFor(utf8, style, face, px, kind);
   if (!line) return;
   TTF_Font* font = fonts_.Get(face, px, style.bold);
   const float ascent = font ? static_cast<float>(TTF_FontAscent(font)) : style.size * 0.93f;
@@ -554,6 +558,55 @@ void SdlRenderer::DrawText(std::string_view utf8, Vec2 baseline, const TextStyle
   SDL_FRect dst{baseline.x, height_ - (baseline.y + ascent), float(line->width), float(line->height)};
   SDL_RenderCopyF(renderer_, line->texture, nullptr, &dst);
   ++drawCalls_;
+}
+
+bool SdlRenderer::IsGlyphRun(std::string_view utf8) {
+  if (utf8.size() > 24) return false;
+  for (char ch : utf8)
+    if (!((ch >= '0' && ch <= '9') || ch == '+' || ch == '-' || ch == '.' || ch == ',' || ch == ':' || ch == '/' ||
+          ch == '%'))
+      return false;
+  return true;
+}
+
+bool SdlRenderer::DrawGlyphRun(std::string_view utf8, Vec2 baseline, const TextStyle& style, FontFace face, int px,
+                               int copyKind) {
+  TTF_Font* font = fonts_.Get(face, px, style.bold);
+  if (!font || px <= 0 || px >= (1 << 16)) return false;
+  const SDL_Color c = ToSdl(style.color);
+  const float top = height_ - (baseline.y + static_cast<float>(TTF_FontAscent(font)));
+  const uint64_t fontKey = (static_cast<uint64_t>(static_cast<int>(face) * 2 + (style.bold ? 1 : 0)) << 32) |
+                           (static_cast<uint64_t>(px) << 16) | (static_cast<uint64_t>(copyKind) << 8);
+  int pen = 0;
+  Uint32 previous = 0;
+  bool drawn = false;  // a glyph that cannot be made ends the run; with nothing drawn the line is
+  for (char ch : utf8) {
+    const Uint32 code = static_cast<unsigned char>(ch);
+    if (previous) pen += TTF_GetFontKerningSizeGlyphs32(font, previous, code);
+    previous = code;
+    TextLine& glyph = glyphs_[fontKey | code];
+    if (!glyph.texture) {
+      const char one[2] = {ch, 0};
+      SDL_Surface* s = TTF_RenderUTF8_Blended(font, one, SDL_Color{255, 255, 255, 255});
+      if (!s) return drawn;
+      glyph.texture = SDL_CreateTextureFromSurface(renderer_, s);
+      glyph.width = s->w;
+      glyph.height = s->h;
+      SDL_FreeSurface(s);
+      if (!glyph.texture) return drawn;
+      SDL_SetTextureBlendMode(glyph.texture, SDL_BLENDMODE_BLEND);
+    }
+    int advance = 0;
+    if (TTF_GlyphMetrics32(font, code, nullptr, nullptr, nullptr, nullptr, &advance) != 0) return drawn;
+    SDL_SetTextureColorMod(glyph.texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(glyph.texture, c.a);
+    const SDL_FRect dst{baseline.x + static_cast<float>(pen), top, float(glyph.width), float(glyph.height)};
+    SDL_RenderCopyF(renderer_, glyph.texture, nullptr, &dst);
+    drawn = true;
+    pen += advance;
+  }
+  ++drawCalls_;
+  return drawn;
 }
 
 void SdlRenderer::EvictTextLines() {

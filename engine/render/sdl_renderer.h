@@ -56,6 +56,8 @@ class SdlRenderer : public Renderer {
   SDL_Renderer* sdl() const { return renderer_; }
   // Number of images with a texture held (tests).
   size_t textureCount() const { return textures_.size(); }
+  // Numbers drawn glyph by glyph (on unless switched off, which draws them as whole lines).
+  void SetGlyphRuns(bool on) { glyphRuns_ = on; }
 
  private:
   // SDL's software renderer sets a texture's blit up again, allocating, whenever the texture is
@@ -96,6 +98,12 @@ class SdlRenderer : public Renderer {
   void Geometry(SDL_Texture* texture, const std::vector<Vertex>& vertices, const std::vector<int>* indices,
                 BlendMode blend);
   TextLine* LineFor(std::string_view utf8, const TextStyle& style, FontFace face, int px, int copyKind);
+  // Numbers (damage figures, counters, timers) change all the time, and each new one made into a
+  // line would be rendered and uploaded afresh; a text of digits and number signs alone is drawn
+  // glyph by glyph instead, at the font's advances and kerning, from glyphs kept per font and kind.
+  static bool IsGlyphRun(std::string_view utf8);
+  bool DrawGlyphRun(std::string_view utf8, Vec2 baseline, const TextStyle& style, FontFace face, int px,
+                    int copyKind);
   void EvictTextLines();
   void PurgeTextures();
   SDL_Surface* CaptureFrame();
@@ -121,6 +129,8 @@ class SdlRenderer : public Renderer {
   std::array<SDL_Surface*, kCopyKinds> stretchKinds_{};
   SDL_Texture* white_ = nullptr;        // software: one white pixel, the texture of plain shapes
   std::string lineKey_;                 // LineFor's key, kept to keep its room
+  std::unordered_map<uint64_t, TextLine> glyphs_;  // DrawGlyphRun's glyphs by font, size, kind, character
+  bool glyphRuns_ = true;
 };
 
 }  // namespace engine

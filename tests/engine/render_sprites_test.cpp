@@ -8,6 +8,7 @@
 #include "engine/render/image.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
+#include "engine/render/sdl_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/templates.h"
 #include "render_fixture.h"
@@ -224,14 +225,11 @@ class SdlAllocationCount {
 // Draws one line of text in the given colour.
 class TextMark : public Drawable {
  public:
-  Color color = Color::White();
+  std::string text = "12 hits";
+  TextStyle style;
+  Vec2 at{20, 20};
   Rect WorldBounds() const override { return {}; }
-  void Draw(Renderer& r, const Camera&) override {
-    TextStyle style;
-    style.size = 16;
-    style.color = color;
-    r.DrawText("123", {20, 20}, style);
-  }
+  void Draw(Renderer& r, const Camera&) override { r.DrawText(text, at, style); }
 };
 
 // The software renderer sets a texture's blit up again (and allocates) each time it is copied with
@@ -248,7 +246,13 @@ TEST_F(RenderFixture, OneImageAndOneTextDrawnInSeveralTintsAllocateNothingFrameA
     MakeSprite("edge", {-5, x}, R"({"shape":"box","size":[3,3]})", tint);  // stretched over the left edge
     x += 1.5f;
   }
-  for (const Color& tint : tints) GameObject::Create("text")->AddComponent<TextMark>()->color = tint;
+  for (const char* text : {"12 hits", "-125"})  // a line, and a number drawn glyph by glyph
+    for (const Color& tint : tints) {
+      auto* mark = GameObject::Create("text")->AddComponent<TextMark>();
+      mark->text = text;
+      mark->style.size = 16;
+      mark->style.color = tint;
+    }
   StepFrames(2);
   Renderer& r = graphics_->renderer();
   const Color first = r.ReadPixel(40, 100);
@@ -257,6 +261,55 @@ TEST_F(RenderFixture, OneImageAndOneTextDrawnInSeveralTintsAllocateNothingFrameA
   EXPECT_EQ(sdl.count, 0);
   EXPECT_TRUE(Near(r.ReadPixel(40, 100), first));  // the frame is drawn as before
   EXPECT_TRUE(Near(r.ReadPixel(70, 100), Color{1, 0, 0, 1}));  // the red box
+}
+
+// A number drawn glyph by glyph lands pixel for pixel where and as the whole line did, and a new
+// number costs no allocation once its glyphs are kept.
+TEST_F(RenderFixture, NumbersDrawnGlyphByGlyphLookAsTheirWholeLines) {
+  StartGraphics(RenderBackend::Offscreen, render_test::SmallScreen(320, 120));
+  MakeCamera(5, Color::Black());
+  auto* mark = GameObject::Create("text")->AddComponent<TextMark>();
+  mark->at = {10, 40};
+  auto* sdl = dynamic_cast<SdlRenderer*>(&graphics_->renderer());
+  ASSERT_NE(sdl, nullptr);
+  auto frame = [&](bool glyphs) {
+    sdl->SetGlyphRuns(glyphs);
+    StepFrames(1);
+    std::vector<Color> pixels;
+    for (int y = 0; y < 120; ++y)
+      for (int x = 0; x < 320; ++x) pixels.push_back(sdl->ReadPixel(x, y));
+    return pixels;
+  };
+  struct Case {
+    const char* text;
+    float size;
+    bool bold;
+    Color color;
+  };
+  const Case cases[] = {{"1234567890", 16, false, Color::White()}, {"-250", 40, true, Color{1, 0.2f, 0.2f, 1}},
+                        {"12:05", 24, false, Color{1, 1, 1, 0.5f}}, {"99/100", 20, false, Color::White()},
+                        {"+15%", 32, true, Color{1, 0.8f, 0, 1}},  {"3.5,7", 18, false, Color::White()}};
+  for (const Case& c : cases) {
+    mark->text = c.text;
+    mark->style.size = c.size;
+    mark->style.bold = c.bold;
+    mark->style.color = c.color;
+    const std::vector<Color> line = frame(false), glyphs = frame(true);
+    int lit = 0, differing = 0;
+    for (size_t i = 0; i < line.size(); ++i) {
+      lit += line[i].r > 0.1f ? 1 : 0;
+      differing += Near(line[i], glyphs[i], 0.02f) ? 0 : 1;
+    }
+    EXPECT_GT(lit, 20) << c.text;
+    EXPECT_EQ(differing, 0) << c.text;
+  }
+  mark->text = "777";
+  mark->style = {};
+  StepFrames(1);
+  SdlAllocationCount count;
+  mark->text = "7777";  // a number not drawn before, of glyphs that are
+  StepFrames(1);
+  EXPECT_EQ(count.count, 0);
 }
 
 TEST_F(RenderFixture, NullRendererHasNoScreenshot) {
