@@ -45,45 +45,50 @@ struct Record {
 // The record whose routine is being resumed on this thread (waits write into it).
 thread_local Record* g_running = nullptr;
 
-// Coroutine frames given back, by size class (64-byte steps up to 2 KB), per thread. The lists are
-// never freed: a frame may be given back by an object destroyed after the thread's own objects.
-// The sanitizer build allocates each frame afresh, so a frame used after its end is still caught.
-constexpr bool kPoolFrames = !kAddressSanitizer;
-constexpr size_t kFrameStep = 64;
-constexpr size_t kFrameClasses = 32;
-struct FrameLists {
-  std::vector<void*> free[kFrameClasses];
+// Blocks given back (coroutine frames and the small objects of TakeBlock), by size class (64-byte
+// steps up to 2 KB), per thread. The lists are never freed: a block may be given back by an object
+// destroyed after the thread's own objects. The sanitizer build allocates each block afresh, so a
+// block used after its end is still caught.
+constexpr bool kPoolBlocks = !kAddressSanitizer;
+constexpr size_t kBlockStep = 64;
+constexpr size_t kBlockClasses = 32;
+struct BlockLists {
+  std::vector<void*> free[kBlockClasses];
 };
-FrameLists& Frames() {
-  thread_local FrameLists* lists = new FrameLists;  // kept for the life of the process
+BlockLists& Blocks() {
+  thread_local BlockLists* lists = new BlockLists;  // kept for the life of the process
   return *lists;
 }
-size_t FrameClass(size_t size) { return (size + kFrameStep - 1) / kFrameStep; }
+size_t BlockClass(size_t size) { return (size + kBlockStep - 1) / kBlockStep; }
 
 }  // namespace
 
-void* Routine::promise_type::operator new(std::size_t size) {
-  const size_t k = FrameClass(size);
-  if (!kPoolFrames || k >= kFrameClasses) return ::operator new(size);
-  std::vector<void*>& list = Frames().free[k];
-  if (list.empty()) return ::operator new(k * kFrameStep);
-  void* frame = list.back();
+void* TakeBlock(std::size_t size) {
+  const size_t k = BlockClass(size);
+  if (!kPoolBlocks || k >= kBlockClasses) return ::operator new(size);
+  std::vector<void*>& list = Blocks().free[k];
+  if (list.empty()) return ::operator new(k * kBlockStep);
+  void* block = list.back();
   list.pop_back();
-  return frame;
+  return block;
 }
 
-void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
-  const size_t k = FrameClass(size);
-  if (!kPoolFrames || k >= kFrameClasses) {
-    ::operator delete(frame);
+void GiveBlock(void* block, std::size_t size) noexcept {
+  const size_t k = BlockClass(size);
+  if (!kPoolBlocks || k >= kBlockClasses) {
+    ::operator delete(block);
     return;
   }
   try {
-    Frames().free[k].push_back(frame);
+    Blocks().free[k].push_back(block);
   } catch (...) {
-    ::operator delete(frame);  // no room to keep it
+    ::operator delete(block);  // no room to keep it
   }
 }
+
+void* Routine::promise_type::operator new(std::size_t size) { return TakeBlock(size); }
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept { GiveBlock(frame, size); }
 
 std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
     std::coroutine_handle<promise_type> h) noexcept {

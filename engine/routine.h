@@ -102,6 +102,28 @@ WaitAwaiter WaitWhile(std::function<bool()> condition);
 // jobs use it to pause and kill their routines between steps.
 enum class RoutineGate { Resume, Hold, Stop };
 
+// Small blocks from the free lists that hold routine frames (per size, per thread, kept for the
+// life of the process), for other objects that are made and dropped by the dozen each frame. A block
+// may be given back on another thread than the one that took it.
+void* TakeBlock(std::size_t size);
+void GiveBlock(void* block, std::size_t size) noexcept;
+
+// An allocator over those blocks, for std::allocate_shared and shared_ptr control blocks.
+template <class T>
+struct BlockAllocator {
+  static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+  using value_type = T;
+  BlockAllocator() = default;
+  template <class U>
+  BlockAllocator(const BlockAllocator<U>&) noexcept {}  // NOLINT: rebinding is implicit
+  T* allocate(std::size_t n) { return static_cast<T*>(TakeBlock(n * sizeof(T))); }
+  void deallocate(T* p, std::size_t n) noexcept { GiveBlock(p, n * sizeof(T)); }
+  template <class U>
+  bool operator==(const BlockAllocator<U>&) const noexcept {
+    return true;
+  }
+};
+
 // Runs every routine of the process. The frame loop calls the Resume* steps; components start and
 // stop their routines through it.
 class RoutineScheduler {

@@ -4,13 +4,56 @@
 #include <exception>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/console.h"
 #include "engine/engine.h"
+#include "engine/sanitizer.h"
 #include "framework/job_manager.h"
 #include "framework/math_helpers.h"
 
 namespace framework {
+
+// Bullets' lifetimes and delayed calls make jobs by the dozen each frame. A job let go goes back
+// whole to a per-thread list (its event keeps its room for handlers) and serves the next Make; its
+// shared_ptr control block comes from the engine's block lists. The lists are never freed: a job
+// may be let go after the thread's own objects. The sanitizer build makes each job afresh, so a job
+// used after its end is still caught.
+struct Job::Recycler {
+  static constexpr bool kRecycle = !engine::kAddressSanitizer;
+
+  static std::vector<Job*>& Spare() {
+    thread_local auto* spare = new std::vector<Job*>;  // kept for the life of the process
+    return *spare;
+  }
+
+  static std::shared_ptr<Job> Make(engine::Routine routine, bool immediate, engine::Object* client) {
+    std::vector<Job*>& spare = Spare();
+    if (!kRecycle || spare.empty())
+      return {new Job(Passkey{}, std::move(routine), immediate, client), Recycler{}, engine::BlockAllocator<Job>{}};
+    Job* job = spare.back();
+    spare.pop_back();
+    job->_routine = std::move(routine);
+    job->_client = client;
+    job->_clientAddress = client;
+    job->_startImmediately = immediate;
+    return {job, Recycler{}, engine::BlockAllocator<Job>{}};
+  }
+
+  // The shared_ptr's deleter.
+  void operator()(Job* job) const noexcept {
+    if (!kRecycle) {
+      delete job;
+      return;
+    }
+    job->Clear();  // may let go of other jobs (held by its routine), which come back here first
+    try {
+      Spare().push_back(job);
+    } catch (...) {
+      delete job;  // no room to keep it
+    }
+  }
+};
 
 std::shared_ptr<Job> Job::Make(engine::Routine routine, engine::Object* client) {
   return Make(std::move(routine), true, false, client);
@@ -21,7 +64,7 @@ std::shared_ptr<Job> Job::MakeImmediately(engine::Routine routine, engine::Objec
 }
 
 std::shared_ptr<Job> Job::Make(engine::Routine routine, bool start, bool immediate, engine::Object* client) {
-  auto job = std::make_shared<Job>(Passkey{}, std::move(routine), immediate, client);
+  auto job = Recycler::Make(std::move(routine), immediate, client);
   if (client) JobManager::AddJob(job);
   if (start) job->Start();
   return job;
@@ -29,6 +72,25 @@ std::shared_ptr<Job> Job::Make(engine::Routine routine, bool start, bool immedia
 
 Job::Job(Passkey, engine::Routine routine, bool immediate, engine::Object* client)
     : _routine(std::move(routine)), _client(client), _clientAddress(client), _startImmediately(immediate) {}
+
+void Job::Clear() {
+  _routine = {};
+  _client.Reset();
+  _clientAddress = nullptr;
+  OnComplete.SetCountObserver({});
+  OnComplete.Clear();
+  if (_flags.use_count() == 1) {
+    _flags->running = false;
+    _flags->paused = false;
+    _flags->killed = false;
+  } else {
+    _flags = std::make_shared<Flags>();  // the timer of a Kill(delay) still holds the old ones
+  }
+  _startImmediately = false;
+  _failed = false;
+  _finished = false;
+  _driverId = 0;
+}
 
 bool Job::DriverAlive() const {
   engine::Engine* e = engine::Engine::Get();

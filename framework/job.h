@@ -14,6 +14,9 @@
 //
 // Running, Paused and the killed flag may be written from the timer thread of Kill(delay); all
 // other use is on the main thread.
+//
+// Jobs are recycled: once the last shared_ptr lets go, a job drops its routine, client and
+// handlers and waits, whole, for a later Make (its weak_ptrs have expired by then, as usual).
 #include <atomic>
 #include <memory>
 #include <mutex>
@@ -80,10 +83,15 @@ class Job : public std::enable_shared_from_this<Job> {
     }
   };
 
+  // Makes jobs and takes them back when their last owner lets go (job.cpp).
+  struct Recycler;
+
   static engine::Routine Drive(std::shared_ptr<Job> self);
   static engine::Routine AwaitRoutine(std::shared_ptr<Job> self);
   engine::RoutineGate Gate();
   void Finish();
+  // Back to a blank job, letting go of everything the last one held.
+  void Clear();
 
   engine::Routine _routine;
   engine::Ref<engine::Object> _client;

@@ -33,15 +33,15 @@ void JobManager::Stop(const engine::Object* client) {
 
 void JobManager::Stop(std::span<const engine::Object* const> clients) {
   if (IsQuiting() || clients.empty()) return;
-  std::vector<std::shared_ptr<Job>> matches;
+  // Kill only marks a job (its driver ends at its next resumption), so the list stays as it is
+  // while it is walked.
   for (const Listed& listed : Jobs()) {
     // The address first: a pooled object given back stops its own few jobs among many.
     const engine::Object* address = listed.client;
     if (!address || std::find(clients.begin(), clients.end(), address) == clients.end()) continue;
     const engine::Object* alive = listed.job->Client().Get();
-    if (alive && alive == address) matches.push_back(listed.job);
+    if (alive && alive == address) listed.job->Kill();
   }
-  for (const auto& job : matches) job->Kill();
 }
 
 void JobManager::StopAll() {

@@ -8,8 +8,10 @@
 #include <thread>
 #include <vector>
 
+#include "alloc_counter.h"
 #include "engine/engine.h"
 #include "engine/object.h"
+#include "engine/sanitizer.h"
 #include "engine/time.h"
 #include "framework/job_manager.h"
 #include "framework/job_utils.h"
@@ -221,6 +223,101 @@ TEST_F(JobTest, DelayedKillComesFromATimer) {
   StepFrames(1);
   EXPECT_EQ(done.calls, 1);
   EXPECT_TRUE(done.killed);
+}
+
+engine::Routine WaitSeconds(float seconds) { co_await engine::WaitForSeconds(seconds); }
+
+class JobRecycling : public test_support::EngineFixture {
+ protected:
+  // What a battle does with jobs every frame: lifetimes bound to pooled objects, delayed calls,
+  // handlers on completion, the jobs of an object given back killed by client. Eight ends a round.
+  void BattleRound(engine::GameObject* bullet, engine::GameObject* other, int& ends) {
+    for (int i = 0; i < 6; ++i)
+      Job::Make(WaitSeconds(0.1f), i % 2 ? bullet : other)->OnComplete.Add([&ends](bool) { ++ends; });
+    JobUtils::Delay(0.05f, [&ends] { ++ends; });
+    JobUtils::DelayNextFrame([&ends] { ++ends; });
+    auto kept = Job::MakeImmediately(WaitSeconds(0.02f));
+    StepSeconds(0.03f);
+    const engine::Object* const givenBack[] = {bullet};
+    JobManager::Stop(givenBack);
+    StepSeconds(0.2f);
+    EXPECT_FALSE(kept->DriverAlive());
+  }
+};
+
+TEST_F(JobRecycling, JobsMadeRunAndEndedAgainAllocateNothingOnceWarm) {
+  auto* bullet = engine::GameObject::Create("bullet");
+  auto* other = engine::GameObject::Create("other");
+  const size_t listed = JobManager::ListedCount();  // jobs of earlier tests may still be listed
+  int ends = 0;
+  BattleRound(bullet, other, ends);  // warm-up: lists and free lists get their room
+  BattleRound(bullet, other, ends);
+  ASSERT_EQ(ends, 16);
+  const uint64_t before = alloc_counter::Allocations();
+  for (int round = 0; round < 3; ++round) BattleRound(bullet, other, ends);
+  const uint64_t made = alloc_counter::Allocations() - before;
+  if (!engine::kAddressSanitizer) {
+    EXPECT_EQ(made, 0u);  // that build allocates every job afresh
+  }
+  EXPECT_EQ(ends, 16 + 3 * 8);
+  EXPECT_EQ(JobManager::ListedCount(), listed);
+}
+
+// A job let go and made again starts blank: nothing of the last one (handlers and what they hold,
+// client, kill, pending delayed kill) leaks into it, and weak refs to the last one stay expired.
+TEST_F(JobRecycling, AJobMadeAgainStartsBlank) {
+  auto* client = engine::GameObject::Create("client");
+  const size_t listed = JobManager::ListedCount();  // jobs of earlier tests may still be listed
+  auto held = std::make_shared<int>(0);
+  int firstCalls = 0;
+  std::weak_ptr<Job> first;
+  const Job* firstAddress = nullptr;
+  {
+    auto job = Job::Make(WaitSeconds(10), client);
+    job->OnComplete.Add([&firstCalls, held](bool) { ++firstCalls; });
+    job->Kill(0.02f);  // its timer outlives the job
+    job->Kill();
+    StepFrames(1);
+    ASSERT_EQ(firstCalls, 1);
+    first = job;
+    firstAddress = job.get();
+  }
+  EXPECT_TRUE(first.expired());
+  EXPECT_EQ(held.use_count(), 1);  // the handler was let go with the job
+  EXPECT_EQ(JobManager::ListedCount(), listed);
+
+  std::vector<int> steps;
+  auto again = Job::Make(Steps(steps, 3));
+  if (!engine::kAddressSanitizer) {
+    EXPECT_EQ(again.get(), firstAddress);  // the same job, recycled
+  }
+  EXPECT_TRUE(first.expired());
+  EXPECT_EQ(first.lock(), nullptr);
+  EXPECT_EQ(again->Client().Id(), 0u);
+  EXPECT_EQ(again->ClientAddress(), nullptr);
+  EXPECT_TRUE(again->Running());
+  EXPECT_FALSE(again->WasKilled());
+  EXPECT_EQ(JobManager::ListedCount(), listed);
+  Completion done;
+  done.Watch(*again);
+  std::this_thread::sleep_for(std::chrono::milliseconds(60));  // the first job's timer has fired
+  std::vector<std::string> order;
+  auto waiter = Job::Make([](std::shared_ptr<Job> j, std::vector<std::string>& out) -> engine::Routine {
+    co_await j->Wait();
+    out.push_back("ended");
+  }(again, order));
+  StepFrames(6);
+  EXPECT_EQ(steps, (std::vector<int>{0, 1, 2}));
+  EXPECT_EQ(done.calls, 1);
+  EXPECT_FALSE(done.killed);
+  EXPECT_EQ(firstCalls, 1);
+  EXPECT_EQ(order, std::vector<std::string>{"ended"});
+
+  std::weak_ptr<Job> weak = again;
+  again.reset();
+  waiter.reset();
+  StepFrames(1);
+  EXPECT_TRUE(weak.expired());  // the waiting routine has ended and let go of it too
 }
 
 }  // namespace
