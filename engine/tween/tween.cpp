@@ -55,8 +55,7 @@ Tween TweenRunner::Create(GameObject* owner, Object* target, bool sequence) {
   }
   TweenData& d = slots_[index];
   const uint32_t gen = d.gen;
-  d = TweenData{};
-  d.gen = gen;
+  Reset(d, gen);
   d.used = true;
   d.isSequence = sequence;
   d.target = target ? target->GetInstanceID() : 0;
@@ -133,20 +132,29 @@ void TweenRunner::Kill(const Tween& h, bool complete, bool callbacks) {
   Call(onKill);
 }
 
+void TweenRunner::Reset(TweenData& d, uint32_t gen) {
+  // The item list keeps its room: the next sequence in this slot is built without allocating.
+  std::vector<TweenData::Item> items = std::move(d.items);
+  items.clear();
+  d = TweenData{};
+  d.items = std::move(items);
+  d.gen = gen;
+}
+
 void TweenRunner::Free(uint32_t index) {
   TweenData& d = slots_[index];
   if (!d.used) return;
   const uint32_t gen = d.gen + 1;
-  d = TweenData{};
-  d.gen = gen == 0 ? 1 : gen;
+  Reset(d, gen == 0 ? 1 : gen);
   freeList_.push_back(index);
 }
 
 void TweenRunner::FlushFree() {
   if (pendingFree_.empty()) return;
-  auto pending = std::move(pendingFree_);
+  // A copy: freeing may end objects whose tweens are killed and freed meanwhile.
+  const ListCopy<uint32_t> pending(spareIndices_, pendingFree_);
   pendingFree_.clear();
-  for (uint32_t i : pending) Free(i);
+  for (uint32_t i : pending.list) Free(i);
   std::erase_if(active_, [this](const Tween& t) { return !Resolve(t); });
 }
 
@@ -344,7 +352,7 @@ void TweenRunner::Render(const Tween& h, double from, double to, bool callbacks)
       if (!Resolve(h)) return;
       if (item.callback) {
         const bool reached = item.start <= to + kEpsilon && (item.start > from + kEpsilon || (first && item.start >= from - kEpsilon));
-        if (callbacks && reached) Call(item.callback);
+        if (callbacks && reached) Call(*item.callback);
         continue;
       }
       TweenData* c = Resolve(item.child);
@@ -374,7 +382,7 @@ void TweenRunner::Render(const Tween& h, double from, double to, bool callbacks)
       if (!Resolve(h)) return;
       const auto& item = *it;
       if (item.callback) {
-        if (callbacks && item.start < from - kEpsilon && item.start >= to - kEpsilon) Call(item.callback);
+        if (callbacks && item.start < from - kEpsilon && item.start >= to - kEpsilon) Call(*item.callback);
         continue;
       }
       TweenData* c = Resolve(item.child);
@@ -482,7 +490,7 @@ void TweenRunner::AddCallback(const Tween& seq, Tween::Callback fn, float at, bo
   s->duration = std::max(s->duration, start);
   TweenData::Item item;
   item.start = start;
-  item.callback = std::move(fn);
+  item.callback = std::allocate_shared<Tween::Callback>(BlockAllocator<Tween::Callback>{}, std::move(fn));
   auto pos = std::upper_bound(s->items.begin(), s->items.end(), start,
                               [](float v, const TweenData::Item& it) { return v < it.start; });
   s->items.insert(pos, std::move(item));

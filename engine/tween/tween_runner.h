@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/object.h"
@@ -18,8 +19,9 @@ namespace engine {
 struct TweenData {
   struct Item {
     float start = 0;
-    Tween child;            // a tween, or
-    Tween::Callback callback;  // a callback
+    Tween child;  // a tween, or
+    // a callback (shared: a pass walks a copy of the items, and copying this allocates nothing)
+    std::shared_ptr<const Tween::Callback> callback;
   };
 
   uint32_t gen = 1;
@@ -47,6 +49,8 @@ struct TweenData {
   int64_t bornFrame = -1;  // tweens start at the first runner step after the frame they were made in
   std::function<void(Object*)> capture;
   std::function<void(Object*, float eased, int loop)> apply;
+  // What capture and apply work on, when they keep only its address.
+  std::shared_ptr<void> state;
   std::vector<Item> items;
   float lastStart = 0;
   Tween::Callback onStart, onUpdate, onStepComplete, onComplete, onKill;
@@ -92,6 +96,8 @@ class TweenRunner : public Component {
   void GotoTweener(TweenData& d, double pos);
   void GotoSequence(const Tween& h, double pos, bool callbacks);
   void Render(const Tween& h, double from, double to, bool callbacks);
+  // Back to a blank state of that generation.
+  static void Reset(TweenData& d, uint32_t gen);
   void Free(uint32_t index);
   void FlushFree();
   static void Call(const Tween::Callback& fn);
@@ -134,6 +140,7 @@ class TweenRunner : public Component {
   };
   std::vector<std::vector<Tween>> spareActive_;
   std::vector<std::vector<TweenData::Item>> spareItems_;
+  std::vector<std::vector<uint32_t>> spareIndices_;
 };
 
 // Put on an owner so its tweens die when it is deactivated or destroyed.

@@ -28,31 +28,38 @@ Color Add(Color a, Color b) { return {a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a
 Color Sub(Color a, Color b) { return {a.r - b.r, a.g - b.g, a.b - b.b, a.a - b.a}; }
 Color Mul(Color a, float s) { return {a.r * s, a.g * s, a.b * s, a.a * s}; }
 
-template <class V>
+// A value tween's state: how to read and write the value, and the values read at its start. Kept
+// in one recycled block that the tween's slot holds; its two steps keep only the address.
+template <class V, class Get, class Set>
 struct ValueState {
+  Get get;
+  Set set;
+  Tween self;
   V start{};
   V end{};
   V by{};
 };
 
 // A tween from the value read at its start to `end`, written through set.
-template <class V>
-Tween MakeValue(GameObject* owner, Object* target, std::function<V(Object*)> get, std::function<void(Object*, V)> set,
-                V end, float duration) {
+template <class V, class Get, class Set>
+Tween MakeValue(GameObject* owner, Object* target, Get get, Set set, V end, float duration) {
   TweenRunner* r = TweenRunner::Get();
   if (!r) return {};
   Tween t = r->Create(owner, target, false);
   TweenData* d = r->Resolve(t);
   d->duration = std::max(0.0f, duration);
-  auto state = std::make_shared<ValueState<V>>();
+  using State = ValueState<V, Get, Set>;
+  auto state = std::allocate_shared<State>(BlockAllocator<State>{}, State{std::move(get), std::move(set), t});
   state->by = end;
-  d->capture = [state, get = std::move(get), t](Object* o) {
-    state->start = get(o);
-    const TweenData* self = TweenRunner::ResolveAny(t);
-    state->end = self && self->relative ? Add(state->start, state->by) : state->by;
+  State* s = state.get();
+  d->state = std::move(state);
+  d->capture = [s](Object* o) {
+    s->start = s->get(o);
+    const TweenData* self = TweenRunner::ResolveAny(s->self);
+    s->end = self && self->relative ? Add(s->start, s->by) : s->by;
   };
-  d->apply = [state, set = std::move(set)](Object* o, float e, int loop) {
-    set(o, Add(state->start, Mul(Sub(state->end, state->start), e + static_cast<float>(loop))));
+  d->apply = [s](Object* o, float e, int loop) {
+    s->set(o, Add(s->start, Mul(Sub(s->end, s->start), e + static_cast<float>(loop))));
   };
   return t;
 }
@@ -63,7 +70,7 @@ template <class V>
 Tween TransformValue(Transform* t, V (*get)(Transform*), void (*set)(Transform*, V), V end, float duration) {
   if (!t) return {};
   GameObject* o = t->gameObject();
-  return MakeValue<V>(
+  return MakeValue(
       o, o, [get](Object* x) { return get(T(x)); }, [set](Object* x, V v) { set(T(x), v); }, end, duration);
 }
 
@@ -155,16 +162,16 @@ Sequence NewSequence(GameObject* owner) {
 }
 
 Tween To(GameObject* owner, std::function<float()> get, std::function<void(float)> set, float end, float duration) {
-  return MakeValue<float>(owner, nullptr, [get = std::move(get)](Object*) { return get(); },
-                          [set = std::move(set)](Object*, float v) { set(v); }, end, duration);
+  return MakeValue(owner, nullptr, [get = std::move(get)](Object*) { return get(); },
+                   [set = std::move(set)](Object*, float v) { set(v); }, end, duration);
 }
 Tween To(GameObject* owner, std::function<Vec2()> get, std::function<void(Vec2)> set, Vec2 end, float duration) {
-  return MakeValue<Vec2>(owner, nullptr, [get = std::move(get)](Object*) { return get(); },
-                         [set = std::move(set)](Object*, Vec2 v) { set(v); }, end, duration);
+  return MakeValue(owner, nullptr, [get = std::move(get)](Object*) { return get(); },
+                   [set = std::move(set)](Object*, Vec2 v) { set(v); }, end, duration);
 }
 Tween To(GameObject* owner, std::function<Color()> get, std::function<void(Color)> set, Color end, float duration) {
-  return MakeValue<Color>(owner, nullptr, [get = std::move(get)](Object*) { return get(); },
-                          [set = std::move(set)](Object*, Color v) { set(v); }, end, duration);
+  return MakeValue(owner, nullptr, [get = std::move(get)](Object*) { return get(); },
+                   [set = std::move(set)](Object*, Color v) { set(v); }, end, duration);
 }
 
 // ---- transforms ----
@@ -245,7 +252,7 @@ namespace {
 template <class C, class V>
 Tween ComponentValue(C* c, V (*get)(C*), void (*set)(C*, V), V end, float duration) {
   if (!c) return {};
-  return MakeValue<V>(
+  return MakeValue(
       c->gameObject(), c, [get](Object* x) { return get(static_cast<C*>(x)); },
       [set](Object* x, V v) { set(static_cast<C*>(x), v); }, end, duration);
 }

@@ -1,5 +1,6 @@
 // Work the engine repeats every frame allocates nothing once it is under way: the tween runner's
-// passes over running sequences and the gathering of a hierarchy's components.
+// passes over running sequences, sequences made again and again, and the gathering of a
+// hierarchy's components.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -7,6 +8,7 @@
 #include "alloc_counter.h"
 #include "engine/object.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/sanitizer.h"
 #include "engine/tween/tweens.h"
 #include "support/engine_fixture.h"
 
@@ -30,6 +32,37 @@ TEST_F(FrameAllocations, RunningSequencesAllocateNothingFrameByFrame) {
   StepFrames(120);  // two seconds, through the second part and into the next loop
   EXPECT_EQ(alloc_counter::Allocations() - before, 0u);
   EXPECT_TRUE(s.IsActive());
+}
+
+// A weapon's swing: value tweens (one over the caller's getter and setter) and a callback too large
+// to sit inside its std::function, made, played to the end and made again.
+TEST_F(FrameAllocations, SequencesMadeAndPlayedAgainAllocateNothingOnceWarm) {
+  GameObject* o = GameObject::Create("weapon");
+  float angle = 0;
+  int calls = 0;
+  constexpr int kWarm = 3, kRounds = 3;
+  std::vector<engine::Tween::Callback> callbacks;  // made beforehand: making one allocates
+  for (int i = 0; i < kWarm + kRounds; ++i)
+    callbacks.push_back([&calls, &angle, o] { calls += angle == 90 && o->transform() ? 1 : 100; });
+  auto swing = [&](int i) {
+    engine::Sequence s = tween::NewSequence(o);
+    s.Append(tween::LocalMoveX(o->transform(), 1, 0.1f))
+        .Join(tween::To(o, [&angle] { return angle; }, [&angle](float v) { angle = v; }, 90, 0.1f))
+        .AppendCallback(std::move(callbacks[i]))
+        .Append(tween::LocalMoveX(o->transform(), 0, 0.1f));
+    StepFrames(20);
+    EXPECT_FALSE(s.IsActive());
+  };
+  for (int i = 0; i < kWarm; ++i) swing(i);
+  const uint64_t before = alloc_counter::Allocations();
+  for (int i = kWarm; i < kWarm + kRounds; ++i) swing(i);
+  const uint64_t made = alloc_counter::Allocations() - before;
+  if (!engine::kAddressSanitizer) {
+    EXPECT_EQ(made, 0u);  // that build allocates each block afresh
+  }
+  EXPECT_EQ(calls, kWarm + kRounds);
+  EXPECT_FLOAT_EQ(angle, 90);
+  EXPECT_EQ(tween::ActiveCount(), 0);
 }
 
 TEST_F(FrameAllocations, GatheringAHierarchysComponentsMakesOnlyItsList) {
