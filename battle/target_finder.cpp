@@ -66,6 +66,10 @@ std::vector<Monster*> TargetFinder::FindMonsters(engine::Vec2 center, float radi
   return FindComponents<Monster>(center, radius, MonsterMask);
 }
 
+void TargetFinder::FindMonsters(engine::Vec2 center, float radius, std::vector<Monster*>& out) {
+  FindComponents<Monster>(center, radius, MonsterMask, out);
+}
+
 Monster* TargetFinder::FindMonster(engine::Vec2 center, float radius) {
   FinderState& s = State();
   if (s.bruteForce) return BruteForceNearest(center, radius);

@@ -2,7 +2,7 @@
 // TargetFinder: the battle's circle queries for what lies near a point: monsters, the hero, towers
 // and pickups, by physics layer. Every list query lets the physics world write its hits into one
 // shared buffer of kBufferSize colliders (so a list query sees at most that many) and copies what it
-// needs out before returning; only the returned list is allocated.
+// needs out before returning; only the returned list is allocated (or none, given the caller's own).
 //
 // The nearest monster is the one whose position is nearest the centre among those whose collider
 // overlaps the circle, however many overlap it. The first searches of a frame ask the physics
@@ -37,12 +37,17 @@ class TargetFinder {
 
   // The Monster of every hit object, in hit order (objects without one are skipped).
   static std::vector<Monster*> FindMonsters(engine::Vec2 center, float radius);
+  // The same into the caller's list, cleared first: a caller that keeps its list allocates nothing
+  // once the list has grown to its crowd.
+  static void FindMonsters(engine::Vec2 center, float radius, std::vector<Monster*>& out);
   // The nearest monster by object position among those whose collider overlaps the circle; ties
   // keep the collider the physics world holds first. Null when none.
   static Monster* FindMonster(engine::Vec2 center, float radius);
   // The T of every hit object on the mask's layers (towers: T = the tower class on TOWER).
   template <class T>
   static std::vector<T*> FindComponents(engine::Vec2 center, float radius, int layerMask);
+  template <class T>
+  static void FindComponents(engine::Vec2 center, float radius, int layerMask, std::vector<T*>& out);
   // The T of the first hit object on the PLAYER layer (null when it has none, or nothing was hit).
   template <class T>
   static T* FindPlayer(engine::Vec2 center, float radius);
@@ -74,9 +79,15 @@ class TargetFinder {
 template <class T>
 std::vector<T*> TargetFinder::FindComponents(engine::Vec2 center, float radius, int layerMask) {
   std::vector<T*> out;
+  FindComponents(center, radius, layerMask, out);
+  return out;
+}
+
+template <class T>
+void TargetFinder::FindComponents(engine::Vec2 center, float radius, int layerMask, std::vector<T*>& out) {
+  out.clear();
   for (engine::Collider2D* c : Overlap(center, radius, layerMask))
     if (T* t = c->gameObject()->GetComponent<T>()) out.push_back(t);
-  return out;
 }
 
 template <class T>

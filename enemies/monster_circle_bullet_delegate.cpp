@@ -105,13 +105,10 @@ float Monster3BulletSplitDelegate::FanAngle(int i) {
 void Monster3BulletSplitDelegate::EnableUpdate() {
   Monster* m = Owner();
   if (!m || !StepCooldown(_timer)) return;
-  const uint32_t life = Life();
-  std::weak_ptr<MonsterSkillDelegate> self = weak_from_this();
-  auto fire = [self, life] {
-    auto skill = self.lock();
-    if (!skill) return;
-    auto* fan = static_cast<Monster3BulletSplitDelegate*>(skill.get());
-    if (fan->SameLife(life) && fan->Owner()->Model.IsAlive()) fan->Fan();
+  // Null once the monster's life has changed; one on its way back to the pool is no longer set up.
+  auto fire = [self = Self()] {
+    auto* fan = self.Get<Monster3BulletSplitDelegate>();
+    if (fan && fan->Owner()->HasInit() && fan->Owner()->Model.IsAlive()) fan->Fan();
   };
   if (MonsterAnimatorHelper* helper = m->AnimatorHelper()) {
     helper->PlayAccAnim(fire, 1.0f);

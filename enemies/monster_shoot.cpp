@@ -44,14 +44,10 @@ void MonsterShoot::Fire(uint32_t life) {
   }
 }
 
-std::shared_ptr<engine::Sprite> MonsterShoot::LoadBulletResource() {
+std::shared_ptr<engine::Sprite> MonsterShoot::LoadBulletResource() const {
   const Monster* m = Owner();
-  if (!m || !m->Data || m->Data->BulletResources.empty()) return nullptr;
-  if (_spriteName != m->Data->BulletResources || !_sprite) {
-    _sprite = combat::BulletSprites::LoadPath(m->Data->BulletResourcePath());  // read once per game, shared
-    _spriteName = m->Data->BulletResources;
-  }
-  return _sprite;
+  if (!m || !m->Data) return nullptr;
+  return combat::BulletSprites::LoadNamed(battle::MonsterData::kBulletFolder, m->Data->BulletResources);
 }
 
 }  // namespace enemies

@@ -5,7 +5,6 @@
 // at the hero at BulletSpeed x 0.019 with the monster's shot damage and its row's bullet sprite.
 // The cooldown runs on during the wind-up, so shots start every AttackCD seconds.
 #include <memory>
-#include <string>
 
 #include "engine/math.h"
 #include "enemies/monster_behaviour.h"
@@ -23,8 +22,8 @@ class MonsterShoot : public MonsterBehaviour {
   void EnableUpdate();
   float Timer() const { return _timer; }
   // The bullet sprite of the monster's row ("MonsterBullets/" + BulletResources), read once per
-  // game and shared; kept while the name stays the same (each shot would build the path again).
-  std::shared_ptr<engine::Sprite> LoadBulletResource();
+  // game and shared (found again by the name, without building the path).
+  std::shared_ptr<engine::Sprite> LoadBulletResource() const;
 
  protected:
   void OnEnable() override { _timer = 0; }
@@ -33,8 +32,6 @@ class MonsterShoot : public MonsterBehaviour {
   void Fire(uint32_t life);
 
   float _timer = 0;
-  std::string _spriteName;  // the BulletResources _sprite was looked up for
-  std::shared_ptr<engine::Sprite> _sprite;
 };
 
 }  // namespace enemies

@@ -105,10 +105,49 @@ bool MonsterSkillDelegate::SameLife(uint32_t life) const {
   return m && m->HasInit() && m->Life() == life;
 }
 
+SkillRef MonsterSkillDelegate::Self() const {
+  SkillRef ref;
+  if (!_context) return ref;
+  const auto& skills = _context->SkillDelegates();
+  for (size_t i = 0; i < skills.size(); ++i) {
+    if (skills[i].get() != this) continue;
+    ref._move = _context;
+    ref._life = Life();
+    ref._index = static_cast<uint32_t>(i);
+    break;
+  }
+  return ref;
+}
+
+MonsterSkillDelegate* SkillRef::Find() const {
+  MonsterMove* move = _move.Get();
+  const Monster* m = move ? move->Owner() : nullptr;
+  if (!m || m->Life() != _life) return nullptr;
+  // A new life installs new skills, and a deactivated monster has none: within one life the list
+  // only ever loses all of its skills at once.
+  const auto& skills = move->SkillDelegates();
+  return _index < skills.size() ? skills[_index].get() : nullptr;
+}
+
 std::vector<engine::SpriteRenderer*> MonsterSkillDelegate::Sprites() const {
   const Monster* m = Owner();
   if (!m) return {};
   return m->gameObject()->GetComponentsInChildren<engine::SpriteRenderer>(true);
+}
+
+namespace {
+
+// Depth-first like GetComponentsInChildren(true), over the children as they stand (nothing here
+// changes the hierarchy).
+void SetColorBelow(engine::GameObject* o, engine::Color color) {
+  o->VisitComponents<engine::SpriteRenderer>([color](engine::SpriteRenderer* s) { s->color = color; });
+  for (engine::Transform* child : o->transform()->children()) SetColorBelow(child->gameObject(), color);
+}
+
+}  // namespace
+
+void MonsterSkillDelegate::SetSpritesColor(engine::Color color) const {
+  if (const Monster* m = Owner()) SetColorBelow(m->gameObject(), color);
 }
 
 bool HurtHeroInCircle(engine::Vec2 center, float radius, int damage) {
@@ -125,6 +164,14 @@ bool HurtHeroInCircle(engine::Vec2 center, float radius, int damage) {
   return false;
 }
 
+namespace {
+
+engine::Color Mix(const engine::Color& a, const engine::Color& b, float k) {
+  return {a.r + (b.r - a.r) * k, a.g + (b.g - a.g) * k, a.b + (b.b - a.b) * k, a.a + (b.a - a.a) * k};
+}
+
+}  // namespace
+
 engine::Routine TintTo(std::vector<engine::SpriteRenderer*> sprites, engine::Color to, float duration) {
   std::vector<engine::Color> from;
   from.reserve(sprites.size());
@@ -134,13 +181,20 @@ engine::Routine TintTo(std::vector<engine::SpriteRenderer*> sprites, engine::Col
     co_await engine::NextFrame();
     t += engine::Time::deltaTime();
     const float k = std::min(1.0f, t / duration);
-    for (size_t i = 0; i < sprites.size(); ++i) {
-      const engine::Color& a = from[i];
-      sprites[i]->color = {a.r + (to.r - a.r) * k, a.g + (to.g - a.g) * k, a.b + (to.b - a.b) * k,
-                           a.a + (to.a - a.a) * k};
-    }
+    for (size_t i = 0; i < sprites.size(); ++i) sprites[i]->color = Mix(from[i], to, k);
   }
   for (engine::SpriteRenderer* s : sprites) s->color = to;
+}
+
+engine::Routine TintTo(engine::SpriteRenderer* sprite, engine::Color to, float duration) {
+  const engine::Color from = sprite ? sprite->color : to;
+  float t = 0;
+  while (t < duration) {
+    co_await engine::NextFrame();
+    t += engine::Time::deltaTime();
+    if (sprite) sprite->color = Mix(from, to, std::min(1.0f, t / duration));
+  }
+  if (sprite) sprite->color = to;
 }
 
 // ---- factory ----

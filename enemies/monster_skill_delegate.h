@@ -16,9 +16,11 @@
 // is truncated; directions point from the monster to the hero (zero when nearer than 0.00001).
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "engine/math.h"
+#include "engine/object.h"
 #include "engine/routine.h"
 #include "enemies/monster_skill_data.h"
 
@@ -30,6 +32,28 @@ namespace enemies {
 
 class Monster;
 class MonsterMove;
+
+class MonsterSkillDelegate;
+
+// A skill as its callbacks hold it: the movement that installed it, the monster's life and its place
+// in the list. Two words and trivially copyable, so a std::function keeps it in its own small buffer
+// (a weak_ptr capture goes to the heap, on every wind-up, touch and cure of a crowd). Get() is the
+// skill while its monster is in that life and the skill is still installed, null after.
+class SkillRef {
+ public:
+  template <class T>
+  T* Get() const {
+    return static_cast<T*>(Find());
+  }
+
+ private:
+  friend class MonsterSkillDelegate;
+  MonsterSkillDelegate* Find() const;
+  engine::Ref<MonsterMove> _move;
+  uint32_t _life = 0;
+  uint32_t _index = 0;
+};
+static_assert(std::is_trivially_copyable_v<SkillRef> && sizeof(SkillRef) <= 16, "kept in std::function's buffer");
 
 class MonsterSkillDelegate : public std::enable_shared_from_this<MonsterSkillDelegate> {
  public:
@@ -80,9 +104,13 @@ class MonsterSkillDelegate : public std::enable_shared_from_this<MonsterSkillDel
   void StartRoutine(engine::Routine routine) const;
   // Whether the monster is still in the life it was in when `life` was read.
   bool SameLife(uint32_t life) const;
+  // This skill for a callback (see SkillRef); one that leads nowhere before the skill is installed.
+  SkillRef Self() const;
   uint32_t Life() const;
   // Every sprite renderer of the monster (its body and the parts below it).
   std::vector<engine::SpriteRenderer*> Sprites() const;
+  // Gives each of those renderers the colour, without building their list.
+  void SetSpritesColor(engine::Color color) const;
 
   MonsterMove* _context = nullptr;
   const MonsterSkillData* _skillData = nullptr;
@@ -95,6 +123,8 @@ bool HurtHeroInCircle(engine::Vec2 center, float radius, int damage);
 
 // Routines the skills build on: a colour tint over scaled time, waits of real time.
 engine::Routine TintTo(std::vector<engine::SpriteRenderer*> sprites, engine::Color to, float duration);
+// The same for one renderer (a monster's body) without a list; null waits the duration only.
+engine::Routine TintTo(engine::SpriteRenderer* sprite, engine::Color to, float duration);
 
 // Type 0 and every type without a strategy of its own: does nothing.
 class MonsterNullSkillDelegate : public MonsterSkillDelegate {

@@ -13,6 +13,7 @@
 #include "battle/pickups.h"
 #include "battle/target_finder.h"
 #include "engine/console.h"
+#include "engine/context_slot.h"
 #include "engine/random.h"
 #include "engine/render/animator.h"
 #include "engine/time.h"
@@ -27,6 +28,49 @@
 
 namespace enemies {
 namespace {
+
+// The heals of every healer waiting for their delay, in one list with the hits of a healer's search:
+// a crowd's healers touch every few seconds, each for the first time in its life, and none of them
+// then allocates once the lists have grown.
+struct PendingHeals {
+  struct Heal {
+    uint64_t cure;  // the cure it belongs to
+    engine::Ref<Monster> monster;
+    uint32_t life;  // the monster's life at the touch
+  };
+  std::vector<Heal> heals;
+  std::vector<battle::Monster*> hits;
+  uint64_t lastCure = 0;
+};
+
+engine::ContextSlot<PendingHeals>& PendingSlot() {
+  static engine::ContextSlot<PendingHeals> slot;
+  return slot;
+}
+
+PendingHeals& Pending() {
+  return PendingSlot().Require([](engine::Engine&) { return std::make_unique<PendingHeals>(); });
+}
+
+// Drops the cure's heals (nothing once the battle's engine has gone).
+void ForgetCure(uint64_t cure) {
+  if (PendingHeals* pending = PendingSlot().Find())
+    std::erase_if(pending->heals, [cure](const PendingHeals::Heal& h) { return h.cure == cure; });
+}
+
+// Gives the cure's heals: share x MaxHP (truncated) to each monster still in the life it was in.
+void GiveCure(uint64_t cure, float share) {
+  PendingHeals& pending = Pending();
+  for (size_t i = 0; i < pending.heals.size(); ++i) {
+    const PendingHeals::Heal h = pending.heals[i];
+    if (h.cure != cure) continue;
+    Monster* monster = h.monster.Get();
+    // A monster that died (or went back to its pool) meanwhile is not brought back.
+    if (!monster || monster->Life() != h.life || !monster->HasInit() || !monster->Model.IsAlive()) continue;
+    monster->BeCure(framework::MathHelpers::TruncateToInt(share * static_cast<float>(monster->Model.MaxHP)));
+  }
+  ForgetCure(cure);
+}
 
 }  // namespace
 
@@ -128,9 +172,8 @@ void MonsterCureSkillDelegate::Listen(bool on) {
   Monster* m = Owner();
   if (on) {
     if (!m) return;
-    std::weak_ptr<MonsterSkillDelegate> self = weak_from_this();
-    _token = m->Model.OnColliderMonster.Add([self](battle::Monster*) {
-      if (auto skill = self.lock()) static_cast<MonsterCureSkillDelegate*>(skill.get())->OnTouch();
+    _token = m->Model.OnColliderMonster.Add([self = Self()](battle::Monster*) {
+      if (auto* skill = self.Get<MonsterCureSkillDelegate>()) skill->OnTouch();
     });
   } else if (m) {
     m->Model.OnColliderMonster.Remove(_token);
@@ -138,9 +181,15 @@ void MonsterCureSkillDelegate::Listen(bool on) {
   _subscribed = on;
 }
 
-void MonsterCureSkillDelegate::OnDisable() {
+void MonsterCureSkillDelegate::DropPendingCure() {
   if (_delayCure) _delayCure->Kill();
   _delayCure.reset();
+  if (_pendingCure != 0) ForgetCure(_pendingCure);
+  _pendingCure = 0;
+}
+
+void MonsterCureSkillDelegate::OnDisable() {
+  DropPendingCure();
   Listen(false);
   _initDone = false;
 }
@@ -155,26 +204,16 @@ void MonsterCureSkillDelegate::OnTouch() {
   if (!m || _timer < CD()) return;
   _timer = 0;
   Listen(false);
-  struct Healed {
-    engine::Ref<Monster> monster;
-    uint32_t life;
-  };
-  const std::vector<battle::Monster*> around = battle::TargetFinder::FindMonsters(m->Position(), Scope(P(0)));
-  std::vector<Healed> healed;
-  healed.reserve(around.size());
-  for (battle::Monster* found : around)
-    if (auto* monster = dynamic_cast<Monster*>(found)) healed.push_back({engine::Ref<Monster>(monster), monster->Life()});
-  if (MonsterCureControl* cure = m->CureControl()) cure->DoCure();
-  if (_delayCure) _delayCure->Kill();
+  DropPendingCure();
+  PendingHeals& pending = Pending();
+  const uint64_t cure = ++pending.lastCure;
+  battle::TargetFinder::FindMonsters(m->Position(), Scope(P(0)), pending.hits);
+  for (battle::Monster* found : pending.hits)
+    if (auto* monster = dynamic_cast<Monster*>(found)) pending.heals.push_back({cure, engine::Ref<Monster>(monster), monster->Life()});
+  if (MonsterCureControl* control = m->CureControl()) control->DoCure();
+  _pendingCure = cure;
   const float share = P(1);
-  _delayCure = framework::JobUtils::Delay(kCureDelay, [healed = std::move(healed), share] {
-    for (const Healed& h : healed) {
-      Monster* monster = h.monster.Get();
-      // A monster that died (or went back to its pool) meanwhile is not brought back.
-      if (!monster || monster->Life() != h.life || !monster->HasInit() || !monster->Model.IsAlive()) continue;
-      monster->BeCure(framework::MathHelpers::TruncateToInt(share * static_cast<float>(monster->Model.MaxHP)));
-    }
-  });
+  _delayCure = framework::JobUtils::Delay(kCureDelay, [cure, share] { GiveCure(cure, share); });
 }
 
 // ---- boss rages ----

@@ -111,8 +111,11 @@ class MonsterCureSkillDelegate : public MonsterSkillDelegate {
   void OnTouch();
   // Subscribes to (or leaves) the monster's touches of other monsters.
   void Listen(bool on);
+  // Ends the pending cure, if any, with the heals it was to give.
+  void DropPendingCure();
   float _timer = 0;
   std::shared_ptr<framework::Job> _delayCure;
+  uint64_t _pendingCure = 0;  // the pending cure's number among the heals waiting (0: none)
   framework::Event<battle::Monster*>::Token _token = 0;
   bool _subscribed = false;
   bool _initDone = false;  // OnLastInitFrame has run (it listened first then)

@@ -56,7 +56,7 @@ void MonsterDashSkill::EndDash() {
   Monster* m = Owner();
   _isDashing = false;
   if (!m) return;
-  for (engine::SpriteRenderer* s : Sprites()) s->color = engine::Color::White();
+  SetSpritesColor(engine::Color::White());
   if (m->Rigidbody2D) m->Rigidbody2D->setIsKinematic(false);
   if (_context) _context->NeedStopMove = false;
   m->Model.StopSprint();
@@ -83,9 +83,7 @@ void MonsterSprintDelegate::EnableUpdate() {
 engine::Routine MonsterSprintDelegate::Dash(engine::Vec2 end, float windUp) {
   auto keep = shared_from_this();
   Monster* m = Owner();
-  std::vector<engine::SpriteRenderer*> body;
-  if (m->Renderer) body.push_back(m->Renderer);
-  co_await TintTo(body, kRed, windUp);
+  co_await TintTo(m->Renderer, kRed, windUp);
   co_await battle::Motion::MoveTo(m->transform(), end, SprintDuration, battle::Motion::DefaultEase);
   EndDash();
 }
@@ -149,9 +147,7 @@ engine::Routine MonsterContinueSprintDelegate::Chain() {
   auto keep = shared_from_this();
   Monster* m = Owner();
   BeginDash(_attack);
-  std::vector<engine::SpriteRenderer*> body;
-  if (m->Renderer) body.push_back(m->Renderer);
-  StartRoutine(TintTo(body, kRed, _accWaitTime));
+  StartRoutine(TintTo(m->Renderer, kRed, _accWaitTime));
   co_await framework::TaskExtension::DelaySecond(_accWaitTime);
   for (int i = 0; i < _sprintTime; ++i) {
     const engine::Vec2 target = ClampInMap(m->Position() + DirectionToHero() * _sprintDis);

@@ -69,6 +69,19 @@ TEST_F(TargetFinderTest, EqualDistancesKeepTheWorldsFirst) {
   EXPECT_EQ(TargetFinder::FindMonster({0, 0}, 3), order.front());
 }
 
+// A caller's own list gets the same hits in the same order, without what it held before.
+TEST_F(TargetFinderTest, TheCallersListIsClearedAndFilledLikeTheReturnedOne) {
+  SimpleTarget* kept = SimpleTarget::Spawn({9, 9});
+  SimpleTarget::Spawn({1, 0});
+  SimpleTarget::Spawn({-1, 0});
+  Sync();
+  std::vector<Monster*> list{kept, kept, kept};
+  TargetFinder::FindMonsters({0, 0}, 3, list);
+  EXPECT_EQ(list, TargetFinder::FindMonsters({0, 0}, 3));
+  TargetFinder::FindMonsters({20, 20}, 1, list);
+  EXPECT_TRUE(list.empty());
+}
+
 TEST_F(TargetFinderTest, ListQueriesStopAtTheBufferButTheNearestIsAlwaysFound) {
   TargetFinder::UseGridAfter(0);
   for (int i = 0; i < 400; ++i) SimpleTarget::Spawn({static_cast<float>(i % 20) * 0.2f, static_cast<float>(i / 20) * 0.2f}, 100, 0.05f);

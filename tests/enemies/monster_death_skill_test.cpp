@@ -140,6 +140,46 @@ TEST_F(MonsterDeathSkillTest, AHealerHealsOnContactOnlyAfterItsCooldown) {
   EXPECT_EQ(patient->Model.CurrHP.Value(), 2);
 }
 
+// A healer's touches and its pending heal find the skill again by its place among the monster's
+// skills.
+TEST_F(MonsterDeathSkillTest, AHealerWhoseCureIsNotItsFirstSkillHeals) {
+  const auto& fan = Skill(MonsterSkillType::Shoot3Split, {3, 1}, 100.0f);
+  const auto& cure = Skill(MonsterSkillType::Cure, {250, 0.25f}, 0.5f);
+  battle::MonsterData& healerRow = Row({fan.IntID, cure.IntID});
+  battle::MonsterData& patientRow = Row({});
+  patientRow.HP = 10;
+  BuildPool();
+  PlaceHero({5, 5});
+  Monster* healer = Spawn(healerRow, {0, 0});
+  Monster* patient = Spawn(patientRow, {1, 0});
+  patient->SimpleHeart(5);
+  Run(1.0f);
+  healer->Model.OnColliderMonster.Invoke(patient);
+  Run(0.55f);
+  EXPECT_EQ(patient->Model.CurrHP.Value(), 7);  // + trunc(0.25 x 10)
+}
+
+// Heals waiting at the same time each come once, from their own healer's touch.
+TEST_F(MonsterDeathSkillTest, TwoHealersTouchingAtOnceHealOnceEach) {
+  const auto& cure = Skill(MonsterSkillType::Cure, {250, 0.25f}, 0.5f);
+  battle::MonsterData& healerRow = Row({cure.IntID});
+  battle::MonsterData& patientRow = Row({});
+  BuildPool();
+  PlaceHero({5, 5});
+  Monster* first = Spawn(healerRow, {0, 0});
+  Monster* second = Spawn(healerRow, {-1, 0});
+  Monster* patient = Spawn(patientRow, {1, 0});
+  patient->SimpleHeart(80);
+  Run(1.0f);
+  first->Model.OnColliderMonster.Invoke(patient);
+  Run(0.2f);
+  second->Model.OnColliderMonster.Invoke(patient);
+  Run(0.4f);
+  EXPECT_EQ(patient->Model.CurrHP.Value(), 45) << "the first heal: + trunc(0.25 x 100)";
+  Run(0.2f);
+  EXPECT_EQ(patient->Model.CurrHP.Value(), 70) << "and the second";
+}
+
 // The touch itself, through the crowd's physics: a healer's skill listens for its touches, so they
 // reach it though most monsters' touches are kept quiet.
 TEST_F(MonsterDeathSkillTest, AHealerTouchingAWoundedMonsterInTheCrowdHealsIt) {

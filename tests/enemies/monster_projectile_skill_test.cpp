@@ -10,6 +10,7 @@
 #include "engine/physics/rigidbody2d.h"
 #include "enemies/monster_circle_bullet_delegate.h"
 #include "enemies/monster_move.h"
+#include "framework/object_recycler.h"
 #include "skill_fixture.h"
 
 namespace monster_test {
@@ -86,6 +87,47 @@ TEST_F(MonsterProjectileSkillTest, AFanMonsterFiresOneMoreFanFromItsCorpse) {
   Run(0.5f);
   m->SimpleHeart(1000);
   EXPECT_EQ(Headings(), (std::vector<float>{-120, 0, 120}));
+}
+
+// The fan's wind-up finds its skill again by its place among the monster's skills.
+TEST_F(MonsterProjectileSkillTest, AFanBehindAnotherSkillFiresItsOwnFan) {
+  const auto& cure = Skill(MonsterSkillType::Cure, {250, 0.25f}, 100.0f);
+  const auto& fan = Skill(MonsterSkillType::Shoot3Split, {3, 1}, 0.5f);
+  battle::MonsterData& row = Row({cure.IntID, fan.IntID});
+  BuildPool();
+  PlaceHero({5, 5});
+  Spawn(row, {0, 0});
+  Run(1.7f);
+  EXPECT_EQ(Headings(), (std::vector<float>{-120, 0, 120}));
+}
+
+// Monster bullets go back to their pool at once when they strike the hero, and after their lifetime
+// when they miss (by then far off the map); later shots take those copies again.
+TEST_F(MonsterProjectileSkillTest, MonsterBulletsGoBackToTheirPoolAndAreTakenAgain) {
+  const std::string pool = combat::MonsterBullet::PoolID;
+  const auto& skill = Skill(MonsterSkillType::Shoot3Split, {3, 1}, 5.0f);
+  battle::MonsterData& row = Row({skill.IntID});
+  BuildPool();
+  PlaceHero({0, 2});  // on the fan's straight-up line
+  Spawn(row, {0, 0});
+  Run(6.3f);  // the first fan: 5 s of cooldown, then the 1.1 s wind-up
+  ASSERT_EQ(Live(pool), 3);
+  Run(0.8f);
+  EXPECT_EQ(Hits(), 1);
+  ASSERT_EQ(Live(pool), 2) << "the bullet that struck the hero went back at once";
+  std::vector<std::pair<framework::RecyclableObject*, uint32_t>> missed;
+  for (auto* copy : LiveOf<framework::RecyclableObject>(pool)) missed.emplace_back(copy, copy->Generation());
+  PlaceHero({5, 5});  // off the fan's lines
+  Run(4.5f);          // 11.6 s: the second fan
+  EXPECT_EQ(Live(pool), 5);
+  Run(2.9f);  // 14.5 s: the first fan's misses are 8.4 s old
+  EXPECT_EQ(Live(pool), 3);
+  Run(2.0f);  // 16.5 s: the third fan
+  EXPECT_EQ(Live(pool), 6);
+  for (const auto& [copy, generation] : missed) {
+    EXPECT_FALSE(copy->IsAvailabe());
+    EXPECT_GT(copy->Generation(), generation) << "a copy given back is handed out again";
+  }
 }
 
 TEST_F(MonsterProjectileSkillTest, OverlappingVenomPoolsHurtTheHeroOncePerSecond) {
