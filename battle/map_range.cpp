@@ -61,19 +61,23 @@ bool MapRange::IsInMoveArea(engine::Vec2 p) const {
 
 engine::Vec2 MapRange::ClampInRange(engine::Vec2 p) const {
   if (IsInMoveArea(p)) return p;
-  const engine::Rect* nearest = nullptr;
+  // Over the boxes themselves: dashes clamp their ends every few seconds per monster.
+  bool found = false;
+  engine::Rect nearest{};
   float best = std::numeric_limits<float>::max();
-  const std::vector<engine::Rect> areas = GetAllMoveAreas();
-  for (const engine::Rect& r : areas) {
+  for (const auto& ref : _moveAreaBoxes) {
+    const engine::BoxCollider2D* box = ref.Get();
+    if (!box) continue;
+    const engine::Rect r = AreaOf(*box);
     const float d = (r.Center() - p).SqrLength();
     if (d < best) {
       best = d;
-      nearest = &r;
+      nearest = r;
+      found = true;
     }
   }
-  if (!nearest) return p;
-  return {std::clamp(p.x, nearest->x, nearest->x + nearest->width),
-          std::clamp(p.y, nearest->y, nearest->y + nearest->height)};
+  if (!found) return p;
+  return {std::clamp(p.x, nearest.x, nearest.x + nearest.width), std::clamp(p.y, nearest.y, nearest.y + nearest.height)};
 }
 
 engine::Vec2 MapRange::GetRandomPlace(engine::Vec2 padding) const {

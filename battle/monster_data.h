@@ -84,7 +84,8 @@ struct MonsterData : framework::IConfig {
   std::string TemplatePath() const { return "Monsters/" + PrefabName; }
   framework::ObjectTemplate LoadPrefab() const;
   // The resource path of its bullets' sprite.
-  std::string BulletResourcePath() const { return "MonsterBullets/" + BulletResources; }
+  static constexpr const char* kBulletFolder = "MonsterBullets/";  // where BulletResources names a sprite
+  std::string BulletResourcePath() const { return kBulletFolder + BulletResources; }
 
   // Wave formulas; the wave index is the run's 0-based wave, the wave number 1-based.
   // HP growth rate: 0 at wave 1; else the y of the entry nearest the end whose x < the wave

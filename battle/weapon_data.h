@@ -84,7 +84,8 @@ struct WeaponData : framework::IConfig {
   int GetExplodeEffectID() const;
   // Sell-back price: truncate((waveIndex + 1) / 10 x BasePrice), 5 when below 6.
   int GetRecyclePrice(int waveIndex) const;
-  std::string BulletResourcePath() const { return "Bullets/" + BulletResources; }
+  static constexpr const char* kBulletFolder = "Bullets/";  // where BulletResources names a sprite
+  std::string BulletResourcePath() const { return kBulletFolder + BulletResources; }
   std::string WeaponResourcePath() const { return "Weapons/" + WeaponResources; }
 
   // Texts for the battle screens (rich text with colour tags).

@@ -131,7 +131,12 @@ void BaseBullet::BounceOff(battle::Monster* struck) {
 
 void DirectBullet::SetDirectData(const battle::AttOnce& hit, battle::Monster* except, const battle::WeaponData* row,
                                  bool isMeleeShoot) {
-  _attOnce = std::make_unique<battle::AttOnce>(hit);
+  // The record of the copy's last flight takes the new one (a pooled bullet flies many times).
+  if (_attOnce) {
+    *_attOnce = hit;
+  } else {
+    _attOnce = std::make_unique<battle::AttOnce>(hit);
+  }
   _except = except;
   _weaponData = row;
   _isMeleeShoot = isMeleeShoot;

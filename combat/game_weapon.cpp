@@ -292,12 +292,14 @@ engine::Transform* GameWeaponShootControl::Muzzle() const {
 }
 
 std::vector<float> GameWeaponShootControl::GetAllBulletOffset(int ballistics, int diffusion) {
-  std::vector<float> angles{0};
-  for (int k = 1; static_cast<int>(angles.size()) < ballistics; ++k) {
-    angles.push_back(static_cast<float>(k * diffusion));
-    if (static_cast<int>(angles.size()) < ballistics) angles.push_back(static_cast<float>(-k * diffusion));
-  }
+  std::vector<float> angles;
+  for (int i = 0; i < std::max(1, ballistics); ++i) angles.push_back(BulletOffset(i, diffusion));
   return angles;
+}
+
+float GameWeaponShootControl::BulletOffset(int i, int diffusion) {
+  const int k = (i + 1) / 2;
+  return static_cast<float>(i % 2 == 1 ? k * diffusion : -k * diffusion);
 }
 
 void GameWeaponShootControl::Shoot(engine::Vec2, battle::Monster* target) {
@@ -319,8 +321,9 @@ void GameWeaponShootControl::Shoot(engine::Vec2, battle::Monster* target) {
     };
   }
   const float flight = static_cast<float>(_weaponData->GetBulletFlyRage()) * kScopeToWorld;
-  for (float angle : GetAllBulletOffset(_weaponData->Ballistics, _weaponData->Diffusion))
-    ShootUnit(p, p + d.Rotated(angle) * flight, hit);
+  // Angle by angle: a shot builds no list of them.
+  for (int i = 0; i < std::max(1, _weaponData->Ballistics); ++i)
+    ShootUnit(p, p + d.Rotated(BulletOffset(i, _weaponData->Diffusion)) * flight, hit);
 }
 
 void GameWeaponShootControl::ShootUnit(engine::Vec2 origin, engine::Vec2 targetPoint, const battle::AttOnce& hit) {

@@ -113,6 +113,8 @@ class GameWeaponShootControl : public engine::Component {
   void Shoot(engine::Vec2 center, battle::Monster* target);
   // 0, +D, -D, +2D, -2D ... until `ballistics` angles (at least the 0 one).
   static std::vector<float> GetAllBulletOffset(int ballistics, int diffusion);
+  // The i-th of those angles.
+  static float BulletOffset(int i, int diffusion);
   void ShootUnit(engine::Vec2 origin, engine::Vec2 targetPoint, const battle::AttOnce& hit);
   engine::Transform* Muzzle() const;
 

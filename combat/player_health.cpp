@@ -1,6 +1,7 @@
 #include "combat/player_health.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "battle/att_group.h"
 #include "battle/att_helper.h"
@@ -30,6 +31,12 @@ battle::Monster* MonsterOf(engine::GameObject* o) {
   if (!o) return nullptr;
   if (auto* m = o->GetComponent<battle::Monster>()) return m;
   return o->GetComponentInParent<battle::Monster>();
+}
+
+// Appends n's decimal digits without building a string.
+void AppendNumber(std::string& out, int n) {
+  char digits[12];
+  out.append(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
 }
 
 }  // namespace
@@ -271,10 +278,17 @@ float PlayerHPView::GetHpProgress() const {
 void PlayerHPView::Refresh() {
   _shown = GetHpProgress();
   const int hp = Context ? Context->DataModel->CurrentHp.Value() : 0;
-  _text = Context ? std::to_string(hp) + "/" + std::to_string(PlayerDataModel::MaxHP()) : std::string();
+  // Written into the kept string: the crowd's touches change the health many times a second.
+  _text.clear();
+  if (Context) {
+    AppendNumber(_text, hp);
+    _text += '/';
+    AppendNumber(_text, PlayerDataModel::MaxHP());
+  }
   engine::GameObject* bar = _bar.Get();
   if (!bar || bar->IsDestroying()) {
-    bar = engine::ui::EventSystem::Find(kHudBarPath);
+    static const std::string path = kHudBarPath;  // asked again at every change while there is no HUD
+    bar = engine::ui::EventSystem::Find(path);
     _bar = bar;
   }
   if (!bar) return;
