@@ -112,8 +112,27 @@ bool Audio::AddClipLibrary(const nlohmann::json& library, const std::string& sou
 // ---- channels ----
 
 void Audio::Record(AudioEvent::Kind kind, const AudioClipRef& clip, float volume) {
-  history_.push_back({kind, clip ? clip->name() : std::string(), volume, Time::unscaledTime()});
-  while (history_.size() > kHistoryLength) history_.pop_front();
+  history_.Add(kind, clip ? std::string_view(clip->name()) : std::string_view(), volume, Time::unscaledTime());
+}
+
+void AudioHistory::Add(AudioEvent::Kind kind, std::string_view clip, float volume, double time) {
+  if (capacity_ == 0) return;
+  AudioEvent* e = nullptr;
+  if (count_ < capacity_) {
+    if (entries_.size() < capacity_ && first_ + count_ == entries_.size()) {
+      e = &entries_.emplace_back();
+    } else {
+      e = &entries_[(first_ + count_) % entries_.size()];
+    }
+    ++count_;
+  } else {
+    e = &entries_[first_];  // the oldest makes room
+    first_ = (first_ + 1) % entries_.size();
+  }
+  e->kind = kind;
+  e->clip.assign(clip);
+  e->volume = volume;
+  e->time = time;
 }
 
 void Audio::PlayMusic(const AudioClipRef& clip, float volume, bool loop) {

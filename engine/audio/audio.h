@@ -9,9 +9,10 @@
 // Clips are made from data (audio_clip.h): by name from the clip library, assets/audio/clips.json,
 // read on first use. A name the library lacks gets a generated blip and a warning, once.
 #include <cstdint>
-#include <deque>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -39,6 +40,50 @@ struct AudioEvent {
   std::string clip;
   float volume = 1;
   double time = 0;  // real seconds since start (Time::unscaledTime)
+};
+
+// The last requests, oldest first, in a ring that keeps its room and its entries' names: a crowd's
+// hits play sounds every frame, and none of them allocates once the ring has gone round.
+class AudioHistory {
+ public:
+  explicit AudioHistory(size_t capacity) : capacity_(capacity) {}
+
+  class const_iterator {
+   public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = AudioEvent;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const AudioEvent*;
+    using reference = const AudioEvent&;
+    const_iterator() = default;
+    reference operator*() const { return (*ring_)[at_]; }
+    pointer operator->() const { return &**this; }
+    const_iterator& operator++() { return ++at_, *this; }
+    const_iterator operator++(int) { const_iterator old = *this; return ++at_, old; }
+    bool operator==(const const_iterator& o) const { return at_ == o.at_; }
+
+   private:
+    friend class AudioHistory;
+    const_iterator(const AudioHistory* ring, size_t at) : ring_(ring), at_(at) {}
+    const AudioHistory* ring_ = nullptr;
+    size_t at_ = 0;  // 0 is the oldest entry
+  };
+
+  const_iterator begin() const { return {this, 0}; }
+  const_iterator end() const { return {this, count_}; }
+  bool empty() const { return count_ == 0; }
+  size_t size() const { return count_; }
+  const AudioEvent& operator[](size_t i) const { return entries_[(first_ + i) % entries_.size()]; }
+  const AudioEvent& front() const { return (*this)[0]; }
+  const AudioEvent& back() const { return (*this)[count_ - 1]; }
+  void clear() { first_ = count_ = 0; }
+  // Adds a request, dropping the oldest when full.
+  void Add(AudioEvent::Kind kind, std::string_view clip, float volume, double time);
+
+ private:
+  size_t capacity_;
+  std::vector<AudioEvent> entries_;  // grown up to capacity_, then reused in turn
+  size_t first_ = 0, count_ = 0;
 };
 
 class Audio {
@@ -99,7 +144,7 @@ class Audio {
   void SetMasterVolume(float volume);
 
   // What was asked to play, oldest first (at most kHistoryLength entries).
-  const std::deque<AudioEvent>& history() const { return history_; }
+  const AudioHistory& history() const { return history_; }
   void ClearHistory() { history_.clear(); }
 
  private:
@@ -117,7 +162,7 @@ class Audio {
   float musicVolume_ = 1, loopVolume_ = 1, masterVolume_ = 1;
   std::vector<OneShot> oneShots_;
   uint64_t starts_ = 0;
-  std::deque<AudioEvent> history_;
+  AudioHistory history_{kHistoryLength};
 
   std::unordered_map<std::string, AudioClipRef> clips_;
   std::unordered_map<std::string, std::string> descriptions_;  // name -> JSON text, built on first use

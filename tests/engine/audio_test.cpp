@@ -96,6 +96,32 @@ TEST_F(AudioTest, OneShotsEndWithTheirClipAndShareAPoolOfChannels) {
   EXPECT_EQ(audio->history().back().clip, "GameWin");
 }
 
+// The history keeps the last requests in order as it goes round, and starts afresh when cleared.
+TEST(AudioHistoryRing, KeepsTheLastRequestsOldestFirstAsItGoesRound) {
+  AudioHistory h(4);
+  auto names = [&h] {
+    std::string out;
+    for (const AudioEvent& e : h) out += e.clip;
+    return out;
+  };
+  EXPECT_TRUE(h.empty());
+  for (const char* clip : {"a", "b", "c"}) h.Add(AudioEvent::Kind::OneShot, clip, 1, 0);
+  EXPECT_EQ(names(), "abc");
+  for (const char* clip : {"d", "e", "f"}) h.Add(AudioEvent::Kind::OneShot, clip, 1, 0);
+  EXPECT_EQ(names(), "cdef");
+  EXPECT_EQ(h.front().clip, "c");
+  EXPECT_EQ(h.back().clip, "f");
+  EXPECT_EQ(h.size(), 4u);
+  h.clear();
+  EXPECT_TRUE(h.empty());
+  for (const char* clip : {"g", "h"}) h.Add(AudioEvent::Kind::MusicPlay, clip, 0.5f, 2);
+  EXPECT_EQ(names(), "gh");
+  for (const char* clip : {"i", "j", "k"}) h.Add(AudioEvent::Kind::OneShot, clip, 1, 0);
+  EXPECT_EQ(names(), "hijk");
+  EXPECT_EQ(h.front().kind, AudioEvent::Kind::MusicPlay);
+  EXPECT_FLOAT_EQ(h.front().volume, 0.5f);
+}
+
 TEST_F(AudioTest, TheClipLibraryBuildsEveryClip) {
   ASSERT_TRUE(audio->LoadClipLibrary());
   EXPECT_TRUE(lines.empty()) << lines.front();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "alloc_counter.h"
+#include "engine/audio/audio.h"
 #include "engine/object.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/sanitizer.h"
@@ -76,6 +77,23 @@ TEST_F(FrameAllocations, GatheringAHierarchysComponentsMakesOnlyItsList) {
   const uint64_t made = alloc_counter::Allocations() - before;
   EXPECT_EQ(sprites.size(), 6u);
   EXPECT_LE(made, 4u);  // the one list growing to six, never a list per object visited
+}
+
+// A crowd's hits play sounds every frame: once the history has gone round, playing and stopping
+// one-shots allocates nothing, the history's clip names included.
+TEST_F(FrameAllocations, OneShotsPlayedFrameAfterFrameAllocateNothingOnceTheHistoryIsFull) {
+  engine::Audio& audio = engine::Audio::Get();
+  const engine::AudioClipRef hit = audio.Clip("PickUpSupplyStone");  // a name too long to sit in place
+  ASSERT_TRUE(hit);
+  ASSERT_GT(hit->name().size(), 15u);
+  auto round = [&] {
+    for (size_t i = 0; i < engine::Audio::kHistoryLength; ++i) audio.StopOneShot(audio.PlayOneShot(hit));
+  };
+  round();
+  const uint64_t before = alloc_counter::Allocations();
+  round();
+  EXPECT_EQ(alloc_counter::Allocations() - before, 0u);
+  EXPECT_EQ(audio.history().back().clip, hit->name());
 }
 
 }  // namespace
