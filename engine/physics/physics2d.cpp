@@ -348,8 +348,8 @@ void Physics2D::ReattachChildrenOf(Rigidbody2D* rb) {
 
 void Physics2D::RemoveBody(Rigidbody2D* rb) {
   if (rb->world_ != this) return;
-  auto carried = std::move(rb->colliders_);
-  rb->colliders_.clear();
+  std::vector<Collider2D*> carried;
+  carried.swap(rb->colliders_);
   for (Collider2D* c : carried) {
     c->rigidbody_ = nullptr;  // the body goes as a whole below
     DestroyFixture(c);
@@ -375,6 +375,10 @@ void Physics2D::RemoveBody(Rigidbody2D* rb) {
   // What the body carried falls to the next body up, or to static bodies of their own.
   for (Collider2D* c : carried)
     if (c->world_ == this) Reattach(c);
+  // The list's room goes back to the body: a pooled bullet taken again lists its colliders without
+  // allocating.
+  carried.clear();
+  if (rb->colliders_.empty()) rb->colliders_.swap(carried);
 }
 
 void Physics2D::BodyChanged(Rigidbody2D* rb) {

@@ -21,6 +21,7 @@
 // Box2D's tree is kept only when its exact shape overlaps the query shape.
 #include <cstdint>
 #include <memory>
+#include <memory_resource>
 #include <span>
 #include <unordered_map>
 #include <utility>
@@ -262,7 +263,10 @@ class Physics2D {
   std::vector<ContactEvent> events_;
   std::vector<Touching> touching_;
   std::vector<uint32_t> freeTouching_;
-  std::unordered_map<b2Contact*, uint32_t> touchingIndex_;
+  // Box2D's touching contacts by their slot; its nodes come from a pool that keeps them, so the
+  // contacts a bullet or a swing begins and ends each step allocate nothing once it has grown.
+  std::pmr::unsynchronized_pool_resource touchingNodes_;
+  std::pmr::unordered_map<b2Contact*, uint32_t> touchingIndex_{&touchingNodes_};
   uint64_t nextSerial_ = 1;
   uint64_t stepSerial_ = 0;  // steps simulated
   uint64_t enterWantsEpoch_ = 1;  // moves on with each EnterWantsChanged

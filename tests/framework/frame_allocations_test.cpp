@@ -8,6 +8,9 @@
 #include "alloc_counter.h"
 #include "engine/audio/audio.h"
 #include "engine/object.h"
+#include "engine/physics/collider2d.h"
+#include "engine/physics/physics2d.h"
+#include "engine/physics/rigidbody2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/sanitizer.h"
 #include "engine/tween/tweens.h"
@@ -94,6 +97,32 @@ TEST_F(FrameAllocations, OneShotsPlayedFrameAfterFrameAllocateNothingOnceTheHist
   round();
   EXPECT_EQ(alloc_counter::Allocations() - before, 0u);
   EXPECT_EQ(audio.history().back().clip, hit->name());
+}
+
+// Pooled bullets are switched off and on again by the hundred: a body taken again lists its collider
+// again, and the touch it begins and ends with a wall each time, without allocating.
+TEST_F(FrameAllocations, ABodySwitchedOffAndOnAgainOverAWallAllocatesNothingOnceWarm) {
+  GameObject* wall = GameObject::Create("wall");
+  wall->AddComponent<engine::BoxCollider2D>()->setSize({4, 4});
+  GameObject* bullet = GameObject::Create("bullet");
+  auto* circle = bullet->AddComponent<engine::CircleCollider2D>();
+  circle->setRadius(0.2f);
+  circle->setIsTrigger(true);
+  bullet->AddComponent<engine::Rigidbody2D>()->setBodyType(engine::RigidbodyType2D::Dynamic);
+  auto rounds = [&] {
+    for (int i = 0; i < 20; ++i) {
+      bullet->SetActive(false);
+      StepFrames(2);
+      bullet->SetActive(true);
+      StepFrames(2);
+    }
+  };
+  rounds();
+  ASSERT_EQ(engine::Physics2D::Get().touchingCount(), 1);
+  const uint64_t before = alloc_counter::Allocations();
+  rounds();
+  EXPECT_EQ(alloc_counter::Allocations() - before, 0u);
+  EXPECT_EQ(engine::Physics2D::Get().touchingCount(), 1);
 }
 
 }  // namespace
