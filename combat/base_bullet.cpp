@@ -112,7 +112,8 @@ void BaseBullet::LifeRule(battle::Monster* struck) {
 }
 
 void BaseBullet::BounceOff(battle::Monster* struck) {
-  std::vector<battle::Monster*> alive;
+  std::vector<battle::Monster*>& alive = _bounceCandidates;
+  alive.clear();
   if (battle::MonsterPool::IsInited())
     for (battle::Monster* m : battle::MonsterPool::Instance()->AliveMonsters())
       if (m && m->Model.IsAlive()) alive.push_back(m);

@@ -79,6 +79,7 @@ class BaseBullet : public engine::Component, public engine::ITriggerHandler2D {
   float _moveSpeed = 0;
   std::string _templateID;
   bool _live = false;
+  std::vector<battle::Monster*> _bounceCandidates;  // BounceOff's list, kept: a pooled bullet bounces again
 };
 
 class DirectBullet : public BaseBullet {
