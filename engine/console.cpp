@@ -63,8 +63,12 @@ void Console::Write(LogLevel level, std::string_view text) {
   if (g_quiet && level == LogLevel::Info) return;
   // The lines' colour tags become terminal colours on a terminal; a pipe or file gets plain text.
   static const bool terminal = isatty(STDERR_FILENO) == 1;
-  const std::string shown = terminal ? ConsoleMarkup::ToTerminal(text) : ConsoleMarkup::Strip(text);
   const char* prefix = level == LogLevel::Error ? "[error] " : level == LogLevel::Warning ? "[warn] " : "";
+  if (text.find('<') == std::string_view::npos) {  // no tags: written as it is, without a copy
+    std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(text.size()), text.data());
+    return;
+  }
+  const std::string shown = terminal ? ConsoleMarkup::ToTerminal(text) : ConsoleMarkup::Strip(text);
   std::fprintf(stderr, "%s%s\n", prefix, shown.c_str());
 }
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 
 #include "engine/console.h"
@@ -40,7 +41,9 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
 
 void Haptics::Play(HapticPattern pattern) {
   if (Engine::Get()) ++g_haptics.Require([](Engine&) { return std::make_unique<HapticState>(); }).played;
-  Console::Info(std::string("Haptics: ") + PatternName(pattern));
+  char line[32];  // a crowd's touches play one a hit: the line is written without allocating
+  std::snprintf(line, sizeof line, "Haptics: %s", PatternName(pattern));
+  Console::Info(line);
 }
 
 int Haptics::PlayedCount() {
