@@ -40,7 +40,7 @@ TaskStatus Task::Tick() {
 
 void Task::Abort() {
   if (!running_) return;
-  for (Task* child : Children()) child->Abort();
+  for (size_t i = 0, n = ChildCount(); i < n; ++i) ChildAt(i)->Abort();
   running_ = false;
   status_ = TaskStatus::Inactive;
 }

@@ -64,8 +64,11 @@ class Task {
   virtual TaskStatus OnUpdate() = 0;
   virtual void OnEnd() {}
 
-  // Children, for the composites (leaves have none).
+  // Children, for the composites (leaves have none); counted and read in place without a list
+  // (a pooled bullet's tree is aborted each time it is taken again).
   virtual std::vector<Task*> Children() const { return {}; }
+  virtual size_t ChildCount() const { return 0; }
+  virtual Task* ChildAt(size_t) const { return nullptr; }
 
  private:
   friend class BehaviorTree;
@@ -84,6 +87,8 @@ class ParentTask : public Task {
  public:
   void AddChild(std::unique_ptr<Task> child) { children_.push_back(std::move(child)); }
   std::vector<Task*> Children() const override;
+  size_t ChildCount() const override { return children_.size(); }
+  Task* ChildAt(size_t i) const override { return children_[i].get(); }
   void OnStart() override { current_ = 0; }
   void OnEnd() override;
 
