@@ -287,8 +287,7 @@ void PlayerHPView::Refresh() {
   }
   engine::GameObject* bar = _bar.Get();
   if (!bar || bar->IsDestroying()) {
-    static const std::string path = kHudBarPath;  // asked again at every change while there is no HUD
-    bar = engine::ui::EventSystem::Find(path);
+    bar = engine::ui::EventSystem::Find(kHudBarPath);
     _bar = bar;
   }
   if (!bar) return;

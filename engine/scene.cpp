@@ -15,12 +15,12 @@ std::vector<GameObject*> Scene::GetRootGameObjects() const {
   return out;
 }
 
-GameObject* Scene::Find(const std::string& path) const {
-  size_t slash = path.find('/');
-  std::string first = path.substr(0, slash);
+GameObject* Scene::Find(std::string_view path) const {
+  const size_t slash = path.find('/');
+  const std::string_view first = path.substr(0, slash);
   for (GameObject* o : topLevel_) {
     if (o->IsDestroying() || o->name() != first) continue;
-    if (slash == std::string::npos) return o;
+    if (slash == std::string_view::npos) return o;
     if (Transform* t = o->transform()->Find(path.substr(slash + 1))) return t->gameObject();
   }
   return nullptr;

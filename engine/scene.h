@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -20,7 +21,7 @@ class Scene {
   // Root objects in creation order (destroyed ones excluded once the frame ends).
   std::vector<GameObject*> GetRootGameObjects() const;
   // Finds a root object by name, or a descendant by path ("Canvas/Panel").
-  GameObject* Find(const std::string& path) const;
+  GameObject* Find(std::string_view path) const;
 
  private:
   friend class GameObject;

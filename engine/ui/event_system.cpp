@@ -148,7 +148,7 @@ bool EventSystem::IsPointerOverGameObject(int pointerId) {
   return false;
 }
 
-GameObject* EventSystem::Find(const std::string& path) {
+GameObject* EventSystem::Find(std::string_view path) {
   Engine* e = Engine::Get();
   if (!e || path.empty()) return nullptr;
   if (GameObject* o = e->ActiveScene()->Find(path)) return o;

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/input.h"
@@ -196,7 +197,7 @@ class EventSystem : public Component {
 
   // A UI node by its path from a root object: "Canvas/Panel/Button". Active scene first, then the
   // persistent objects; inactive nodes are found too.
-  static GameObject* Find(const std::string& path);
+  static GameObject* Find(std::string_view path);
 
   // The state of a pointer that is down, or null.
   PointerEventData* GetPointerData(int pointerId);
