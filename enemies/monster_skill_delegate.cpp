@@ -135,19 +135,14 @@ std::vector<engine::SpriteRenderer*> MonsterSkillDelegate::Sprites() const {
   return m->gameObject()->GetComponentsInChildren<engine::SpriteRenderer>(true);
 }
 
-namespace {
-
-// Depth-first like GetComponentsInChildren(true), over the children as they stand (nothing here
-// changes the hierarchy).
-void SetColorBelow(engine::GameObject* o, engine::Color color) {
-  o->VisitComponents<engine::SpriteRenderer>([color](engine::SpriteRenderer* s) { s->color = color; });
-  for (engine::Transform* child : o->transform()->children()) SetColorBelow(child->gameObject(), color);
-}
-
-}  // namespace
-
 void MonsterSkillDelegate::SetSpritesColor(engine::Color color) const {
-  if (const Monster* m = Owner()) SetColorBelow(m->gameObject(), color);
+  const Monster* m = Owner();
+  if (!m) return;
+  // The renderers Sprites() lists, in its order, visited where they stand.
+  m->gameObject()->VisitHierarchy(true, [&color](engine::GameObject* o) {
+    o->VisitComponents<engine::SpriteRenderer>([&color](engine::SpriteRenderer* s) { s->color = color; });
+    return true;
+  });
 }
 
 bool HurtHeroInCircle(engine::Vec2 center, float radius, int damage) {
