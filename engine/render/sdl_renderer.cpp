@@ -46,6 +46,9 @@ int CopyKind(SDL_Color tint, SDL_BlendMode blend) {
   return b * 4 + ((tint.r & tint.g & tint.b) != 0xFF ? 2 : 0) + (tint.a != 0xFF ? 1 : 0);
 }
 
+// A face and weight as one number, for the keys of kept lines and glyphs.
+int FaceKey(FontFace face, bool bold) { return static_cast<int>(face) * 2 + (bold ? 1 : 0); }
+
 int CircleSegments(float radius, int requested) {
   if (requested >= 3) return requested;
   return std::clamp(static_cast<int>(radius * 0.75f), 12, 96);
@@ -519,7 +522,7 @@ SdlRenderer::TextLine* SdlRenderer::LineFor(std::string_view utf8, const TextSty
                                              int copyKind) {
   std::string& key = lineKey_;  // kept: a line drawn every frame costs no allocation for its key
   char head[32];
-  std::snprintf(head, sizeof head, "%d:%d:%d:", static_cast<int>(face) * 2 + (style.bold ? 1 : 0), px, copyKind);
+  std::snprintf(head, sizeof head, "%d:%d:%d:", FaceKey(face, style.bold), px, copyKind);
   key.assign(head);
   key += utf8;
   if (auto it = lines_.find(key); it != lines_.end()) {
@@ -547,7 +550,7 @@ void SdlRenderer::DrawText(std::string_view utf8, Vec2 baseline, const TextStyle
   const SDL_Color c = ToSdl(style.color);
   // On the software target a line drawn in several tints keeps a texture for each kind of them.
   const int kind = software_ ? CopyKind(c, SDL_BLENDMODE_BLEND) : 0;
-  if (glyphRuns_ && IsGlyphRun(utf8) && DrawGlyphRun(utf8, baseline, style, face, px, kind)) return;
+  if (glyphRuns_ && IsGlyphRun(utf8) && DrawGlyphRun(utf8, baseline, style, face, px, c, kind)) return;
   TextLine* line = LineFor(utf8, style, face, px, kind);
   if (!line) return;
   TTF_Font* font = fonts_.Get(face, px, style.bold);
@@ -570,12 +573,11 @@ bool SdlRenderer::IsGlyphRun(std::string_view utf8) {
 }
 
 bool SdlRenderer::DrawGlyphRun(std::string_view utf8, Vec2 baseline, const TextStyle& style, FontFace face, int px,
-                               int copyKind) {
+                               const SDL_Color& c, int copyKind) {
   TTF_Font* font = fonts_.Get(face, px, style.bold);
   if (!font || px <= 0 || px >= (1 << 16)) return false;
-  const SDL_Color c = ToSdl(style.color);
   const float top = height_ - (baseline.y + static_cast<float>(TTF_FontAscent(font)));
-  const uint64_t fontKey = (static_cast<uint64_t>(static_cast<int>(face) * 2 + (style.bold ? 1 : 0)) << 32) |
+  const uint64_t fontKey = (static_cast<uint64_t>(FaceKey(face, style.bold)) << 32) |
                            (static_cast<uint64_t>(px) << 16) | (static_cast<uint64_t>(copyKind) << 8);
   int pen = 0;
   Uint32 previous = 0;
@@ -584,8 +586,9 @@ bool SdlRenderer::DrawGlyphRun(std::string_view utf8, Vec2 baseline, const TextS
     const Uint32 code = static_cast<unsigned char>(ch);
     if (previous) pen += TTF_GetFontKerningSizeGlyphs32(font, previous, code);
     previous = code;
-    TextLine& glyph = glyphs_[fontKey | code];
+    Glyph& glyph = glyphs_[fontKey | code];
     if (!glyph.texture) {
+      if (TTF_GlyphMetrics32(font, code, nullptr, nullptr, nullptr, nullptr, &glyph.advance) != 0) return drawn;
       const char one[2] = {ch, 0};
       SDL_Surface* s = TTF_RenderUTF8_Blended(font, one, SDL_Color{255, 255, 255, 255});
       if (!s) return drawn;
@@ -596,14 +599,12 @@ bool SdlRenderer::DrawGlyphRun(std::string_view utf8, Vec2 baseline, const TextS
       if (!glyph.texture) return drawn;
       SDL_SetTextureBlendMode(glyph.texture, SDL_BLENDMODE_BLEND);
     }
-    int advance = 0;
-    if (TTF_GlyphMetrics32(font, code, nullptr, nullptr, nullptr, nullptr, &advance) != 0) return drawn;
     SDL_SetTextureColorMod(glyph.texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(glyph.texture, c.a);
     const SDL_FRect dst{baseline.x + static_cast<float>(pen), top, float(glyph.width), float(glyph.height)};
     SDL_RenderCopyF(renderer_, glyph.texture, nullptr, &dst);
     drawn = true;
-    pen += advance;
+    pen += glyph.advance;
   }
   ++drawCalls_;
   return drawn;

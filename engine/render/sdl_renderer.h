@@ -10,6 +10,7 @@
 #include "engine/render/font_library.h"
 #include "engine/render/renderer.h"
 
+struct SDL_Color;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -83,6 +84,11 @@ class SdlRenderer : public Renderer {
     int width = 0, height = 0;
     int64_t lastUsed = 0;
   };
+  struct Glyph {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+    int advance = 0;  // the font's, taken with the glyph
+  };
 
   // The image's texture; given a copy kind, on the software target the kind's own texture.
   SDL_Texture* TextureFor(const Image* image, bool silhouette, int copyKind = -1);
@@ -103,7 +109,7 @@ class SdlRenderer : public Renderer {
   // glyph by glyph instead, at the font's advances and kerning, from glyphs kept per font and kind.
   static bool IsGlyphRun(std::string_view utf8);
   bool DrawGlyphRun(std::string_view utf8, Vec2 baseline, const TextStyle& style, FontFace face, int px,
-                    int copyKind);
+                    const SDL_Color& color, int copyKind);
   void EvictTextLines();
   void PurgeTextures();
   SDL_Surface* CaptureFrame();
@@ -129,7 +135,7 @@ class SdlRenderer : public Renderer {
   std::array<SDL_Surface*, kCopyKinds> stretchKinds_{};
   SDL_Texture* white_ = nullptr;        // software: one white pixel, the texture of plain shapes
   std::string lineKey_;                 // LineFor's key, kept to keep its room
-  std::unordered_map<uint64_t, TextLine> glyphs_;  // DrawGlyphRun's glyphs by font, size, kind, character
+  std::unordered_map<uint64_t, Glyph> glyphs_;  // DrawGlyphRun's glyphs by font, size, kind, character
   bool glyphRuns_ = true;
 };
 
