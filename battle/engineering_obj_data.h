@@ -46,6 +46,7 @@ struct EngineeringObjData : framework::IConfig {
   float AttackTime = 0;    // seconds between shots
   int UseDurationDataID = 0;
   int MoveSpeed = 0;
+  static constexpr const char* kBulletFolder = "Bullets/";  // where BulletResources names a sprite
   std::string BulletResources;
   std::string EngineeringObjResources;
 

@@ -61,8 +61,7 @@ void ShootTower::DoShoot(engine::Vec2 targetPos) {
   if (!bullet) return;
   bullet->transform()->setPosition(MuzzlePosition());
   bullet->SetData(targetPos, _data->Penetrate, 0, static_cast<float>(_data->BulletSpeed) * kSpeedUnit,
-                  _data->BulletResources.empty() ? nullptr
-                                                 : combat::BulletSprites::LoadPath("Bullets/" + _data->BulletResources));
+                  combat::BulletSprites::LoadNamed(battle::EngineeringObjData::kBulletFolder, _data->BulletResources));
   battle::AttOnce hit = battle::AttOnce::Create(damage, 0, 0, 0);
   hit.SetEngineering();
   if (auto* explode = dynamic_cast<combat::ExplodeBullet*>(bullet)) {
