@@ -118,15 +118,13 @@ void Audio::Record(AudioEvent::Kind kind, const AudioClipRef& clip, float volume
 void AudioHistory::Add(AudioEvent::Kind kind, std::string_view clip, float volume, double time) {
   if (capacity_ == 0) return;
   AudioEvent* e = nullptr;
-  if (count_ < capacity_) {
-    if (entries_.size() < capacity_ && first_ + count_ == entries_.size()) {
-      e = &entries_.emplace_back();
-    } else {
-      e = &entries_[(first_ + count_) % entries_.size()];
-    }
+  if (count_ < entries_.size()) {  // a slot after the newest (the ring was cleared)
+    e = &entries_[(first_ + count_++) % entries_.size()];
+  } else if (entries_.size() < capacity_) {  // growing (the oldest is still the first entry)
+    e = &entries_.emplace_back();
     ++count_;
   } else {
-    e = &entries_[first_];  // the oldest makes room
+    e = &entries_[first_];  // full: the oldest makes room
     first_ = (first_ + 1) % entries_.size();
   }
   e->kind = kind;
