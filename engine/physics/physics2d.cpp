@@ -220,6 +220,7 @@ void Physics2D::EnterWantsChanged(const Collider2D* collider) {
   // Kept answers are those read at the current epoch: this one is read again at its next touch.
   const size_t slot = static_cast<size_t>(rb->crowdSlot_);
   if (slot < physics->slotWants_.size()) physics->slotWants_[slot].enterWantsEpoch = 0;
+  if (slot < physics->quietAnswer_.size()) physics->quietAnswer_[slot] = 0;
 }
 
 Physics2D& Physics2D::Get() {
@@ -819,6 +820,7 @@ void Physics2D::AttachCrowd(Collider2D* c, Rigidbody2D* rb) {
   rb->colliders_.push_back(c);
   crowd_.collider[i] = c;
   crowd_.colliderId[i] = c->GetInstanceID();
+  if (i < quietAnswer_.size()) quietAnswer_[i] = 0;  // asked again of the new collider
   UpdateCrowdShape(c);
 }
 
@@ -1018,12 +1020,28 @@ void Physics2D::FindObstacleContacts() {
 // Whether the member in the slot listens for none of a solid touch's callbacks: no Enter asked for
 // this step (read once a step, as WantsSolidEnter), and no Stay or Exit (those change only with the
 // contact handlers, so they are read again when a handler comes or goes anywhere).
+//
+// The answer is kept in quietAnswer_: for this step, or while keptStamp_ stands when it can change
+// only with the contact handlers and the announced Enter wants (then the member's own line is not
+// read again: the merge asks this of a random member for every new touch).
 __attribute__((always_inline)) inline bool Physics2D::QuietSlot(uint32_t slot) {
   uint64_t& answer = quietAnswer_[slot];
-  if ((answer >> 1) == stepSerial_) return (answer & 1) != 0;  // asked once a step, for its first new touch
-  const bool quiet = ReadQuiet(slot, slotWants_[slot]);
-  answer = (stepSerial_ << 1) | (quiet ? 1u : 0u);
+  const uint64_t stamp = (answer & kKeptAnswer) ? keptStamp_ : stepSerial_;
+  if ((answer >> 2) == stamp) return (answer & 1) != 0;
+  bool kept = false;
+  const bool quiet = ReadQuiet(slot, slotWants_[slot], &kept);
+  answer = ((kept ? keptStamp_ : stepSerial_) << 2) | (kept ? kKeptAnswer : 0) | (quiet ? 1u : 0u);
   return quiet;
+}
+
+// Answers kept across steps stand while neither the contact handlers nor an announced Enter want of
+// a collider outside the crowd changed (a member's own change drops its answer alone).
+void Physics2D::RefreshKeptAnswers() {
+  const uint64_t handlers = HandlersEpoch();
+  if (handlers != 0 && handlers == keptHandlersEpoch_ && enterWantsEpoch_ == keptEnterWantsEpoch_) return;
+  ++keptStamp_;
+  keptHandlersEpoch_ = handlers;
+  keptEnterWantsEpoch_ = enterWantsEpoch_;
 }
 
 // This step's pairs against the last step's, body by body (both sorted by the other collider's id):
@@ -1035,6 +1053,7 @@ __attribute__((always_inline)) inline bool Physics2D::QuietSlot(uint32_t slot) {
 // as a side listens for Stay or Exit (PromoteQuietTouches).
 void Physics2D::MergeCrowdContacts() {
   PromoteQuietTouches();
+  RefreshKeptAnswers();
   const size_t slots = crowd_.slots();
   // Group by owner (counting sort, stable), then order each group by the other's id.
   foundStart_.assign(slots + 1, 0);
@@ -1131,7 +1150,7 @@ bool Physics2D::QuietEntryLive(const CrowdEntry& en) const {
 // The high half of a quiet touch's serial: the step it began in.
 uint64_t Physics2D::QuietStepTag() const { return (stepSerial_ & 0xffffffffu) << 32; }
 
-bool Physics2D::ReadQuiet(uint32_t slot, SlotWants& w) {
+bool Physics2D::ReadQuiet(uint32_t slot, SlotWants& w, bool* keep) {
   Collider2D* c = crowd_.collider[slot];
   if (!c) return false;
   const uint64_t epoch = HandlersEpoch();
@@ -1157,8 +1176,11 @@ bool Physics2D::ReadQuiet(uint32_t slot, SlotWants& w) {
     Rigidbody2D* rb = c->rigidbody_;
     if (rb && rb->gameObject() != c->gameObject()) keep(rb->handlers_.Of(rb->gameObject()));
   }
+  // Stay or Exit wants change only with the handlers; announced Enter wants are told when they do.
+  const bool announced = w.askersAnnounce && w.enterAskers <= SlotWants::kAskers;
+  if (keep) *keep = epoch != 0 && (w.listensLater || announced);
   if (w.listensLater) return false;
-  const bool kept = w.askersAnnounce && w.enterAskers <= SlotWants::kAskers && w.enterWantsEpoch == enterWantsEpoch_;
+  const bool kept = announced && w.enterWantsEpoch == enterWantsEpoch_;
   if (w.enterStep != stepSerial_ && !kept) {
     w.enterStep = stepSerial_;
     w.enterWantsEpoch = enterWantsEpoch_;

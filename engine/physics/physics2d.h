@@ -205,7 +205,9 @@ class Physics2D {
   void EndCrowdContactsOf(Collider2D* c);
   void ForgetCrowdSlotContacts(uint32_t slot);
   bool QuietSlot(uint32_t slot);
-  bool ReadQuiet(uint32_t slot, SlotWants& w);
+  // *keep (when given): whether the answer can change only with the handlers or announced wants.
+  bool ReadQuiet(uint32_t slot, SlotWants& w, bool* keep = nullptr);
+  void RefreshKeptAnswers();
   void PromoteQuietTouches();
   bool QuietEntryLive(const CrowdEntry& entry) const;
   uint64_t QuietStepTag() const;
@@ -287,9 +289,14 @@ class Physics2D {
   // listens for, and the contact handlers epoch the quiet touches were last checked at.
   std::vector<uint32_t> crowdGen_;
   std::vector<SlotWants> slotWants_;
-  // Each slot's answer of QuietSlot in this step: (the step's serial << 1) | quiet, packed apart
-  // from slotWants_ since the merge asks it of a random member for every new touch.
+  // Each slot's answer of QuietSlot: (stamp << 2) | kept flag | quiet, packed apart from slotWants_
+  // since the merge asks it of a random member for every new touch. The stamp is the step's serial,
+  // or, with kKeptAnswer set, keptStamp_, which moves on when the contact handlers or a non-member's
+  // announced Enter wants change.
   std::vector<uint64_t> quietAnswer_;
+  static constexpr uint64_t kKeptAnswer = 2;
+  uint64_t keptStamp_ = 1;
+  uint64_t keptHandlersEpoch_ = 0, keptEnterWantsEpoch_ = 0;
   uint64_t quietEpoch_ = 0;
 };
 
