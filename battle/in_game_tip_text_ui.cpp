@@ -23,26 +23,32 @@ constexpr float kWait = 0.1f;
 std::string Plus(int add) { return "+" + std::to_string(add); }
 
 // The up animation: a drift of up to 0.3 units over one step; meanwhile the tip grows to full size
-// in one step, waits 0.1 s, then shrinks back while it fades out in a last step.
-engine::Routine UpAnim(engine::Ref<engine::GameObject> owner, UIUpAnimTips* tip, engine::Vec2 from, engine::Vec2 drift) {
+// in one step, waits 0.1 s, then shrinks back while it fades out in a last step. Places the tip as
+// it stands `elapsed` seconds in; false once the animation is over.
+bool PlaceRise(engine::Transform& t, UIUpAnimTips& tip, engine::Vec2 from, engine::Vec2 drift, float elapsed) {
   const float step = InGameTipTextUI::ScaleBigDuration;
   const float total = step * 2 + kWait;
-  float elapsed = 0;
+  const float at = std::min(elapsed, total);
+  t.setPosition(from + drift * Motion::Evaluate(Motion::DefaultEase, at / step));
+  float scale = 1;
+  if (at < step) {
+    scale = kStartScale + (1 - kStartScale) * Motion::Evaluate(Motion::DefaultEase, at / step);
+  } else if (at > step + kWait) {
+    const float share = Motion::Evaluate(Motion::DefaultEase, (at - step - kWait) / step);
+    scale = 1 + (kStartScale - 1) * share;
+    tip.SetGroupAlpha(1 - share);
+  }
+  t.localScale = {scale, scale};
+  return elapsed < total;
+}
+
+// The up animation as its host's routine, from `elapsed` seconds in.
+engine::Routine UpAnim(engine::Ref<engine::GameObject> owner, UIUpAnimTips* tip, engine::Vec2 from, engine::Vec2 drift,
+                       float elapsed) {
   for (;;) {
     engine::GameObject* o = owner.Get();
     if (!o) co_return;
-    const float t = std::min(elapsed, total);
-    o->transform()->setPosition(from + drift * Motion::Evaluate(Motion::DefaultEase, t / step));
-    float scale = 1;
-    if (t < step) {
-      scale = kStartScale + (1 - kStartScale) * Motion::Evaluate(Motion::DefaultEase, t / step);
-    } else if (t > step + kWait) {
-      const float share = Motion::Evaluate(Motion::DefaultEase, (t - step - kWait) / step);
-      scale = 1 + (kStartScale - 1) * share;
-      tip->SetGroupAlpha(1 - share);
-    }
-    o->transform()->localScale = {scale, scale};
-    if (elapsed >= total) co_return;
+    if (!PlaceRise(*o->transform(), *tip, from, drift, elapsed)) co_return;
     co_await engine::NextFrame();
     elapsed += engine::Time::deltaTime();
   }
@@ -131,7 +137,50 @@ void InGameTipTextUI::PlayUpAnim(UIUpAnimTips& tip, engine::Component& host, eng
   t->localScale = {kStartScale, kStartScale};
   const float dx = engine::Random::Range(-0.3f, 0.3f);
   const float dy = engine::Random::Range(-0.3f, 0.3f);
-  host.StartRoutine(UpAnim(t->gameObject(), &tip, position, {dx, dy}));
+  if (IsInited()) {
+    InGameTipTextUI* ui = Instance();
+    if (ui && ui->isActiveAndEnabled()) {
+      ui->AddRise(tip, host, position, {dx, dy});
+      return;
+    }
+  }
+  host.StartRoutine(UpAnim(t->gameObject(), &tip, position, {dx, dy}, 0));
+}
+
+void InGameTipTextUI::AddRise(UIUpAnimTips& tip, engine::Component& host, engine::Vec2 from, engine::Vec2 drift) {
+  engine::Transform* t = tip.TipTransform();
+  PlaceRise(*t, tip, from, drift, 0);
+  Rise rise{&host, &tip, from, drift, 0, engine::Time::frameCount()};
+  // A tip taken again while it still rose starts over: its earlier animation ended with its hand-out.
+  for (Rise& r : _rises)
+    if (r.tip == &tip) {
+      r = rise;
+      return;
+    }
+  _rises.push_back(rise);
+}
+
+void InGameTipTextUI::Update() {
+  const int64_t frame = engine::Time::frameCount();
+  const float dt = engine::Time::deltaTime();
+  size_t kept = 0;
+  for (size_t i = 0; i < _rises.size(); ++i) {
+    Rise& r = _rises[i];
+    bool rising = true;
+    if (r.startFrame < frame) {
+      // Ends with its host, as the host's routine would.
+      engine::Component* host = r.host.Get();
+      rising = host && host->isActiveAndEnabled();
+      if (rising) {
+        r.elapsed += dt;
+        rising = PlaceRise(*r.tip->TipTransform(), *r.tip, r.from, r.drift, r.elapsed);
+      }
+    }
+    if (!rising) continue;
+    if (kept != i) _rises[kept] = r;
+    ++kept;
+  }
+  _rises.resize(kept);
 }
 
 void InGameTipTextUI::PlayRightAnim(UIUpAnimTips& tip, engine::Component& host) {
@@ -203,7 +252,14 @@ void InGameTipTextUI::SetPlayer(engine::Transform* center, framework::WrapperDat
 
 void InGameTipTextUI::OnEnable() { Subscribe(); }
 
-void InGameTipTextUI::OnDisable() { Unsubscribe(); }
+void InGameTipTextUI::OnDisable() {
+  Unsubscribe();
+  // The tips still rising go on as their hosts' routines.
+  for (const Rise& r : _rises)
+    if (engine::Component* host = r.host.Get(); host && host->isActiveAndEnabled())
+      host->StartRoutine(UpAnim(r.tip->TipTransform()->gameObject(), r.tip, r.from, r.drift, r.elapsed));
+  _rises.clear();
+}
 
 void InGameTipTextUI::Subscribe() {
   // The hero's events are reached only while its centre's object lives, so that leaving them never

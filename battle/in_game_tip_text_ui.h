@@ -9,7 +9,9 @@
 // A pool's text row is a TipsText (any component implementing IFloatingText), drawn in the world
 // without a canvas. Template form: { "type": "WorldText", "size": 0.4 } beside { "type": "TipsText" }
 // (or a gain tip's class).
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -124,15 +126,28 @@ class InGameTipTextUI : public framework::MonoSingleton<InGameTipTextUI> {
   // An attribute gain beside the hero: the number and the attribute row's icon, sliding right.
   AttTipsText* ShowAddAttTips(int attID, int addValue);
 
-  // The up animation at a world position / the right animation from the parent's origin.
+  // The up animation at a world position / the right animation from the parent's origin. The up
+  // animation lasts while its host is active and enabled; the battle's instance steps every rising
+  // tip in one pass (a battle shows hundreds at once), else the host runs it as a routine.
   static void PlayUpAnim(UIUpAnimTips& tip, engine::Component& host, engine::Vec2 position);
   static void PlayRightAnim(UIUpAnimTips& tip, engine::Component& host);
 
  protected:
   void OnEnable() override;
   void OnDisable() override;
+  void Update() override;
 
  private:
+  // A tip in its up animation.
+  struct Rise {
+    engine::Ref<engine::Component> host;
+    UIUpAnimTips* tip = nullptr;
+    engine::Vec2 from, drift;
+    float elapsed = 0;
+    int64_t startFrame = 0;  // stepped from the next frame on, as a routine started now would be
+  };
+  void AddRise(UIUpAnimTips& tip, engine::Component& host, engine::Vec2 from, engine::Vec2 drift);
+
   IFloatingText* TakeText(const char* pool, engine::Vec2 position, const std::string& value, engine::Color color);
   void Subscribe();
   void Unsubscribe();
@@ -144,6 +159,7 @@ class InGameTipTextUI : public framework::MonoSingleton<InGameTipTextUI> {
   framework::Event<>* _onDodge = nullptr;
   framework::Event<int, int>::Token _hpToken = 0;
   framework::Event<>::Token _dodgeToken = 0;
+  std::vector<Rise> _rises;
 };
 
 }  // namespace battle

@@ -103,6 +103,30 @@ TEST_F(FloatingTextTest, ATextRisesFadesAndGoesBackAfterItsLifetime) {
   EXPECT_FALSE(tip->TipTransform()->gameObject()->activeSelf());  // back in "HeartText" after 1.2 s
 }
 
+TEST_F(FloatingTextTest, ARisingTipFinishesWhenTheServiceIsSwitchedOffAndStopsWithItsObject) {
+  IFloatingText* tip = ui_->DamageMonsterText({1, 1}, 12, false);
+  ASSERT_NE(tip, nullptr);
+  StepSeconds(0.3f);
+  ui_->setEnabled(false);
+  StepSeconds(0.45f);
+  EXPECT_NEAR(tip->TipTransform()->localScale.x, 0.8f, 0.01f);
+  EXPECT_FLOAT_EQ(tip->GroupAlpha(), 0.0f);
+  ui_->setEnabled(true);
+
+  // A text put away while it rises stays where it stopped, even when it is shown again unanimated.
+  IFloatingText* other = ui_->DamageMonsterText({0, 0}, 5, false);
+  ASSERT_NE(other, nullptr);
+  StepSeconds(0.1f);
+  engine::GameObject* object = other->TipTransform()->gameObject();
+  object->SetActive(false);
+  const Vec2 stopped = other->TipTransform()->position();
+  StepSeconds(0.1f);
+  object->SetActive(true);
+  StepSeconds(0.2f);
+  EXPECT_EQ(other->TipTransform()->position(), stopped);
+  EXPECT_LT(other->TipTransform()->localScale.x, 1.0f);
+}
+
 TEST_F(FloatingTextTest, GainTipsShowTheirAmountAndTheAttributeTipFollowsTheHero) {
   battle::CoinTipsText* coin = ui_->ShowAddCoinTips({0, 0}, 50);
   ASSERT_NE(coin, nullptr);
