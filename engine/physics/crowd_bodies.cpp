@@ -168,14 +168,16 @@ void CrowdBodies::Pack() {
 }
 
 void CrowdBodies::Relax(int passes, const LayerMask* matrix) {
-  Pack();
+  BeginPasses();
+  for (int pass = 0; pass < passes; ++pass) PushPass(matrix);
+  EndPasses();
+}
+
+void CrowdBodies::PushPass(const LayerMask* matrix) {
   auto none = [](uint32_t, uint32_t, float, float) {};
   // Circles centred on their bodies (the usual case) skip adding the offsets in the sweep.
-  for (int pass = 0; pass < passes; ++pass) {
-    if (offsetsZero_) RelaxSweep<false, Sweep::Push>(matrix, 0, none);
-    else RelaxSweep<true, Sweep::Push>(matrix, 0, none);
-  }
-  Unpack();
+  if (offsetsZero_) RelaxSweep<false, Sweep::Push>(matrix, 0, none);
+  else RelaxSweep<true, Sweep::Push>(matrix, 0, none);
 }
 
 void CrowdBodies::Unpack() {

@@ -64,6 +64,30 @@ class CrowdBodies {
   // sweep meets them (before it pushes them apart): a step's last pass and its contact search at once.
   template <class Visit>
   void RelaxReporting(const LayerMask* matrix, float margin, Visit&& visit);
+
+  // Relax's passes with other pushes between them: from BeginPasses to EndPasses the members are
+  // packed in grid order (the grid as last built), each pass sweeps them there, and the pushes in
+  // between move them through packed() and ForEachPackedInBox; EndPasses writes them back.
+  struct Packed {
+    Vec2* position;
+    const Vec2* offset;
+    const float* radius;
+    const float* invMass;
+    const uint8_t* layer;    // masked to 0..31
+    const uint8_t* dynamic;  // movable
+  };
+  void BeginPasses() { Pack(); }
+  void PushPass(const LayerMask* matrix);
+  template <class Visit>
+  void PushPassReporting(const LayerMask* matrix, float margin, Visit&& visit);
+  void EndPasses() { Unpack(); }
+  Packed packed() {
+    return {packedPosition_.data(), packedOffset_.data(),    packedRadius_.data(),
+            packedInvMass_.data(),  packedLayer_.data(),     packedDynamic_.data()};
+  }
+  // As ForEachInBox, by packed index (between BeginPasses and EndPasses).
+  template <class Visit>
+  void ForEachPackedInBox(Vec2 lo, Vec2 hi, Visit&& visit) const;
   void EnsureGrid() {
     if (gridDirty_) BuildGrid();
   }
@@ -146,6 +170,19 @@ void CrowdBodies::ForEachInBox(Vec2 lo, Vec2 hi, Visit&& visit) const {
 }
 
 template <class Visit>
+void CrowdBodies::ForEachPackedInBox(Vec2 lo, Vec2 hi, Visit&& visit) const {
+  if (nx_ == 0 || !(lo.x <= hi.x) || !(lo.y <= hi.y)) return;
+  const int x0 = CellX(lo.x - maxRadius_), x1 = CellX(hi.x + maxRadius_);
+  const int y0 = CellY(lo.y - maxRadius_), y1 = CellY(hi.y + maxRadius_);
+  for (int y = y0; y <= y1; ++y)
+    for (int x = x0; x <= x1; ++x) {
+      const uint32_t c = static_cast<uint32_t>(y * nx_ + x);
+      for (uint32_t k = cellStart_[c]; k < cellStart_[c + 1]; ++k)
+        if (!visit(k)) return;
+    }
+}
+
+template <class Visit>
 void CrowdBodies::ForEachNearPair(Visit&& visit) const {
   // Each cell with itself and its four forward neighbours (east, north-west, north, north-east).
   static constexpr int kDx[4] = {1, -1, 0, 1};
@@ -199,10 +236,15 @@ void CrowdBodies::ForEachClosePair(float margin, const LayerMask* matrix, Visit&
 
 template <class Visit>
 void CrowdBodies::RelaxReporting(const LayerMask* matrix, float margin, Visit&& visit) {
-  Pack();
+  BeginPasses();
+  PushPassReporting(matrix, margin, visit);
+  EndPasses();
+}
+
+template <class Visit>
+void CrowdBodies::PushPassReporting(const LayerMask* matrix, float margin, Visit&& visit) {
   if (offsetsZero_) RelaxSweep<false, Sweep::PushAndReport>(matrix, margin, visit);
   else RelaxSweep<true, Sweep::PushAndReport>(matrix, margin, visit);
-  Unpack();
 }
 
 template <bool kOffsets, CrowdBodies::Sweep kSweep, class Visit>

@@ -906,15 +906,18 @@ void Physics2D::StepCrowd(float dt) {
   };
   // Each pass: neighbours apart, then out of the walls, so a crowd pressed against a wall spreads
   // along it instead of the wall undoing the pass. The last pass also finds the pairs that touch.
+  // The members stay packed in grid order over the passes and the pushes between them.
   const int passes = std::max(1, crowdPasses);
+  crowd_.BeginPasses();
   for (int pass = 0; pass < passes; ++pass) {
     if (crowdPasses > 0) {
-      if (pass == passes - 1) crowd_.RelaxReporting(matrix_, kCrowdPairMargin, note);
-      else crowd_.Relax(1, matrix_);
+      if (pass == passes - 1) crowd_.PushPassReporting(matrix_, kCrowdPairMargin, note);
+      else crowd_.PushPass(matrix_);
     }
     PushOutOfObstacles();
     ShoveBodies(kMaxShovePerStep / static_cast<float>(passes));
   }
+  crowd_.EndPasses();
   crowd_.BuildGrid();
   if (crowdPasses <= 0) crowd_.ForEachClosePair(kCrowdPairMargin, matrix_, note);
   FindObstacleContacts();
@@ -945,16 +948,18 @@ void Physics2D::CollectObstacles() {
   }
 }
 
-// Solid colliders push crowd bodies out; a dynamic Box2D body takes its share by the masses.
+// Solid colliders push crowd bodies out; a dynamic Box2D body takes its share by the masses. The
+// members are packed (between the crowd's BeginPasses and EndPasses).
 void Physics2D::PushOutOfObstacles() {
+  const CrowdBodies::Packed m = crowd_.packed();
   for (Obstacle& o : obstacles_) {
     if (o.fixture->IsSensor()) continue;
     const unsigned ol = static_cast<unsigned>(o.collider->layerSeen_) & 31u;
-    crowd_.ForEachInBox(o.lo, o.hi, [&](uint32_t i) {
-      if (!crowd_.movable(i) || ((matrix_[crowd_.layer[i]] >> ol) & 1u) == 0) return true;
-      const Vec2 at = crowd_.center(i);
-      if (!CircleMeetsBox(at, crowd_.radius[i], o.lo, o.hi)) return true;
-      const b2CircleShape circle = CrowdCircle(crowd_.radius[i]);
+    crowd_.ForEachPackedInBox(o.lo, o.hi, [&](uint32_t i) {
+      if (!m.dynamic[i] || ((matrix_[m.layer[i]] >> ol) & 1u) == 0) return true;
+      const Vec2 at = m.position[i] + m.offset[i];
+      if (!CircleMeetsBox(at, m.radius[i], o.lo, o.hi)) return true;
+      const b2CircleShape circle = CrowdCircle(m.radius[i]);
       b2WorldManifold wm;
       int n = 0;
       if (!CollideWithCircle(o.fixture, circle, At(at), &wm, &n)) return true;
@@ -963,9 +968,9 @@ void Physics2D::PushOutOfObstacles() {
       const float depth = -sep - kCrowdSlop;
       if (!(depth > 0)) return true;
       const Vec2 normal = FromB2(wm.normal);  // from the obstacle towards the crowd body
-      const float wc = crowd_.invMass[i];
+      const float wc = m.invMass[i];
       const float share = o.invMass > 0 ? wc / (wc + o.invMass) : 1.0f;
-      crowd_.position[i] += normal * (depth * share);
+      m.position[i] += normal * (depth * share);
       if (o.invMass > 0) o.shove -= normal * (depth * (1 - share));
       return true;
     });
