@@ -85,7 +85,7 @@ class CrowdBodies {
     return {packedPosition_.data(), packedOffset_.data(),    packedRadius_.data(),
             packedInvMass_.data(),  packedLayer_.data(),     packedDynamic_.data()};
   }
-  // As ForEachInBox, by packed index (between BeginPasses and EndPasses).
+  // As ForEachInBox, by packed index (grid order; the packed data between BeginPasses and EndPasses).
   template <class Visit>
   void ForEachPackedInBox(Vec2 lo, Vec2 hi, Visit&& visit) const;
   void EnsureGrid() {
@@ -158,15 +158,7 @@ class CrowdBodies {
 
 template <class Visit>
 void CrowdBodies::ForEachInBox(Vec2 lo, Vec2 hi, Visit&& visit) const {
-  if (nx_ == 0 || !(lo.x <= hi.x) || !(lo.y <= hi.y)) return;
-  const int x0 = CellX(lo.x - maxRadius_), x1 = CellX(hi.x + maxRadius_);
-  const int y0 = CellY(lo.y - maxRadius_), y1 = CellY(hi.y + maxRadius_);
-  for (int y = y0; y <= y1; ++y)
-    for (int x = x0; x <= x1; ++x) {
-      const uint32_t c = static_cast<uint32_t>(y * nx_ + x);
-      for (uint32_t k = cellStart_[c]; k < cellStart_[c + 1]; ++k)
-        if (!visit(items_[k])) return;
-    }
+  ForEachPackedInBox(lo, hi, [&](uint32_t k) { return visit(items_[k]); });
 }
 
 template <class Visit>
