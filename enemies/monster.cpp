@@ -175,6 +175,11 @@ bool Monster::CanWalkAlone() const {
   return movement && typeid(*movement) == typeid(MonsterDoMoveFollowPlayer);
 }
 
+void Monster::RefreshWalk() {
+  _walking = false;
+  _walkable = _hasInit && CanWalkAlone();
+}
+
 void Monster::StartWalking() {
   // A movement switched off (or its object put away) drops its strategy: then nothing walks.
   const MonsterDoMoveDelegate* movement = _move->DoMoveDelegate();

@@ -153,6 +153,9 @@ class Monster : public battle::Monster {
   // Back to the whole step (its movement stopped or was dropped); set-up and the step's own checks
   // start the walk again.
   void StopWalking() { _walking = false; }
+  // The skills that step each frame changed (one rests or they woke): whether this life may walk
+  // alone is asked again, and a walk in progress goes back to the whole step.
+  void RefreshWalk();
 
  protected:
   void Awake() override;

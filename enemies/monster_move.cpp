@@ -39,6 +39,7 @@ void MonsterMove::EnableUpdate() {
     _retired.clear();
     _retiredAny = false;
   }
+  if (_steppedStale) RefreshStepped();
   if (!NeedStopMove && _doMove) _doMove->EnableUpdate();
 }
 
@@ -59,6 +60,33 @@ void MonsterMove::OnDisable() {
   NeedStopMove = false;
 }
 
+void MonsterMove::Rest(MonsterSkillDelegate* skill) {
+  if (!skill || skill->_resting) return;
+  skill->_resting = true;
+  _anyResting = true;
+  RefreshStepped();
+}
+
+void MonsterMove::WakeSkills() {
+  if (!_anyResting) return;
+  _anyResting = false;
+  for (auto& skill : _skillDelegates) skill->_resting = false;
+  RefreshStepped();
+}
+
+void MonsterMove::RefreshStepped() {
+  if (_updating) {
+    _steppedStale = true;
+    return;
+  }
+  _steppedStale = false;
+  _stepped.clear();
+  for (auto& skill : _skillDelegates)
+    if (skill->StepsEachFrame() && !skill->_resting) _stepped.push_back(skill.get());
+  _firstStepped = _stepped.empty() ? nullptr : _stepped.front();
+  if (Monster* m = Owner()) m->RefreshWalk();
+}
+
 void MonsterMove::DropSkills() {
   if (_updating) {
     for (auto& skill : _skillDelegates) _retired.push_back(std::move(skill));
@@ -67,6 +95,8 @@ void MonsterMove::DropSkills() {
   _skillDelegates.clear();
   _stepped.clear();
   _firstStepped = nullptr;
+  _steppedStale = false;
+  _anyResting = false;
 }
 
 float MonsterMove::GetCurrentMoveSpeed() const {

@@ -47,6 +47,10 @@ void MonsterSkillDelegate::SetStartMove() {
   if (_context) _context->NeedStopMove = false;
 }
 
+void MonsterSkillDelegate::Rest() {
+  if (_context) _context->Rest(this);
+}
+
 // ---- conventions ----
 
 bool MonsterSkillDelegate::StepCooldown(float& timer) const {

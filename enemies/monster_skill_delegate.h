@@ -3,7 +3,8 @@
 // component when the monster is set up and stepped before the movement every frame.
 //
 // Hooks, in their call order:
-//   EnableUpdate     every monster step, in install order, before the movement
+//   EnableUpdate     every monster step, in install order, before the movement (not while the
+//                    skill rests: see Rest)
 //   OnDeadHandle     at death, after OnDead and before the drops
 //   OnDisable        when the monster's object is deactivated (returned to its pool)
 //   OnLastInitFrame  once, at the end of the frame of the monster's set-up
@@ -73,6 +74,8 @@ class MonsterSkillDelegate : public std::enable_shared_from_this<MonsterSkillDel
   // Holds the movement still (and the body's velocity at zero) / lets it go on.
   void SetStopMove();
   void SetStartMove();
+  // Whether the skill left the step until its monster's skills are woken (Rest).
+  bool Resting() const { return _resting; }
 
   const MonsterSkillData* Data() const { return _skillData; }
   MonsterSkillType Type() const { return _skillData ? _skillData->Type : MonsterSkillType::Normal; }
@@ -112,8 +115,16 @@ class MonsterSkillDelegate : public std::enable_shared_from_this<MonsterSkillDel
   // Gives each of those renderers the colour, without building their list.
   void SetSpritesColor(engine::Color color) const;
 
+  // Leaves the monster's step until MonsterMove::WakeSkills: for a skill whose EnableUpdate does
+  // nothing until something that wakes the skills changes.
+  void Rest();
+
   MonsterMove* _context = nullptr;
   const MonsterSkillData* _skillData = nullptr;
+
+ private:
+  friend class MonsterMove;
+  bool _resting = false;
 };
 
 // Hurts the hero when its body overlaps the circle: the hero's one damage entry

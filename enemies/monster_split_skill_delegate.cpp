@@ -238,11 +238,13 @@ void MonsterRage01Delegate::EnableUpdate() {
     _isInEffect = true;
     m->Model.AddMoveSpeed += _addMoveSpeed;
     engine::Console::Info(" add move speed " + std::to_string(m->Model.AddMoveSpeed));
+    if (_context) _context->WakeSkills();  // an accelerating skill at full speed watches it
   } else if (_timer >= _duration) {
     _timer = 0;
     _isInEffect = false;
     m->Model.AddMoveSpeed -= _addMoveSpeed;
     engine::Console::Info(" remove move speed " + std::to_string(m->Model.AddMoveSpeed));
+    if (_context) _context->WakeSkills();
   }
 }
 

@@ -196,6 +196,8 @@ void MonsterContinueAccelerateDelegate::EnableUpdate() {
   }
   if (m->Model.AddMoveSpeed >= _targetAddSpeed) {
     SetRange(1);
+    // Nothing more to do each frame while the speed stays: a change of it wakes the skill.
+    Rest();
     return;
   }
   _blinkTimer += engine::Time::deltaTime();

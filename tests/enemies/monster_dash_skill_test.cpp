@@ -144,6 +144,38 @@ TEST_F(MonsterDashSkillTest, AccelerationReachesItsBonusInAFixedNumberOfSteps) {
   EXPECT_EQ(m->Renderer->material().GetFloat("_Range"), 0.0f);
 }
 
+TEST_F(MonsterDashSkillTest, AtFullSpeedTheMonsterWalksAloneUntilItsSkillsAreWoken) {
+  const auto& skill = Skill(MonsterSkillType::ContinueAccelerate, {0.5f, 1.5f});
+  battle::MonsterData& row = Row({skill.IntID});
+  row.MoveType = battle::MonsterDoMoveType::FollowPlayer;
+  BuildPool();
+  PlaceHero({0, 0});
+  Monster* m = Spawn(row, {6, 0});
+  auto* accelerate = static_cast<enemies::MonsterContinueAccelerateDelegate*>(m->Move()->SkillDelegates()[0].get());
+  Run(0.6f);
+  ASSERT_TRUE(accelerate->ReachedFullSpeed());
+  EXPECT_TRUE(accelerate->Resting());
+  EXPECT_TRUE(m->Walking());
+  // The walk goes at the whole speed, bonus included, straight at the hero.
+  const float full = m->Move()->GetCurrentMoveSpeed();
+  EXPECT_NEAR(m->Rigidbody2D->velocity().Length(), full, 1e-4f);
+  EXPECT_LT(m->Rigidbody2D->velocity().x, 0.0f);
+  const float bonus = m->Model.AddMoveSpeed;
+
+  // A change of the added speed wakes the skills (as a rage's end does): the skill speeds up again.
+  m->Model.AddMoveSpeed = 0;
+  m->Move()->WakeSkills();
+  EXPECT_FALSE(m->Walking());
+  EXPECT_FALSE(accelerate->Resting());
+  Run(0.1f);
+  EXPECT_GT(m->Model.AddMoveSpeed, 0.0f);
+  EXPECT_LT(m->Model.AddMoveSpeed, bonus);
+  EXPECT_FALSE(m->Walking());
+  Run(0.6f);
+  EXPECT_NEAR(m->Model.AddMoveSpeed, bonus, 0.01f);
+  EXPECT_TRUE(m->Walking());
+}
+
 TEST_F(MonsterDashSkillTest, WhileSpeedingUpTheMonsterBlinksRedForATenthOfASecond) {
   const auto& skill = Skill(MonsterSkillType::ContinueAccelerate, {10, 1.5f});
   battle::MonsterData& row = Row({skill.IntID});
