@@ -144,11 +144,14 @@ void Monster::PrefetchStep() const {
 
 void Monster::EnableUpdate() {
   if (_walking) {
-    // What the whole step below would do for this monster: its movement's follow step.
-    if (isActiveAndEnabled())
+    // What the whole step below would do for this monster: its movement's follow step (and the
+    // count of a skill resting until its cooldown; when that comes due, the whole step runs).
+    if (!isActiveAndEnabled()) return;
+    if (!_restFor || !StepRest()) {
       Rigidbody2D->setVelocity(MonsterDoMoveFollowPlayer::FaceTarget(Position(), Target->position(), _walkFacing) *
                                _walkSpeed);
-    return;
+      return;
+    }
   }
   if (!_hasInit || !Model.IsAlive() || !isActiveAndEnabled()) return;
   if (_move) _move->EnableUpdate();
@@ -173,6 +176,33 @@ bool Monster::CanWalkAlone() const {
     return false;
   const MonsterDoMoveDelegate* movement = _move->DoMoveDelegate();
   return movement && typeid(*movement) == typeid(MonsterDoMoveFollowPlayer);
+}
+
+void Monster::RestUntilCooldown(float& timer, float cd) {
+  _restFor = &timer;
+  _restTimer = timer;
+  _restCD = cd;
+}
+
+void Monster::EndRest() {
+  if (!_restFor) return;
+  *_restFor = _restTimer;
+  _restFor = nullptr;
+}
+
+bool Monster::StepRest() {
+  if (!_restFor) return false;
+  // The skill's own count (MonsterSkillDelegate::StepCooldown), float for float.
+  const float next = _restTimer + engine::Time::deltaTime();
+  if (next < _restCD) {
+    _restTimer = next;
+    return false;
+  }
+  // Due: the skill counts this frame's time itself in the step that follows.
+  *_restFor = _restTimer;
+  _restFor = nullptr;
+  if (_move) _move->WakeSkills();
+  return true;
 }
 
 void Monster::RefreshWalk() {

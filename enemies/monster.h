@@ -61,13 +61,11 @@ class Monster : public battle::Monster {
   // fields after it up to _shootsEachStep are what a step reads first: they share one cache line.
   alignas(64) engine::Transform* Target = nullptr;
   engine::Rigidbody2D* Rigidbody2D = nullptr;  // movement sets its velocity
-  engine::Animator* Animator = nullptr;        // the first animator among its children
 
  private:
   // While walking, the facing transform and the speed of the walk (fixed until it stops).
   engine::Transform* _walkFacing = nullptr;
   MonsterMove* _move = nullptr;
-  MonsterShoot* _shoot = nullptr;
   float _walkSpeed = 0;
   bool _walking = false;   // the step is the walk alone
   bool _walkable = false;  // this life's set-up allows walking alone (see CanWalkAlone)
@@ -75,9 +73,20 @@ class Monster : public battle::Monster {
   bool _statusAwake = true;
   bool _accSlowed = false;
   bool _shootsEachStep = false;  // ShootsEachStep, for this life (set up with it)
+  // A skill resting until its cooldown (see RestUntilCooldown): its timer, counted here meanwhile
+  // as the skill would count it, and its cooldown. Null while none rests so.
+  float* _restFor = nullptr;
+  float _restTimer = 0;
+  float _restCD = 0;
 
  public:
+  engine::Animator* Animator = nullptr;        // the first animator among its children
   engine::SpriteRenderer* Renderer = nullptr;  // the first sprite renderer among its children
+
+ private:
+  MonsterShoot* _shoot = nullptr;
+
+ public:
 
  public:
   // ---- battle::Monster ----
@@ -156,6 +165,15 @@ class Monster : public battle::Monster {
   // The skills that step each frame changed (one rests or they woke): whether this life may walk
   // alone is asked again, and a walk in progress goes back to the whole step.
   void RefreshWalk();
+  // The movement's one stepped skill leaves the step until its cooldown timer, counted on here by
+  // the frame time as the skill counts it, reaches `cd`: the timer is then written back and the
+  // skill woken, in time to act in that frame's step as it would have. EndRest writes the timer
+  // back at once; DropRest forgets it (the skill is gone).
+  void RestUntilCooldown(float& timer, float cd);
+  void EndRest();
+  void DropRest() { _restFor = nullptr; }
+  // Counts the resting skill's timer on for this frame; true when it came due and the skill woke.
+  bool StepRest();
 
  protected:
   void Awake() override;

@@ -104,7 +104,11 @@ float Monster3BulletSplitDelegate::FanAngle(int i) {
 
 void Monster3BulletSplitDelegate::EnableUpdate() {
   Monster* m = Owner();
-  if (!m || !StepCooldown(_timer)) return;
+  if (!m) return;
+  if (!StepCooldown(_timer)) {
+    RestUntilCooldown(_timer);
+    return;
+  }
   // Null once the monster's life has changed; one on its way back to the pool is no longer set up.
   auto fire = [self = Self()] {
     auto* fan = self.Get<Monster3BulletSplitDelegate>();
@@ -129,6 +133,7 @@ void Monster3BulletSplitDelegate::Fan() {
 
 void MonsterShootObjSkillDelegate::EnableUpdate() {
   if (StepCooldown(_timer)) Throw();
+  else RestUntilCooldown(_timer);
 }
 
 void MonsterShootObjSkillDelegate::Throw() {

@@ -30,6 +30,9 @@ void MonsterMove::Install(float moveSpeed) {
 
 void MonsterMove::EnableUpdate() {
   if (!enabled()) return;
+  // A skill resting until its cooldown is counted on; come due, it is back in the list below.
+  if (_anyResting)
+    if (Monster* m = Owner()) m->StepRest();
   // By index: a skill may end the monster's life (and with it this list) while it acts; the list's
   // skills are then kept aside until the pass is over.
   _updating = true;
@@ -67,8 +70,17 @@ void MonsterMove::Rest(MonsterSkillDelegate* skill) {
   RefreshStepped();
 }
 
+void MonsterMove::RestUntilCooldown(MonsterSkillDelegate* skill, float& timer) {
+  if (!skill || skill->_resting || _stepped.size() != 1 || _stepped.front() != skill) return;
+  Monster* m = Owner();
+  if (!m) return;
+  m->RestUntilCooldown(timer, skill->CD());
+  Rest(skill);
+}
+
 void MonsterMove::WakeSkills() {
   if (!_anyResting) return;
+  if (Monster* m = Owner()) m->EndRest();
   _anyResting = false;
   for (auto& skill : _skillDelegates) skill->_resting = false;
   RefreshStepped();
@@ -97,6 +109,7 @@ void MonsterMove::DropSkills() {
   _firstStepped = nullptr;
   _steppedStale = false;
   _anyResting = false;
+  if (Monster* m = Owner()) m->DropRest();
 }
 
 float MonsterMove::GetCurrentMoveSpeed() const {

@@ -37,6 +37,9 @@ class alignas(64) MonsterMove : public MonsterBehaviour {  // (aligned: what its
   // monster whose skills all rest may walk alone.
   void Rest(MonsterSkillDelegate* skill);
   void WakeSkills();
+  // The only skill that steps each frame rests until its cooldown timer comes due, the monster
+  // counting the timer meanwhile (Monster::RestUntilCooldown). Other skills keep stepping.
+  void RestUntilCooldown(MonsterSkillDelegate* skill, float& timer);
   MonsterDoMoveDelegate* DoMoveDelegate() const { return _doMove; }
 
  protected:

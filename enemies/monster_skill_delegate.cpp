@@ -51,6 +51,10 @@ void MonsterSkillDelegate::Rest() {
   if (_context) _context->Rest(this);
 }
 
+void MonsterSkillDelegate::RestUntilCooldown(float& timer) {
+  if (_context) _context->RestUntilCooldown(this, timer);
+}
+
 // ---- conventions ----
 
 bool MonsterSkillDelegate::StepCooldown(float& timer) const {

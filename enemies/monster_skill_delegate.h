@@ -118,6 +118,10 @@ class MonsterSkillDelegate : public std::enable_shared_from_this<MonsterSkillDel
   // Leaves the monster's step until MonsterMove::WakeSkills: for a skill whose EnableUpdate does
   // nothing until something that wakes the skills changes.
   void Rest();
+  // For a skill whose step, until the cooldown timer comes due, does nothing but StepCooldown's
+  // count (called after a count that fell short): as the monster's only stepped skill it leaves
+  // the step and the monster counts the timer for it, waking it in the frame it comes due.
+  void RestUntilCooldown(float& timer);
 
   MonsterMove* _context = nullptr;
   const MonsterSkillData* _skillData = nullptr;

@@ -106,6 +106,7 @@ void MonsterSplitSkillDelegate::OnDeadHandle() {
 
 void MonsterCallSkillDelegate::EnableUpdate() {
   if (StepCooldown(_timer)) Summon(framework::MathHelpers::TruncateToInt(P(1)), Position());
+  else RestUntilCooldown(_timer);
 }
 
 // ---- death skills ----
@@ -196,7 +197,10 @@ void MonsterCureSkillDelegate::OnDisable() {
 
 void MonsterCureSkillDelegate::EnableUpdate() {
   _timer += engine::Time::deltaTime();
-  if (_initDone && !_subscribed && _timer >= CD()) Listen(true);
+  if (!_initDone || _subscribed) return;
+  // Cooling down, it only counts (a touch meanwhile finds the timer short either way).
+  if (_timer >= CD()) Listen(true);
+  else RestUntilCooldown(_timer);
 }
 
 void MonsterCureSkillDelegate::OnTouch() {

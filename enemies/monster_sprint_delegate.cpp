@@ -71,7 +71,11 @@ void MonsterSprintDelegate::EnableUpdate() {
   Monster* m = Owner();
   if (!m) return;
   _timer += engine::Time::deltaTime();
-  if (_timer < CD() || _isDashing || m->Model.State == battle::MonsterState::Repel || !m->Target) return;
+  if (_timer < CD()) {
+    RestUntilCooldown(_timer);  // until then it only counts
+    return;
+  }
+  if (_isDashing || m->Model.State == battle::MonsterState::Repel || !m->Target) return;
   if ((m->Target->position() - m->Position()).SqrLength() >= SqrMarCloseToTarget) return;
   _timer = 0;
   const engine::Vec2 direction = DirectionToHero();

@@ -9,6 +9,7 @@
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/time.h"
 #include "enemies/monster_move.h"
 #include "enemies/monster_sprint_delegate.h"
 #include "skill_fixture.h"
@@ -174,6 +175,34 @@ TEST_F(MonsterDashSkillTest, AtFullSpeedTheMonsterWalksAloneUntilItsSkillsAreWok
   Run(0.6f);
   EXPECT_NEAR(m->Model.AddMoveSpeed, bonus, 0.01f);
   EXPECT_TRUE(m->Walking());
+}
+
+TEST_F(MonsterDashSkillTest, ACooldownCountedWhileTheMonsterWalksAloneEndsInTheFrameTheSkillWouldEndIt) {
+  // Cooldowns that are not a whole number of frames, so that the frame the count ends in depends
+  // on summing the frame times one by one.
+  for (const float cd : {0.5f, 0.7f, 1.3f}) {
+    TearDown();
+    SetUp();
+    const auto& skill = Skill(MonsterSkillType::Sprint, {0, 400, 1.5f}, cd);
+    battle::MonsterData& row = Row({skill.IntID});
+    row.MoveType = battle::MonsterDoMoveType::FollowPlayer;
+    BuildPool();
+    PlaceHero({0, 0});
+    Monster* m = Spawn(row, {2, 0});
+    // The skill's own count, frame by frame: each step adds the frame time it sees.
+    float timer = 0;
+    int due = 0;
+    bool walkedAlone = false;
+    int dashedIn = 0;
+    for (int frame = 1; frame <= 200 && dashedIn == 0; ++frame) {
+      if (due == 0 && (timer += engine::Time::deltaTime()) >= cd) due = frame;
+      Run(1.0f / 60);
+      walkedAlone = walkedAlone || m->Walking();
+      if (m->Move()->NeedStopMove) dashedIn = frame;
+    }
+    EXPECT_TRUE(walkedAlone) << cd;
+    EXPECT_EQ(dashedIn, due) << cd;
+  }
 }
 
 TEST_F(MonsterDashSkillTest, WhileSpeedingUpTheMonsterBlinksRedForATenthOfASecond) {

@@ -259,7 +259,8 @@ TEST_F(MonsterMoveTest, OnlyAMonsterWithNothingElseToDoEachFrameWalksAlone) {
   };
   const Case cases[] = {
       {"a skill that acts on events only", {20}, MonsterDoMoveType::FollowPlayer, true},
-      {"a skill that acts each frame", {1}, MonsterDoMoveType::FollowPlayer, false},
+      {"a skill that acts each frame (speeding up)", {5}, MonsterDoMoveType::FollowPlayer, false},
+      {"a skill that only counts down its cooldown", {1}, MonsterDoMoveType::FollowPlayer, true},
       {"another movement", {}, MonsterDoMoveType::KeepDistancePlayer, false},
   };
   std::vector<battle::MonsterData*> rows;
