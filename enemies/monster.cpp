@@ -116,6 +116,7 @@ void Monster::Init(engine::Transform* target, const battle::MonsterData* row, in
   SetSpritesAlpha(1);
   if (_move) _move->Install(battle::AttHelper::GetTrueMoveSpeed(static_cast<float>(row->MoveSpeed)));
   _shootsEachStep = ShootsEachStep();
+  EndShotRest();
   _walkable = CanWalkAlone();
   if (_collider) _collider->SetColliderEnabled(true);
   if (Rigidbody2D) {
@@ -147,7 +148,9 @@ void Monster::EnableUpdate() {
     // What the whole step below would do for this monster: its movement's follow step (and the
     // count of a skill resting until its cooldown; when that comes due, the whole step runs).
     if (!isActiveAndEnabled()) return;
-    if (!_restFor || !StepRest()) {
+    // A skill come due takes the whole step, which counts the shot in its place.
+    const bool skillDue = _resting && StepRest();
+    if (!skillDue && (!_shotResting || !StepShotRest())) {
       Rigidbody2D->setVelocity(MonsterDoMoveFollowPlayer::FaceTarget(Position(), Target->position(), _walkFacing) *
                                _walkSpeed);
       return;
@@ -162,7 +165,7 @@ void Monster::EnableUpdate() {
     _statusAwake = (_burnControl && !_burnControl->Idle()) || (_poisonousControl && !_poisonousControl->Idle()) ||
                    (_slowControl && !_slowControl->Idle());
   }
-  if (_shootsEachStep) _shoot->EnableUpdate();
+  if (_shootsEachStep && (!_shotResting || StepShotRest())) _shoot->EnableUpdate();
   if (_walkable && !_statusAwake && !_accSlowed && _hasInit && Model.IsAlive()) StartWalking();
 }
 
@@ -172,26 +175,27 @@ bool Monster::ShootsEachStep() const {
 
 bool Monster::CanWalkAlone() const {
   if (!_move || _move->StepsSkills() || !Data || Data->MoveSpeed <= 0 || !Target || !Animator ||
-      !Rigidbody2D || ShootsEachStep())
+      !Rigidbody2D || (ShootsEachStep() && !_shotResting))
     return false;
   const MonsterDoMoveDelegate* movement = _move->DoMoveDelegate();
   return movement && typeid(*movement) == typeid(MonsterDoMoveFollowPlayer);
 }
 
 void Monster::RestUntilCooldown(float& timer, float cd) {
+  _resting = true;
   _restFor = &timer;
   _restTimer = timer;
   _restCD = cd;
 }
 
 void Monster::EndRest() {
-  if (!_restFor) return;
+  if (!_resting) return;
   *_restFor = _restTimer;
-  _restFor = nullptr;
+  DropRest();
 }
 
 bool Monster::StepRest() {
-  if (!_restFor) return false;
+  if (!_resting) return false;
   // The skill's own count (MonsterSkillDelegate::StepCooldown), float for float.
   const float next = _restTimer + engine::Time::deltaTime();
   if (next < _restCD) {
@@ -200,8 +204,34 @@ bool Monster::StepRest() {
   }
   // Due: the skill counts this frame's time itself in the step that follows.
   *_restFor = _restTimer;
-  _restFor = nullptr;
+  DropRest();
   if (_move) _move->WakeSkills();
+  return true;
+}
+
+void Monster::RestShot(float timer, float cd) {
+  if (_shotResting || !_shootsEachStep) return;
+  _shotResting = true;
+  _shotTimer = timer;
+  _shotCD = cd;
+  RefreshWalk();
+}
+
+void Monster::EndShotRest() {
+  if (!_shotResting) return;
+  _shotResting = false;
+  if (_shoot) _shoot->_timer = _shotTimer;
+  RefreshWalk();
+}
+
+bool Monster::StepShotRest() {
+  // The shot's own count (MonsterShoot::EnableUpdate), float for float.
+  const float next = _shotTimer + engine::Time::deltaTime();
+  if (next < _shotCD) {
+    _shotTimer = next;
+    return false;
+  }
+  EndShotRest();
   return true;
 }
 

@@ -73,11 +73,14 @@ class Monster : public battle::Monster {
   bool _statusAwake = true;
   bool _accSlowed = false;
   bool _shootsEachStep = false;  // ShootsEachStep, for this life (set up with it)
-  // A skill resting until its cooldown (see RestUntilCooldown): its timer, counted here meanwhile
-  // as the skill would count it, and its cooldown. Null while none rests so.
-  float* _restFor = nullptr;
+  // A skill resting until its cooldown (see RestUntilCooldown), and the shot resting so (RestShot):
+  // their timers, counted here meanwhile as they would count them, and their cooldowns.
+  bool _resting = false;
+  bool _shotResting = false;
   float _restTimer = 0;
   float _restCD = 0;
+  float _shotTimer = 0;
+  float _shotCD = 0;
 
  public:
   engine::Animator* Animator = nullptr;        // the first animator among its children
@@ -85,6 +88,7 @@ class Monster : public battle::Monster {
 
  private:
   MonsterShoot* _shoot = nullptr;
+  float* _restFor = nullptr;  // the resting skill's timer, written back when it wakes
 
  public:
 
@@ -171,9 +175,18 @@ class Monster : public battle::Monster {
   // back at once; DropRest forgets it (the skill is gone).
   void RestUntilCooldown(float& timer, float cd);
   void EndRest();
-  void DropRest() { _restFor = nullptr; }
+  void DropRest() {
+    _resting = false;
+    _restFor = nullptr;
+  }
   // Counts the resting skill's timer on for this frame; true when it came due and the skill woke.
   bool StepRest();
+  // The same for the shot (MonsterShoot): it leaves the step while it counts down to its next shot,
+  // the monster counting for it; EndShotRest writes its timer back at once.
+  void RestShot(float timer, float cd);
+  void EndShotRest();
+  bool ShotResting() const { return _shotResting; }
+  float ShotRestTimer() const { return _shotTimer; }
 
  protected:
   void Awake() override;
@@ -190,7 +203,8 @@ class Monster : public battle::Monster {
   void CacheComponents();
   void SetSpritesAlpha(float alpha);
   // Whether this life's step is nothing but its movement following the hero, as long as no status
-  // runs and no stacking slow holds: no shot and no skill that acts each frame (the speed's other
+  // runs and no stacking slow holds: no shot and no skill that acts each frame (one resting until
+  // its cooldown does not) (the speed's other
   // parts change only in those skills; a skill that acts on events and holds the monster still
   // ends the walk through SetStopMove).
   bool CanWalkAlone() const;
@@ -200,6 +214,9 @@ class Monster : public battle::Monster {
   // the movement gives now, until a status wakes, a stacking slow comes, the movement is dropped or
   // the monster leaves play.
   void StartWalking();
+  // Counts the resting shot's timer on for this frame; true when it came due (its timer written
+  // back, for the shot's own step to count this frame and shoot).
+  bool StepShotRest();
 
   uint32_t _life = 0;
   std::vector<engine::SpriteRenderer*> _sprites;  // every sprite renderer of the object, at waking

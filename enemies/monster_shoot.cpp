@@ -14,7 +14,10 @@ void MonsterShoot::EnableUpdate() {
   Monster* m = Owner();
   if (!enabled() || !m || !m->Data) return;
   _timer += engine::Time::deltaTime();
-  if (_timer < m->Data->AttackCD) return;
+  if (_timer < m->Data->AttackCD) {
+    m->RestShot(_timer, m->Data->AttackCD);  // until then it only counts
+    return;
+  }
   _timer = 0;
   const uint32_t life = m->Life();
   engine::Ref<MonsterShoot> self(this);
@@ -26,6 +29,16 @@ void MonsterShoot::EnableUpdate() {
   } else {
     shot();
   }
+}
+
+float MonsterShoot::Timer() const {
+  const Monster* m = Owner();
+  return m && m->ShotResting() ? m->ShotRestTimer() : _timer;
+}
+
+void MonsterShoot::OnDisable() {
+  // Switched off, the shot counts no more: its rest ends with its timer where it stood.
+  if (Monster* m = Owner()) m->EndShotRest();
 }
 
 void MonsterShoot::Fire(uint32_t life) {

@@ -20,15 +20,18 @@ class MonsterShoot : public MonsterBehaviour {
   static constexpr float kWindUp = 1.0f;
 
   void EnableUpdate();
-  float Timer() const { return _timer; }
+  // The time counted towards the next shot (by the monster while the shot rests: Monster::RestShot).
+  float Timer() const;
   // The bullet sprite of the monster's row ("MonsterBullets/" + BulletResources), read once per
   // game and shared (found again by the name, without building the path).
   std::shared_ptr<engine::Sprite> LoadBulletResource() const;
 
  protected:
   void OnEnable() override { _timer = 0; }
+  void OnDisable() override;
 
  private:
+  friend class Monster;  // writes the timer back when the shot's rest ends
   void Fire(uint32_t life);
 
   float _timer = 0;

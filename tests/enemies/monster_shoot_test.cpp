@@ -5,6 +5,7 @@
 #include "combat/base_bullet.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/animator.h"
+#include "engine/time.h"
 #include "enemies/monster_animator_helper.h"
 #include "enemies/monster_shoot.h"
 #include "monster_fixture.h"
@@ -83,6 +84,41 @@ TEST_F(MonsterShootTest, ShortCooldownStillEndsEveryWindUpInAShot) {
   Monster* m = Spawn(row, {0, 0});
   Run(m, 5.55f);  // wind-ups start at 0.5, 1.0, ... 5.0; each fires 1.1 s later (up to 4.4 s by 5.55)
   EXPECT_EQ(Bullets().size(), 8u);
+}
+
+TEST_F(MonsterShootTest, AWalkingShooterWalksAloneBetweenShotsAndStartsEachInTheFrameItsCountGives) {
+  battle::MonsterData& row = Shooter(0.7f);  // not a whole number of frames
+  row.MoveType = battle::MonsterDoMoveType::FollowPlayer;
+  BuildPool();
+  PlaceHero({8, 0});
+  Monster* m = Spawn(row, {0, 0});
+  // The shot's own count, frame by frame: each step adds the frame time it sees.
+  float timer = 0;
+  std::vector<int> due, started;
+  bool walkedAlone = false;
+  bool shown = false;
+  for (int frame = 1; frame <= 100; ++frame) {
+    timer += engine::Time::deltaTime();
+    if (timer >= row.AttackCD) {
+      due.push_back(frame);
+      timer = 0;
+    }
+    Run(m, 1.0f / 60);
+    walkedAlone = walkedAlone || m->Walking();
+    const bool now = m->AnimatorHelper()->IsShootReadyShown();
+    if (now && !shown) started.push_back(frame);
+    shown = now;
+    EXPECT_NEAR(m->GetComponent<enemies::MonsterShoot>()->Timer(), timer, 1e-6f) << frame;
+  }
+  EXPECT_TRUE(walkedAlone);
+  ASSERT_GE(due.size(), 2u);
+  EXPECT_EQ(started.front(), due.front());
+  // Switched off while it counts, the shot's time stands where it was.
+  auto* shoot = m->GetComponent<enemies::MonsterShoot>();
+  const float stood = shoot->Timer();
+  shoot->setEnabled(false);
+  Run(m, 0.2f);
+  EXPECT_EQ(shoot->Timer(), stood);
 }
 
 TEST_F(MonsterShootTest, AShooterThatDiesInItsWindUpFiresNothing) {
