@@ -203,10 +203,10 @@ class Monster : public battle::Monster {
   void CacheComponents();
   void SetSpritesAlpha(float alpha);
   // Whether this life's step is nothing but its movement following the hero, as long as no status
-  // runs and no stacking slow holds: no shot and no skill that acts each frame (one resting until
-  // its cooldown does not) (the speed's other
-  // parts change only in those skills; a skill that acts on events and holds the monster still
-  // ends the walk through SetStopMove).
+  // runs and no stacking slow holds: no shot and no skill that acts each frame, a shot or skill
+  // resting until its cooldown counting for none (the speed's other parts change only in those
+  // skills; a skill that acts on events and holds the monster still ends the walk through
+  // SetStopMove).
   bool CanWalkAlone() const;
   // A monster that attacks by Shoot steps its shot each frame.
   bool ShootsEachStep() const;
