@@ -184,26 +184,19 @@ bool Monster::CanWalkAlone() const {
 void Monster::RestUntilCooldown(float& timer, float cd) {
   _resting = true;
   _restFor = &timer;
-  _restTimer = timer;
-  _restCD = cd;
+  _rest = {timer, cd};
 }
 
 void Monster::EndRest() {
   if (!_resting) return;
-  *_restFor = _restTimer;
+  *_restFor = _rest.timer;
   DropRest();
 }
 
 bool Monster::StepRest() {
-  if (!_resting) return false;
-  // The skill's own count (MonsterSkillDelegate::StepCooldown), float for float.
-  const float next = _restTimer + engine::Time::deltaTime();
-  if (next < _restCD) {
-    _restTimer = next;
-    return false;
-  }
+  if (!_resting || _rest.CountShort(engine::Time::deltaTime())) return false;
   // Due: the skill counts this frame's time itself in the step that follows.
-  *_restFor = _restTimer;
+  *_restFor = _rest.timer;
   DropRest();
   if (_move) _move->WakeSkills();
   return true;
@@ -212,25 +205,20 @@ bool Monster::StepRest() {
 void Monster::RestShot(float timer, float cd) {
   if (_shotResting || !_shootsEachStep) return;
   _shotResting = true;
-  _shotTimer = timer;
-  _shotCD = cd;
+  _shotRest = {timer, cd};
   RefreshWalk();
 }
 
 void Monster::EndShotRest() {
   if (!_shotResting) return;
   _shotResting = false;
-  if (_shoot) _shoot->_timer = _shotTimer;
+  if (_shoot) _shoot->_timer = _shotRest.timer;
   RefreshWalk();
 }
 
 bool Monster::StepShotRest() {
-  // The shot's own count (MonsterShoot::EnableUpdate), float for float.
-  const float next = _shotTimer + engine::Time::deltaTime();
-  if (next < _shotCD) {
-    _shotTimer = next;
-    return false;
-  }
+  // Due: the shot counts this frame's time itself in its step that follows.
+  if (_shotRest.CountShort(engine::Time::deltaTime())) return false;
   EndShotRest();
   return true;
 }

@@ -73,14 +73,24 @@ class Monster : public battle::Monster {
   bool _statusAwake = true;
   bool _accSlowed = false;
   bool _shootsEachStep = false;  // ShootsEachStep, for this life (set up with it)
-  // A skill resting until its cooldown (see RestUntilCooldown), and the shot resting so (RestShot):
-  // their timers, counted here meanwhile as they would count them, and their cooldowns.
+  // A cooldown counted for a resting skill or shot as it counts itself (StepCooldown): each frame's
+  // time added, float for float, while the sum stays short of the cooldown.
+  struct RestCount {
+    float timer = 0;
+    float cd = 0;
+    // Adds the frame time and true; false, the timer left as it was, once the sum would reach cd.
+    bool CountShort(float dt) {
+      const float next = timer + dt;
+      if (next >= cd) return false;
+      timer = next;
+      return true;
+    }
+  };
+  // A skill resting until its cooldown (see RestUntilCooldown), and the shot resting so (RestShot).
   bool _resting = false;
   bool _shotResting = false;
-  float _restTimer = 0;
-  float _restCD = 0;
-  float _shotTimer = 0;
-  float _shotCD = 0;
+  RestCount _rest;
+  RestCount _shotRest;
 
  public:
   engine::Animator* Animator = nullptr;        // the first animator among its children
@@ -89,8 +99,6 @@ class Monster : public battle::Monster {
  private:
   MonsterShoot* _shoot = nullptr;
   float* _restFor = nullptr;  // the resting skill's timer, written back when it wakes
-
- public:
 
  public:
   // ---- battle::Monster ----
@@ -186,7 +194,7 @@ class Monster : public battle::Monster {
   void RestShot(float timer, float cd);
   void EndShotRest();
   bool ShotResting() const { return _shotResting; }
-  float ShotRestTimer() const { return _shotTimer; }
+  float ShotRestTimer() const { return _shotRest.timer; }
 
  protected:
   void Awake() override;

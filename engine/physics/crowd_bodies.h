@@ -60,11 +60,6 @@ class CrowdBodies {
   void Integrate(float dt);
   // `passes` sweeps over touching pairs whose layers collide by `matrix` (32 masks).
   void Relax(int passes, const LayerMask* matrix);
-  // One sweep of Relax that also reports the pairs of ForEachClosePair, with their distances as the
-  // sweep meets them (before it pushes them apart): a step's last pass and its contact search at once.
-  template <class Visit>
-  void RelaxReporting(const LayerMask* matrix, float margin, Visit&& visit);
-
   // Relax's passes with other pushes between them: from BeginPasses to EndPasses the members are
   // packed in grid order (the grid as last built), each pass sweeps them there, and the pushes in
   // between move them through packed() and ForEachPackedInBox; EndPasses writes them back.
@@ -78,6 +73,8 @@ class CrowdBodies {
   };
   void BeginPasses() { Pack(); }
   void PushPass(const LayerMask* matrix);
+  // A pass that also reports the pairs of ForEachClosePair, with their distances as the sweep meets
+  // them (before it pushes them apart): a step's last pass and its contact search at once.
   template <class Visit>
   void PushPassReporting(const LayerMask* matrix, float margin, Visit&& visit);
   void EndPasses() { Unpack(); }
@@ -224,13 +221,6 @@ void CrowdBodies::ForEachClosePair(float margin, const LayerMask* matrix, Visit&
   Pack();
   if (offsetsZero_) RelaxSweep<false, Sweep::Report>(matrix, margin, visit);
   else RelaxSweep<true, Sweep::Report>(matrix, margin, visit);
-}
-
-template <class Visit>
-void CrowdBodies::RelaxReporting(const LayerMask* matrix, float margin, Visit&& visit) {
-  BeginPasses();
-  PushPassReporting(matrix, margin, visit);
-  EndPasses();
 }
 
 template <class Visit>
