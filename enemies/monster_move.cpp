@@ -20,12 +20,9 @@ void MonsterMove::Install(float moveSpeed) {
     if (!row) continue;
     auto skill = MonsterSkillDelegateFactory::Create(row->Type);
     skill->Init(this, row);
-    if (skill->StepsEachFrame()) {
-      if (_stepped.empty()) _firstStepped = skill.get();
-      _stepped.push_back(skill.get());
-    }
     _skillDelegates.push_back(std::move(skill));
   }
+  CollectStepped();
 }
 
 void MonsterMove::EnableUpdate() {
@@ -92,11 +89,15 @@ void MonsterMove::RefreshStepped() {
     return;
   }
   _steppedStale = false;
+  CollectStepped();
+  if (Monster* m = Owner()) m->RefreshWalk();
+}
+
+void MonsterMove::CollectStepped() {
   _stepped.clear();
   for (auto& skill : _skillDelegates)
     if (skill->StepsEachFrame() && !skill->_resting) _stepped.push_back(skill.get());
   _firstStepped = _stepped.empty() ? nullptr : _stepped.front();
-  if (Monster* m = Owner()) m->RefreshWalk();
 }
 
 void MonsterMove::DropSkills() {

@@ -49,8 +49,9 @@ class alignas(64) MonsterMove : public MonsterBehaviour {  // (aligned: what its
   // Clears the skills; during EnableUpdate's pass they wait in _retired until it ends.
   void DropSkills();
   // _stepped anew: the skills that step each frame and do not rest, in install order; during
-  // EnableUpdate's pass it waits until the pass ends.
+  // EnableUpdate's pass it waits until the pass ends. The monster then asks again whether it walks.
   void RefreshStepped();
+  void CollectStepped();  // the list itself, at once
 
   // What the step reads lies first, beside NeedStopMove.
   bool _updating = false;
