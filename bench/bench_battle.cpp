@@ -14,11 +14,14 @@
 //                               its ratio_to_finder is its median over BM_BattleFrame's of the
 //                               same size
 //   BM_CrowdFloor/N             the floor under the frame: the same crowd (positions, radii and
-//                               speeds taken from the battle above after its warm-up) as bare
-//                               circles in the crowd's flat arrays, one 50 Hz step each: move at the
-//                               hero, two relaxation passes, clamp into the map's walls
+//                               speeds taken from the battle above) as bare circles in the crowd's
+//                               flat arrays, one 50 Hz step each: move at the hero, two relaxation
+//                               passes, clamp into the map's walls. The crowd closes in on the hero
+//                               over the measured frames (a denser crowd costs more), so it is taken
+//                               every 30 frames of the frames BM_BattleFrame measures, and each
+//                               take is stepped 30 times from where it stood
 //   BM_Box2DFloor/N             the same circles as bare Box2D bodies in a world of their own (map
-//                               walls, 8 and 3 iterations), one step each
+//                               walls, 8 and 3 iterations), one step each, the same takes in turn
 // The frame cases print the median and the 99th percentile of the frame in microseconds, the
 // contacts touching at the end and the last physics step's milliseconds (crowd_ms: the crowd's
 // part), and allocs_per_frame: the heap allocations of a measured frame (the game's `new` and SDL's
@@ -35,6 +38,7 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <utility>
@@ -106,6 +110,8 @@ const bool g_sdlCounted = SDL_SetMemoryFunctions(SdlMalloc, SdlCalloc, SdlReallo
 
 constexpr float kDt = 1.0f / 60.0f;
 constexpr int kWarmUpFrames = 180;
+constexpr int kMeasuredFrames = 300;
+constexpr int kFloorTakes = 10;  // the crowd taken this many times over the measured frames
 constexpr float kMonstersTheMapHolds = 1000;  // on chapter 1's 16 x 24 map
 const int kWeapons[] = {1, 5, 9, 13, 21, 37};  // pistol, sword, spear, shotgun, chakram, fire wand
 
@@ -291,102 +297,142 @@ std::map<int64_t, double>& FloorMedians() {
   return medians;
 }
 
-// The crowd of a battle of that size after its warm-up (built once per size).
-const Battle::Crowd& CrowdOf(int monsters) {
-  static std::map<int, Battle::Crowd> crowds;
+// The crowd of a battle of that size as the measured frames see it: taken at the first of them
+// and then every kMeasuredFrames / kFloorTakes frames (built once per size).
+const std::vector<Battle::Crowd>& CrowdsOf(int monsters) {
+  static std::map<int, std::vector<Battle::Crowd>> crowds;
   auto it = crowds.find(monsters);
   if (it == crowds.end()) {
     Battle battle(monsters, false, false);
-    it = crowds.emplace(monsters, battle.Harvest()).first;
+    std::vector<Battle::Crowd> takes;
+    for (int k = 0; k < kFloorTakes; ++k) {
+      takes.push_back(battle.Harvest());
+      for (int i = 0; i < kMeasuredFrames / kFloorTakes; ++i) battle.Step();
+    }
+    it = crowds.emplace(monsters, std::move(takes)).first;
   }
   return it->second;
+}
+
+// Each take of the crowd in turn, stepped by `step` for an equal share of the iterations; the
+// median step over all of them.
+template <class Setup>
+double StepTakes(benchmark::State& state, Setup setup) {
+  const std::vector<Battle::Crowd>& takes = CrowdsOf(static_cast<int>(state.range(0)));
+  const int64_t share = std::max<int64_t>(1, state.max_iterations / static_cast<int64_t>(takes.size()));
+  Frames frames;
+  size_t take = 0;
+  int64_t left = 0;
+  std::function<void()> step;
+  for (auto _ : state) {
+    if (left == 0 && take < takes.size()) {
+      state.PauseTiming();
+      step = setup(takes[take++]);
+      left = share;
+      state.ResumeTiming();
+    }
+    --left;
+    const auto start = std::chrono::steady_clock::now();
+    step();
+    frames.micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+  }
+  return frames.Percentile(0.5);
 }
 
 constexpr float kPhysicsStep = 0.02f;
 
 void BM_CrowdFloor(benchmark::State& state) {
-  const Battle::Crowd& crowd = CrowdOf(static_cast<int>(state.range(0)));
-  engine::CrowdBodies bodies;
-  std::vector<float> speed;
-  for (const Battle::Circle& c : crowd.circles) {
-    const uint32_t i = bodies.Add(nullptr, c.position, {});
-    bodies.radius[i] = c.radius;
-    bodies.layer[i] = 8;
-    speed.push_back(c.speed);
-  }
-  engine::LayerMask matrix[32];
-  for (auto& m : matrix) m = engine::kAllLayers;
-  const engine::Rect w = crowd.walls;
-  Frames frames;
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    for (size_t i = 0; i < bodies.slots(); ++i)
-      bodies.velocity[i] = (crowd.hero - bodies.position[i]).Normalized() * speed[i];
-    bodies.Integrate(kPhysicsStep);
-    bodies.BuildGrid();
-    bodies.Relax(2, matrix);
-    for (size_t i = 0; i < bodies.slots(); ++i) {
-      engine::Vec2& p = bodies.position[i];
-      const float r = bodies.radius[i];
-      p.x = std::clamp(p.x, w.x + r, w.x + w.width - r);
-      p.y = std::clamp(p.y, w.y + r, w.y + w.height - r);
+  struct Floor {
+    engine::CrowdBodies bodies;
+    std::vector<float> speed;
+    engine::LayerMask matrix[32];
+    engine::Rect walls;
+    engine::Vec2 hero;
+  };
+  const double median = StepTakes(state, [](const Battle::Crowd& crowd) {
+    auto f = std::make_shared<Floor>();
+    for (const Battle::Circle& c : crowd.circles) {
+      const uint32_t i = f->bodies.Add(nullptr, c.position, {});
+      f->bodies.radius[i] = c.radius;
+      f->bodies.layer[i] = 8;
+      f->speed.push_back(c.speed);
     }
-    frames.micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
-  }
-  const double median = frames.Percentile(0.5);
+    for (auto& m : f->matrix) m = engine::kAllLayers;
+    f->walls = crowd.walls;
+    f->hero = crowd.hero;
+    return [f] {
+      engine::CrowdBodies& bodies = f->bodies;
+      for (size_t i = 0; i < bodies.slots(); ++i)
+        bodies.velocity[i] = (f->hero - bodies.position[i]).Normalized() * f->speed[i];
+      bodies.Integrate(kPhysicsStep);
+      bodies.BuildGrid();
+      bodies.Relax(2, f->matrix);
+      const engine::Rect& w = f->walls;
+      for (size_t i = 0; i < bodies.slots(); ++i) {
+        engine::Vec2& p = bodies.position[i];
+        const float r = bodies.radius[i];
+        p.x = std::clamp(p.x, w.x + r, w.x + w.width - r);
+        p.y = std::clamp(p.y, w.y + r, w.y + w.height - r);
+      }
+    };
+  });
   state.counters["median_us"] = median;
   FloorMedians()[state.range(0)] = median;
 }
 
 void BM_Box2DFloor(benchmark::State& state) {
-  const Battle::Crowd& crowd = CrowdOf(static_cast<int>(state.range(0)));
-  b2World world(b2Vec2(0, 0));
-  world.SetAllowSleeping(false);
-  world.SetContinuousPhysics(false);
-  const engine::Rect w = crowd.walls;
-  b2BodyDef wallDef;
-  b2Body* walls = world.CreateBody(&wallDef);
-  const float t = 0.5f;
-  const b2Vec2 c{w.x + w.width / 2, w.y + w.height / 2};
-  const float hx = w.width / 2, hy = w.height / 2;
-  b2PolygonShape box;
-  box.SetAsBox(t, hy + 2 * t, {c.x - hx - t, c.y}, 0);
-  walls->CreateFixture(&box, 0);
-  box.SetAsBox(t, hy + 2 * t, {c.x + hx + t, c.y}, 0);
-  walls->CreateFixture(&box, 0);
-  box.SetAsBox(hx + 2 * t, t, {c.x, c.y - hy - t}, 0);
-  walls->CreateFixture(&box, 0);
-  box.SetAsBox(hx + 2 * t, t, {c.x, c.y + hy + t}, 0);
-  walls->CreateFixture(&box, 0);
-  std::vector<b2Body*> bodies;
-  std::vector<float> speed;
-  for (const Battle::Circle& k : crowd.circles) {
-    b2BodyDef def;
-    def.type = b2_dynamicBody;
-    def.fixedRotation = true;
-    def.position = {k.position.x, k.position.y};
-    b2Body* b = world.CreateBody(&def);
-    b2CircleShape circle;
-    circle.m_radius = k.radius;
-    b->CreateFixture(&circle, 1);
-    bodies.push_back(b);
-    speed.push_back(k.speed);
-  }
-  const b2Vec2 hero{crowd.hero.x, crowd.hero.y};
-  Frames frames;
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    for (size_t i = 0; i < bodies.size(); ++i) {
-      b2Vec2 d = hero - bodies[i]->GetPosition();
-      if (d.Normalize() > 0) d *= speed[i];
-      bodies[i]->SetLinearVelocity(d);
+  struct Floor {
+    b2World world{b2Vec2(0, 0)};
+    std::vector<b2Body*> bodies;
+    std::vector<float> speed;
+    b2Vec2 hero;
+  };
+  std::shared_ptr<Floor> last;
+  const double median = StepTakes(state, [&last](const Battle::Crowd& crowd) {
+    auto f = std::make_shared<Floor>();
+    b2World& world = f->world;
+    world.SetAllowSleeping(false);
+    world.SetContinuousPhysics(false);
+    const engine::Rect w = crowd.walls;
+    b2BodyDef wallDef;
+    b2Body* walls = world.CreateBody(&wallDef);
+    const float t = 0.5f;
+    const b2Vec2 c{w.x + w.width / 2, w.y + w.height / 2};
+    const float hx = w.width / 2, hy = w.height / 2;
+    b2PolygonShape box;
+    box.SetAsBox(t, hy + 2 * t, {c.x - hx - t, c.y}, 0);
+    walls->CreateFixture(&box, 0);
+    box.SetAsBox(t, hy + 2 * t, {c.x + hx + t, c.y}, 0);
+    walls->CreateFixture(&box, 0);
+    box.SetAsBox(hx + 2 * t, t, {c.x, c.y - hy - t}, 0);
+    walls->CreateFixture(&box, 0);
+    box.SetAsBox(hx + 2 * t, t, {c.x, c.y + hy + t}, 0);
+    walls->CreateFixture(&box, 0);
+    for (const Battle::Circle& k : crowd.circles) {
+      b2BodyDef def;
+      def.type = b2_dynamicBody;
+      def.fixedRotation = true;
+      def.position = {k.position.x, k.position.y};
+      b2Body* b = world.CreateBody(&def);
+      b2CircleShape circle;
+      circle.m_radius = k.radius;
+      b->CreateFixture(&circle, 1);
+      f->bodies.push_back(b);
+      f->speed.push_back(k.speed);
     }
-    world.Step(kPhysicsStep, 8, 3);
-    frames.micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
-  }
-  const double median = frames.Percentile(0.5);
+    f->hero = {crowd.hero.x, crowd.hero.y};
+    last = f;
+    return [f] {
+      for (size_t i = 0; i < f->bodies.size(); ++i) {
+        b2Vec2 d = f->hero - f->bodies[i]->GetPosition();
+        if (d.Normalize() > 0) d *= f->speed[i];
+        f->bodies[i]->SetLinearVelocity(d);
+      }
+      f->world.Step(kPhysicsStep, 8, 3);
+    };
+  });
   state.counters["median_us"] = median;
-  state.counters["touching"] = world.GetContactCount();
+  if (last) state.counters["touching"] = last->world.GetContactCount();
   if (const auto it = FloorMedians().find(state.range(0)); it != FloorMedians().end() && it->second > 0)
     state.counters["ratio_to_floor"] = median / it->second;
 }
@@ -433,11 +479,11 @@ void BM_BattleFrameBruteForce(benchmark::State& state) { Run(state, true); }
 void Sizes(benchmark::internal::Benchmark* b) {
   for (int draw : {0, 1})
     for (int n : {100, 300, 1000, 3000}) b->Args({n, draw});
-  b->ArgNames({"monsters", "draw"})->Unit(benchmark::kMicrosecond)->Iterations(300);
+  b->ArgNames({"monsters", "draw"})->Unit(benchmark::kMicrosecond)->Iterations(kMeasuredFrames);
 }
 void FloorSizes(benchmark::internal::Benchmark* b) {
   for (int n : {100, 300, 1000, 3000}) b->Args({n});
-  b->ArgNames({"monsters"})->Unit(benchmark::kMicrosecond)->Iterations(300);
+  b->ArgNames({"monsters"})->Unit(benchmark::kMicrosecond)->Iterations(kMeasuredFrames);
 }
 BENCHMARK(BM_CrowdFloor)->Apply(FloorSizes);
 BENCHMARK(BM_Box2DFloor)->Apply(FloorSizes);
