@@ -147,9 +147,10 @@ void FightFlow::Update() {
   // By index, the count read again each time: a monster that dies leaves the list at once.
   const auto& alive = MonsterModel->AliveMonsters;
   for (size_t i = 0; i < alive.size(); ++i) {
-    // Each monster and its parts lie apart on the heap: the monster first, then (once it has
-    // come) the parts its step reads first.
-    if (i + 4 < alive.size()) engine::Prefetch(alive[i + 4]);
+    // Each monster and its parts lie apart on the heap: the monster's first line, then (once it
+    // has come) its other lines, then the parts those point to.
+    if (i + 8 < alive.size()) engine::Prefetch(alive[i + 8]);
+    if (i + 4 < alive.size()) alive[i + 4]->PrefetchStepLines();
     if (i + 2 < alive.size()) alive[i + 2]->PrefetchStep();
     alive[i]->EnableUpdate();
   }

@@ -94,8 +94,10 @@ class Monster : public framework::SimpleElement {
   }
   // The per-frame step (skills, movement, status effects); the fight flow calls it while working.
   virtual void EnableUpdate() {}
-  // Asks for the parts EnableUpdate reads first (see engine::Prefetch); the fight calls it for the
-  // monsters a little ahead of the one it steps.
+  // Ask for what EnableUpdate reads first (see engine::Prefetch), in two stages a few monsters
+  // apart: the monster's own lines and its object, then the parts those lines point to. The fight
+  // calls them for the monsters a little ahead of the one it steps.
+  virtual void PrefetchStepLines() const {}
   virtual void PrefetchStep() const {}
   // Health to 0, stop, death animation, back to the pool; raises no death event.
   virtual void ClearDead() {}

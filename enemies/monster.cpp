@@ -133,11 +133,16 @@ void Monster::Init(engine::Transform* target, const battle::MonsterData* row, in
   });
 }
 
+void Monster::PrefetchStepLines() const {
+  engine::Prefetch(&Target);  // the step's own line
+  engine::Prefetch(gameObject());  // its transform's pose
+}
+
 void Monster::PrefetchStep() const {
   if (_walking) {
-    engine::Prefetch(gameObject()->transform());
     engine::Prefetch(_walkFacing);
   } else {
+    engine::Prefetch(&Data);  // and the model's numbers
     engine::Prefetch(_move);
   }
   engine::Prefetch(Rigidbody2D);

@@ -104,6 +104,7 @@ class Monster : public battle::Monster {
   // ---- battle::Monster ----
   void Init(engine::Transform* target, const battle::MonsterData* row, int waveIndex) override;
   void EnableUpdate() override;
+  void PrefetchStepLines() const override;
   void PrefetchStep() const override;
   void ClearDead() override;
   bool IsBurning() const override;
