@@ -196,11 +196,17 @@ template <class F>
 void Engine::ForEachComponent(StepList which, uint8_t baseBit, F&& step) {
   std::vector<StepEntry>& list = stepLists_[which];
   const size_t n = list.size();  // components added during the pass wait for the next frame
-  constexpr size_t kAhead = 6;  // components asked for ahead of their step (see Prefetch)
+  // Components asked for ahead of their step (see Prefetch), then, once one has come, its object
+  // (most steps read their transform's pose, on the object's first line).
+  constexpr size_t kAhead = 6, kObjectAhead = 3;
   for (size_t k = 0; k < n; ++k) {
     if (k + kAhead < n) {
       const StepEntry& ahead = list[k + kAhead];
       if (stepReady_[ahead.index]) Prefetch(ahead.component);
+    }
+    if (k + kObjectAhead < n) {
+      const StepEntry& ahead = list[k + kObjectAhead];
+      if (stepReady_[ahead.index]) Prefetch(ahead.component->gameObject_);
     }
     const StepEntry e = list[k];
     if (!stepReady_[e.index]) continue;  // (read again each time: a step may change any component's)
