@@ -42,6 +42,9 @@ constexpr float kNearestStart = 1.0f;    // first radius FindNearest tries, worl
 // differently from the Box2D bodies the monsters were).
 constexpr float kCrowdPairMargin = 0.02f;     // two crowd bodies
 constexpr float kCrowdContactMargin = 0.02f;  // a crowd body and another collider
+// The sync and write-back passes over the crowd ask for an object this many slots ahead: each slot
+// costs a few nanoseconds, a miss to memory a hundred.
+constexpr size_t kCrowdAhead = 16;
 
 ContextSlot<Physics2D>& PhysicsSlot() {
   static ContextSlot<Physics2D> slot;
@@ -303,6 +306,7 @@ b2Body* Physics2D::EnsureBody(Rigidbody2D* rb) {
     rb->world_ = this;
     rb->worldIndex_ = bodies_.size();
     bodies_.push_back(rb);
+    bodyInCrowd_.push_back(0);
   }
   if (HasCrowdCircle(rb)) {
     MakeCrowdBody(rb);
@@ -366,12 +370,14 @@ void Physics2D::RemoveBody(Rigidbody2D* rb) {
     rb->velocity_ = crowd_.velocity[slot];
     crowd_.Remove(slot);
     ForgetCrowdSlotContacts(slot);
-    rb->crowdSlot_ = -1;
+    SetCrowdSlot(rb, -1);
   }
   Rigidbody2D* last = bodies_.back();
   bodies_[rb->worldIndex_] = last;
+  bodyInCrowd_[rb->worldIndex_] = bodyInCrowd_.back();
   last->worldIndex_ = rb->worldIndex_;
   bodies_.pop_back();
+  bodyInCrowd_.pop_back();
   rb->world_ = nullptr;
   // What the body carried falls to the next body up, or to static bodies of their own.
   for (Collider2D* c : carried)
@@ -451,7 +457,7 @@ void Physics2D::Reattach(Collider2D* c) {
       carrier->velocity_ = crowd_.velocity[slot];
       crowd_.Remove(slot);
       ForgetCrowdSlotContacts(slot);
-      carrier->crowdSlot_ = -1;
+      SetCrowdSlot(carrier, -1);
       EnsureBody(carrier);
     }
     if (carrier->crowdSlot_ >= 0) {
@@ -639,10 +645,17 @@ void Physics2D::Simulate(float dt) {
 void Physics2D::SyncTransforms() {
   if (stepping_) return;
   ++syncSerial_;
+  // The crowd bodies asked to go (the passes below do not read the crowd's bodies).
+  for (const InstanceId id : crowdBodiesLeaving_) {
+    auto* rb = static_cast<Rigidbody2D*>(Object::Find(id));
+    if (rb && rb->world_ == this && rb->IsDestroying()) RemoveBody(rb);
+  }
+  crowdBodiesLeaving_.clear();
   // Backwards: removing swaps the last entry (already visited) into the hole.
   for (size_t i = bodies_.size(); i-- > 0;) {
-    if (i >= 8) Prefetch(bodies_[i - 8]);  // (as in WriteBack)
-    if (i >= 4) Prefetch(bodies_[i - 4]->gameObject());
+    if (bodyInCrowd_[i]) continue;  // the crowd's pass below
+    if (i >= 8 && !bodyInCrowd_[i - 8]) Prefetch(bodies_[i - 8]);  // (as in WriteBack)
+    if (i >= 4 && !bodyInCrowd_[i - 4]) Prefetch(bodies_[i - 4]->gameObject());
     Rigidbody2D* rb = bodies_[i];
     if (rb->IsDestroying()) {
       RemoveBody(rb);
@@ -651,24 +664,31 @@ void Physics2D::SyncTransforms() {
     const Transform* t = rb->transform();
     const Transform::WorldFrame w = t->world();
     const Vec2 p = w.position;
-    if (rb->crowdSlot_ >= 0) {  // crowd bodies do not turn
-      // Its circle on the same object is checked here, while the object is at hand, against what
-      // the slot keeps of it; the colliders' pass below then skips it unless something changed.
-      const CircleSeen& seen = circleSeen_[static_cast<size_t>(rb->crowdSlot_)];
-      if (seen.watched && t->parent() == seen.parent && rb->gameObject()->layer() == seen.layer && w.scale == seen.scale)
-        syncChecked_[seen.index] = syncSerial_;
-      if (p == rb->syncedPosition_ || !IsFinite(p)) continue;
-      crowd_.position[static_cast<size_t>(rb->crowdSlot_)] = p;
-      rb->syncedPosition_ = p;
-      crowd_.MarkMoved();
-      continue;
-    }
     const float r = w.rotation;
     if ((p == rb->syncedPosition_ && r == rb->syncedRotation_) || !IsFinite(p) || !std::isfinite(r)) continue;
     if (!rb->body_) continue;
     rb->body_->SetTransform(ToB2(p), r * kDegToRad);
     rb->syncedPosition_ = p;
     rb->syncedRotation_ = r;
+  }
+  // The crowd bodies, by slot: only their objects are read (crowd bodies do not turn).
+  const size_t slots = std::min(crowdSync_.size(), crowd_.slots());
+  for (size_t s = 0; s < slots; ++s) {
+    if (s + kCrowdAhead < slots) Prefetch(crowdSync_[s + kCrowdAhead].object);
+    GameObject* o = crowdSync_[s].object;
+    if (!o) continue;
+    const Transform* t = o->transform();
+    const Transform::WorldFrame w = t->world();
+    const Vec2 p = w.position;
+    // Its circle on the same object is checked here, while the object is at hand, against what the
+    // slot keeps of it; the colliders' pass below then skips it unless something changed.
+    const CircleSeen& seen = circleSeen_[s];
+    if (seen.watched && t->parent() == seen.parent && o->layer() == seen.layer && w.scale == seen.scale)
+      syncChecked_[seen.index] = syncSerial_;
+    if (p == crowdSync_[s].synced || !IsFinite(p)) continue;
+    crowd_.position[s] = p;
+    crowdSync_[s].synced = p;
+    crowd_.MarkMoved();
   }
   for (size_t i = colliders_.size(); i-- > 0;) {
     if (i >= colliders_.size()) continue;  // a removal above took more than one
@@ -716,15 +736,11 @@ void Physics2D::SyncTransforms() {
 
 void Physics2D::WriteBack() {
   for (size_t i = 0; i < bodies_.size(); ++i) {
+    if (bodyInCrowd_[i]) continue;  // the crowd's pass below
     // The bodies and their objects lie apart on the heap: ask for them a few bodies ahead.
-    if (i + 8 < bodies_.size()) Prefetch(bodies_[i + 8]);
-    if (i + 4 < bodies_.size()) Prefetch(bodies_[i + 4]->gameObject());
+    if (i + 8 < bodies_.size() && !bodyInCrowd_[i + 8]) Prefetch(bodies_[i + 8]);
+    if (i + 4 < bodies_.size() && !bodyInCrowd_[i + 4]) Prefetch(bodies_[i + 4]->gameObject());
     Rigidbody2D* rb = bodies_[i];
-    if (rb->crowdSlot_ >= 0) {
-      const Vec2 p = crowd_.position[static_cast<size_t>(rb->crowdSlot_)];
-      if (p != rb->syncedPosition_) rb->syncedPosition_ = rb->transform()->PlaceAt(p);
-      continue;
-    }
     b2Body* body = rb->body_;
     if (!body || body->GetType() == b2_staticBody) continue;
     Transform* t = rb->transform();
@@ -737,6 +753,14 @@ void Physics2D::WriteBack() {
         rb->syncedRotation_ = t->rotation();
       }
     }
+  }
+  const size_t slots = std::min(crowdSync_.size(), crowd_.slots());
+  for (size_t s = 0; s < slots; ++s) {
+    if (s + kCrowdAhead < slots) Prefetch(crowdSync_[s + kCrowdAhead].object);
+    CrowdSync& sync = crowdSync_[s];
+    if (!sync.object) continue;
+    const Vec2 p = crowd_.position[s];
+    if (p != sync.synced) sync.synced = sync.object->transform()->PlaceAt(p);
   }
 }
 
@@ -805,12 +829,27 @@ void Physics2D::MakeCrowdBody(Rigidbody2D* rb) {
     rb->body_ = nullptr;
   }
   const Vec2 p = rb->transform()->position();
-  rb->syncedPosition_ = p;
   rb->syncedRotation_ = rb->transform()->rotation();
   const uint32_t slot = crowd_.Add(rb, IsFinite(p) ? p : Vec2{}, rb->velocity_);
-  rb->crowdSlot_ = static_cast<int>(slot);
+  SetCrowdSlot(rb, static_cast<int>(slot));
+  crowdSync_[slot].synced = p;
   ForgetCrowdSlotContacts(slot);
   BodyChanged(rb);
+}
+
+void Physics2D::SetCrowdSlot(Rigidbody2D* rb, int slot) {
+  if (rb->crowdSlot_ >= 0) crowdSync_[static_cast<size_t>(rb->crowdSlot_)] = CrowdSync{};
+  rb->crowdSlot_ = slot;
+  bodyInCrowd_[rb->worldIndex_] = slot >= 0;
+  if (slot < 0) return;
+  if (crowdSync_.size() <= static_cast<size_t>(slot)) crowdSync_.resize(static_cast<size_t>(slot) + 1);
+  crowdSync_[static_cast<size_t>(slot)] = CrowdSync{rb->gameObject(), {}};
+}
+
+// A crowd body asked to go leaves at the next sync, as the bodies' pass removes the others (the
+// crowd's pass reads its object only, not the body).
+void Physics2D::CrowdBodyLeaving(Rigidbody2D* rb) {
+  if (rb->crowdSlot_ >= 0) crowdBodiesLeaving_.push_back(rb->GetInstanceID());
 }
 
 void Physics2D::AttachCrowd(Collider2D* c, Rigidbody2D* rb) {

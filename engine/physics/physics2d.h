@@ -239,6 +239,18 @@ class Physics2D {
   std::unique_ptr<Listener> listener_;
   std::unique_ptr<Filter> filter_;
   std::vector<Rigidbody2D*> bodies_;
+  std::vector<uint8_t> bodyInCrowd_;  // beside each of bodies_: a crowd body (the bodies' passes skip it)
+  // Per crowd slot, the body's object and its position when the body last took it or gave it (the
+  // body's own synced pose is unused while it is in the crowd): the sync and the write-back walk
+  // these instead of a thousand bodies a step.
+  struct CrowdSync {
+    GameObject* object = nullptr;
+    Vec2 synced;
+  };
+  std::vector<CrowdSync> crowdSync_;
+  std::vector<InstanceId> crowdBodiesLeaving_;  // crowd bodies asked to go, removed at the next sync
+  void SetCrowdSlot(Rigidbody2D* rb, int slot);
+  void CrowdBodyLeaving(Rigidbody2D* rb);
   std::vector<Collider2D*> colliders_;
   std::vector<uint64_t> syncChecked_;  // per collider: the transform sync that found it unchanged
   // Per crowd slot, what the sync compares for the body's own circle (a circle on the body's object,

@@ -37,6 +37,10 @@ void Rigidbody2D::OnDisable() {
   if (world_) world_->RemoveBody(this);
 }
 
+void Rigidbody2D::OnDestroyAsked() {
+  if (world_) world_->CrowdBodyLeaving(this);
+}
+
 void Rigidbody2D::setBodyType(RigidbodyType2D type) {
   if (type_ == type) return;
   type_ = type;
@@ -119,7 +123,7 @@ void Rigidbody2D::setPosition(Vec2 world) {
   }
   transform()->setPosition(world);
   if (crowdSlot_ >= 0) {
-    syncedPosition_ = transform()->position();
+    world_->crowdSync_[static_cast<size_t>(crowdSlot_)].synced = transform()->position();
     world_->crowd_.position[static_cast<size_t>(crowdSlot_)] = world;
     world_->crowd_.MarkMoved();
     return;

@@ -84,6 +84,7 @@ class alignas(64) Rigidbody2D : public Component {  // (aligned: its hot fields 
  protected:
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroyAsked() override;
 
  private:
   friend class Physics2D;
@@ -92,7 +93,7 @@ class alignas(64) Rigidbody2D : public Component {  // (aligned: its hot fields 
   // in the line of the component's own fields.
   Physics2D* world_ = nullptr;  // while the body exists
   int crowdSlot_ = -1;   // a crowd body: its slot in the world's crowd (no Box2D body then)
-  Vec2 syncedPosition_;  // the object's pose when the body last took it or gave it
+  Vec2 syncedPosition_;  // the object's pose when the body last took it or gave it (not a crowd body's)
   float syncedRotation_ = 0;
   Vec2 velocity_;  // kept while there is neither a Box2D body nor a crowd slot
   bool freezeRotation_ = false;

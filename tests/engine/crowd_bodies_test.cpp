@@ -417,6 +417,29 @@ TEST_F(CrowdTest, TheSyncFollowsACircleThatMovesInTheColliderListOrIsAskedToGo) 
   EXPECT_EQ(physics->OverlapCircle({0, 0}, 0.1f, 1u << 8), nullptr);
 }
 
+// The sync walks the crowd by slot without reading the bodies: a body asked to go still leaves the
+// world at the next step (its object, or the body alone), and the members beside it still take the
+// moves of their objects and give theirs back.
+TEST_F(CrowdTest, ABodyAskedToGoLeavesAtTheNextStepAndItsNeighboursStillSync) {
+  Rigidbody2D* a = Member("a", {0, 0}, 0.5f);
+  Rigidbody2D* b = Member("b", {5, 0}, 0.5f);
+  Rigidbody2D* c = Member("c", {-5, 0}, 0.5f);
+  Frames(2);
+  const int bodies = physics->bodyCount();
+  ASSERT_EQ(physics->crowdCount(), 3);
+  GameObject::Destroy(b->gameObject());
+  Component::Destroy(c);
+  a->transform()->localPosition = {2, 3};  // a teleport by its object
+  physics->Simulate(kCrowdStep);  // a step before the end of the frame
+  EXPECT_EQ(physics->bodyCount(), bodies - 2);
+  EXPECT_EQ(physics->crowdCount(), 1);
+  EXPECT_NE(physics->OverlapCircle({2, 3}, 0.1f, 1u << 8), nullptr);
+  a->setVelocity({1, 0});
+  Frames(1);
+  EXPECT_GT(a->transform()->position().x, 2.0f);  // written back by the step
+  EXPECT_EQ(physics->OverlapCircle({5, 0}, 0.1f, 1u << 8), nullptr);
+}
+
 TEST_F(CrowdTest, QueriesSeeMembersWhereTheyStand) {
   Rigidbody2D* near = Member("near", {2, 0});
   Rigidbody2D* far = Member("far", {5, 0});
