@@ -206,7 +206,10 @@ void Engine::ForEachComponent(StepList which, uint8_t baseBit, F&& step) {
     }
     if (k + kObjectAhead < n) {
       const StepEntry& ahead = list[k + kObjectAhead];
-      if (stepReady_[ahead.index]) Prefetch(ahead.component->gameObject_);
+      if (stepReady_[ahead.index]) {
+        Prefetch(ahead.component->gameObject_);
+        if (ahead.component->prefetchesStep_) ahead.component->PrefetchStep();
+      }
     }
     const StepEntry e = list[k];
     if (!stepReady_[e.index]) continue;  // (read again each time: a step may change any component's)

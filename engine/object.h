@@ -182,6 +182,11 @@ class Component : public Object {
   // While idle, the frame loop skips this component's steps (a spent effect waiting in its pool);
   // the component wakes itself when it has work again.
   void SetStepsIdle(bool idle);
+  // A component whose steps read data of its own elsewhere on the heap asks for it here (see
+  // Prefetch); the frame loop calls it a few components ahead of the step, when the constructor
+  // said so (SetPrefetchesStep).
+  virtual void PrefetchStep() const {}
+  void SetPrefetchesStep(bool on) { prefetchesStep_ = on; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   // Destroy was asked for this component or its object (it goes at the end of the frame); for
@@ -218,6 +223,7 @@ class Component : public Object {
   static constexpr uint8_t kBaseUpdate = 1, kBaseLateUpdate = 2, kBaseFixedUpdate = 4;
   uint8_t baseSteps_ = 0;   // the steps found to be the base's (nothing to do)
   bool contactHandler_ = false;  // takes collision or trigger callbacks
+  bool prefetchesStep_ = false;  // see PrefetchStep
   uint32_t engineIndex_ = 0;  // slot in the engine's component list
   GameObject* gameObject_ = nullptr;
 };

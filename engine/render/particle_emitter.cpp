@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/console.h"
+#include "engine/prefetch.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/image.h"
@@ -39,7 +40,15 @@ bool ReadRange(const nlohmann::json& j, const char* key, float& lo, float& hi) {
 }
 }  // namespace
 
-ParticleEmitter::ParticleEmitter() = default;
+ParticleEmitter::ParticleEmitter() { SetPrefetchesStep(true); }
+
+// The particles lie apart from the emitter: their first lines (the rest follow in order).
+void ParticleEmitter::PrefetchStep() const {
+  if (particles_.empty()) return;
+  const char* first = reinterpret_cast<const char*>(particles_.data());
+  Prefetch(first);
+  if (particles_.size() * sizeof(Particle) > 64) Prefetch(first + 64);
+}
 ParticleEmitter::~ParticleEmitter() = default;
 
 float ParticleEmitter::Random01() {
