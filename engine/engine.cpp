@@ -208,7 +208,7 @@ void Engine::ForEachComponent(StepList which, uint8_t baseBit, F&& step) {
       const StepEntry& ahead = list[k + kObjectAhead];
       if (stepReady_[ahead.index]) {
         Prefetch(ahead.component->gameObject_);
-        if (ahead.component->prefetchesStep_) ahead.component->PrefetchStep();
+        if (ahead.component->prefetchesStepData_) ahead.component->PrefetchStepData();
       }
     }
     const StepEntry e = list[k];

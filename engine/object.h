@@ -184,9 +184,9 @@ class Component : public Object {
   void SetStepsIdle(bool idle);
   // A component whose steps read data of its own elsewhere on the heap asks for it here (see
   // Prefetch); the frame loop calls it a few components ahead of the step, when the constructor
-  // said so (SetPrefetchesStep).
-  virtual void PrefetchStep() const {}
-  void SetPrefetchesStep(bool on) { prefetchesStep_ = on; }
+  // said so (SetPrefetchesStepData).
+  virtual void PrefetchStepData() const {}
+  void SetPrefetchesStepData(bool on) { prefetchesStepData_ = on; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   // Destroy was asked for this component or its object (it goes at the end of the frame); for
@@ -223,7 +223,7 @@ class Component : public Object {
   static constexpr uint8_t kBaseUpdate = 1, kBaseLateUpdate = 2, kBaseFixedUpdate = 4;
   uint8_t baseSteps_ = 0;   // the steps found to be the base's (nothing to do)
   bool contactHandler_ = false;  // takes collision or trigger callbacks
-  bool prefetchesStep_ = false;  // see PrefetchStep
+  bool prefetchesStepData_ = false;  // see PrefetchStepData
   uint32_t engineIndex_ = 0;  // slot in the engine's component list
   GameObject* gameObject_ = nullptr;
 };

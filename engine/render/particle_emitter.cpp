@@ -40,16 +40,16 @@ bool ReadRange(const nlohmann::json& j, const char* key, float& lo, float& hi) {
 }
 }  // namespace
 
-ParticleEmitter::ParticleEmitter() { SetPrefetchesStep(true); }
+ParticleEmitter::ParticleEmitter() { SetPrefetchesStepData(true); }
+ParticleEmitter::~ParticleEmitter() = default;
 
 // The particles lie apart from the emitter: their first lines (the rest follow in order).
-void ParticleEmitter::PrefetchStep() const {
+void ParticleEmitter::PrefetchStepData() const {
   if (particles_.empty()) return;
   const char* first = reinterpret_cast<const char*>(particles_.data());
   Prefetch(first);
   if (particles_.size() * sizeof(Particle) > 64) Prefetch(first + 64);
 }
-ParticleEmitter::~ParticleEmitter() = default;
 
 float ParticleEmitter::Random01() {
   // xorshift32: the emitter's own sequence, so effects never disturb the game's random numbers

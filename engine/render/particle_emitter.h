@@ -96,7 +96,7 @@ class alignas(64) ParticleEmitter : public Drawable {
   void Awake() override;
   void OnEnable() override;
   void Update() override;
-  void PrefetchStep() const override;
+  void PrefetchStepData() const override;
 
  private:
   float Random01();
