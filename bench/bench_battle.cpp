@@ -62,6 +62,7 @@
 #include "combat/main_player.h"
 #include "combat/player_input.h"
 #include "engine/engine.h"
+#include "engine/object_arena.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/crowd_bodies.h"
 #include "engine/physics/physics2d.h"
@@ -73,9 +74,11 @@
 #include "framework/app.h"
 #include "tools/game_composition.h"
 
-// Heap allocations of this program, counted: every `new` and every allocation SDL makes (its
-// software renderer's scratch surfaces among them).
+// Heap allocations of this program, counted: every `new`, every allocation SDL makes (its
+// software renderer's scratch surfaces among them) and every object the engine's object arena
+// hands out (AllocationCount).
 std::atomic<uint64_t> g_allocations{0};
+uint64_t AllocationCount() { return g_allocations.load(std::memory_order_relaxed) + engine::ObjectArena::allocations(); }
 
 void* CountedAlloc(std::size_t size) {
   g_allocations.fetch_add(1, std::memory_order_relaxed);
@@ -445,11 +448,11 @@ void Run(benchmark::State& state, bool bruteForce) {
   frames.micros.reserve(static_cast<size_t>(state.max_iterations));
   uint64_t allocations = 0;
   for (auto _ : state) {
-    const uint64_t before = g_allocations.load(std::memory_order_relaxed);
+    const uint64_t before = AllocationCount();
     const auto start = std::chrono::steady_clock::now();
     battle.Step();
     const auto end = std::chrono::steady_clock::now();
-    allocations += g_allocations.load(std::memory_order_relaxed) - before;
+    allocations += AllocationCount() - before;
     frames.micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
   }
   state.counters["allocs_per_frame"] = frames.micros.empty() ? 0.0 : double(allocations) / double(frames.micros.size());

@@ -11,9 +11,11 @@
 //   OnDisable  when the component or its object stops being active and enabled, and before OnDestroy;
 //   OnDestroy  once, when the object or the component is destroyed (at the end of the frame).
 // A component's routines end when it is disabled or destroyed.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -23,6 +25,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/math.h"
+#include "engine/object_arena.h"
 
 namespace engine {
 
@@ -44,6 +47,16 @@ class Object {
   InstanceId GetInstanceID() const { return id_; }
   // True once Destroy has been asked for (the object still exists until the end of the frame).
   bool IsDestroying() const { return destroying_; }
+
+  // Objects live in the object arena (see object_arena.h).
+  static void* operator new(size_t size) { return ObjectArena::Allocate(size, alignof(std::max_align_t)); }
+  static void* operator new(size_t size, std::align_val_t align) {
+    return ObjectArena::Allocate(size, static_cast<size_t>(align));
+  }
+  static void operator delete(void* p, size_t size) { ObjectArena::Free(p, size, alignof(std::max_align_t)); }
+  static void operator delete(void* p, size_t size, std::align_val_t align) {
+    ObjectArena::Free(p, size, static_cast<size_t>(align));
+  }
 
   // Returns the live object with this id, or null when it was destroyed (ids are never reused).
   static Object* Find(InstanceId id);

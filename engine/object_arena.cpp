@@ -1,0 +1,91 @@
+#include "engine/object_arena.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <mutex>
+#include <new>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
+#include "engine/sanitizer.h"
+
+namespace engine {
+namespace {
+
+constexpr size_t kBlock = 64;                     // class step and alignment
+constexpr size_t kClasses = 32;                   // classes up to 2 KB
+constexpr size_t kChunk = size_t{2} << 20;        // a huge page
+constexpr size_t kLargest = kBlock * kClasses;
+
+struct FreeBlock {
+  FreeBlock* next;
+};
+
+struct Arena {
+  std::mutex mutex;
+  FreeBlock* free[kClasses + 1] = {};
+  char* cursor = nullptr;  // the rest of the current chunk
+  char* end = nullptr;
+  std::atomic<uint64_t> allocations{0};
+};
+
+Arena& TheArena() {
+  static Arena* arena = new Arena;  // never destroyed: objects may be freed during exit
+  return *arena;
+}
+
+bool UsesArena(size_t size, size_t align) { return !kAddressSanitizer && size <= kLargest && align <= kBlock; }
+
+// A new chunk, aligned to its size so that the system can back it with one huge page.
+char* NewChunk() {
+  void* p = std::aligned_alloc(kChunk, kChunk);
+  if (!p) return nullptr;
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+  madvise(p, kChunk, MADV_HUGEPAGE);  // a hint: refused or unsupported, small pages serve
+#endif
+  return static_cast<char*>(p);
+}
+
+}  // namespace
+
+void* ObjectArena::Allocate(size_t size, size_t align) {
+  if (!UsesArena(size, align)) return ::operator new(size, std::align_val_t(align < kBlock ? kBlock : align));
+  const size_t k = (size + kBlock - 1) / kBlock;
+  Arena& a = TheArena();
+  std::lock_guard lock(a.mutex);
+  a.allocations.fetch_add(1, std::memory_order_relaxed);
+  if (FreeBlock* b = a.free[k]) {
+    a.free[k] = b->next;
+    return b;
+  }
+  const size_t bytes = k * kBlock;
+  if (static_cast<size_t>(a.end - a.cursor) < bytes) {
+    char* chunk = NewChunk();
+    if (!chunk) throw std::bad_alloc();
+    a.cursor = chunk;
+    a.end = chunk + kChunk;
+  }
+  void* p = a.cursor;
+  a.cursor += bytes;
+  return p;
+}
+
+void ObjectArena::Free(void* p, size_t size, size_t align) {
+  if (!p) return;
+  if (!UsesArena(size, align)) {
+    ::operator delete(p, std::align_val_t(align < kBlock ? kBlock : align));
+    return;
+  }
+  const size_t k = (size + kBlock - 1) / kBlock;
+  Arena& a = TheArena();
+  std::lock_guard lock(a.mutex);
+  auto* b = static_cast<FreeBlock*>(p);
+  b->next = a.free[k];
+  a.free[k] = b;
+}
+
+uint64_t ObjectArena::allocations() { return TheArena().allocations.load(std::memory_order_relaxed); }
+
+}  // namespace engine

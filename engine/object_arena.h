@@ -1,0 +1,28 @@
+#pragma once
+// The memory of the engine's objects (game objects and components).
+//
+// A frame visits thousands of them (a crowd's monsters, their bodies, animators and effects), each
+// a few cache lines somewhere on the heap. With the system's small pages most visits cost a page
+// walk besides the miss; here objects are cut in creation order from 2 MB chunks that the system
+// is asked to back with huge pages, so an object and the parts made with it lie side by side and a
+// chunk takes one page-table entry. A freed block goes to a free list of its size (in 64-byte
+// steps) for the next object of that size; chunks are kept for the life of the process.
+//
+// Blocks are 64-byte aligned. Sizes past the largest class, alignments past 64 bytes and builds
+// under the address sanitizer (which must see every object's own allocation) use the global heap.
+#include <cstddef>
+#include <cstdint>
+
+namespace engine {
+
+class ObjectArena {
+ public:
+  static void* Allocate(size_t size, size_t align);
+  static void Free(void* p, size_t size, size_t align);
+
+  // The blocks the arena has handed out since the start (fresh or reused): what a count of the
+  // heap's allocations adds for the objects, which do not pass through the global `new`.
+  static uint64_t allocations();
+};
+
+}  // namespace engine

@@ -1,0 +1,100 @@
+// The object arena: the engine's objects are cut from it, a freed block serves the next object of
+// its size, and blocks stay apart between threads.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdint>
+#include <cstring>
+#include <thread>
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/object.h"
+#include "engine/object_arena.h"
+#include "engine/sanitizer.h"
+
+namespace engine {
+namespace {
+
+class alignas(64) WideComponent : public Component {
+ public:
+  char payload[200] = {};
+};
+
+class HugeComponent : public Component {
+ public:
+  char payload[8192] = {};
+};
+
+bool Aligned64(const void* p) { return reinterpret_cast<uintptr_t>(p) % 64 == 0; }
+
+TEST(ObjectArena, ObjectsComeFromItAlignedAndAFreedBlockServesTheNextOfItsSize) {
+  Engine engine;
+  const uint64_t before = ObjectArena::allocations();
+  GameObject* o = GameObject::Create("holder");
+  auto* wide = o->AddComponent<WideComponent>();
+  auto* huge = o->AddComponent<HugeComponent>();  // past the largest block: the global heap
+  EXPECT_TRUE(Aligned64(o));
+  EXPECT_TRUE(Aligned64(wide));
+  EXPECT_NE(huge, nullptr);
+  huge->payload[8191] = 1;
+  if (kAddressSanitizer) {
+    EXPECT_EQ(ObjectArena::allocations(), before);  // the sanitizer sees every object itself
+  } else {
+    EXPECT_GE(ObjectArena::allocations(), before + 2);
+  }
+
+  // Sizes in 64-byte classes: a block freed is the next one of its class, not of another.
+  void* a = ObjectArena::Allocate(100, 16);
+  void* b = ObjectArena::Allocate(300, 64);
+  EXPECT_TRUE(Aligned64(a) && Aligned64(b));
+  std::memset(a, 0xab, 100);
+  std::memset(b, 0xcd, 300);
+  ObjectArena::Free(a, 100, 16);
+  void* c = ObjectArena::Allocate(300, 64);  // another class: not a's block
+  void* d = ObjectArena::Allocate(120, 16);  // a's class (65..128 bytes)
+  EXPECT_NE(c, a);
+  if (!kAddressSanitizer) EXPECT_EQ(d, a);
+  EXPECT_EQ(static_cast<unsigned char*>(b)[299], 0xcd);  // untouched by the others
+  for (void* p : {b, c}) ObjectArena::Free(p, 300, 64);
+  ObjectArena::Free(d, 120, 16);
+  GameObject::DestroyImmediate(o);
+}
+
+TEST(ObjectArena, ThreadsTakeAndGiveBackBlocksWithoutSharingOne) {
+  constexpr int kThreads = 4, kRounds = 2000, kHeld = 32;
+  std::atomic<int> broken{0};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t)
+    threads.emplace_back([t, &broken] {
+      struct Held {
+        unsigned char* p;
+        size_t size;
+      };
+      std::vector<Held> held;
+      auto giveBack = [&] {
+        for (const Held& h : held) {
+          for (size_t k = 0; k < h.size; ++k)
+            if (h.p[k] != t + 1) {
+              broken.fetch_add(1);
+              break;
+            }
+          ObjectArena::Free(h.p, h.size, 64);
+        }
+        held.clear();
+      };
+      for (int r = 0; r < kRounds; ++r) {
+        const size_t size = 64 + static_cast<size_t>((r + t) % 4) * 64;  // four classes
+        auto* p = static_cast<unsigned char*>(ObjectArena::Allocate(size, 64));
+        std::memset(p, t + 1, size);
+        held.push_back({p, size});
+        if (held.size() == kHeld) giveBack();
+      }
+      giveBack();
+    });
+  for (auto& th : threads) th.join();
+  EXPECT_EQ(broken.load(), 0);
+}
+
+}  // namespace
+}  // namespace engine
