@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/console.h"
-#include "engine/sanitizer.h"
+#include "engine/object_arena.h"
 #include "engine/time.h"
 
 namespace engine {
@@ -45,46 +45,13 @@ struct Record {
 // The record whose routine is being resumed on this thread (waits write into it).
 thread_local Record* g_running = nullptr;
 
-// Blocks given back (coroutine frames and the small objects of TakeBlock), by size class (64-byte
-// steps up to 2 KB), per thread. The lists are never freed: a block may be given back by an object
-// destroyed after the thread's own objects. The sanitizer build allocates each block afresh, so a
-// block used after its end is still caught.
-constexpr bool kPoolBlocks = !kAddressSanitizer;
-constexpr size_t kBlockStep = 64;
-constexpr size_t kBlockClasses = 32;
-struct BlockLists {
-  std::vector<void*> free[kBlockClasses];
-};
-BlockLists& Blocks() {
-  thread_local BlockLists* lists = new BlockLists;  // kept for the life of the process
-  return *lists;
-}
-size_t BlockClass(size_t size) { return (size + kBlockStep - 1) / kBlockStep; }
-
 }  // namespace
 
-void* TakeBlock(std::size_t size) {
-  const size_t k = BlockClass(size);
-  if (!kPoolBlocks || k >= kBlockClasses) return ::operator new(size);
-  std::vector<void*>& list = Blocks().free[k];
-  if (list.empty()) return ::operator new(k * kBlockStep);
-  void* block = list.back();
-  list.pop_back();
-  return block;
-}
+// Coroutine frames and the small objects of TakeBlock are the object arena's blocks, beside the
+// objects made with them.
+void* TakeBlock(std::size_t size) { return ObjectArena::Allocate(size, alignof(std::max_align_t)); }
 
-void GiveBlock(void* block, std::size_t size) noexcept {
-  const size_t k = BlockClass(size);
-  if (!kPoolBlocks || k >= kBlockClasses) {
-    ::operator delete(block);
-    return;
-  }
-  try {
-    Blocks().free[k].push_back(block);
-  } catch (...) {
-    ::operator delete(block);  // no room to keep it
-  }
-}
+void GiveBlock(void* block, std::size_t size) noexcept { ObjectArena::Free(block, size, alignof(std::max_align_t)); }
 
 void* Routine::promise_type::operator new(std::size_t size) { return TakeBlock(size); }
 

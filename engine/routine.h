@@ -46,8 +46,8 @@ class Routine {
     FinalAwaiter final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { error = std::current_exception(); }
-    // Frames come from per-size free lists: routines of hit effects and floating texts start by
-    // the dozen each frame, and a frame given back serves the next routine of its size.
+    // Frames are object arena blocks (TakeBlock): routines of hit effects and floating texts start
+    // by the dozen each frame, and a frame given back serves the next routine of its size.
     static void* operator new(std::size_t size);
     static void operator delete(void* frame, std::size_t size) noexcept;
   };
@@ -102,9 +102,9 @@ WaitAwaiter WaitWhile(std::function<bool()> condition);
 // jobs use it to pause and kill their routines between steps.
 enum class RoutineGate { Resume, Hold, Stop };
 
-// Small blocks from the free lists that hold routine frames (per size, per thread, kept for the
-// life of the process), for other objects that are made and dropped by the dozen each frame. A block
-// may be given back on another thread than the one that took it.
+// Small blocks of the object arena (see object_arena.h), which also holds routine frames, for other
+// objects that are made and dropped by the dozen each frame. A block may be given back on another
+// thread than the one that took it.
 void* TakeBlock(std::size_t size);
 void GiveBlock(void* block, std::size_t size) noexcept;
 
