@@ -75,10 +75,10 @@
 #include "tools/game_composition.h"
 
 // Heap allocations of this program, counted: every `new`, every allocation SDL makes (its
-// software renderer's scratch surfaces among them) and every object the engine's object arena
-// hands out (AllocationCount).
+// software renderer's scratch surfaces among them) and every block the engine's object arena cuts
+// anew for an object or a routine (a block it reuses is no allocation, as a pooled copy is not).
 std::atomic<uint64_t> g_allocations{0};
-uint64_t AllocationCount() { return g_allocations.load(std::memory_order_relaxed) + engine::ObjectArena::allocations(); }
+uint64_t AllocationCount() { return g_allocations.load(std::memory_order_relaxed) + engine::ObjectArena::freshBlocks(); }
 
 void* CountedAlloc(std::size_t size) {
   g_allocations.fetch_add(1, std::memory_order_relaxed);

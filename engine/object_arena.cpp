@@ -28,7 +28,7 @@ struct Arena {
   FreeBlock* free[kClasses + 1] = {};
   char* cursor = nullptr;  // the rest of the current chunk
   char* end = nullptr;
-  std::atomic<uint64_t> allocations{0};
+  std::atomic<uint64_t> fresh{0};
 };
 
 Arena& TheArena() {
@@ -55,7 +55,6 @@ void* ObjectArena::Allocate(size_t size, size_t align) {
   const size_t k = (size + kBlock - 1) / kBlock;
   Arena& a = TheArena();
   std::lock_guard lock(a.mutex);
-  a.allocations.fetch_add(1, std::memory_order_relaxed);
   if (FreeBlock* b = a.free[k]) {
     a.free[k] = b->next;
     return b;
@@ -69,6 +68,7 @@ void* ObjectArena::Allocate(size_t size, size_t align) {
   }
   void* p = a.cursor;
   a.cursor += bytes;
+  a.fresh.fetch_add(1, std::memory_order_relaxed);
   return p;
 }
 
@@ -86,6 +86,6 @@ void ObjectArena::Free(void* p, size_t size, size_t align) {
   a.free[k] = b;
 }
 
-uint64_t ObjectArena::allocations() { return TheArena().allocations.load(std::memory_order_relaxed); }
+uint64_t ObjectArena::freshBlocks() { return TheArena().fresh.load(std::memory_order_relaxed); }
 
 }  // namespace engine

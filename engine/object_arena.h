@@ -20,9 +20,10 @@ class ObjectArena {
   static void* Allocate(size_t size, size_t align);
   static void Free(void* p, size_t size, size_t align);
 
-  // The blocks the arena has handed out since the start (fresh or reused): what a count of the
-  // heap's allocations adds for the objects, which do not pass through the global `new`.
-  static uint64_t allocations();
+  // The blocks cut from the chunks since the start (a block taken from a free list is not counted):
+  // the arena's growth, which a count of the heap's allocations adds, as its blocks do not pass
+  // through the global `new`.
+  static uint64_t freshBlocks();
 };
 
 }  // namespace engine

@@ -30,7 +30,7 @@ bool Aligned64(const void* p) { return reinterpret_cast<uintptr_t>(p) % 64 == 0;
 
 TEST(ObjectArena, ObjectsComeFromItAlignedAndAFreedBlockServesTheNextOfItsSize) {
   Engine engine;
-  const uint64_t before = ObjectArena::allocations();
+  const uint64_t before = ObjectArena::freshBlocks();
   GameObject* o = GameObject::Create("holder");
   auto* wide = o->AddComponent<WideComponent>();
   auto* huge = o->AddComponent<HugeComponent>();  // past the largest block: the global heap
@@ -39,9 +39,7 @@ TEST(ObjectArena, ObjectsComeFromItAlignedAndAFreedBlockServesTheNextOfItsSize) 
   EXPECT_NE(huge, nullptr);
   huge->payload[8191] = 1;
   if (kAddressSanitizer) {
-    EXPECT_EQ(ObjectArena::allocations(), before);  // the sanitizer sees every object itself
-  } else {
-    EXPECT_GE(ObjectArena::allocations(), before + 2);
+    EXPECT_EQ(ObjectArena::freshBlocks(), before);  // the sanitizer sees every object itself
   }
 
   // Sizes in 64-byte classes: a block freed is the next one of its class, not of another.
@@ -52,9 +50,13 @@ TEST(ObjectArena, ObjectsComeFromItAlignedAndAFreedBlockServesTheNextOfItsSize) 
   std::memset(b, 0xcd, 300);
   ObjectArena::Free(a, 100, 16);
   void* c = ObjectArena::Allocate(300, 64);  // another class: not a's block
+  const uint64_t fresh = ObjectArena::freshBlocks();
   void* d = ObjectArena::Allocate(120, 16);  // a's class (65..128 bytes)
   EXPECT_NE(c, a);
-  if (!kAddressSanitizer) EXPECT_EQ(d, a);
+  if (!kAddressSanitizer) {
+    EXPECT_EQ(d, a);
+    EXPECT_EQ(ObjectArena::freshBlocks(), fresh);  // a reused block is no growth
+  }
   EXPECT_EQ(static_cast<unsigned char*>(b)[299], 0xcd);  // untouched by the others
   for (void* p : {b, c}) ObjectArena::Free(p, 300, 64);
   ObjectArena::Free(d, 120, 16);
