@@ -37,6 +37,10 @@ Arena& TheArena() {
 }
 
 bool UsesArena(size_t size, size_t align) { return !kAddressSanitizer && size <= kLargest && align <= kBlock; }
+// The class of a size (an empty block takes the smallest, so that each allocation is a block apart).
+size_t ClassOf(size_t size) { return size == 0 ? 1 : (size + kBlock - 1) / kBlock; }
+// The alignment a block from the global heap is asked for: at least the arena's own.
+std::align_val_t GlobalAlign(size_t align) { return std::align_val_t(align < kBlock ? kBlock : align); }
 
 // A new chunk, aligned to its size so that the system can back it with one huge page.
 char* NewChunk() {
@@ -51,8 +55,8 @@ char* NewChunk() {
 }  // namespace
 
 void* ObjectArena::Allocate(size_t size, size_t align) {
-  if (!UsesArena(size, align)) return ::operator new(size, std::align_val_t(align < kBlock ? kBlock : align));
-  const size_t k = (size + kBlock - 1) / kBlock;
+  if (!UsesArena(size, align)) return ::operator new(size, GlobalAlign(align));
+  const size_t k = ClassOf(size);
   Arena& a = TheArena();
   std::lock_guard lock(a.mutex);
   if (FreeBlock* b = a.free[k]) {
@@ -75,10 +79,10 @@ void* ObjectArena::Allocate(size_t size, size_t align) {
 void ObjectArena::Free(void* p, size_t size, size_t align) {
   if (!p) return;
   if (!UsesArena(size, align)) {
-    ::operator delete(p, std::align_val_t(align < kBlock ? kBlock : align));
+    ::operator delete(p, GlobalAlign(align));
     return;
   }
-  const size_t k = (size + kBlock - 1) / kBlock;
+  const size_t k = ClassOf(size);
   Arena& a = TheArena();
   std::lock_guard lock(a.mutex);
   auto* b = static_cast<FreeBlock*>(p);

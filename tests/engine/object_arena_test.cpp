@@ -60,6 +60,13 @@ TEST(ObjectArena, ObjectsComeFromItAlignedAndAFreedBlockServesTheNextOfItsSize) 
   EXPECT_EQ(static_cast<unsigned char*>(b)[299], 0xcd);  // untouched by the others
   for (void* p : {b, c}) ObjectArena::Free(p, 300, 64);
   ObjectArena::Free(d, 120, 16);
+
+  // Empty blocks (an allocator asked for nothing) are still blocks apart.
+  void* e0 = ObjectArena::Allocate(0, 16);
+  void* e1 = ObjectArena::Allocate(0, 16);
+  EXPECT_NE(e0, e1);
+  ObjectArena::Free(e0, 0, 16);
+  ObjectArena::Free(e1, 0, 16);
   GameObject::DestroyImmediate(o);
 }
 
