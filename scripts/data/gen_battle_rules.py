@@ -206,7 +206,7 @@ MELEE, RANGE, ELEMENT, ARMOR, LIFE, LUCK, ENGINEERING = range(1, 8)
 
 ACTIONS = [
     # id, type, description, parameters, effects, buff id, generate id, damage type, shifts
-    # weapons (Part: weapon special actions)
+    # weapons: what a weapon does beyond its plain hits
     (1002, 2, "Hits split into 2 shards dealing 30% of the hero's attack", [2, 0.3], [], 0, 0, 1, [shift(RANGE, 0.5)]),
     (1003, 3, "Critical kills drop a crystal half of the time", [0.5], [], 0, 0, 0, []),
     (1004, 4, "Hits burn for 3 ticks of 15% attack", [0.15, 3], [], 0, 0, 3, [shift(ELEMENT, 1.0)]),
@@ -221,7 +221,7 @@ ACTIONS = [
     (1015, 15, "Critical hits fire a bullet bouncing once", [2], [], 0, 0, 1, []),
     (1016, 16, "Hits leave a tar pool", [], [], 2, 0, 0, []),
     (1017, 17, "Swings release a sword spirit piercing 2 monsters", [2, 0.5], [], 0, 0, 1, [shift(MELEE, 1.0)]),
-    # props (Part: prop special actions)
+    # props: what a prop adds to the run while it is held
     (1101, 101, "Crystals may zap the nearest monster", [0.15, 0.5], [], 0, 0, 1, [shift(ELEMENT, 0.5)]),
     (1102, 102, "10% chance of double crystals", [0.1], [], 0, 0, 0, []),
     (1103, 103, "Boxes also give 10 crystals", [10], [], 0, 0, 0, []),
