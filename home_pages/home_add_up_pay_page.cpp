@@ -173,14 +173,8 @@ void HomeFirstPayPage::TopOn() {
     if (framework::UIManager* pages = framework::UIManager::Instance()) pages->Show(framework::UIName::HomeShopUI);
     return;
   }
-  // The gift is kept nowhere, so it could be taken at every opening: it is handed out once, under
-  // a stored flag of its own.
-  framework::PersistenceData<bool> taken("HomeFirstPayPage_IsTopOnRewardGot", false);
-  if (taken.Value()) {
-    Toast("award_received");
-    return;
-  }
-  taken.Value(true);
+  // The page keeps no record of the grant: the reward page hands the gift out each time (no page
+  // name opens this page, so only a caller that makes it can reach the grant).
   ShowRewardPage(home::AddUpDataConfig::Instance().FirstTopOnReward(), "FirstTopOn", home::RewardGetType::System);
   RefreshHudButtons();
 }

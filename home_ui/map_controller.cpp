@@ -63,7 +63,7 @@ void MapBuild::Deserialize(const nlohmann::json& data) {
   BuildId = data.value("buildId", BuildId);
   _systemName = data.value("systemName", _systemName);
   _tipPath = data.value("tip", std::string());
-  OpensStoreTab = data.value("storeTab", OpensStoreTab);
+  _buttonPath = data.value("buttonPath", _buttonPath);
 }
 
 void MapBuild::Awake() {
@@ -95,6 +95,19 @@ engine::Routine MapBuild::Tip() {
 void MapBuild::OnEnable() {
   // A building that stands unlocks its feature (one already unlocked is left alone).
   if (_systemName > 0) home::FunctionOpenSystem::UnlockFunctionSystem(static_cast<home::SystemName>(_systemName));
+}
+
+// The building's own button on the main HUD appears once the building stands.
+void MapBuild::Start() {
+  if (_buttonPath.empty()) return;
+  framework::UIManager* pages = framework::UIManager::Instance();
+  framework::UIBase<>* hud = pages ? pages->GetOpened(UIName::HomeMainUI) : nullptr;
+  engine::GameObject* button = hud ? FindPath(hud->gameObject(), _buttonPath) : nullptr;
+  if (!button) {
+    engine::Console::Warning(gameObject()->name() + ": no main HUD button at " + _buttonPath);
+    return;
+  }
+  button->SetActive(true);
 }
 
 void MapBuild::Update() {
@@ -282,12 +295,10 @@ engine::Routine MapController::BuildRoutine() {
   const home::MainlineTaskData* task = chain.GetCurrentTaskData();
   if (task) chain.DoTask(task->InitID, 1, true);
   ShowBuiltBuildings();
-  if (task) {
-    MapBuild* raised = BuildAt(task->TaskGuideTag);
-    if (raised && raised->OpensStoreTab) {
-      auto& progress = *app.GetSystem<home::ShopSystem>().StoreUnlockProgress;
-      progress.Value(progress.Value() + 1);
-    }
+  // The buildings of guide tags 3, 6 and 7 each open the shop's next tab (bag, diamond, daily).
+  if (task && (task->TaskGuideTag == 3 || task->TaskGuideTag == 6 || task->TaskGuideTag == 7)) {
+    auto& progress = *app.GetSystem<home::ShopSystem>().StoreUnlockProgress;
+    progress.Value(progress.Value() + 1);
   }
   // The site stays away until the task's reward is claimed (the HUD then places it again).
   if (_waitUnlcokBuild) _waitUnlcokBuild->BuildOver();

@@ -44,12 +44,12 @@ class MapBuild : public engine::Component {
   int BuildId = 0;              // 1-based place in the map's building list
   bool IsCanDetetect = true;    // whether the proximity marker logic runs
   int _systemName = 0;          // the feature that exists once the building stands (0: none)
-  bool OpensStoreTab = false;   // raising it opens the shop's next tab (ShopSystem.StoreUnlockProgress)
+  std::string _buttonPath;      // main HUD button shown once the building stands (path under the page)
   engine::Ref<TipTrigger> _tip;
   engine::Ref<PlayerController> _character;
 
   // Template fields: "buildId", "systemName", "tip" (path of the marker below the building),
-  // "storeTab"; the hint arrow is the child "_arche".
+  // "buttonPath"; the hint arrow is the child "_arche".
   void Deserialize(const nlohmann::json& data) override;
 
   // The hint: the marker hides and the arrow bounces over the building (up 1 and back, 6 times of
@@ -60,6 +60,7 @@ class MapBuild : public engine::Component {
  protected:
   void Awake() override;
   void OnEnable() override;
+  void Start() override;
   void Update() override;
 
  private:

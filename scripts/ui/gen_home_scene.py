@@ -64,9 +64,8 @@ def reward_table(i):
                [stall, frame, icon, tag, widgets.goods_strip("_goodsStrip", 180, intro=False)])
 
 
-# The buildings whose raising opens the shop's next tab (bag, diamond, daily): the shop, the lottery
-# and the last building, so the whole shop is open once the map is complete.
-STORE_TABS = (1, 6, 7)
+# The main HUD buttons that appear once their building stands (path under the HUD page).
+BUTTON_PATHS = {2: "Safe/Bottom/_homeHeroButton", 3: "Safe/Bottom/_equipButton", 4: "Safe/Bottom/_dailyTaskButton"}
 
 
 def sprite(shape, color, size, **extra):
@@ -108,8 +107,8 @@ def building(bid, name, field, page, store, feature, color, pos):
                                    {"type": "CharacterDetect", "uiName": page, "storeState": store}])
     build = {"type": "DailyStoreMapBuild" if bid == DAILY_STORE else "MapBuild", "buildId": bid,
              "systemName": feature, "tip": field}
-    if bid in STORE_TABS:
-        build["storeTab"] = True
+    if bid in BUTTON_PATHS:
+        build["buttonPath"] = BUTTON_PATHS[bid]
     # Built inactive: the map shows the buildings that stand, and a building unlocks its feature
     # when it is shown, so a building that does not stand yet must never be enabled.
     # The building's picture on its front, so each one is told from afar.

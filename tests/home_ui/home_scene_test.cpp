@@ -233,31 +233,64 @@ TEST_F(HomeScene, TappingTheConstructionSiteRaisesTheNextBuilding) {
   EXPECT_TRUE(map->_mapBuilds[1]->gameObject()->activeSelf());
 }
 
-TEST_F(HomeScene, TheFirstBuildIsTheFirstTaskAndOpensTheShopsFirstTab) {
+TEST_F(HomeScene, TheFirstBuildIsTheFirstTaskAndTheShopStaysLockedUntilItsFirstTab) {
   EnterHome(0);
   auto* map = home->GetController<home_ui::MapController>();
   engine::GameObject* site = map->_waitUnlcokBuild->gameObject();
   ASSERT_TRUE(site->activeSelf());
   EXPECT_NEAR(engine::Vec2::Distance(site->transform()->position(), map->_mapBuilds[0]->transform()->position()), 0, 1e-3f);
   auto& shop = App::Instance().GetSystem<home::ShopSystem>();
-  const int tabs = shop.StoreUnlockProgress->Value();
-  ASSERT_EQ(tabs, 0);
+  ASSERT_EQ(shop.StoreUnlockProgress->Value(), 0);
   auto headerButton = [this](const char* name) {
     return home_ui::FindNodeComponent<engine::ui::Button>(Hall()->gameObject(), name);
   };
-  headerButton("_coinButton")->onClick.Invoke();
-  StepFrames(2);
-  EXPECT_EQ(UIManager::Instance()->GetOpened(UIName::HomeShopUI), nullptr) << "no shop before its first tab opens";
   map->UnlockBuild();
   StepSeconds(2.2f);
   EXPECT_TRUE(map->_mapBuilds[0]->gameObject()->activeSelf());
   EXPECT_TRUE(App::Instance().GetSystem<home::MainlineTaskSystem>().IsCurrentTaskComplete());
-  EXPECT_EQ(shop.StoreUnlockProgress->Value(), tabs + 1);
-  if (auto* page = UIManager::Instance()->GetOpened(UIName::HomeShopUI)) page->Close();
+  EXPECT_EQ(shop.StoreUnlockProgress->Value(), 0) << "the first building opens no shop tab";
+  headerButton("_coinButton")->onClick.Invoke();
   StepFrames(2);
+  EXPECT_EQ(UIManager::Instance()->GetOpened(UIName::HomeShopUI), nullptr) << "no shop before its first tab opens";
+  shop.StoreUnlockProgress->Value(1);
   headerButton("_diamondButton")->onClick.Invoke();
   StepFrames(2);
   EXPECT_NE(UIManager::Instance()->GetOpened(UIName::HomeShopUI), nullptr);
+}
+
+// Every build task of the chain in turn: the buildings of guide tags 3, 6 and 7 each open one more
+// shop tab, the others none; a building with a HUD button shows it once it stands.
+TEST_F(HomeScene, EachBuildOpensTheShopTabsOfItsGuideTagAndShowsItsHudButton) {
+  auto& chain = App::Instance().GetSystem<home::MainlineTaskSystem>();
+  auto& tabs = *App::Instance().GetSystem<home::ShopSystem>().StoreUnlockProgress;
+  int buttons = 0;
+  for (int tag = 1; tag <= 7; ++tag) {
+    while (!chain.IsAllTaskComplete() &&
+           !(chain.GetCurrentTaskData()->TaskType == 1 && chain.GetCurrentTaskData()->TaskGuideTag == tag))
+      chain.AddTaskLabel();
+    ASSERT_FALSE(chain.IsAllTaskComplete()) << "no build task for building " << tag;
+    EnterHome(tag - 1);
+    auto* map = home->GetController<home_ui::MapController>();
+    ASSERT_TRUE(map->_waitUnlcokBuild->gameObject()->activeSelf()) << tag;
+    home_ui::MapBuild* build = map->BuildAt(tag);
+    ASSERT_NE(build, nullptr);
+    engine::GameObject* button =
+        build->_buttonPath.empty() ? nullptr : home_ui::FindPath(Hud()->gameObject(), build->_buttonPath);
+    if (!build->_buttonPath.empty()) {
+      ASSERT_NE(button, nullptr) << build->_buttonPath;
+      button->SetActive(false);
+      ++buttons;
+    }
+    const int before = tabs.Value();
+    map->UnlockBuild();
+    StepSeconds(2.2f);
+    ASSERT_TRUE(build->gameObject()->activeSelf()) << tag;
+    EXPECT_EQ(tabs.Value(), before + (tag == 3 || tag == 6 || tag == 7 ? 1 : 0)) << "building " << tag;
+    if (button) EXPECT_TRUE(button->activeSelf()) << build->_buttonPath;
+    chain.AddTaskLabel();
+  }
+  EXPECT_EQ(tabs.Value(), 3);
+  EXPECT_GT(buttons, 0) << "the map's buildings bring HUD buttons";
 }
 
 TEST_F(HomeScene, WithEveryBuildingStandingTheSiteIsGone) {
