@@ -335,8 +335,9 @@ void InGameOpenADBoxUI::Complete(bool success) {
   _onCompleted = nullptr;
   battle::InGameShopItem* item = success ? _item : nullptr;
   _item = nullptr;
-  if (done) done(success, item);
+  // Closed before the answer: the take phase may open the next ad box on this same view at once.
   Deactivate();
+  if (done) done(success, item);
 }
 
 }  // namespace battle_ui

@@ -179,8 +179,9 @@ void InGameCallCharacterHelpUI::ClickLoseIt() { Complete(false); }
 void InGameCallCharacterHelpUI::Complete(bool claimed) {
   auto done = std::move(_onCompleted);
   _onCompleted = nullptr;
-  if (done) done(claimed);
+  // Closed before the answer, which may lead straight to the next screen of the take phase.
   Deactivate();
+  if (done) done(claimed);
 }
 
 }  // namespace battle_ui

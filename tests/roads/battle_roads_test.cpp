@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "battle/in_game.h"
+#include "battle/in_game_model.h"
+#include "battle/in_game_pool_manager.h"
 #include "battle/monster.h"
 #include "battle/pickups.h"
 #include "battle/in_game_wooden_chest_controller.h"
@@ -685,6 +687,87 @@ TEST_P(PlayerRoad, TheChapterListsFirstChapterIsChapterOneInItsBattleAndOnItsRes
   game.Play(2);
   EXPECT_EQ(game.TextOf(result + "/weaponPanel/textChapterNum"), "Chapter 1")
       << "the list's first chapter is Chapter 1 on its result too";
+}
+
+TEST_P(PlayerRoad, TwoAdBoxesPickedInOneWaveAreOfferedOneAfterTheOtherAndTheBattleGoesOn) {
+  // Two ad boxes dropped at the hero's feet in the first wave of chapter 1 and picked up together:
+  // the take phase offers the first, then the second on the same screen, then the battle goes on.
+  test_support::TempDir data;
+  ASSERT_TRUE(test_support::WriteSave(data, test_support::WithGuideChainsDone(
+                                                {{"PersistenceData_System.Int32_ChapterSystem_UnlockChapterNumber", 1},
+                                                 {"PersistenceData_System.Int32_ChapterSystem_SelectChapterNumber", 1}})));
+  ScreenPlayer::Options options;
+  options.device = GetParam().profile;
+  options.dataDir = data.str();
+  ScreenPlayer game(options);
+  ASSERT_TRUE(game.WaitForScene("Home", 60)) << game.SceneName();
+  const std::string play = "*/HomeMainUI/Safe/Bottom/_palyGameButton";
+  ASSERT_TRUE(game.WaitUntilTappable(play, 10));
+  ASSERT_TRUE(game.Tap(play));
+  ASSERT_TRUE(game.WaitForElement("*/HomeChapterCheckPage/_backGround", 3));
+  game.Play(1.0f);
+  ASSERT_TRUE(game.TapText("Play"));
+  ASSERT_TRUE(game.WaitForScene("InGame", 30)) << game.SceneName();
+  ASSERT_TRUE(game.WaitForText("Choose your first weapon", 20));
+  BattleHand hand(game);
+  ASSERT_TRUE(hand.TapThrough(std::string(kWeaponPick) + "/strips/Strip0"));
+  ASSERT_TRUE(hand.TapThrough(std::string(kWeaponPick) + "/btnOK"));
+  ASSERT_TRUE(game.WaitUntilGone(kWeaponPick, 3));
+
+  combat::MainPlayer* hero = FindInScene<combat::MainPlayer>();
+  battle::InGame* fight = FindInScene<battle::InGame>();
+  ASSERT_NE(hero, nullptr);
+  ASSERT_NE(fight, nullptr);
+  std::vector<engine::Ref<battle::ADBoxStone>> boxes;
+  for (int i = 0; i < 2; ++i) {
+    battle::ADBoxStone* box = battle::InGamePoolAbstractObject::Create<battle::ADBoxStone>();
+    ASSERT_NE(box, nullptr);
+    boxes.emplace_back(box);
+    box->Transform()->setPosition(hero->Position());
+    box->PlaySpawnAnim(hero->Position());
+  }
+  // Both land at the hero's feet and are picked up in the same frame: the take phase begins with
+  // both due.
+  ASSERT_TRUE(game.WaitUntil([&] {
+    for (auto& box : boxes)
+      if (box.Get() && box.Get()->gameObject()->activeInHierarchy()) return false;
+    return true;
+  }, 5)) << "both boxes picked up";
+
+  const std::string adBox = "*/InGameOpenADBoxUI/Safe/contextObj";
+  int offered = 0;
+  for (int i = 0; i < 600 && offered < 2 && !HasFatalFailure(); ++i) {
+    if (hand.AnswerHint()) continue;
+    if (game.Sees(adBox)) {
+      ASSERT_TRUE(hand.DeclineTheAdBox()) << "ad box " << offered + 1;
+      ++offered;
+      if (offered == 1) {
+        game.Step(2);
+        EXPECT_TRUE(game.Sees(adBox)) << "the second ad box does not show " << game.Screenshot("no-second-box");
+      }
+    } else if (game.Sees(std::string(kShop) + "/Safe/btnContinuePlay")) {
+      game.WaitUntilTappable(std::string(kShop) + "/Safe/btnContinuePlay", 5);
+      ASSERT_TRUE(hand.TapThrough(std::string(kShop) + "/Safe/btnContinuePlay"));
+    } else if (game.Sees("*/InGameUpgradeIntensifyUI/Safe/chooseStrips")) {
+      hand.ChooseLevelUp();
+    } else if (game.Sees("*/InGameChooseBoxUI/Safe/contextObj")) {
+      ASSERT_TRUE(hand.TakeTheBox());
+    } else {
+      ASSERT_FALSE(game.Sees("*/InGameFailedUI/Safe")) << "the hero fell before the wave ended";
+      hand.ClosePages();
+      game.Play(0.5f);
+    }
+  }
+  ASSERT_EQ(offered, 2);
+  EXPECT_EQ(fight->Model->OwnADBoxNum.Value(), 0);
+  // Back in the battle: the pause button answers and the wave clock runs.
+  hand.BackToTheBattle();
+  EXPECT_EQ(fight->CurrentState(), battle::InGameState::Playing);
+  const double before = engine::Time::time();
+  game.Play(1);
+  EXPECT_GT(engine::Time::time(), before + 0.5) << "the battle stands still";
+  ASSERT_TRUE(hand.TapThrough("*/InGamePlayingUI/Safe/btnPause"));
+  EXPECT_TRUE(game.WaitForElement("*/InGamePauseUI/Safe/Panel", 2)) << "pause does not answer";
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, PlayerRoad, ::testing::ValuesIn(test_support::ScreenDevices()),
