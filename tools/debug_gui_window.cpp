@@ -14,6 +14,19 @@ namespace {
 // How many style pushes the open window made (popped by EndScaledWindow).
 constexpr int kPushedColors = 4;
 
+// True when the pointer was let go this pass after a press on the current window's title bar that
+// did not drag it.
+bool WindowTitleTapped(ImVec2 pos, float width) {
+  const ImGuiIO& io = ImGui::GetIO();
+  if (!ImGui::IsMouseReleased(0) || !ImGui::IsWindowHovered(ImGuiHoveredFlags_AllowWhenBlockedByActiveItem)) return false;
+  const float titleHeight = ImGui::GetFontSize() + ImGui::GetStyle().FramePadding.y * 2;
+  const ImVec2 down = io.MouseClickedPos[0];
+  const bool onTitle = down.x >= pos.x && down.x < pos.x + width && down.y >= pos.y && down.y < pos.y + titleHeight;
+  // A press that moved the window further than the GUI's drag threshold is a drag, not a tap.
+  const float drag = io.MouseDragThreshold;
+  return onTitle && io.MouseDragMaxDistanceSqr[0] < drag * drag;
+}
+
 }  // namespace
 
 engine::Vec2 GuiScreenSize() {
@@ -45,14 +58,32 @@ bool ScaledWindow::Begin(const std::string& title, float ratio, const GUISkin& s
     ImGui::SetNextWindowPos(ImVec2(rect.x * ratio, rect.y * ratio), ImGuiCond_Always);
     ImGui::SetNextWindowSize(ImVec2(rect.width * ratio, rect.height * ratio), ImGuiCond_Always);
   }
-  const bool open = ImGui::Begin(title.c_str(), nullptr, ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings);
+  // The fold is ours, set every pass: the GUI's folding arrow is hidden, and what its double click on
+  // the title would fold lasts one pass.
+  ImGuiWindowFlags flags = ImGuiWindowFlags_NoSavedSettings;
+  ImGuiStyle& style = ImGui::GetStyle();
+  const ImGuiDir arrow = style.WindowMenuButtonPosition;
+  if (foldable) {
+    ImGui::SetNextWindowCollapsed(folded, ImGuiCond_Always);
+    style.WindowMenuButtonPosition = ImGuiDir_None;
+  } else {
+    flags |= ImGuiWindowFlags_NoCollapse;
+  }
+  const bool open = ImGui::Begin(title.c_str(), nullptr, flags);
+  style.WindowMenuButtonPosition = arrow;
   ImGui::SetWindowFontScale(ratio);
   const ImVec2 pos = ImGui::GetWindowPos();
   const ImVec2 size = ImGui::GetWindowSize();
-  rect = {pos.x / ratio, pos.y / ratio, size.x / ratio, size.y / ratio};
+  if (foldable && folded) {
+    rect.x = pos.x / ratio;  // a folded window is only its title bar: its size stays as it was
+    rect.y = pos.y / ratio;
+  } else {
+    rect = {pos.x / ratio, pos.y / ratio, size.x / ratio, size.y / ratio};
+  }
   _shown = rect;
   _shownRatio = ratio;
-  return open;
+  if (foldable && WindowTitleTapped(pos, size.x)) folded = !folded;
+  return open && !(foldable && folded);
 }
 
 void ScaledWindow::End() {

@@ -6,7 +6,9 @@
 //                    the scale that fits it to the screen: the smaller of screen width / design width
 //                    and screen height / design height, recomputed only when it changes
 //   ScaledWindow     a movable window drawn at a rectangle in design units under that scale; the
-//                    rectangle the GUI returns (moved by dragging the title) is stored back
+//                    rectangle the GUI returns (moved by dragging the title) is stored back; a
+//                    foldable one shows only its title bar while folded and a tap on the title
+//                    (pressed and let go without a drag) folds or opens it where it stands
 // Every call here is made inside a GUI pass (a DebugGui callback).
 #include <string>
 
@@ -47,10 +49,13 @@ engine::Vec2 GuiScreenSize();
 
 // A debug window at a rectangle in design units. Begin places it at `rect` when the rectangle or the
 // scale changed since the last pass (so a drag by the title is kept) and stores back where the GUI
-// drew it; End is called whatever Begin returned.
+// drew it; End is called whatever Begin returned. Begin returns false while the window is folded.
 class ScaledWindow {
  public:
   GuiRect rect;
+  // A tap on the title folds and opens the window; `folded` is its state now (set it to start folded).
+  bool foldable = false;
+  bool folded = false;
 
   bool Begin(const std::string& title, float ratio, const GUISkin& skin);
   void End();

@@ -265,6 +265,9 @@ GameWorkerGUI::GameWorkerGUI(GameWorker* context) : _context(context) {
   WIDTH = _scale.DesignWidth();
   HEIGHT = _scale.DesignHeight();
   _window.rect = {0, 60, WIDTH, HEIGHT - 60};
+  // Folded to its title bar at first, so the game shows while the tester plays it.
+  _window.foldable = true;
+  _window.folded = true;
   _titleRect = {0, 0, _window.rect.width, 24};
   if (engine::DebugGui* gui = engine::DebugGui::Get()) _guiId = gui->AddCallback([this] { OnGUI(); });
 }

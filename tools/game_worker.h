@@ -159,6 +159,8 @@ class GameWorkerGUI {
 
   float WIDTH;
   float HEIGHT;
+  // The window: where it stands (design units) and whether it is folded to its title bar.
+  const ScaledWindow& Window() const { return _window; }
 
  private:
   GameWorker* _context;

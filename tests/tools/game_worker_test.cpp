@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/input.h"
+#include "engine/render/screen.h"
 #include "engine/time.h"
 #include "tools/game_worker.h"
 #include "tools_fixture.h"
@@ -252,6 +254,58 @@ TEST_F(GameWorkerControlTest, TheWindowListsTheStepsWhileTheTesterWorks) {
   EXPECT_EQ(tools::GameWorkerGUI::GetColor(static_cast<UnitState>(9)), (engine::Color{1, 1, 1, 1}));
   EXPECT_EQ(worker->GUI()->WIDTH, 540);
   EXPECT_EQ(worker->GUI()->HEIGHT, 960);
+}
+
+// The tester's window with the debug GUI running from the start, driven by the mouse pointer.
+class GameWorkerWindowTest : public tools_test::ToolsFixture {
+ protected:
+  void SetUp() override {
+    ToolsFixture::SetUp();
+    StartGui();  // before the tester: its window joins the debug GUI when it is made
+    worker = engine::GameObject::Create("GameWorker")->AddComponent<tools::GameWorker>();
+    worker->Model = std::make_unique<GameWorkerModel>(Script("N0 a1"));
+    worker->Model->InitStart();
+    worker->StartWork();
+  }
+  // A press at `from` and a release at `to`, in GUI pixels (y down), with a move between them.
+  void Press(engine::Vec2 from, engine::Vec2 to) {
+    const float h = static_cast<float>(engine::Screen::height());
+    engine::Input::InjectPointerDown(0, {from.x, h - from.y});
+    StepFrames(2);
+    engine::Input::InjectPointerMove(0, {to.x, h - to.y});
+    StepFrames(2);
+    engine::Input::InjectPointerUp(0, {to.x, h - to.y});
+    StepFrames(2);
+  }
+  const tools::ScaledWindow& Window() const { return worker->GUI()->Window(); }
+  tools::GameWorker* worker = nullptr;
+};
+
+TEST_F(GameWorkerWindowTest, TheWindowStartsFoldedAndATapOnItsTitleOpensAndFoldsItWhereItStands) {
+  StepFrames(3);
+  EXPECT_TRUE(Window().folded);  // only the title bar covers the game
+  EXPECT_EQ(Window().rect, (tools::GuiRect{0, 60, 540, 900}));
+
+  // The title bar starts at y 60 design units, 120 GUI pixels at the phone's ratio of 2.
+  Press({200, 130}, {200, 130});
+  EXPECT_FALSE(Window().folded);
+  EXPECT_EQ(Window().rect, (tools::GuiRect{0, 60, 540, 900}));
+
+  // A drag by the title moves the window and neither folds nor opens it.
+  Press({200, 130}, {300, 330});
+  EXPECT_FALSE(Window().folded);
+  EXPECT_FLOAT_EQ(Window().rect.x, 50);
+  EXPECT_FLOAT_EQ(Window().rect.y, 160);
+
+  // A tap inside the open window's body is no tap on the title.
+  Press({200, 600}, {200, 600});
+  EXPECT_FALSE(Window().folded);
+
+  Press({300, 330}, {300, 330});
+  EXPECT_TRUE(Window().folded);
+  Press({300, 330}, {300, 330});
+  EXPECT_FALSE(Window().folded);
+  EXPECT_EQ(Window().rect, (tools::GuiRect{50, 160, 540, 900}));  // the place and size are kept
 }
 
 }  // namespace
