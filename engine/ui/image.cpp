@@ -8,6 +8,7 @@
 #include "engine/console.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/json_fields.h"
+#include "engine/ui/nine_slice.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/shadow.h"
 
@@ -184,11 +185,19 @@ void Image::DrawAt(Renderer& renderer, const UIDrawContext& ctx, Color c, Vec2 o
   const Rect r = FitRect(ctx.space ? rt->currentRect() : rt->rect());
   BuildFillPolygon(r, scratch_);
   if (scratch_.size() < 3) return;
+  const bool whole = scratch_.size() == 4 && space.rotation == 0 && (type == Type::Simple || fillAmount_ >= 1);
+  // A rounded picture drawn whole goes in nine slices: its corners keep their size and shape.
+  if (whole && sprite_ && !mat && !preserveAspect && RoundedCornerShare(sprite_->desc()) > 0) {
+    const Vec2 a = space.ToScreen(scratch_[0]) + offset;
+    const Vec2 b = space.ToScreen(scratch_[2]) + offset;
+    DrawNineSlice(renderer, *sprite_, {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)}, c);
+    return;
+  }
   const engine::Image* texture = sprite_ ? sprite_->image().get() : nullptr;
   // A whole, unrotated rectangle is one filled rect, or one texture copy (SDL's software triangles
   // tear on large textured quads); everything else goes through triangles with texture
   // coordinates taken from the draw rectangle.
-  if (scratch_.size() == 4 && space.rotation == 0 && (type == Type::Simple || fillAmount_ >= 1)) {
+  if (whole) {
     const Vec2 a = space.ToScreen(scratch_[0]) + offset;
     const Vec2 b = space.ToScreen(scratch_[2]) + offset;
     const Rect dest{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};

@@ -1,7 +1,9 @@
 #pragma once
 // Image: a UI graphic drawn in a colour, optionally through a sprite (a generated shape or image),
 // and optionally filled only in part: horizontally, vertically or radially by fillAmount, the way
-// progress bars and cool-down rings are drawn.
+// progress bars and cool-down rings are drawn. A rounded picture (a box with rounded corners, a
+// capsule) drawn whole is drawn in nine slices (engine/ui/nine_slice.h): its corners keep their
+// shape at any size of the node.
 //
 // Template entry:
 //   { "type": "Image", "color": "#FFFFFF", "sprite": { "shape": "box", "cornerRadius": 0.2 },

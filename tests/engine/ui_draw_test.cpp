@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/graphics.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/shadow.h"
@@ -89,4 +90,48 @@ TEST_F(UIDraw, AShadowDrawsTheImageAgainBehindItMovedByItsDistance) {
   shadow->setEnabled(false);
   StepFrames(1);
   ExpectPixel(r, 540 + 80, 960 + 80, {0, 0, 0, 1});
+}
+
+TEST_F(UIDraw, RoundedPicturesKeepRoundCornersAndStraightEdgesAtAnySize) {
+  auto graphics = test_support::OffscreenGraphics();
+  if (!graphics) GTEST_SKIP() << "no offscreen renderer here";
+
+  // A 64-pixel rounded box stretched over a wide panel: stretched whole, its corners would be ellipses
+  // 200 pixels wide and its top edge bowed; in nine slices they are circles of a quarter of the
+  // panel's height (50 pixels) and the edge is straight between them.
+  Canvas* canvas = MakeCanvas();
+  engine::ui::Image* panel = Box("Panel", canvas, {0, 0}, {800, 200});  // x 140..940, y 860..1060
+  panel->setSprite(engine::Sprite::FromJson({{"shape", "box"}, {"cornerRadius", 0.25}}));
+  engine::ui::Image* pill = Box("Pill", canvas, {0, -400}, {400, 80});  // x 340..740, y 520..600
+  pill->setSprite(engine::Sprite::FromJson({{"shape", "capsule"}, {"size", {2, 1}}}));
+  engine::ui::Image* dot = Box("Dot", canvas, {0, 400}, {30, 30});  // rounded by half: a disc
+  dot->setSprite(engine::Sprite::FromJson({{"shape", "box"}, {"cornerRadius", 0.5}}));
+  StepFrames(1);
+  engine::Renderer& r = graphics->renderer();
+  struct Case {
+    const char* where;
+    int x, y;
+    bool lit;
+  } cases[] = {
+      {"panel's top left corner", 142, 1058, false},
+      {"top edge just past the corner", 200, 1059, true},
+      {"inside the corner's circle", 158, 1042, true},   // 45 pixels from its centre (190, 1010)
+      {"outside the corner's circle", 150, 1050, false},  // 56 pixels from it
+      {"left edge mid-height", 140, 960, true},
+      {"bottom right corner", 938, 862, false},
+      {"pill's round end on its axis", 342, 560, true},
+      {"pill's end off its axis", 346, 524, false},
+      {"pill's straight top", 400, 599, true},
+      {"disc's centre", 540, 1360, true},
+      {"disc's box corner", 526, 1346, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(r.ReadPixel(c.x, c.y).r > 0.5f, c.lit) << c.where;
+
+  // Anti-aliased: somewhere across the corner's arc a pixel is neither clear nor lit.
+  bool partial = false;
+  for (int i = 0; i < 12 && !partial; ++i) {
+    const float v = r.ReadPixel(190 - 35 - i / 4, 1010 + 35 + i % 4).r;
+    partial = v > 0.1f && v < 0.9f;
+  }
+  EXPECT_TRUE(partial);
 }
