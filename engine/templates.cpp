@@ -1,6 +1,9 @@
 #include "engine/templates.h"
 
+#include <chrono>
+#include <filesystem>
 #include <map>
+#include <optional>
 #include <unordered_map>
 
 #include <nlohmann/json.hpp>
@@ -37,11 +40,17 @@ const ComponentRegistry::Factory* FindFactory(const std::string& type) {
   const auto it = shared.find(type);
   return it == shared.end() ? nullptr : &it->second;
 }
-// Template documents parsed by the running engine, by path, with the text they were parsed from: a
-// pooled object or a monster's extension is instantiated from the same text many times, and
-// parsing it is most of the work. Instantiate reads the text each time and compares it, so a
-// changed file is parsed afresh; InstantiateKept does not read a path already parsed.
+// Template documents parsed by the running engine, by path, each with the file it came from and
+// that file's stamp (modification time and size) when it was read: a template instantiated again
+// is built from its document without reading the file while the stamp is unchanged. A stamp within
+// the file system's clock granularity of the read could hide a rewrite of the same size, so such a
+// file is read again and compared with the text the document came from. The entries end with the
+// engine.
 struct ParsedTemplate {
+  std::filesystem::path file;
+  std::filesystem::file_time_type modified;
+  std::uintmax_t size = 0;
+  std::filesystem::file_time_type readAt;  // when the text was read (file system clock)
   std::string text;
   nlohmann::json doc;
 };
@@ -51,14 +60,27 @@ ContextSlot<ParsedTemplates>& ParsedSlot() {
   return slot;
 }
 
-Templates::Reader& TemplateReader() {
-  // Templates are read from the asset root unless a test installs its own reader.
-  static Templates::Reader r = [](const std::string& path, std::string& text) {
-    auto found = Resources::ReadText(path);
-    if (found) text = std::move(*found);
-    return found.has_value();
-  };
-  return r;
+// Modification times closer than this to the read may still change without the time moving on.
+constexpr auto kStampGranularity = std::chrono::seconds(2);
+
+struct FileStamp {
+  std::filesystem::file_time_type modified;
+  std::uintmax_t size = 0;
+};
+
+std::optional<FileStamp> StampOf(const std::filesystem::path& file) {
+  std::error_code ec;
+  FileStamp stamp;
+  stamp.modified = std::filesystem::last_write_time(file, ec);
+  if (ec) return std::nullopt;
+  stamp.size = std::filesystem::file_size(file, ec);
+  if (ec) return std::nullopt;
+  return stamp;
+}
+
+bool Unchanged(const ParsedTemplate& entry, const std::filesystem::path& file, const std::optional<FileStamp>& stamp) {
+  return stamp && entry.file == file && entry.modified == stamp->modified && entry.size == stamp->size &&
+         stamp->modified + kStampGranularity < entry.readAt;
 }
 
 Vec2 ReadVec2(const nlohmann::json& j, const char* key, Vec2 fallback) {
@@ -139,28 +161,44 @@ GameObject* Templates::InstantiateKept(const std::string& path, Transform* paren
 GameObject* Templates::Load(const std::string& path, Transform* parent, bool kept) {
   ParsedTemplates* parsed =
       Engine::Get() ? &ParsedSlot().Require([](Engine&) { return std::make_unique<ParsedTemplates>(); }) : nullptr;
-  if (kept && parsed)
-    if (const auto it = parsed->find(path); it != parsed->end()) return Instantiate(it->second.doc, parent);
-  std::string text;
-  if (!TemplateReader() || !TemplateReader()(path, text)) {
+  ParsedTemplate* entry = nullptr;
+  if (parsed)
+    if (const auto it = parsed->find(path); it != parsed->end()) entry = &it->second;
+  if (kept && entry) return Instantiate(entry->doc, parent);
+  const std::optional<std::filesystem::path> file = Resources::Resolve(path);
+  if (!file) {
     Console::Error("Template not found: " + path);
     return nullptr;
   }
-  if (parsed)
-    if (const auto it = parsed->find(path); it != parsed->end() && it->second.text == text)
-      return Instantiate(it->second.doc, parent);
-  auto doc = nlohmann::json::parse(text, nullptr, false);
+  const std::optional<FileStamp> stamp = StampOf(*file);
+  if (entry && Unchanged(*entry, *file, stamp)) return Instantiate(entry->doc, parent);
+  const auto readAt = std::filesystem::file_time_type::clock::now();
+  std::optional<std::string> text = Resources::ReadText(path);
+  if (!text) {
+    Console::Error("Template not found: " + path);
+    return nullptr;
+  }
+  auto restamp = [&](ParsedTemplate& e) {
+    e.file = *file;
+    e.modified = stamp ? stamp->modified : std::filesystem::file_time_type::min();
+    e.size = stamp ? stamp->size : 0;
+    e.readAt = stamp ? readAt : std::filesystem::file_time_type::min();  // no stamp: never trusted
+  };
+  if (entry && entry->text == *text) {
+    restamp(*entry);
+    return Instantiate(entry->doc, parent);
+  }
+  auto doc = nlohmann::json::parse(*text, nullptr, false);
   if (doc.is_discarded()) {
     Console::Error("Template " + path + " is not valid JSON");
     return nullptr;
   }
   if (!parsed) return Instantiate(doc, parent);
-  ParsedTemplate& entry = (*parsed)[path];
-  entry.text = std::move(text);
-  entry.doc = std::move(doc);
-  return Instantiate(entry.doc, parent);
+  ParsedTemplate& fresh = (*parsed)[path];
+  restamp(fresh);
+  fresh.text = std::move(*text);
+  fresh.doc = std::move(doc);
+  return Instantiate(fresh.doc, parent);
 }
-
-void Templates::SetReader(Reader reader) { TemplateReader() = std::move(reader); }
 
 }  // namespace engine

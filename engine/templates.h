@@ -38,14 +38,13 @@ class Templates {
   // Builds the object a template document describes; null (with an error) when it is malformed.
   static GameObject* Instantiate(const nlohmann::json& doc, Transform* parent = nullptr);
   // Loads the template at an asset path (see Resources) and builds it; null when missing or bad.
+  // The parsed document is kept by the running engine and used again while the file's stamp
+  // (modification time and size) is unchanged; a changed file is read and parsed afresh.
   static GameObject* Instantiate(const std::string& path, Transform* parent = nullptr);
   // As above, for templates the game makes copies of all the time (pools, each monster's extras):
   // once this engine has parsed the path, later copies are built from that document without
-  // reading the file again.
+  // looking at the file again.
   static GameObject* InstantiateKept(const std::string& path, Transform* parent = nullptr);
-  // How template paths are read; the resource loader installs its own reader.
-  using Reader = std::function<bool(const std::string& path, std::string& text)>;
-  static void SetReader(Reader reader);
 
  private:
   static GameObject* Load(const std::string& path, Transform* parent, bool kept);

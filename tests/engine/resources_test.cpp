@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -117,6 +119,28 @@ TEST_F(ResourcesTemplates, ATemplateChangedOnDiskIsReadAfresh) {
   root.Write("Weapons/Sword.json", R"({"name": )");
   Lines lines;
   EXPECT_EQ(engine::Templates::Instantiate(std::string("Weapons/Sword")), nullptr);  // broken now: not the kept one
+  EXPECT_EQ(lines.errors.size(), 1u);
+}
+
+// The kept document is trusted by the file's stamp: a file whose time and size stand still (well
+// before it was read) is not read again, even when its bytes were swapped behind the stamp; a new
+// modification time has it read and parsed afresh.
+TEST_F(ResourcesTemplates, AnUnchangedFileStampServesTheParsedTemplateWithoutReadingIt) {
+  namespace fs = std::filesystem;
+  test_support::TempAssetRoot root;
+  const fs::path file = root.path() / "Weapons/Axe.json";
+  const fs::file_time_type old = fs::file_time_type::clock::now() - std::chrono::hours(1);
+  root.Write("Weapons/Axe.json", R"({"name": "Axe"})");
+  fs::last_write_time(file, old);
+  ASSERT_EQ(engine::Templates::Instantiate(std::string("Weapons/Axe"))->name(), "Axe");
+  root.Write("Weapons/Axe.json", R"({"name": "Adz"})");  // same size, stamp put back
+  fs::last_write_time(file, old);
+  EXPECT_EQ(engine::Templates::Instantiate(std::string("Weapons/Axe"))->name(), "Axe") << "served without a read";
+  fs::last_write_time(file, old + std::chrono::minutes(1));
+  EXPECT_EQ(engine::Templates::Instantiate(std::string("Weapons/Axe"))->name(), "Adz") << "a new stamp is read";
+  root.Remove("Weapons/Axe.json");
+  Lines lines;
+  EXPECT_EQ(engine::Templates::Instantiate(std::string("Weapons/Axe")), nullptr) << "a removed file is not served";
   EXPECT_EQ(lines.errors.size(), 1u);
 }
 

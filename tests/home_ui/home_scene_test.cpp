@@ -286,7 +286,9 @@ TEST_F(HomeScene, EachBuildOpensTheShopTabsOfItsGuideTagAndShowsItsHudButton) {
     StepSeconds(2.2f);
     ASSERT_TRUE(build->gameObject()->activeSelf()) << tag;
     EXPECT_EQ(tabs.Value(), before + (tag == 3 || tag == 6 || tag == 7 ? 1 : 0)) << "building " << tag;
-    if (button) EXPECT_TRUE(button->activeSelf()) << build->_buttonPath;
+    if (button) {
+      EXPECT_TRUE(button->activeSelf()) << build->_buttonPath;
+    }
     chain.AddTaskLabel();
   }
   EXPECT_EQ(tabs.Value(), 3);
