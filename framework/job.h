@@ -18,6 +18,7 @@
 // Jobs are recycled: once the last shared_ptr lets go, a job drops its routine, client and
 // handlers and waits, whole, for a later Make (its weak_ptrs have expired by then, as usual).
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 
@@ -29,6 +30,7 @@ namespace framework {
 
 class Job : public std::enable_shared_from_this<Job> {
   struct Passkey {};
+  friend class JobManager;
 
  public:
   // A started job whose driver lets one frame pass before the routine's first step.
@@ -101,6 +103,7 @@ class Job : public std::enable_shared_from_this<Job> {
   bool _failed = false;
   bool _finished = false;
   uint64_t _driverId = 0;
+  uint32_t _listedAt = UINT32_MAX;  // the job manager's entry for it, while listed
 };
 
 }  // namespace framework

@@ -34,13 +34,12 @@ class JobManager : public MonoSingleton<JobManager> {
   uint64_t Host(engine::Routine driver, std::function<engine::RoutineGate()> gate);
 
  private:
-  // Each job beside its client's address (fixed for the job's life), so that a search by client
-  // reads this list alone.
-  struct Listed {
-    const engine::Object* client = nullptr;
-    std::shared_ptr<Job> job;
-  };
-  static std::vector<Listed>& Jobs();
+  // The listed jobs, found by their client: a table from client address to that client's chain of
+  // entries, each entry remembered by its job, so that adding, removing and stopping a client's
+  // jobs cost the few jobs of that client and never a walk over every job (a battle lists one per
+  // monster bullet).
+  class Registry;
+  static Registry& Jobs();
 };
 
 }  // namespace framework

@@ -212,6 +212,43 @@ TEST_F(JobTest, StopBySeveralClientsKillsTheJobsOfEachAndNoOther) {
   EXPECT_EQ(JobManager::ListedCount(), 1u);
 }
 
+// Resumed every frame (a killed job ends at its next resumption), ending after that many frames.
+engine::Routine FramesThenEnd(int frames) {
+  for (int i = 0; i < frames; ++i) co_await engine::NextFrame();
+}
+
+// Many clients, several jobs each, ended in an order unlike the one they were made in: stopping a
+// client kills its own jobs and no other's, and every job that ends leaves the list, however the
+// clients' entries lie beside each other.
+TEST_F(JobTest, StopByClientAmongManyFindsExactlyThatClientsJobs) {
+  constexpr int kClients = 300;
+  const size_t listed = JobManager::ListedCount();
+  std::vector<engine::GameObject*> clients;
+  std::vector<std::vector<std::shared_ptr<Job>>> jobs(kClients);
+  for (int i = 0; i < kClients; ++i) clients.push_back(engine::GameObject::Create("client"));
+  for (int round = 0; round < 3; ++round)
+    for (int i = 0; i < kClients; ++i)
+      jobs[i].push_back(Job::Make(FramesThenEnd(round == 2 && i % 5 == 0 ? 3 : 1000), clients[i]));
+  EXPECT_EQ(JobManager::ListedCount(), listed + 3 * kClients);
+  StepFrames(1);
+  for (int i = 0; i < kClients; i += 3) JobManager::Stop(clients[i]);
+  StepFrames(10);  // the short jobs run out meanwhile
+  size_t running = 0;
+  for (int i = 0; i < kClients; ++i) {
+    for (int k = 0; k < 3; ++k) {
+      const bool stopped = i % 3 == 0, ranOut = k == 2 && i % 5 == 0;
+      EXPECT_EQ(jobs[i][k]->WasKilled(), stopped) << "client " << i << " job " << k;
+      EXPECT_EQ(jobs[i][k]->Running(), !stopped && !ranOut) << "client " << i << " job " << k;
+      running += jobs[i][k]->Running();
+    }
+  }
+  EXPECT_EQ(JobManager::ListedCount(), listed + running);
+  for (int i = 1; i < kClients; i += 3) JobManager::Stop(clients[i]);
+  for (int i = 2; i < kClients; i += 3) JobManager::Stop(clients[i]);
+  StepFrames(1);
+  EXPECT_EQ(JobManager::ListedCount(), listed);
+}
+
 TEST_F(JobTest, DelayedKillComesFromATimer) {
   std::vector<int> steps;
   auto job = Job::Make(Steps(steps, 1000));
