@@ -57,6 +57,7 @@ Graphics::Graphics(const GraphicsOptions& options)
   ro.height = Screen::height();
   ro.title = options.title;
   ro.keepLastFrame = options.keepLastFrame;
+  ro.hidden = options.hiddenWindow;
   FitWindow(Screen::profile(), ro.windowWidth, ro.windowHeight);
   if (options.windowWidth > 0 && options.windowHeight > 0) {
     ro.windowWidth = options.windowWidth;

@@ -36,6 +36,7 @@ struct GraphicsOptions {
   int windowWidth = 0;   // 0: fitted to the profile (half size for tall profiles)
   int windowHeight = 0;
   bool keepLastFrame = false;  // window: keep each frame readable for Screenshot
+  bool hiddenWindow = false;   // window: never shown, headless through SDL's offscreen video driver
   bool drawEachFrame = true;   // false: the frame loop draws nothing; call RenderFrame when a frame is wanted
   std::string title = "Survive the Waves";
   Color clearColor = Color::Black();

@@ -121,9 +121,13 @@ class Renderer {
 
   // Draw calls made since BeginFrame (every back-end counts, the null one too).
   int drawCallCount() const { return drawCalls_; }
+  // Of those, the draws whose texture was not the one before's (each a texture bound anew; plain
+  // shapes count as a texture of their own). The null back-end binds nothing.
+  int textureSwitchCount() const { return textureSwitches_; }
 
  protected:
   int drawCalls_ = 0;
+  int textureSwitches_ = 0;
 };
 
 // Options for making a renderer.
@@ -134,6 +138,9 @@ struct RendererOptions {
   int windowWidth = 540;   // window only: the initial window size
   int windowHeight = 960;
   bool keepLastFrame = false;  // window only: keep a copy of each presented frame for Screenshot
+  // window only: never shown; with no display, SDL's offscreen video driver (OpenGL through EGL)
+  // serves it, so that a headless bench draws through the window's own renderer
+  bool hidden = false;
 };
 
 // Back-ends. Offscreen returns null (with a logged reason) when SDL cannot give it; the window

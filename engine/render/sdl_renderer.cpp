@@ -101,8 +101,11 @@ SdlRenderer::~SdlRenderer() {
 // ---- frame ----
 
 void SdlRenderer::BeginFrame(Color clear) {
+  Flush();
   ++frame_;
   drawCalls_ = 0;
+  textureSwitches_ = 0;
+  lastTexture_ = kNoTexture;
   clips_.clear();
   ApplyClip();
   SDL_Color c = ToSdl(clear);
@@ -112,6 +115,7 @@ void SdlRenderer::BeginFrame(Color clear) {
 }
 
 void SdlRenderer::EndFrame() {
+  Flush();
   clips_.clear();
   ApplyClip();
   if (!target_ && keepLastFrame_) {
@@ -156,6 +160,7 @@ Rect SdlRenderer::CurrentClip() const {
 }
 
 void SdlRenderer::ApplyClip() {
+  Flush();  // what was gathered is cut to the clip it was drawn under
   if (clips_.empty()) {
     clipEmpty_ = false;
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -176,11 +181,19 @@ void SdlRenderer::ApplyClip() {
 void SdlRenderer::FillRect(const Rect& rect, Color color, BlendMode blend) {
   if (clipEmpty_ || rect.width <= 0 || rect.height <= 0) return;
   SDL_Color c = ToSdl(color);
+  if (!software_) {
+    const float top = height_ - (rect.y + rect.height), bottom = height_ - rect.y;
+    const SDL_Vertex v[4] = {{{rect.x, top}, c, {0, 0}}, {{rect.x + rect.width, top}, c, {0, 0}},
+                             {{rect.x + rect.width, bottom}, c, {0, 0}}, {{rect.x, bottom}, c, {0, 0}}};
+    static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+    Queue(nullptr, blend, v, 4, kQuad, 6);
+    return;
+  }
   SDL_SetRenderDrawBlendMode(renderer_, ToSdl(blend));
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
   SDL_FRect r{rect.x, height_ - (rect.y + rect.height), rect.width, rect.height};
   SDL_RenderFillRectF(renderer_, &r);
-  ++drawCalls_;
+  Issued(nullptr);
 }
 
 void SdlRenderer::DrawRect(const Rect& r, Color color, float t) {
@@ -194,11 +207,12 @@ void SdlRenderer::DrawRect(const Rect& r, Color color, float t) {
 void SdlRenderer::DrawLine(Vec2 a, Vec2 b, Color color, float thickness) {
   if (clipEmpty_) return;
   if (thickness <= 1.0f) {
+    Flush();
     SDL_Color c = ToSdl(color);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderDrawLineF(renderer_, a.x, height_ - a.y, b.x, height_ - b.y);
-    ++drawCalls_;
+    Issued(nullptr);
     return;
   }
   Vec2 d = (b - a).Normalized();
@@ -278,6 +292,11 @@ void SdlRenderer::Geometry(SDL_Texture* texture, const std::vector<Vertex>& vert
   if (!texture && software_ && blend != BlendMode::None)
     if ((texture = WhiteTexture()))
       for (SDL_Vertex& v : out) v.tex_coord = {0.5f, 0.5f};
+  if (!software_) {
+    Queue(texture, blend, out.data(), static_cast<int>(out.size()), indices ? indices->data() : nullptr,
+          indices ? static_cast<int>(indices->size()) : 0);
+    return;
+  }
   if (texture) {
     SDL_SetTextureBlendMode(texture, ToSdl(blend));
     SDL_SetTextureColorMod(texture, 255, 255, 255);
@@ -287,7 +306,38 @@ void SdlRenderer::Geometry(SDL_Texture* texture, const std::vector<Vertex>& vert
   }
   SDL_RenderGeometry(renderer_, texture, out.data(), static_cast<int>(out.size()),
                      indices ? indices->data() : nullptr, indices ? static_cast<int>(indices->size()) : 0);
-  ++drawCalls_;
+  Issued(texture);
+}
+
+void SdlRenderer::Queue(SDL_Texture* texture, BlendMode blend, const SDL_Vertex* vertices, int count,
+                        const int* indices, int indexCount) {
+  if (count <= 0) return;
+  if (!batchVertices_.empty() && (texture != batchTexture_ || blend != batchBlend_)) Flush();
+  batchTexture_ = texture;
+  batchBlend_ = blend;
+  const int base = static_cast<int>(batchVertices_.size());
+  batchVertices_.insert(batchVertices_.end(), vertices, vertices + count);
+  if (indices && indexCount > 0) {
+    for (int i = 0; i < indexCount; ++i) batchIndices_.push_back(base + indices[i]);
+  } else {
+    for (int i = 0; i + 2 < count; i += 3) batchIndices_.insert(batchIndices_.end(), {base + i, base + i + 1, base + i + 2});
+  }
+}
+
+void SdlRenderer::Flush() {
+  if (batchVertices_.empty()) return;
+  if (batchTexture_) {
+    SDL_SetTextureBlendMode(batchTexture_, ToSdl(batchBlend_));
+    SDL_SetTextureColorMod(batchTexture_, 255, 255, 255);
+    SDL_SetTextureAlphaMod(batchTexture_, 255);
+  } else {
+    SDL_SetRenderDrawBlendMode(renderer_, ToSdl(batchBlend_));
+  }
+  SDL_RenderGeometry(renderer_, batchTexture_, batchVertices_.data(), static_cast<int>(batchVertices_.size()),
+                     batchIndices_.data(), static_cast<int>(batchIndices_.size()));
+  Issued(batchTexture_);
+  batchVertices_.clear();
+  batchIndices_.clear();
 }
 
 void SdlRenderer::DrawTexture(const TextureDraw& d) {
@@ -308,16 +358,22 @@ void SdlRenderer::DrawTexture(const TextureDraw& d) {
   }
   SDL_Texture* tex = TextureFor(d.image, d.silhouette);
   if (!tex) return;
-  if (software_) {
-    const bool mirrored = d.flipX != (d.dest.width < 0) || d.flipY != (d.dest.height < 0);
-    if (mirrored || d.rotation != 0) {
-      DrawQuad(tex, *d.image, d);
-      return;
-    }
-    if (StretchAcrossEdge(*d.image, d.silhouette, d)) return;
+  if (!software_) {
+    SDL_Vertex v[4];
+    QuadVertices(*d.image, d, v);
+    static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+    Queue(tex, d.blend, v, 4, kQuad, 6);
+    return;
   }
+  // The software renderer: copies, each of its own.
+  const bool mirrored = d.flipX != (d.dest.width < 0) || d.flipY != (d.dest.height < 0);
+  if (mirrored || d.rotation != 0) {
+    DrawQuad(tex, *d.image, d);
+    return;
+  }
+  if (StretchAcrossEdge(*d.image, d.silhouette, d)) return;
   SDL_Color c = ToSdl(d.tint);
-  if (software_ && !(tex = TextureFor(d.image, d.silhouette, CopyKind(c, ToSdl(d.blend))))) return;
+  if (!(tex = TextureFor(d.image, d.silhouette, CopyKind(c, ToSdl(d.blend))))) return;
   SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(tex, c.a);
   SDL_SetTextureBlendMode(tex, ToSdl(d.blend));
@@ -337,10 +393,10 @@ void SdlRenderer::DrawTexture(const TextureDraw& d) {
   SDL_FPoint center{d.pivot.x * w, (1 - d.pivot.y) * h};
   int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
   SDL_RenderCopyExF(renderer_, tex, srcp, &dst, -d.rotation, &center, static_cast<SDL_RendererFlip>(flip));
-  ++drawCalls_;
+  Issued(tex);
 }
 
-void SdlRenderer::DrawQuad(SDL_Texture* tex, const Image& image, const TextureDraw& d) {
+void SdlRenderer::QuadVertices(const Image& image, const TextureDraw& d, SDL_Vertex v[4]) const {
   const bool flipX = d.flipX != (d.dest.width < 0), flipY = d.flipY != (d.dest.height < 0);
   const float w = std::fabs(d.dest.width), h = std::fabs(d.dest.height);
   const float x = d.dest.width < 0 ? d.dest.x + d.dest.width : d.dest.x;
@@ -361,11 +417,15 @@ void SdlRenderer::DrawQuad(SDL_Texture* tex, const Image& image, const TextureDr
   const Vec2 corners[4] = {{x, y + h}, {x + w, y + h}, {x + w, y}, {x, y}};  // top-left first, clockwise
   const Vec2 uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
   const SDL_Color c = ToSdl(d.tint);
-  SDL_Vertex v[4];
   for (int i = 0; i < 4; ++i) {
     const Vec2 p = d.rotation != 0 ? pivot + (corners[i] - pivot).Rotated(d.rotation) : corners[i];
     v[i] = {{p.x, height_ - p.y}, c, {uv[i].x, uv[i].y}};
   }
+}
+
+void SdlRenderer::DrawQuad(SDL_Texture* tex, const Image& image, const TextureDraw& d) {
+  SDL_Vertex v[4];
+  QuadVertices(image, d, v);
   // One triangle a call: the software renderer turns a pair that makes a rectangle back into the
   // copy that allocates.
   static constexpr int kFirst[3] = {0, 1, 2}, kSecond[3] = {0, 2, 3};
@@ -373,8 +433,9 @@ void SdlRenderer::DrawQuad(SDL_Texture* tex, const Image& image, const TextureDr
   SDL_SetTextureColorMod(tex, 255, 255, 255);
   SDL_SetTextureAlphaMod(tex, 255);
   SDL_RenderGeometry(renderer_, tex, v, 4, kFirst, 3);
+  Issued(tex);
   SDL_RenderGeometry(renderer_, tex, v, 4, kSecond, 3);
-  ++drawCalls_;
+  Issued(tex);
 }
 
 bool SdlRenderer::StretchAcrossEdge(const Image& image, bool silhouette, const TextureDraw& d) {
@@ -418,6 +479,7 @@ bool SdlRenderer::StretchAcrossEdge(const Image& image, bool silhouette, const T
   }
   // As the software renderer does it: stretch the pixels as they are into the scratch, then blend
   // the scratch into the frame with the draw's tint, inside the clip.
+  Flush();
   SDL_RenderFlush(renderer_);  // what is queued lands first
   SDL_Rect src{sx, sy, sw, sh}, whole{0, 0, dst.w, dst.h};
   SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
@@ -439,7 +501,8 @@ bool SdlRenderer::StretchAcrossEdge(const Image& image, bool silhouette, const T
   SDL_SetClipRect(target_, &clip);  // the renderer sets its own clip again before its next draw
   SDL_Rect at = dst;
   SDL_BlitSurface(out, &whole, target_, &at);
-  ++drawCalls_;
+  Issued(nullptr);
+  lastTexture_ = kNoTexture;  // a blit of its own: the next textured draw binds its texture again
   return true;
 }
 
@@ -457,7 +520,10 @@ SDL_Texture* SdlRenderer::WhiteTexture() {
 
 SDL_Texture* SdlRenderer::TextureFor(const Image* image, bool silhouette, int copyKind) {
   TextureEntry& e = textures_[image->id()];
-  if (e.texture && e.version != image->version()) FreeEntry(e);
+  if (e.texture && e.version != image->version()) {
+    Flush();  // the gathered triangles may draw with the texture let go here
+    FreeEntry(e);
+  }
   auto upload = [&](const std::vector<uint32_t>& pixels) -> SDL_Texture* {
     SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                        image->width(), image->height());
@@ -553,6 +619,7 @@ void SdlRenderer::DrawText(std::string_view utf8, Vec2 baseline, const TextStyle
   if (glyphRuns_ && IsGlyphRun(utf8) && DrawGlyphRun(utf8, baseline, style, face, px, c, kind)) return;
   TextLine* line = LineFor(utf8, style, face, px, kind);
   if (!line) return;
+  Flush();
   TTF_Font* font = fonts_.Get(face, px, style.bold);
   const float ascent = font ? static_cast<float>(TTF_FontAscent(font)) : style.size * 0.93f;
   SDL_SetTextureColorMod(line->texture, c.r, c.g, c.b);
@@ -560,7 +627,7 @@ void SdlRenderer::DrawText(std::string_view utf8, Vec2 baseline, const TextStyle
   SDL_SetTextureBlendMode(line->texture, SDL_BLENDMODE_BLEND);
   SDL_FRect dst{baseline.x, height_ - (baseline.y + ascent), float(line->width), float(line->height)};
   SDL_RenderCopyF(renderer_, line->texture, nullptr, &dst);
-  ++drawCalls_;
+  Issued(line->texture);
 }
 
 bool SdlRenderer::IsGlyphRun(std::string_view utf8) {
@@ -579,6 +646,7 @@ bool SdlRenderer::DrawGlyphRun(std::string_view utf8, Vec2 baseline, const TextS
   const float top = height_ - (baseline.y + static_cast<float>(TTF_FontAscent(font)));
   const uint64_t fontKey = (static_cast<uint64_t>(FaceKey(face, style.bold)) << 32) |
                            (static_cast<uint64_t>(px) << 16) | (static_cast<uint64_t>(copyKind) << 8);
+  Flush();
   int pen = 0;
   Uint32 previous = 0;
   bool drawn = false;  // a glyph that cannot be made ends the run; with nothing drawn the line is
@@ -603,10 +671,10 @@ bool SdlRenderer::DrawGlyphRun(std::string_view utf8, Vec2 baseline, const TextS
     SDL_SetTextureAlphaMod(glyph.texture, c.a);
     const SDL_FRect dst{baseline.x + static_cast<float>(pen), top, float(glyph.width), float(glyph.height)};
     SDL_RenderCopyF(renderer_, glyph.texture, nullptr, &dst);
+    Issued(glyph.texture);
     drawn = true;
     pen += glyph.advance;
   }
-  ++drawCalls_;
   return drawn;
 }
 

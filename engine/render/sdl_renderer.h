@@ -2,6 +2,7 @@
 // The drawing shared by the window and the offscreen back-ends: everything goes through one
 // SDL_Renderer (hardware in a window, software into a surface offscreen).
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -99,10 +100,25 @@ class SdlRenderer : public Renderer {
   void DrawQuad(SDL_Texture* tex, const Image& image, const TextureDraw& d);
   bool StretchAcrossEdge(const Image& image, bool silhouette, const TextureDraw& d);
   SDL_Texture* WhiteTexture();
+  // Counts a draw sent to SDL with that texture (null: none), and a switch when it is not the last one's.
+  void Issued(SDL_Texture* texture) {
+    ++drawCalls_;
+    if (texture != lastTexture_) ++textureSwitches_;
+    lastTexture_ = texture;
+  }
   void ApplyClip();
   bool ClipEmpty() const { return clipEmpty_; }
   void Geometry(SDL_Texture* texture, const std::vector<Vertex>& vertices, const std::vector<int>* indices,
                 BlendMode blend);
+  // The corners of a textured quad as SDL takes them: mirrored, turned about its pivot, in its tint.
+  void QuadVertices(const Image& image, const TextureDraw& d, SDL_Vertex out[4]) const;
+  // Hardware only (a window): triangles are gathered while they share their texture (null: plain)
+  // and blend, and sent to SDL as one call when the next differ, before any other kind of draw, a
+  // change of clip and at the frame's end. Sprites, particles, shapes and any textured geometry
+  // (indices null: every three vertices make one triangle) take this one path.
+  void Queue(SDL_Texture* texture, BlendMode blend, const SDL_Vertex* vertices, int count, const int* indices,
+             int indexCount);
+  void Flush();
   TextLine* LineFor(std::string_view utf8, const TextStyle& style, FontFace face, int px, int copyKind);
   // Numbers (damage figures, counters, timers) change all the time, and each new one made into a
   // line would be rendered and uploaded afresh; a text of digits and number signs alone is drawn
@@ -137,6 +153,13 @@ class SdlRenderer : public Renderer {
   std::string lineKey_;                 // LineFor's key, kept to keep its room
   std::unordered_map<uint64_t, Glyph> glyphs_;  // DrawGlyphRun's glyphs by font, size, kind, character
   bool glyphRuns_ = true;
+  SDL_Texture* batchTexture_ = nullptr;  // the gathered triangles' (Queue)
+  BlendMode batchBlend_ = BlendMode::Alpha;
+  std::vector<SDL_Vertex> batchVertices_;
+  std::vector<int> batchIndices_;
+  // The texture of the last draw sent (kNoTexture at a frame's start: the first draw switches).
+  static inline SDL_Texture* const kNoTexture = reinterpret_cast<SDL_Texture*>(uintptr_t{1});
+  SDL_Texture* lastTexture_ = kNoTexture;
 };
 
 }  // namespace engine

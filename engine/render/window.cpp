@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -36,6 +37,9 @@ Key KeyFor(SDL_Scancode sc) {
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(const RendererOptions& options) {
+  // A hidden window needs no display: without one, SDL's offscreen driver gives it an OpenGL context.
+  if (options.hidden && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER"))
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     Console::Info(std::string("Window: no video: ") + SDL_GetError());
     return nullptr;
@@ -43,13 +47,14 @@ std::unique_ptr<Window> Window::Open(const RendererOptions& options) {
   std::unique_ptr<Window> w(new Window());
   w->videoStarted_ = true;
   const char* driver = SDL_GetCurrentVideoDriver();
-  if (!driver || std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0) {
+  if (!driver || std::strcmp(driver, "dummy") == 0 || (std::strcmp(driver, "offscreen") == 0 && !options.hidden)) {
     Console::Info(std::string("Window: no display (video driver ") + (driver ? driver : "none") + ")");
     return nullptr;
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                options.windowWidth, options.windowHeight, SDL_WINDOW_RESIZABLE);
+                                options.windowWidth, options.windowHeight,
+                                options.hidden ? SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL : SDL_WINDOW_RESIZABLE);
   if (!w->window_) {
     Console::Error(std::string("Window: cannot open: ") + SDL_GetError());
     return nullptr;
