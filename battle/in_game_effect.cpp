@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/frame_record.h"
 #include "battle/in_game_pool_manager.h"
 #include "engine/console.h"
 #include "engine/object.h"
@@ -25,6 +26,7 @@ void SizeTo(engine::GameObject* effect, float radius) {
 }  // namespace
 
 engine::GameObject* InGameEffect::Place(const std::string& id, float lifetime, engine::Vec2 position) {
+  ++engine::ThisFrameRecord().effectsStarted;
   InGamePoolManager* pools = InGamePoolManager::Instance();
   engine::GameObject* effect = pools ? pools->CreateObject(id, lifetime) : nullptr;
   if (effect) effect->transform()->setPosition(position);

@@ -1,32 +1,44 @@
-// A seeded battle's frame step with N live monsters (100, 300, 1,000 and 3,000).
+// A seeded battle's frame with N live monsters, measured once the battle runs as it does in play.
 //
 // The battle scene of a normal run of chapter 1 as the game builds it (fight flow, map, hero with
 // six weapons and their bullets, pickups, floating texts, the monster pools), the wave clock held,
 // and N monsters of the chapter's kinds placed on the map with HP enough to live through the
 // measure. The hero walks a circle and cannot fall. The map holds about a thousand monsters side
 // by side; for 3,000 it is scaled up so that the crowd is no denser (a packed crowd with nowhere to
-// go piles monsters onto each other, and the physics' contact pairs then grow with the square). One iteration is one frame of 1/60 s:
-// monsters stepped by the fight flow, the hero and its weapons, bullets, physics, and (draw:1) the
-// world drawn offscreen by the software renderer.
+// go piles monsters onto each other, and the physics' contact pairs then grow with the square).
+// One iteration is one frame of 1/60 s: monsters stepped by the fight flow, the hero and its
+// weapons, bullets, physics, and (draw:1) the world drawn offscreen.
 //
-//   BM_BattleFrame/N            the weapons' nearest-target search through the target finder
-//   BM_BattleFrameBruteForce/N  the same frame with that search done by scanning every monster;
-//                               its ratio_to_finder is its median over BM_BattleFrame's of the
-//                               same size
-//   BM_CrowdFloor/N             the floor under the frame: the same crowd (positions, radii and
-//                               speeds taken from the battle above) as bare circles in the crowd's
-//                               flat arrays, one 50 Hz step each: move at the hero, two relaxation
-//                               passes, clamp into the map's walls. The crowd closes in on the hero
-//                               over the measured frames (a denser crowd costs more), so it is taken
-//                               every 30 frames of the frames BM_BattleFrame measures, and each
-//                               take is stepped 30 times from where it stood
-//   BM_Box2DFloor/N             the same circles as bare Box2D bodies in a world of their own (map
-//                               walls, 8 and 3 iterations), one step each, the same takes in turn
-// The frame cases print the median and the 99th percentile of the frame in microseconds, the
-// contacts touching at the end and the last physics step's milliseconds (crowd_ms: the crowd's
-// part), and allocs_per_frame: the heap allocations of a measured frame (the game's `new` and SDL's
-// own; sdl_counted 0 when SDL's could not be hooked), on average; every case of a size prints frame_over_floor or its own ratio to the floor once the floor
-// of that size has run (the floors run first).
+//   BM_BattleFrame/N/draw:0   the steady state: the frames after 12 s of battle, when the monsters'
+//                             bullets (8 s of life) and the effects have reached their working
+//                             level. In the same process and on the crowd those frames see, the
+//                             two floors under the frame:
+//                               floor_us  the same crowd (positions, radii and speeds) as bare
+//                                         circles in the crowd's flat arrays, one 50 Hz step each:
+//                                         move at the hero, two relaxation passes, clamp into the
+//                                         walls; the crowd taken every 60 measured frames and each
+//                                         take stepped 60 times from where it stood
+//                               box2d_us  the same circles as bare Box2D bodies (map walls, 8 and 3
+//                                         iterations), the same takes
+//                             and frame_over_floor, frame_over_box2d, the frame's median over each.
+//   BM_BattleFrame/N/draw:1   the same steady state drawn each frame by SDL's software renderer
+//                             into an offscreen surface (labelled "software": no player draws with
+//                             it; its time is the software rasterizer's), with the draw calls and
+//                             texture switches sent to SDL per frame
+//   BM_BattleFrame/N/draw:2   the same drawn by the renderer a window uses, in a hidden window
+//                             (SDL's offscreen video driver when there is no display: OpenGL, here
+//                             rasterized in software, so its draw calls tell and its time does not)
+//   BM_BattleRampUp/N         the battle's first seconds (3 s in), bullets still filling
+//
+// Every case prints median_us and p99_us of the frame, allocs_per_frame (every `new`, SDL's own
+// allocations, the blocks the object arena cuts anew; sdl_counted 0 when SDL's could not be hooked)
+// and alloc_frames (measured frames that allocated at all), the bullets and physics bodies alive,
+// and the slow frames' record: what the frames over the 99th percentile did on average against
+// all frames (spawns, deaths, pool takes and returns, grid rebuilds, routines resumed, effects
+// started, store commits), to tell what makes them slow.
+//
+// Each case runs in a fresh process of its own (this program starts itself once per case), so
+// that no case inherits the heap, pools or caches of the one before.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
@@ -42,6 +54,9 @@
 #include <map>
 #include <memory>
 #include <utility>
+#include <string>
+#include <string_view>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -52,6 +67,9 @@
 #include "battle/fight_flow.h"
 #include "battle/game_map.h"
 #include "battle/in_game.h"
+#include "battle/in_game_pool_manager.h"
+#include "combat/base_bullet.h"
+#include "framework/object_recycler.h"
 #include "battle/in_game_static.h"
 #include "battle/monster.h"
 #include "battle/monster_data.h"
@@ -62,6 +80,7 @@
 #include "combat/main_player.h"
 #include "combat/player_input.h"
 #include "engine/engine.h"
+#include "engine/frame_record.h"
 #include "engine/object_arena.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/crowd_bodies.h"
@@ -112,9 +131,12 @@ void SdlFree(void* p) { std::free(p); }
 const bool g_sdlCounted = SDL_SetMemoryFunctions(SdlMalloc, SdlCalloc, SdlRealloc, SdlFree) == 0;
 
 constexpr float kDt = 1.0f / 60.0f;
-constexpr int kWarmUpFrames = 180;
-constexpr int kMeasuredFrames = 300;
-constexpr int kFloorTakes = 10;  // the crowd taken this many times over the measured frames
+constexpr int kSteadyWarmUpFrames = 720;  // 12 s: past a monster bullet's 8 s of life
+constexpr int kRampUpWarmUpFrames = 180;  // 3 s
+constexpr int kMeasuredFrames = 600;
+constexpr int kDrawnFrames = 120;         // drawn by the software rasterizer: slow
+constexpr int kDrawnWarmUpFrames = 60;    // the last frames of the warm-up drawn, the renderer's caches warm
+constexpr int kFramesATake = 60;          // the floors' crowd taken every this many measured frames
 constexpr float kMonstersTheMapHolds = 1000;  // on chapter 1's 16 x 24 map
 const int kWeapons[] = {1, 5, 9, 13, 21, 37};  // pistol, sword, spear, shotgun, chakram, fire wand
 
@@ -148,7 +170,8 @@ struct Frames {
 
 class Battle {
  public:
-  Battle(int monsters, bool draw, bool bruteForce) {
+  // warmUp frames into the battle; drawn (the last few of them too) when draw.
+  Battle(int monsters, int draw, int warmUp) {
     engine::Random::InitState(20240601);
     _dataDir = std::filesystem::temp_directory_path() / ("bench-battle-" + std::to_string(::getpid()));
     std::filesystem::remove_all(_dataDir);
@@ -158,7 +181,9 @@ class Battle {
     engine::RegisterRenderComponents();
     if (draw) {
       engine::GraphicsOptions options;
-      options.backend = engine::RenderBackend::Offscreen;
+      options.backend = draw == 2 ? engine::RenderBackend::Window : engine::RenderBackend::Offscreen;
+      options.hiddenWindow = true;
+      options.drawEachFrame = false;  // drawn by Step when asked
       _graphics = std::make_unique<engine::Graphics>(options);
     }
     _engine->RegisterScene("Boot", [] {});
@@ -187,14 +212,13 @@ class Battle {
         held = true;
       }
     }
-    battle::TargetFinder::UseBruteForce(bruteForce);
     // The chapter's map holds about a thousand monsters side by side; for more it grows, so that a
     // crowd of any size stands no denser than a thousand do on the real map.
     _mapScale = std::max(1.0f, std::sqrt(static_cast<float>(monsters) / kMonstersTheMapHolds));
     if (battle::GameMap* map = battle::GameMap::Current()) map->transform()->localScale = {_mapScale, _mapScale};
     Arm();
     Populate(monsters);
-    for (int i = 0; i < kWarmUpFrames; ++i) Step();
+    for (int i = 0; i < warmUp; ++i) Step(draw && i >= warmUp - kDrawnWarmUpFrames);
   }
 
   ~Battle() {
@@ -209,7 +233,7 @@ class Battle {
   battle::InGame& Game() { return *_parts.Game; }
 
   // One frame: the hero's way round its circle, then the whole frame of the game.
-  void Step() {
+  void Step(bool draw = false) {
     _time += kDt;
     if (combat::JoystickUI::IsInited()) {
       combat::JoystickUI* joystick = combat::JoystickUI::Instance();
@@ -217,7 +241,10 @@ class Battle {
       joystick->JoystickDir = engine::Vec2{-std::sin(_time * 0.5f), std::cos(_time * 0.5f)};
     }
     _engine->Step(kDt);
+    if (draw && _graphics) _graphics->RenderFrame();
   }
+
+  engine::Graphics* graphics() const { return _graphics.get(); }
 
   int Alive() const { return static_cast<int>(_parts.Flow->MonsterModel->AliveMonsters.size()); }
 
@@ -289,62 +316,25 @@ class Battle {
   float _mapScale = 1;
 };
 
-std::map<std::pair<int64_t, int64_t>, double>& FinderMedians() {
-  static std::map<std::pair<int64_t, int64_t>, double> medians;
-  return medians;
-}
-
-// The floors' medians by monster count.
-std::map<int64_t, double>& FloorMedians() {
-  static std::map<int64_t, double> medians;
-  return medians;
-}
-
-// The crowd of a battle of that size as the measured frames see it: taken at the first of them
-// and then every kMeasuredFrames / kFloorTakes frames (built once per size).
-const std::vector<Battle::Crowd>& CrowdsOf(int monsters) {
-  static std::map<int, std::vector<Battle::Crowd>> crowds;
-  auto it = crowds.find(monsters);
-  if (it == crowds.end()) {
-    Battle battle(monsters, false, false);
-    std::vector<Battle::Crowd> takes;
-    for (int k = 0; k < kFloorTakes; ++k) {
-      takes.push_back(battle.Harvest());
-      for (int i = 0; i < kMeasuredFrames / kFloorTakes; ++i) battle.Step();
-    }
-    it = crowds.emplace(monsters, std::move(takes)).first;
-  }
-  return it->second;
-}
-
-// Each take of the crowd in turn, stepped by `step` for an equal share of the iterations; the
-// median step over all of them.
-template <class Setup>
-double StepTakes(benchmark::State& state, Setup setup) {
-  const std::vector<Battle::Crowd>& takes = CrowdsOf(static_cast<int>(state.range(0)));
-  const int64_t share = std::max<int64_t>(1, state.max_iterations / static_cast<int64_t>(takes.size()));
-  Frames frames;
-  size_t take = 0;
-  int64_t left = 0;
-  std::function<void()> step;
-  for (auto _ : state) {
-    if (left == 0 && take < takes.size()) {
-      state.PauseTiming();
-      step = setup(takes[take++]);
-      left = share;
-      state.ResumeTiming();
-    }
-    --left;
-    const auto start = std::chrono::steady_clock::now();
-    step();
-    frames.micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
-  }
-  return frames.Percentile(0.5);
-}
 
 constexpr float kPhysicsStep = 0.02f;
 
-void BM_CrowdFloor(benchmark::State& state) {
+// The median of stepping each take of the crowd kFramesATake times, each take set up afresh.
+template <class Setup>
+double StepTakes(const std::vector<Battle::Crowd>& takes, Setup setup) {
+  Frames steps;
+  for (const Battle::Crowd& crowd : takes) {
+    std::function<void()> step = setup(crowd);
+    for (int i = 0; i < kFramesATake; ++i) {
+      const auto start = std::chrono::steady_clock::now();
+      step();
+      steps.micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    }
+  }
+  return steps.Percentile(0.5);
+}
+
+double CrowdFloor(const std::vector<Battle::Crowd>& takes) {
   struct Floor {
     engine::CrowdBodies bodies;
     std::vector<float> speed;
@@ -352,7 +342,7 @@ void BM_CrowdFloor(benchmark::State& state) {
     engine::Rect walls;
     engine::Vec2 hero;
   };
-  const double median = StepTakes(state, [](const Battle::Crowd& crowd) {
+  return StepTakes(takes, [](const Battle::Crowd& crowd) -> std::function<void()> {
     auto f = std::make_shared<Floor>();
     for (const Battle::Circle& c : crowd.circles) {
       const uint32_t i = f->bodies.Add(nullptr, c.position, {});
@@ -379,19 +369,16 @@ void BM_CrowdFloor(benchmark::State& state) {
       }
     };
   });
-  state.counters["median_us"] = median;
-  FloorMedians()[state.range(0)] = median;
 }
 
-void BM_Box2DFloor(benchmark::State& state) {
+double Box2DFloor(const std::vector<Battle::Crowd>& takes) {
   struct Floor {
     b2World world{b2Vec2(0, 0)};
     std::vector<b2Body*> bodies;
     std::vector<float> speed;
     b2Vec2 hero;
   };
-  std::shared_ptr<Floor> last;
-  const double median = StepTakes(state, [&last](const Battle::Crowd& crowd) {
+  return StepTakes(takes, [](const Battle::Crowd& crowd) -> std::function<void()> {
     auto f = std::make_shared<Floor>();
     b2World& world = f->world;
     world.SetAllowSleeping(false);
@@ -424,7 +411,6 @@ void BM_Box2DFloor(benchmark::State& state) {
       f->speed.push_back(k.speed);
     }
     f->hero = {crowd.hero.x, crowd.hero.y};
-    last = f;
     return [f] {
       for (size_t i = 0; i < f->bodies.size(); ++i) {
         b2Vec2 d = f->hero - f->bodies[i]->GetPosition();
@@ -434,65 +420,185 @@ void BM_Box2DFloor(benchmark::State& state) {
       f->world.Step(kPhysicsStep, 8, 3);
     };
   });
-  state.counters["median_us"] = median;
-  if (last) state.counters["touching"] = last->world.GetContactCount();
-  if (const auto it = FloorMedians().find(state.range(0)); it != FloorMedians().end() && it->second > 0)
-    state.counters["ratio_to_floor"] = median / it->second;
 }
 
-void Run(benchmark::State& state, bool bruteForce) {
+int LiveCopies(const char* poolId) {
+  const battle::InGamePoolManager* pools = battle::InGamePoolManager::Instance();
+  const framework::ObjectRecycler* pool = pools ? pools->GetPool(poolId) : nullptr;
+  int live = 0;
+  if (pool)
+    for (const auto& ref : pool->GetObjectList())
+      if (const framework::RecyclableObject* r = ref.Get(); r && !r->IsAvailabe()) ++live;
+  return live;
+}
+
+// What the slow frames did against all frames: each count's mean over the frames over the 99th
+// percentile, and over all measured frames.
+void SlowFrameRecord(benchmark::State& state, const std::vector<double>& micros,
+                     const std::vector<engine::FrameRecord>& records, double p99) {
+  engine::FrameRecord all, slow;
+  int slowCount = 0;
+  for (size_t i = 0; i < records.size(); ++i) {
+    all += records[i];
+    if (micros[i] > p99) {
+      slow += records[i];
+      ++slowCount;
+    }
+  }
+  const double n = static_cast<double>(std::max<size_t>(1, records.size()));
+  const double s = static_cast<double>(std::max(1, slowCount));
+  engine::FrameRecord::ForEach(all, slow, [&](const char* name, uint64_t a, uint64_t b) {
+    state.counters[std::string("all_") + name] = static_cast<double>(a) / n;
+    state.counters[std::string("slow_") + name] = static_cast<double>(b) / s;
+  });
+}
+
+// One case: the battle warmUp frames in, then `frames` frames measured (drawn when draw).
+void Run(benchmark::State& state, int warmUp, bool floors) {
   const int monsters = static_cast<int>(state.range(0));
-  const bool draw = state.range(1) != 0;
-  Battle battle(monsters, draw, bruteForce);
+  const int draw = static_cast<int>(state.range(1));
+  Battle battle(monsters, draw, warmUp);
   Frames frames;
   frames.micros.reserve(static_cast<size_t>(state.max_iterations));
-  uint64_t allocations = 0;
+  std::vector<engine::FrameRecord> records;
+  records.reserve(static_cast<size_t>(state.max_iterations));
+  std::vector<Battle::Crowd> takes;
+  uint64_t allocations = 0, drawCalls = 0, switches = 0;
+  int allocFrames = 0, n = 0;
   for (auto _ : state) {
+    if (floors && n % kFramesATake == 0) {
+      state.PauseTiming();
+      takes.push_back(battle.Harvest());
+      state.ResumeTiming();
+    }
+    ++n;
     const uint64_t before = AllocationCount();
     const auto start = std::chrono::steady_clock::now();
-    battle.Step();
+    battle.Step(draw);
     const auto end = std::chrono::steady_clock::now();
-    allocations += AllocationCount() - before;
+    const uint64_t made = AllocationCount() - before;
+    allocations += made;
+    allocFrames += made > 0;
     frames.micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+    records.push_back(engine::LastFrameRecord());
+    if (draw && battle.graphics()) {
+      drawCalls += static_cast<uint64_t>(battle.graphics()->renderer().drawCallCount());
+      switches += static_cast<uint64_t>(battle.graphics()->renderer().textureSwitchCount());
+    }
   }
-  state.counters["allocs_per_frame"] = frames.micros.empty() ? 0.0 : double(allocations) / double(frames.micros.size());
+  const double count = static_cast<double>(std::max<size_t>(1, frames.micros.size()));
+  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / count;
+  state.counters["alloc_frames"] = allocFrames;
   state.counters["sdl_counted"] = g_sdlCounted ? 1 : 0;
+  const std::vector<double> inOrder = frames.micros;
   const double median = frames.Percentile(0.5);
+  const double p99 = frames.Percentile(0.99);
   state.counters["median_us"] = median;
-  state.counters["p99_us"] = frames.Percentile(0.99);
+  state.counters["p99_us"] = p99;
+  state.counters["p99_over_median"] = median > 0 ? p99 / median : 0;
+  SlowFrameRecord(state, inOrder, records, p99);
   state.counters["alive"] = battle.Alive();
+  state.counters["monster_bullets"] = LiveCopies(combat::MonsterBullet::PoolID);
   const engine::Physics2D& physics = engine::Physics2D::Get();
+  state.counters["bodies"] = physics.bodyCount();
   state.counters["touching"] = physics.touchingCount();
-  const auto& p = physics.lastProfile();
-  state.counters["physics_ms"] = p.sync + p.simulate + p.writeBack + p.dispatch;
-  state.counters["crowd_ms"] = p.crowd;
-  if (const auto it = FloorMedians().find(state.range(0)); it != FloorMedians().end() && it->second > 0)
-    state.counters["frame_over_floor"] = median / it->second;
-  const auto key = std::make_pair(state.range(0), state.range(1));
-  if (!bruteForce) {
-    FinderMedians()[key] = median;
-  } else if (const auto it = FinderMedians().find(key); it != FinderMedians().end() && it->second > 0) {
-    state.counters["ratio_to_finder"] = median / it->second;
+  if (draw) {
+    state.counters["draw_calls"] = static_cast<double>(drawCalls) / count;
+    state.counters["texture_switches"] = static_cast<double>(switches) / count;
+    engine::Graphics* g = battle.graphics();
+    const bool window = g && g->backend() == engine::RenderBackend::Window;
+    if (draw == 2 && !window) state.SkipWithError("no hidden window could be made here");
+    state.SetLabel(window ? "renderer: a hidden window's (SDL's OpenGL renderer; the time is this machine's software GL)"
+                          : "renderer: software (SDL, offscreen surface; no player draws with it)");
+  }
+  if (floors && !takes.empty()) {
+    const double floor = CrowdFloor(takes);
+    const double box2d = Box2DFloor(takes);
+    state.counters["floor_us"] = floor;
+    state.counters["box2d_us"] = box2d;
+    if (floor > 0) state.counters["frame_over_floor"] = median / floor;
+    if (box2d > 0) state.counters["frame_over_box2d"] = median / box2d;
   }
 }
 
-void BM_BattleFrame(benchmark::State& state) { Run(state, false); }
-void BM_BattleFrameBruteForce(benchmark::State& state) { Run(state, true); }
+void BM_BattleFrame(benchmark::State& state) { Run(state, kSteadyWarmUpFrames, state.range(1) == 0); }
+void BM_BattleRampUp(benchmark::State& state) { Run(state, kRampUpWarmUpFrames, false); }
 
-void Sizes(benchmark::internal::Benchmark* b) {
-  for (int draw : {0, 1})
-    for (int n : {100, 300, 1000, 3000}) b->Args({n, draw});
+void Steady(benchmark::internal::Benchmark* b) {
+  for (int n : {100, 300, 1000, 3000}) b->Args({n, 0});
   b->ArgNames({"monsters", "draw"})->Unit(benchmark::kMicrosecond)->Iterations(kMeasuredFrames);
 }
-void FloorSizes(benchmark::internal::Benchmark* b) {
-  for (int n : {100, 300, 1000, 3000}) b->Args({n});
-  b->ArgNames({"monsters"})->Unit(benchmark::kMicrosecond)->Iterations(kMeasuredFrames);
+void SteadyDrawn(benchmark::internal::Benchmark* b) {
+  for (int draw : {1, 2})
+    for (int n : {100, 1000, 3000}) b->Args({n, draw});
+  b->ArgNames({"monsters", "draw"})->Unit(benchmark::kMicrosecond)->Iterations(kDrawnFrames);
 }
-BENCHMARK(BM_CrowdFloor)->Apply(FloorSizes);
-BENCHMARK(BM_Box2DFloor)->Apply(FloorSizes);
-BENCHMARK(BM_BattleFrame)->Apply(Sizes);
-BENCHMARK(BM_BattleFrameBruteForce)->Apply(Sizes);
+void RampUp(benchmark::internal::Benchmark* b) {
+  for (int n : {1000, 3000}) b->Args({n, 0});
+  b->ArgNames({"monsters", "draw"})->Unit(benchmark::kMicrosecond)->Iterations(300);
+}
+BENCHMARK(BM_BattleFrame)->Apply(Steady);
+BENCHMARK(BM_BattleFrame)->Apply(SteadyDrawn);
+BENCHMARK(BM_BattleRampUp)->Apply(RampUp);
+
+// Started as a case of its own: this program with the case's filter and kCaseVariable set.
+constexpr const char* kCaseVariable = "BENCH_BATTLE_ONE_CASE";
+
+// The names of the cases the arguments select (this program asked to list them).
+std::vector<std::string> CaseNames(int argc, char** argv) {
+  std::string command = "'/proc/self/exe' --benchmark_list_tests=true";
+  for (int i = 1; i < argc; ++i)
+    if (std::string_view(argv[i]).starts_with("--benchmark_filter=")) command += std::string(" '") + argv[i] + "'";
+  std::vector<std::string> names;
+  setenv(kCaseVariable, "list", 1);
+  if (FILE* list = popen(command.c_str(), "r")) {
+    char line[512];
+    while (std::fgets(line, sizeof line, list)) {
+      std::string name(line);
+      while (!name.empty() && (name.back() == '\n' || name.back() == '\r')) name.pop_back();
+      if (!name.empty()) names.push_back(name);
+    }
+    pclose(list);
+  }
+  unsetenv(kCaseVariable);
+  return names;
+}
+
+// Each case in a fresh process, in turn; the exit status is the first failure's.
+int RunEachCaseApart(int argc, char** argv) {
+  int status = 0;
+  for (const std::string& name : CaseNames(argc, argv)) {
+    std::vector<std::string> args;
+    args.push_back(argv[0]);
+    for (int i = 1; i < argc; ++i)
+      if (!std::string_view(argv[i]).starts_with("--benchmark_filter=")) args.push_back(argv[i]);
+    args.push_back("--benchmark_filter=^" + name + "$");
+    std::vector<char*> cargs;
+    for (std::string& a : args) cargs.push_back(a.data());
+    cargs.push_back(nullptr);
+    std::fflush(stdout);
+    const pid_t child = fork();
+    if (child == 0) {
+      setenv(kCaseVariable, "1", 1);
+      execv("/proc/self/exe", cargs.data());
+      _exit(127);
+    }
+    int result = 0;
+    if (child < 0 || waitpid(child, &result, 0) < 0 || !WIFEXITED(result) || WEXITSTATUS(result) != 0)
+      if (status == 0) status = 1;
+  }
+  return status;
+}
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  bool list = false;
+  for (int i = 1; i < argc; ++i) list = list || std::string_view(argv[i]).starts_with("--benchmark_list_tests");
+  if (!std::getenv(kCaseVariable) && !list) return RunEachCaseApart(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/frame_record.h"
 #include "engine/console.h"
 #include "engine/input.h"
 #include "engine/object.h"
@@ -324,6 +325,7 @@ void Engine::Step(float realDeltaSeconds) {
     return;
   }
   inStep_ = true;
+  ThisFrameRecord() = {};
   // 1. time, posted work, input
   Time::BeginFrame(realDeltaSeconds);
   std::vector<std::function<void()>> posted;

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/frame_record.h"
 #include "engine/console.h"
 
 namespace engine {
@@ -526,6 +527,7 @@ bool PreferenceStore::WriteTransaction(std::string& problem) {
 
 bool PreferenceStore::Commit() {
   if (!HasPendingChanges()) return true;
+  ++ThisFrameRecord().storeCommits;
   if (!db_) {
     pending_.clear();
     clearAll_ = false;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/frame_record.h"
 #include "engine/console.h"
 #include "engine/object_arena.h"
 #include "engine/time.h"
@@ -235,6 +236,7 @@ struct RoutineScheduler::Impl {
   }
 
   void Resume(size_t slot) {
+    ++ThisFrameRecord().routinesResumed;
     Record& r = *records[slot];
     Record* previous = g_running;
     g_running = &r;

@@ -1,5 +1,6 @@
 #include "framework/object_recycler.h"
 
+#include "engine/frame_record.h"
 #include "engine/console.h"
 
 namespace framework {
@@ -56,6 +57,7 @@ RecyclableObject* ObjectRecycler::MakeCopy() {
 }
 
 engine::GameObject* ObjectRecycler::GetNextFree(bool dontInstantiateNew) {
+  ++engine::ThisFrameRecord().poolTakes;
   RecyclableObject* found = nullptr;
   size_t i = std::min(_firstOpen, _objectList.size());
   while (i < _objectList.size()) {
@@ -97,6 +99,7 @@ engine::GameObject* ObjectRecycler::GetNextFree(bool dontInstantiateNew) {
 
 void ObjectRecycler::FreeObject(engine::GameObject* object) {
   if (!object || object->IsDestroying()) return;
+  ++engine::ThisFrameRecord().poolReturns;
   auto* marker = object->GetComponent<RecyclableObject>();
   if (!marker) {
     engine::Console::Error("Try to free [" + object->name() + "] that is not recyclable.");

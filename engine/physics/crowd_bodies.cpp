@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/frame_record.h"
 namespace engine {
 namespace {
 
@@ -92,6 +93,7 @@ void CrowdBodies::Integrate(float dt) {
 }
 
 void CrowdBodies::BuildGrid() {
+  ++ThisFrameRecord().gridRebuilds;
   gridDirty_ = false;
   const size_t n = alive.size();
   Vec2 lo{0, 0}, hi{0, 0};
