@@ -19,7 +19,8 @@ class SdlRenderer;
 
 class Window {
  public:
-  // Opens the window; null when there is no real display (no video driver, or a dummy/offscreen one).
+  // Opens the window; null when there is no real display (no video driver, or a dummy/offscreen one)
+  // and it is not hidden.
   static std::unique_ptr<Window> Open(const RendererOptions& options);
   ~Window();
   Window(const Window&) = delete;
