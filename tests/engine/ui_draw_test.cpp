@@ -1,6 +1,8 @@
 // Drawing through the offscreen renderer: order, masks, group alpha, fills and text pixels.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/render/graphics.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/canvas_group.h"
