@@ -1,12 +1,16 @@
 // The difficulty curve: the scripted player plays every battle chapter row with several seeds, as
-// the progression model's player and one step weaker and stronger (a quarter fewer and more coins),
-// headless at full speed in parallel processes. Prints per row and column the win rate, the mean
-// share of waves reached, mean kills, mean game seconds of a run and the largest crowd of live
-// monsters; --json writes the figures, --plot draws the win rate and the peak crowd per row.
+// the progression model's player, one step weaker and stronger (a quarter fewer and more coins),
+// and bare (the first hero at level 1 with nothing worn: a player who never spends), headless at
+// full speed in parallel processes. Prints per row and column the win rate, the mean share of
+// waves reached, mean kills, mean game seconds of a run and the largest crowd of live monsters;
+// --json writes the figures, --plot draws the win rate and the peak crowd per row, and --check
+// tests the figures against the bounds of a file (bench/balance_bounds.txt) and fails when one
+// does not hold.
 //
 //   bench_balance [--rows A-B] [--seeds N] [--jobs N] [--max-seconds S] [--json FILE] [--plot FILE.png]
+//                 [--check FILE]
 //
-// Nothing is asserted. Options that other benchmarks take (--benchmark_*) are ignored.
+// Options that other benchmarks take (--benchmark_*) are ignored.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -42,17 +46,19 @@ using test_support::BalanceOutcome;
 struct Column {
   const char* name;
   double coinFactor;
+  bool bare;  // never spends: the progression model is not asked
 };
-constexpr Column kColumns[] = {{"weaker", 0.75}, {"model", 1.0}, {"stronger", 1.25}};
+constexpr Column kColumns[] = {{"weaker", 0.75, false}, {"model", 1.0, false}, {"stronger", 1.25, false}, {"bare", 0, true}};
 
 struct Options {
   int firstRow = 1;
   int lastRow = 0;  // 0: the last row of the chapter table
-  int seeds = 5;
+  int seeds = 10;
   int jobs = 0;     // 0: the machine's cores
   float maxSeconds = 3600;
   std::string json;
   std::string plot;
+  std::string check;
   // The worker of one run: row, seed, column.
   bool worker = false;
   int row = 0;
@@ -95,6 +101,8 @@ bool Parse(int argc, char** argv, Options& options) {
       options.json = argv[++i];
     } else if (arg == "--plot" && hasValue) {
       options.plot = argv[++i];
+    } else if (arg == "--check" && hasValue) {
+      options.check = argv[++i];
     } else if (arg == "--worker" && i + 3 < argc) {
       int seed = 0;
       options.worker = true;
@@ -117,8 +125,10 @@ int RunWorker(const Options& options) {
   const std::string data = (std::filesystem::temp_directory_path() /
                             ("bench_balance_" + std::to_string(::getpid())))
                                .string();
-  const BalanceOutcome out = test_support::PlayBalanceRun(options.row, options.seed,
-                                                          kColumns[options.column].coinFactor, data, options.maxSeconds);
+  const Column& column = kColumns[options.column];
+  const BalanceOutcome out =
+      column.bare ? test_support::PlayBalanceRun(test_support::BarePlayer(options.row), options.seed, data, options.maxSeconds)
+                  : test_support::PlayBalanceRun(options.row, options.seed, column.coinFactor, data, options.maxSeconds);
   engine::Console::SetSink(sink);
   nlohmann::json line = {{"row", options.row},        {"seed", options.seed},       {"column", options.column},
                          {"won", out.won},            {"waves", out.wavesReached},  {"waveCount", out.waveCount},
@@ -200,6 +210,8 @@ struct Cell {
   double kills = 0;
   double seconds = 0;
   int peak = 0;
+  int bossRuns = 0;  // runs that reached the last wave (the boss's)
+  int bossWins = 0;
 };
 
 // ---- the plot ----
@@ -252,7 +264,7 @@ bool Plot(const std::string& file, const std::map<std::pair<int, int>, Cell>& ce
   }
   Text(renderer, font, "chapter row", W / 2 - 40, H - 30, black);
   Text(renderer, font, "win rate (solid) and peak live monsters (dashed, right axis) per chapter row", left, 20, black);
-  const SDL_Color colours[] = {{200, 60, 50, 255}, {40, 100, 200, 255}, {40, 150, 60, 255}};
+  const SDL_Color colours[] = {{200, 60, 50, 255}, {40, 100, 200, 255}, {40, 150, 60, 255}, {120, 120, 120, 255}};
   for (int c = 0; c < static_cast<int>(std::size(kColumns)); ++c) {
     const SDL_Color colour = colours[c];
     SDL_SetRenderDrawColor(renderer, colour.r, colour.g, colour.b, 255);
@@ -277,7 +289,7 @@ bool Plot(const std::string& file, const std::map<std::pair<int, int>, Cell>& ce
       pyRate = yRate;
       pyPeak = yPeak;
     }
-    Text(renderer, font, kColumns[c].name, W - right - 420 + c * 140, 20, colour);
+    Text(renderer, font, kColumns[c].name, W - right - 440 + c * 110, 20, colour);
   }
   SDL_RenderPresent(renderer);
   const bool saved = IMG_SavePNG(surface, file.c_str()) == 0;
@@ -285,6 +297,161 @@ bool Plot(const std::string& file, const std::map<std::pair<int, int>, Cell>& ce
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(surface);
   return saved;
+}
+
+// ---- the bounds ----
+
+// One bound of the bounds file: "STAT COLUMN ROWS OP VALUE", e.g. "mean model 2-10 >= 0.85".
+//   mean, min, max  the mean, lowest and highest win rate of the column over the rows
+//   boss            the share of the runs that reached the last wave which won it, over the rows
+//   gap             the mean win rate of one column less another's (COLUMN is "a-b")
+//   rise            ROWS are blocks "A-B,C-D,...": the most a block's mean win rate exceeds the one
+//                   before it
+//   drop3           the most the mean of three consecutive rows falls below the three before them
+//   peak            the smallest peak crowd of live monsters over the rows
+// Rates are shares (0.85 is 85 %). A bound over rows that were not played is skipped.
+struct Bound {
+  std::string text;  // the line as written
+  std::string stat;
+  std::vector<int> columns;
+  std::vector<std::pair<int, int>> blocks;  // row ranges
+  bool atLeast = true;
+  double value = 0;
+};
+
+int ColumnIndex(const std::string& name) {
+  for (int c = 0; c < static_cast<int>(std::size(kColumns)); ++c)
+    if (name == kColumns[c].name) return c;
+  return -1;
+}
+
+bool ParseRange(const std::string& text, std::pair<int, int>& range) {
+  const size_t dash = text.find('-');
+  if (dash == std::string::npos) {
+    if (!ParseInt(text.c_str(), range.first)) return false;
+    range.second = range.first;
+    return true;
+  }
+  return ParseInt(text.substr(0, dash).c_str(), range.first) && ParseInt(text.substr(dash + 1).c_str(), range.second) &&
+         range.first <= range.second;
+}
+
+bool ParseBound(const std::string& line, Bound& bound) {
+  std::istringstream in(line);
+  std::string columns, rows, op, extra;
+  if (!(in >> bound.stat >> columns >> rows >> op >> bound.value) || (in >> extra)) return false;
+  bound.text = line;
+  static const char* const kStats[] = {"mean", "min", "max", "boss", "gap", "rise", "drop3", "peak"};
+  if (std::find_if(std::begin(kStats), std::end(kStats), [&](const char* s) { return bound.stat == s; }) == std::end(kStats))
+    return false;
+  std::stringstream names(columns);
+  for (std::string name; std::getline(names, name, '-');) {
+    const int c = ColumnIndex(name);
+    if (c < 0) return false;
+    bound.columns.push_back(c);
+  }
+  if (bound.columns.size() != (bound.stat == "gap" ? 2u : 1u)) return false;
+  std::stringstream blocks(rows);
+  for (std::string block; std::getline(blocks, block, ',');) {
+    std::pair<int, int> range;
+    if (!ParseRange(block, range)) return false;
+    bound.blocks.push_back(range);
+  }
+  if (bound.blocks.empty() || (bound.stat != "rise" && bound.blocks.size() != 1)) return false;
+  if (op == ">=") bound.atLeast = true;
+  else if (op == "<=") bound.atLeast = false;
+  else return false;
+  return true;
+}
+
+using Cells = std::map<std::pair<int, int>, Cell>;
+
+double WinRate(const Cells& cells, int row, int column) {
+  const Cell& cell = cells.at({row, column});
+  return static_cast<double>(cell.wins) / cell.runs;
+}
+
+double MeanWinRate(const Cells& cells, int first, int last, int column) {
+  double sum = 0;
+  for (int row = first; row <= last; ++row) sum += WinRate(cells, row, column);
+  return sum / (last - first + 1);
+}
+
+// The measured value of a bound; false when a row it needs was not played.
+bool Measure(const Bound& bound, const Cells& cells, double& value) {
+  for (const auto& [first, last] : bound.blocks)
+    for (int row = first; row <= last; ++row)
+      for (int c : bound.columns) {
+        auto it = cells.find({row, c});
+        if (it == cells.end() || it->second.runs == 0) return false;
+      }
+  const int c = bound.columns[0];
+  const auto [first, last] = bound.blocks[0];
+  if (bound.stat == "mean") {
+    value = MeanWinRate(cells, first, last, c);
+  } else if (bound.stat == "min" || bound.stat == "max") {
+    value = WinRate(cells, first, c);
+    for (int row = first; row <= last; ++row)
+      value = bound.stat == "min" ? std::min(value, WinRate(cells, row, c)) : std::max(value, WinRate(cells, row, c));
+  } else if (bound.stat == "boss") {
+    int runs = 0, wins = 0;
+    for (int row = first; row <= last; ++row) {
+      runs += cells.at({row, c}).bossRuns;
+      wins += cells.at({row, c}).bossWins;
+    }
+    value = runs > 0 ? static_cast<double>(wins) / runs : 0;
+  } else if (bound.stat == "gap") {
+    value = MeanWinRate(cells, first, last, c) - MeanWinRate(cells, first, last, bound.columns[1]);
+  } else if (bound.stat == "rise") {
+    value = -1;
+    for (size_t b = 1; b < bound.blocks.size(); ++b)
+      value = std::max(value, MeanWinRate(cells, bound.blocks[b].first, bound.blocks[b].second, c) -
+                                  MeanWinRate(cells, bound.blocks[b - 1].first, bound.blocks[b - 1].second, c));
+  } else if (bound.stat == "drop3") {
+    value = -1;
+    for (int row = first + 3; row + 2 <= last; ++row)
+      value = std::max(value, MeanWinRate(cells, row - 3, row - 1, c) - MeanWinRate(cells, row, row + 2, c));
+  } else {  // peak
+    value = cells.at({first, c}).peak;
+    for (int row = first; row <= last; ++row) value = std::min(value, static_cast<double>(cells.at({row, c}).peak));
+  }
+  return true;
+}
+
+// Prints every bound of the file with its measured value; true when none failed.
+bool CheckBounds(const std::string& file, const Cells& cells, int firstRow, int lastRow) {
+  std::ifstream in(file);
+  if (!in) {
+    std::cerr << "bench_balance: cannot read the bounds file " << file << "\n";
+    return false;
+  }
+  int failed = 0, held = 0, skipped = 0, number = 0;
+  std::printf("\nbounds of %s (rows %d-%d played):\n", file.c_str(), firstRow, lastRow);
+  for (std::string line; std::getline(in, line);) {
+    ++number;
+    const size_t hash = line.find('#');
+    const std::string body = line.substr(0, hash);
+    if (body.find_first_not_of(" \t\r") == std::string::npos) continue;
+    Bound bound;
+    if (!ParseBound(body, bound)) {
+      std::printf("  ERROR line %d is not a bound: %s\n", number, line.c_str());
+      ++failed;
+      continue;
+    }
+    const std::string what = bound.text.substr(bound.text.find_first_not_of(" \t"));
+    const std::string shown = what.substr(0, what.find_last_not_of(" \t\r") + 1);
+    double value = 0;
+    if (!Measure(bound, cells, value)) {
+      std::printf("  skip  %-48s (rows not played)\n", shown.c_str());
+      ++skipped;
+      continue;
+    }
+    const bool ok = bound.atLeast ? value >= bound.value - 1e-9 : value <= bound.value + 1e-9;
+    std::printf("  %s  %-48s measured %.3f\n", ok ? "ok  " : "FAIL", shown.c_str(), value);
+    (ok ? held : failed)++;
+  }
+  std::printf("%d bounds held, %d failed, %d skipped\n", held, failed, skipped);
+  return failed == 0;
 }
 
 }  // namespace
@@ -300,7 +467,8 @@ int main(int argc, char** argv) {
       "  --jobs N         parallel processes (default: the machine's cores)\n"
       "  --max-seconds S  game seconds after which a run is cut (default 3600)\n"
       "  --json FILE      write the figures and the model's players as JSON\n"
-      "  --plot FILE.png  draw the win rate and the peak crowd per row\n";
+      "  --plot FILE.png  draw the win rate and the peak crowd per row\n"
+      "  --check FILE     test the figures against the bounds of FILE; exit 1 when one fails\n";
   for (int i = 1; i < argc; ++i)
     if (std::strcmp(argv[i], "--help") == 0) {
       std::cout << usage;
@@ -348,11 +516,15 @@ int main(int argc, char** argv) {
     cell.kills += r["kills"].get<int>();
     cell.seconds += r["seconds"].get<double>();
     cell.peak = std::max(cell.peak, r["peak"].get<int>());
+    if (r["waves"].get<int>() >= waveCount) {
+      ++cell.bossRuns;
+      cell.bossWins += r["won"].get<bool>() ? 1 : 0;
+    }
   }
 
   nlohmann::json json = {{"seeds", options.seeds}, {"wall_seconds", wall}, {"rows", nlohmann::json::array()}};
   std::printf("%-4s", "row");
-  for (const Column& c : kColumns) std::printf(" | %-8s win  waves  kills    secs  peak", c.name);
+  for (const Column& c : kColumns) std::printf(" | %-8s win  waves  kills   secs  peak", c.name);
   std::printf("\n");
   for (int row = options.firstRow; row <= options.lastRow; ++row) {
     nlohmann::json rowJson = {{"row", row}};
@@ -361,10 +533,11 @@ int main(int argc, char** argv) {
       const Cell cell = cells[{row, c}];
       const double n = std::max(1, cell.runs);
       const double winRate = cell.wins / n, waves = cell.waveShare / n, kills = cell.kills / n, secs = cell.seconds / n;
-      std::printf(" | %8s %3.0f%% %5.0f%% %6.0f %7.0f %5d", "", winRate * 100, waves * 100, kills, secs, cell.peak);
-      rowJson[kColumns[c].name] = {{"runs", cell.runs},        {"win_rate", winRate}, {"wave_share", waves},
-                                   {"mean_kills", kills},      {"mean_seconds", secs}, {"peak_monsters", cell.peak},
-                                   {"coin_factor", kColumns[c].coinFactor}};
+      std::printf(" | %8s %3.0f%% %5.0f%% %6.0f %6.0f %5d", "", winRate * 100, waves * 100, kills, secs, cell.peak);
+      rowJson[kColumns[c].name] = {{"runs", cell.runs},        {"win_rate", winRate},   {"wave_share", waves},
+                                   {"mean_kills", kills},      {"mean_seconds", secs},  {"peak_monsters", cell.peak},
+                                   {"boss_runs", cell.bossRuns}, {"boss_wins", cell.bossWins},
+                                   {"coin_factor", kColumns[c].coinFactor}, {"bare", kColumns[c].bare}};
     }
     std::printf("\n");
     json["rows"].push_back(rowJson);
@@ -378,7 +551,8 @@ int main(int argc, char** argv) {
     nlohmann::json players = nlohmann::json::array();
     for (int row = options.firstRow; row <= options.lastRow; ++row)
       for (const Column& c : kColumns) {
-        const test_support::ModelPlayer p = test_support::ProgressionModel(row, c.coinFactor);
+        const test_support::ModelPlayer p =
+            c.bare ? test_support::BarePlayer(row) : test_support::ProgressionModel(row, c.coinFactor);
         nlohmann::json worn = nlohmann::json::array();
         for (const auto& piece : p.Worn) worn.push_back({{"equip", piece.EquipId}, {"level", piece.Level}});
         players.push_back({{"row", row},
@@ -397,5 +571,7 @@ int main(int argc, char** argv) {
   }
   if (!options.plot.empty() && !Plot(options.plot, cells, options.firstRow, options.lastRow))
     std::cerr << "bench_balance: could not write " << options.plot << "\n";
-  return results.size() == all.size() ? 0 : 1;
+  bool held = true;
+  if (!options.check.empty()) held = CheckBounds(options.check, cells, options.firstRow, options.lastRow);
+  return results.size() == all.size() && held ? 0 : 1;
 }

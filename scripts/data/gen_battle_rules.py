@@ -10,6 +10,8 @@ The generated files are committed; edit the design below, not the JSON.
 """
 import math
 import os
+
+import curve
 from config_tables import dumps
 from string_blocks import markers, write_block
 
@@ -424,7 +426,6 @@ def weapon_rows():
 # ---------------------------------------------------------------------------------------------
 NORMAL, FAST, TOUGH, SHOOTER, DASHER, SPLITTER, TREE, ELITE, MIDBOSS, BOSS = range(1, 11)
 CHAPTERS = 34
-CURVE_CHAPTERS = 33
 
 
 def uniform(mid, every, num):
@@ -436,16 +437,14 @@ def heap(cd, mid, num):
 
 
 def chapter_waves(chapter):
-    t = (chapter - 1) / (CURVE_CHAPTERS - 1)  # 0 for the first chapter, 1 for the 33rd
-    waves = 10 + round(10 * t)
-    slot = (chapter - 1) % 3  # later chapters of a family push harder
-    density = 1.0 + 0.6 * t + 0.15 * slot
+    # The counts, lengths and hordes follow the difficulty curve (curve.py).
+    waves = curve.wave_count(chapter)
+    density = curve.spawn_scale(chapter)
     result = []
     for w in range(waves):
         last = w == waves - 1
         progress = w / (waves - 1)
-        time = int(round(20 + (30 + 10 * t) * progress))
-        time = min(60, max(20, time))
+        time = curve.wave_seconds(chapter, progress, last)
         uni = [uniform(NORMAL, 3.0 if progress < 0.5 else 2.5, max(1, round((2 + 3 * progress) * density)))]
         hp = []
         if w >= 1:
@@ -462,8 +461,10 @@ def chapter_waves(chapter):
             hp.append(heap(10, ELITE, max(1, round((1 + 2 * progress) * density))))
         if w == waves // 2:
             hp.append(heap(5, MIDBOSS, 1))
+        swarm = curve.horde(chapter, progress)
+        if swarm > 0:
+            uni.append(uniform(NORMAL, 2.0, swarm))
         if last:
-            time = 60
             hp.append(heap(5, BOSS, 1))
         result.append({"Time": time, "Uniform": uni, "Heap": hp})
     return result
@@ -472,7 +473,7 @@ def chapter_waves(chapter):
 def chapter_rows():
     rows = []
     for c in range(1, CHAPTERS + 1):
-        family = (c - 1) // 3 + 1
+        family = curve.family_of(c)
         rows.append({"IntID": c, "MonsterChapterID": family, "Waves": chapter_waves(c),
                      "StartCrystal": 30 + 5 * ((c - 1) // 3)})
     return rows

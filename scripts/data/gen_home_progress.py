@@ -17,6 +17,7 @@ markers (replaced on every run).
 Run from anywhere:  python3 scripts/data/gen_home_progress.py
 The generated files are committed; edit the design below, not the JSON.
 """
+import curve
 from config_tables import dumps, load, reward, write_rows, write_settings, TextPairs
 from string_blocks import write_pairs
 
@@ -95,7 +96,7 @@ HERO_TEXTS = {"Normal": ("Rookie", "新兵"), "Ranger": ("Ranger", "游侠"), "W
 
 def hero_cost(hero_id, level):
     """The price of rising from `level` to the next: coins, fragments, and cores from level 10."""
-    cost = [reward(COIN, 150 + 100 * (level - 1)), reward(1200 + hero_id, 2 + (level - 1) // 2)]
+    cost = [reward(COIN, curve.hero_level_price(level)), reward(1200 + hero_id, 2 + (level - 1) // 2)]
     if level >= 10:
         cost.append(reward(CORE, 1 + (level - 10) // 5))
     return cost
@@ -141,7 +142,8 @@ def hero_rows():
                 "IntID": hid * 100 + lv, "HeroID": hid, "Name": cn, "NameEn": en, "NameTag": name_tag, "LV": lv,
                 "TalentList": talents, "TalentDes": des_cn, "TalentDesEn": des_en, "TalentDesTag": tag,
                 "OpenWeapon": open_weapons, "DefaultWeapons": default_weapons, "DefaultProps": [],
-                "HP": hp + hp_up * (lv - 1), "Attack": attack + (attack_up10 * (lv - 1)) // 10,
+                "HP": hp + round(hp_up * curve.hero_level_gain(lv)),
+                "Attack": attack + int(attack_up10 * curve.hero_level_gain(lv)) // 10,
                 "UpConsume": hero_cost(hid, lv),
             })
     return bases, levels
@@ -210,7 +212,7 @@ def map_rows():
             "MapIntroEn": f"Survive every wave of {en} and defeat its boss.",
             "MapIntroTag": text(f"map_intro_{r}", f"Survive every wave of {en} and defeat its boss.",
                                 f"在{cn}坚持到最后一波并击败首领。"),
-            "ChapterExp": reward(EXP, 50 + 25 * (r - 1)), "ChapterGold": reward(COIN, 300 + 150 * (r - 1)),
+            "ChapterExp": reward(EXP, 50 + 25 * (r - 1)), "ChapterGold": reward(COIN, curve.chapter_coins(r)),
             "ChapterEquipQuality": equip_quality_levels(r), "ChapterEquipNumber": 1 + (r >= 10) + (r >= 25),
             "ChapterDrwaing": RANDOM_BLUEPRINT_GOODS, "ChapterDrwaNumber": 3 + r // 3,
             "ChapterIcon": f"chapter_{r}",
@@ -231,7 +233,7 @@ def chapter_box_rows():
         for k, wave in enumerate([round(waves * 0.3), round(waves * 0.6), waves]):
             progress += 1
             if k == 0:
-                content = [reward(COIN, 200 + 50 * r)]
+                content = [reward(COIN, curve.box_coins(r))]
             elif k == 1:
                 content = [reward(DIAMOND, 10 + 2 * r), reward(RANDOM_BLUEPRINT_GOODS, 2 + r // 4)]
             else:
@@ -337,9 +339,10 @@ def equip_upgrade_rows():
         for slot_index, slot in enumerate(SLOTS):
             attack = slot in ATTACK_SLOTS
             step = level - 2
+            initial, grow = curve.equip_attack(step) if attack else curve.equip_health(step)
             rows.append({"InitID": level * 10 + slot_index + 1, "SubID": level, "Type": ATTACK if attack else HEALTH,
-                         "EquipType": slot_index + 1, "Initial": 2 * step if attack else 12 * step,
-                         "Grow": 1 if attack else 2 + step, "MaxLevel": MAX_LEVEL_BY_LEVEL[level]})
+                         "EquipType": slot_index + 1, "Initial": initial, "Grow": grow,
+                         "MaxLevel": MAX_LEVEL_BY_LEVEL[level]})
     return rows
 
 
@@ -348,7 +351,7 @@ def equip_consume_rows():
     for lv in range(1, 60):
         row = {"InitID": lv, "Level": lv}
         for slot_index, slot in enumerate(SLOTS):
-            row[slot + "Consume"] = [reward(COIN, 100 + 60 * (lv - 1)), reward(101 + slot_index, 1 + lv // 3)]
+            row[slot + "Consume"] = [reward(COIN, curve.equip_level_price(lv)), reward(101 + slot_index, 1 + lv // 3)]
         rows.append(row)
     return rows
 

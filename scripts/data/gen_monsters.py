@@ -16,13 +16,16 @@ Monster chapters ("families") 1 to 12; family k serves the chapters 3k-2 .. 3k o
 Every family numbers its kinds alike (ChapterSubID), as the chapter waves name them:
   1 normal  2 fast  3 tough  4 shooting  5 dashing  6 splitting  7 tree  8 elite  9 mid boss
   10 final boss
-Row ids are family x 100 + kind. A family's numbers grow with the family (later chapters are harder);
-within a run they grow with the wave index (HPWaveUp, AttackWaveUp, and the HP step rates).
+Row ids are family x 100 + kind. A family's numbers follow the difficulty curve (curve.py): they grow
+with the family, and a family's harder skills are paid for by lower numbers; within a run they grow
+with the wave index (HPWaveUp, AttackWaveUp, and the HP step rates).
 """
 import colorsys
 import json
 import math
 import os
+
+import curve
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 CONFIG = os.path.join(ROOT, "assets", "config")
@@ -140,22 +143,22 @@ EXTRA_SKILLS = {
 }
 
 
-# The whole table's HP and HP growth, tuned with the scripted player of the first-battle test: a
-# bot that only circles, collects and takes the first offers reaches the late waves of chapter 1
-# and now and then wins it.
-HP_FACTOR = 0.7
-UP_FACTOR = 0.7
-
-
 # Kinds whose movement differs in a family: the Wasp runners bounce between the map's walls.
 MOVE_OVERRIDE = {8: {2: RANDOM_MOVE}}
 
 
 def family_scale(k):
-    """Multipliers of HP, attack and growth for family k (1-based)."""
-    t = k - 1
-    return dict(hp=HP_FACTOR * (1 + 0.55 * t + 0.04 * t * t), atk=1 + 0.3 * t, up=UP_FACTOR * (1 + 0.45 * t),
-                speed=1 + 0.02 * t, xp=1 + 0.25 * t)
+    """Multipliers of HP, attack and growth for family k (1-based), from the difficulty curve."""
+    return dict(hp=curve.monster_health(k), atk=curve.monster_attack(k), up=curve.monster_health_growth(k),
+                speed=curve.monster_speed(k), xp=curve.monster_xp(k), boss=curve.boss_health(k),
+                boss_atk=curve.boss_attack(k))
+
+
+def health(kind, scale):
+    """A kind's health in a family; a boss's is a round number (a multiple of 20)."""
+    if kind["type"] == BOSS_TYPE:
+        return max(20, 20 * round(kind["hp"] * scale["hp"] * scale["boss"] / 20))
+    return round(kind["hp"] * scale["hp"])
 
 
 def monster_rows():
@@ -179,9 +182,9 @@ def monster_rows():
                 "Name": f"{family} {kind['name']}",
                 "Type": kind["type"],
                 "MoveType": MOVE_OVERRIDE.get(k, {}).get(sub, kind["move"]),
-                "HP": round(kind["hp"] * s["hp"]),
-                "HPWaveUp": round(kind["hp_up"] * s["up"]),
-                "Attack": round(kind["atk"] * s["atk"]),
+                "HP": health(kind, s),
+                "HPWaveUp": round(kind["hp_up"] * s["up"] * (s["boss"] if kind["type"] == BOSS_TYPE else 1)),
+                "Attack": round(kind["atk"] * s["atk"] * (s["boss_atk"] if kind["type"] == BOSS_TYPE else 1)),
                 "AttackWaveUp": kind["atk_up"],
                 "MoveSpeed": round(kind["speed"] * s["speed"]),
                 "Resistance": kind["res"],

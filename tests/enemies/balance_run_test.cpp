@@ -1,6 +1,9 @@
-// The balance runs: the progression model over the game's tables, and one run of a chapter row
-// through the game's own composition with the scripted player.
+// The balance runs: the progression model over the game's tables, one run of a chapter row
+// through the game's own composition with the scripted player, and the two ends of the difficulty
+// curve (a first battle a new player wins, a late chapter that a player who never spends loses).
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "support/engine_fixture.h"
 #include "support/play/balance_run.h"
@@ -45,11 +48,39 @@ TEST(BalanceRun, APlayedRowEndsInAWinOrALossWithItsFigures) {
   EXPECT_GT(out.waveCount, 0);
   EXPECT_GE(out.wavesReached, 1);
   EXPECT_LE(out.wavesReached, out.waveCount);
-  if (out.won) EXPECT_EQ(out.wavesReached, out.waveCount);
+  if (out.won) {
+    EXPECT_EQ(out.wavesReached, out.waveCount);
+  }
   EXPECT_GT(out.kills, 0);
   EXPECT_GT(out.peakMonsters, 0);
   EXPECT_GT(out.gameSeconds, 20);
   EXPECT_LT(out.gameSeconds, 3600);  // it ended before the cut
+}
+
+// The first battle is the new player's: hero 1 at level 1 with nothing worn. The scripted player
+// (circling, collecting, taking the first offers) wins it nearly always; a content change that
+// makes it a wall fails here.
+TEST(DifficultyCurve, TheFirstBattleIsWonByTheScriptedPlayer) {
+  test_support::TempDir data;
+  int wins = 0;
+  std::string runs;
+  for (uint32_t seed = 1000; seed < 1005; ++seed) {
+    const test_support::BalanceOutcome out = test_support::PlayBalanceRun(1, seed, 1.0, data.str() + "/run");
+    wins += out.won ? 1 : 0;
+    runs += " seed " + std::to_string(seed) + (out.won ? ": won" : ": lost in wave " + std::to_string(out.wavesReached)) + ";";
+  }
+  EXPECT_GE(wins, 4) << runs;
+}
+
+// Progress at home counts: a late chapter is lost by a player who never spent a coin.
+TEST(DifficultyCurve, ALateChapterIsLostByAPlayerWhoNeverSpends) {
+  test_support::TempDir data;
+  constexpr float kCut = 1200;
+  const test_support::BalanceOutcome out =
+      test_support::PlayBalanceRun(test_support::BarePlayer(30), 1000u, data.str() + "/run", kCut);
+  EXPECT_FALSE(out.won);
+  EXPECT_LT(out.gameSeconds, kCut) << "the run was cut, not lost";
+  EXPECT_LT(out.wavesReached, out.waveCount);
 }
 
 }  // namespace

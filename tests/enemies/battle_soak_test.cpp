@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -100,7 +101,11 @@ TEST_F(BattleSoak, TenMinutesKeepThePoolsAndTheMemoryFlat) {
     // Wooden chests lie on the map until the hero's weapons happen to break them, so how many lie
     // there at once follows the bot's path (3 to 6 in ten minutes): a few more copies are no leak,
     // a chest pool that keeps growing is.
-    const int slack = pool == "WoodenChest" ? 3 : 0;
+    // Hit effects live a moment each, so how many show at once follows the hits per second, which
+    // rise with the hero's arsenal all run long: half as many again is no leak, one left over per
+    // hit (hundreds of hits a wave) is.
+    const bool hitEffect = pool.rfind("HitEffect", 0) == 0;
+    const int slack = pool == "WoodenChest" ? 3 : hitEffect ? std::max(4, warm / 2) : 0;
     EXPECT_LE(count, warm + slack) << pool << " made more objects after the warm-up";
   }
   const long endKb = ResidentKb();

@@ -84,11 +84,18 @@ TEST_F(WaveFiveScreenshot, MonstersWearTheirFamilysPictureAndTheHeroWearsHis) {
   PlayChapter(600, 1.0f / 60.0f, [&ready](FirstBattleFixture& f) {
     battle::InGame* game = f.playingGame();
     if (ready || !game) return;
-    if (game->FightFlow->Model->WaveIndex < 4 || game->FightFlow->MonsterModel->AliveMonsters.size() < 5) return;
+    if (game->FightFlow->Model->WaveIndex < 4) return;
+    // Wait for a crowd in view: the pictures are checked on the monsters the camera shows.
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera) return;
+    const engine::Rect view = camera->ViewRect();
+    int inView = 0;
+    for (battle::Monster* m : game->FightFlow->MonsterModel->AliveMonsters) inView += view.Contains(m->transform()->position());
+    if (inView < 3) return;
     ready = true;
     engine::Engine::Get()->Quit();  // PlayChapter stops stepping here
   });
-  ASSERT_TRUE(ready) << "the run never reached a crowded fifth wave";
+  ASSERT_TRUE(ready) << "the run never showed a crowd in its fifth wave";
   graphics->RenderFrame();
   ASSERT_TRUE(graphics->Screenshot(std::string(GAME_TEST_BINARY_DIR) + "/wave_five.png"));
 

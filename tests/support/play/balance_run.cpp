@@ -156,6 +156,14 @@ ModelPlayer ProgressionModel(int row, double coinFactor) {
   return model;
 }
 
+ModelPlayer BarePlayer(int row) {
+  ModelPlayer bare;
+  bare.Row = row;
+  bare.CoinFactor = 0;
+  bare.HeroId = static_cast<int>(kHero);
+  return bare;
+}
+
 namespace {
 
 // Stores the model player through the home systems, as its own play would have left them.
@@ -179,6 +187,16 @@ void StorePlayer(const ModelPlayer& model) {
 }  // namespace
 
 BalanceOutcome PlayBalanceRun(int row, uint32_t seed, double coinFactor, const std::string& dataDir,
+                              float maxGameSeconds) {
+  ModelPlayer player;
+  {
+    engine::Engine engine;  // the model reads the tables, which load inside an engine context
+    player = ProgressionModel(row, coinFactor);
+  }
+  return PlayBalanceRun(player, seed, dataDir, maxGameSeconds);
+}
+
+BalanceOutcome PlayBalanceRun(const ModelPlayer& model, uint32_t seed, const std::string& dataDir,
                               float maxGameSeconds) {
   std::filesystem::remove_all(dataDir);
   std::filesystem::create_directories(dataDir);
@@ -205,7 +223,7 @@ BalanceOutcome PlayBalanceRun(int row, uint32_t seed, double coinFactor, const s
     engine.LoadSceneImmediate("Boot");
     tools::InstallGame(seed);
     framework::App& app = framework::App::Instance();
-    StorePlayer(ProgressionModel(row, coinFactor));
+    StorePlayer(model);
     app.EnterGame();
 
     const float dt = 1.0f / 60.0f;

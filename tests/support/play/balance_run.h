@@ -31,6 +31,8 @@ struct ModelPlayer {
 // The model (its assumptions are written beside it in the source). The config tables must be
 // loadable (an engine context exists).
 ModelPlayer ProgressionModel(int row, double coinFactor);
+// A player who never spends: the first hero at level 1 with nothing worn, at any row.
+ModelPlayer BarePlayer(int row);
 
 struct BalanceOutcome {
   bool won = false;
@@ -46,6 +48,9 @@ struct BalanceOutcome {
 // the run entered through the application object. Ends at the win or loss or after
 // maxGameSeconds of game time.
 BalanceOutcome PlayBalanceRun(int row, uint32_t seed, double coinFactor, const std::string& dataDir,
+                              float maxGameSeconds = 3600);
+// The same with the player given (ProgressionModel or BarePlayer); its Row is the row played.
+BalanceOutcome PlayBalanceRun(const ModelPlayer& model, uint32_t seed, const std::string& dataDir,
                               float maxGameSeconds = 3600);
 
 }  // namespace test_support

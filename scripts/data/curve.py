@@ -1,0 +1,171 @@
+"""The difficulty curve of the game: every number that sets how hard a chapter row is, and what the
+home game pays and charges for getting stronger, as functions of the chapter row (1 to 34).
+
+The intended shape:
+- Row 1 is the first battle, played by a new player's hero at level 1 with nothing worn. It is won
+  by a player who keeps moving and picks up crystals: the early waves teach, the boss wave is the
+  climax of the run, never a wall.
+- Rows 2 to 10 stay easy for a player who spends what the won rows paid: they are won nearly always.
+- From row 10 on the chapters climb steadily: each row asks a little more of the player's home
+  progress than the one before it, until the last rows are won about every second try. No row is a
+  wall: a family's harder skills are paid for by lower numbers (SKILL_COST), so the curve follows the
+  design, not which family a chapter uses.
+- Progress at home counts: a player who never spends loses from the first chapters on, and a player
+  who earns a quarter more than the model wins clearly more often than one who earns a quarter less.
+  That is why the hero's levels and the equipment carry a large share of a late hero's strength.
+- The crowds grow with the chapter: a horde of weak runners joins the later waves of every row, a
+  few dozen monsters at once in the first chapters and some hundreds in the last.
+
+Monster numbers are per family (a family of monsters serves three rows: rows 3k-2 .. 3k); they are
+read at the family's first row, and the rows within a family climb through their waves (spawn_scale).
+The generators import these functions: gen_monsters (monster numbers), gen_battle_rules (waves),
+gen_home_progress (coins, hero levels, equipment).
+"""
+
+LAST_ROW = 34
+CURVE_ROWS = 33  # the curve runs over rows 1 to 33; row 34 is a step past it
+FAMILIES = 12
+
+
+def progress(row):
+    """0 at the first row, 1 at row 33 (a little more at row 34)."""
+    return (row - 1) / (CURVE_ROWS - 1)
+
+
+def family_of(row):
+    """The monster family of a chapter row."""
+    return min(FAMILIES, (row - 1) // 3 + 1)
+
+
+def family_first_row(family):
+    return 3 * (family - 1) + 1
+
+
+def slot_in_family(row):
+    """0, 1 or 2: the row's place among its family's three rows."""
+    return (row - 1) % 3
+
+
+# ---------------------------------------------------------------------------------------------
+# Monsters: multipliers of the kinds' base numbers (gen_monsters.KINDS), by family.
+# ---------------------------------------------------------------------------------------------
+# What a family's own skills cost it in numbers: a family whose skills hit harder (exploding
+# runners, vanishing dashers, chained sprints) has lower health and attack than the curve alone
+# would give it, so that its chapters stay on the curve.
+SKILL_COST = {}  # family -> (health factor, attack factor)
+
+
+def monster_health(family):
+    """Health of a family's kinds (times the base numbers)."""
+    t = family - 1
+    return 0.7 * (1 + 0.55 * t + 0.04 * t * t) * SKILL_COST.get(family, (1, 1))[0]
+
+
+# How fast a family's health grows from wave to wave, on top of the curve. The first family's grows
+# slowly: a new player's hero has nothing but what the run gives it, and its late waves must stay
+# beatable with that; measured, the growth was what ended first battles before their boss.
+WAVE_GROWTH = {1: 0.3}
+
+
+def monster_health_growth(family):
+    """Health gained per wave of a run (times the base numbers' HPWaveUp)."""
+    return 0.7 * (1 + 0.45 * (family - 1)) * SKILL_COST.get(family, (1, 1))[0] * WAVE_GROWTH.get(family, 1)
+
+
+def monster_attack(family):
+    """Attack of a family's kinds (times the base numbers)."""
+    return (1 + 0.3 * (family - 1)) * SKILL_COST.get(family, (1, 1))[1]
+
+
+def monster_speed(family):
+    return 1 + 0.02 * (family - 1)
+
+
+def monster_xp(family):
+    return 1 + 0.25 * (family - 1)
+
+
+# family -> (health factor, attack factor) of its bosses. The first family's boss ends the first
+# battle: a climax that a hero who reached it beats, not a wall.
+BOSSES = {1: (0.4, 0.6)}
+
+
+def boss_health(family):
+    """Health of the mid and final bosses, on top of monster_health."""
+    return BOSSES.get(family, (1, 1))[0]
+
+
+def boss_attack(family):
+    """Attack of the mid and final bosses, on top of monster_attack."""
+    return BOSSES.get(family, (1, 1))[1]
+
+
+# ---------------------------------------------------------------------------------------------
+# Waves.
+# ---------------------------------------------------------------------------------------------
+def wave_count(row):
+    """10 waves in the first chapter, 20 in the last."""
+    return 10 + round(10 * progress(row))
+
+
+def wave_seconds(row, wave_progress, last):
+    """The length of a wave (wave_progress: 0 at the first wave, 1 at the last)."""
+    if last:
+        return 60
+    seconds = int(round(20 + (30 + 10 * progress(row)) * wave_progress))
+    return min(60, max(20, seconds))
+
+
+FIRST_BATTLE_SPAWNS = 0.9  # the first battle's crowds, a little thinner than the curve's start
+
+
+def spawn_scale(row):
+    """How many monsters the row's pipelines bring (times the base counts of gen_battle_rules): it
+    grows with the row, and within a family the later rows push harder."""
+    if row == 1:
+        return FIRST_BATTLE_SPAWNS
+    return 1.0 + 0.6 * progress(row) + 0.15 * slot_in_family(row)
+
+
+def horde(row, wave_progress):
+    """The weak runners that join each spawn of the horde pipeline; 0 for none."""
+    return 0
+
+
+# ---------------------------------------------------------------------------------------------
+# The home game: what a won chapter pays and what getting stronger costs.
+# ---------------------------------------------------------------------------------------------
+def chapter_coins(row):
+    """Coins for winning a chapter row."""
+    return 300 + 150 * (row - 1)
+
+
+def box_coins(row):
+    """Coins of the row's first chapter box."""
+    return 200 + 50 * row
+
+
+def hero_level_price(level):
+    """Coins of rising from `level` to the next."""
+    return 150 + 100 * (level - 1)
+
+
+def hero_level_gain(level):
+    """How much of a hero's per-level HP and attack (gen_home_progress.HEROES) `level` has on top of
+    level 1."""
+    return level - 1
+
+
+def equip_level_price(level):
+    """Coins of rising an equipment piece from `level` to the next."""
+    return 100 + 60 * (level - 1)
+
+
+def equip_health(step):
+    """HP of a health piece at level 1 and per level, by quality step (1: the lowest)."""
+    return 12 * step, 2 + step
+
+
+def equip_attack(step):
+    """Attack of an attack piece at level 1 and per level, by quality step."""
+    return 2 * step, 1
