@@ -270,9 +270,13 @@ def write_heroes():
 
 def weapon(name, mode, color, shape):
     """mode: 1 Wave, 2 Stab, 3 Shoot, 4 SpinCircle, 5 CircleRound, 6 DropAndHold, 7 DropBack."""
-    point_children = []
-    point_components = [sprite(shape[0], shape[1], color, "Units", 20, outline=2, outlineColor="#16161C",
-                               **shape[2])]
+    # The weapon's own picture, turned so that its tip or muzzle points along the weapon's up (+y),
+    # the way the weapon faces its target; the quality outline's material goes on it.
+    icon_name, turn = WEAPON_ICONS[name]
+    point_children = [obj("Picture", [sprite("icon", (0.64, 0.64), color, "Units", 20, icon="Weapons/" + icon_name,
+                                             pixelsPerUnit=160, outline=3, outlineColor="#16161C")],
+                          rotation=turn or None, layer=PLAYER_WEAPON)]
+    point_components = []
     hit = obj("Hit", [{"type": "GameMeleeWeaponAttack"}, trigger_circle(0.3, (0, 0.35))], layer=PLAYER_WEAPON)
     if mode in (1, 2, 5, 6):
         point_children.append(hit)
@@ -303,6 +307,13 @@ def weapon(name, mode, color, shape):
                                                   outlineColor="#FF8A3D")], active=False))
     return obj(name, root_components, children, layer=PLAYER_WEAPON)
 
+
+# Each weapon's icon and the turn (degrees, counter-clockwise) that points the icon's tip up.
+WEAPON_ICONS = {
+    "Pistol": ("pistol", 90), "Sword": ("sword", 45), "Spear": ("spear", 80), "Shotgun": ("shotgun", 55),
+    "Hammer": ("hammer", 30), "Chakram": ("chakram", 0), "Bomb": ("bomb", 0), "Boomerang": ("boomerang", 0),
+    "Knuckles": ("knuckles", 0), "Firewand": ("firewand", 0),
+}
 
 WEAPONS = [
     ("Pistol", 3, "#A0A8B0", ("box", (0.16, 0.42), {"cornerRadius": 0.2})),
