@@ -18,6 +18,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "framework/app.h"
+#include "framework/character_name.h"
 #include "framework/goods_config.h"
 #include "framework/runa_extension.h"
 #include "framework/transform_extension.h"
@@ -139,17 +140,25 @@ void InGameCallCharacterHelpUI::ShowSelected(const battle::AuxiliaryCombatData& 
   if (engine::GameObject* old = _characterObj.Get()) engine::GameObject::Destroy(old);
   _characterObj.Reset();
   if (_characterSpawnPoint) {
-    const std::string path = "Characters/C" + std::to_string(static_cast<int>(_character) - 1);
-    engine::GameObject* body = engine::Resources::Exists(path) ? engine::Templates::Instantiate(path, _characterSpawnPoint->transform())
-                                                               : nullptr;
-    if (!body) {
-      // Without the hero's template: a portrait in the hero's colour.
-      body = engine::GameObject::Create("Character", _characterSpawnPoint->transform());
-      auto* rt = body->AddComponent<engine::ui::RectTransform>();
-      rt->setSizeDelta({260, 260});
-      auto* image = body->AddComponent<engine::ui::Image>();
-      image->setSprite(engine::Sprite::FromJson(nlohmann::json{{"shape", "circle"}, {"outline", 4}}));
-      image->setColor(BattleUIStyle::Instance().HeroColor(static_cast<int>(_character)));
+    // The hero's portrait: its picture on a disc in its colour. (The hero's battle model is drawn
+    // in the world, not on a screen, so it would leave the frame empty here.)
+    engine::GameObject* body = engine::GameObject::Create("Character", _characterSpawnPoint->transform());
+    auto* rt = body->AddComponent<engine::ui::RectTransform>();
+    rt->setSizeDelta({260, 260});
+    auto* disc = body->AddComponent<engine::ui::Image>();
+    disc->setSprite(engine::Sprite::FromJson(nlohmann::json{{"shape", "circle"}, {"pixelsPerUnit", 192}}));
+    const engine::Color color = BattleUIStyle::Instance().HeroColor(static_cast<int>(_character));
+    disc->setColor({color.r * 0.45f, color.g * 0.45f, color.b * 0.45f, 1});
+    disc->raycastTarget = false;
+    if (auto icon = engine::Sprite::FromIcon("Heroes/" + framework::ToString(_character))) {
+      engine::GameObject* picture = engine::GameObject::Create("Picture", body->transform());
+      auto* prt = picture->AddComponent<engine::ui::RectTransform>();
+      prt->setSizeDelta({190, 190});
+      auto* image = picture->AddComponent<engine::ui::Image>();
+      image->setSprite(icon);
+      image->setColor(color);
+      image->preserveAspect = true;
+      image->raycastTarget = false;
     }
     framework::TransformExtension::ResetLocal(body->transform());
     framework::RunaExtension::SetLayerIncludeChild(body, 5, -1, -1);

@@ -46,9 +46,19 @@ SWORD = {"shape": "polygon", "points": [[0, 0.5], [0.14, 0.2], [0.14, -0.3], [0.
 LOCK = {"shape": "box", "cornerRadius": 0.25}
 CHECK = {"shape": "polygon", "points": [[-0.5, 0], [-0.2, -0.35], [0.5, 0.4], [0.35, 0.5], [-0.2, -0.1], [-0.38, 0.12]]}
 
-# Hero portrait colours of the unlock page, Normal first (as the hero models).
-HERO_COLORS = ["#3D7BFF", "#35C46A", "#E5484D", "#8E5BFF", "#C07A3A", "#5BE0FF", "#6B6F80", "#FF8F3D",
-               "#7CD992", "#B8C2D6"]
+# The heroes of the unlock page's portraits, Normal first, with the body colours of their battle
+# models, so a hero looks the same on every screen.
+HEROES = [("Normal", "#5AA9E6"), ("Ranger", "#6CC46C"), ("Warmonger", "#D9534F"), ("Master", "#9B6BD9"),
+          ("MechanicalExpert", "#E0A030"), ("SingleArm", "#C0C0C0"), ("Ghost", "#B0E0F0"), ("Berserker", "#A03030"),
+          ("Alchemist", "#50B0A0"), ("Robot", "#8090A0")]
+
+
+def hero_portrait(name, color):
+    """A hero's portrait: its picture in its colour on a dark disc ringed in white, one sprite."""
+    return {"shape": "group", "pixelsPerUnit": 256, "parts": [
+        {"shape": "circle", "size": [1, 1], "pixelsPerUnit": 256, "color": "#1A2133", "outline": 6, "outlineColor": "#FFFFFF", "offset": [0, 0]},
+        {"shape": "icon", "size": [0.72, 0.72], "pixelsPerUnit": 256, "color": color, "icon": "Heroes/" + name, "outline": 4,
+         "outlineColor": "#10131C", "offset": [0, 0]}]}
 
 # The attribute rows of the property page (attribute ids, in order).
 ATT_ROWS = [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 16, 18, 19, 20, 21, 23, 24, 26, 36, 37, 38, 40, 41, 42, 46,
@@ -278,8 +288,7 @@ def unlock_hero_page():
                 close="Safe/Panel/CloseButton", background="Safe/Panel") | {
         "components": [stretch(), {"type": "HomeUnlockHeroPage", "group": "PopPage",
                                    "closeButton": "Safe/Panel/CloseButton", "backGround": "Safe/Panel",
-                                   "characterSprites": [{"shape": "circle", "color": c, "outline": 6,
-                                                         "outlineColor": "#FFFFFF"} for c in HERO_COLORS]}]}
+                                   "characterSprites": [hero_portrait(n, c) for n, c in HEROES]}]}
 
 
 # ---- the home tutorial ------------------------------------------------------------------------

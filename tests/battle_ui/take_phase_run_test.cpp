@@ -2,6 +2,9 @@
 // turn, the companion dialog, and the daily challenge's opening shop and goods panel.
 #include <gtest/gtest.h>
 
+#include "engine/render/sprite.h"
+#include "engine/ui/image.h"
+
 #include "battle/auxiliary_combat_data.h"
 #include "battle/in_game_daily_challenge_model.h"
 #include "battle/in_game_model.h"
@@ -67,7 +70,13 @@ TEST_F(TakePhaseRunTest, TheCompanionDialogOffersTheCaptiveAndReportsTheAnswer) 
   ASSERT_TRUE(dialog->gameObject()->activeSelf());
   EXPECT_EQ(dialog->Title()->text(), "Ranger L1");
   EXPECT_EQ(dialog->Description()->text(), "Ranger L1 wants to help you for the next 3 waves.");
-  EXPECT_NE(dialog->CharacterObject(), nullptr);
+  ASSERT_NE(dialog->CharacterObject(), nullptr);
+  // The captive shows as the hero's own picture on the screen, never as an empty frame.
+  engine::Transform* picture = dialog->CharacterObject()->transform()->Find("Picture");
+  ASSERT_NE(picture, nullptr);
+  auto* image = picture->gameObject()->GetComponent<engine::ui::Image>();
+  ASSERT_TRUE(image && image->sprite());
+  EXPECT_EQ(image->sprite()->desc().icon, "Heroes/Ranger");
   EXPECT_FALSE(dialog->LoseButton()->gameObject()->activeSelf());
   StepSeconds(2.1f);
   ASSERT_TRUE(dialog->LoseButton()->gameObject()->activeSelf());
