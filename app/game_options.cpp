@@ -2,7 +2,10 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <system_error>
 #include <type_traits>
@@ -24,6 +27,44 @@ bool IsFolder(const std::string& path) {
 }
 }  // namespace
 
+bool ParseStartTime(const char* text, std::chrono::system_clock::time_point& out) {
+  if (!text || !*text) return false;
+  int64_t seconds = 0;
+  if (ParseNumber(text, seconds)) {
+    if (seconds < 0 || seconds > int64_t{4102444800}) return false;  // up to the year 2100
+    out = std::chrono::system_clock::time_point(std::chrono::seconds(seconds));
+    return true;
+  }
+  std::tm local{};
+  int consumed = 0;
+  if (std::sscanf(text, "%4d-%2d-%2dT%2d:%2d:%2d%n", &local.tm_year, &local.tm_mon, &local.tm_mday, &local.tm_hour,
+                  &local.tm_min, &local.tm_sec, &consumed) != 6 ||
+      text[consumed] != '\0')
+    return false;
+  if (local.tm_year < 1970 || local.tm_year > 2099 || local.tm_mon < 1 || local.tm_mon > 12 || local.tm_mday < 1 ||
+      local.tm_mday > 31 || local.tm_hour > 23 || local.tm_min > 59 || local.tm_sec > 59)
+    return false;
+  local.tm_year -= 1900;
+  local.tm_mon -= 1;
+  local.tm_isdst = -1;
+  const std::time_t t = std::mktime(&local);
+  if (t == static_cast<std::time_t>(-1)) return false;
+  out = std::chrono::system_clock::from_time_t(t);
+  return true;
+}
+
+bool ApplyStartTimeFromEnvironment(GameOptions& options, std::string& error) {
+  const char* text = std::getenv("GAME_START_TIME");
+  if (options.startTime || !text || !*text) return true;
+  std::chrono::system_clock::time_point t;
+  if (!ParseStartTime(text, t)) {
+    error = "GAME_START_TIME needs seconds since 1970 or a local YYYY-MM-DDTHH:MM:SS";
+    return false;
+  }
+  options.startTime = t;
+  return true;
+}
+
 const char* GameOptionsHelp() {
   return "Usage: game [options]\n"
          "  --headless        run without a window, sound or input; stops by itself (see --frames, --seconds)\n"
@@ -33,7 +74,9 @@ const char* GameOptionsHelp() {
          "  --assets DIR      read the game's data from DIR\n"
          "  --seed N          seed the random generator with N (reproducible runs)\n"
          "  --autoplay        the play-tester plays the game\n"
-         "  --speed K         headless: K times the game time per frame (1 = 60 frames a second, at most 100)\n"
+         "  --speed K         K frames of game time (1/60 s each) for every frame drawn, 1 to 100 (1 = real time)\n"
+         "  --start-time T    headless: the clock starts at T (seconds since 1970, or a local\n"
+         "                    YYYY-MM-DDTHH:MM:SS; default the real time; also GAME_START_TIME)\n"
          "  --screenshot FILE save a PNG of the last frame\n"
          "  --device NAME     screen of a phone (default), notch (tall phone with a notch) or tablet\n"
          "  --icons FILE      developer: save every icon of the game in a labelled grid as a PNG and stop\n"
@@ -73,8 +116,10 @@ bool ParseGameOptions(int argc, char** argv, GameOptions& out, std::string& erro
       out.seconds = s;
     } else if (a == "--speed") {
       double s = 0;
-      if (!value(v) || !ParseNumber(v, s) || s <= 0 || s > kMaxSpeed)
-        return error.empty() ? (error = "--speed needs a number above 0 and at most " + std::to_string(int(kMaxSpeed)), false)
+      if (!value(v) || !ParseNumber(v, s) || s < kMinSpeed || s > kMaxSpeed)
+        return error.empty() ? (error = "--speed needs a number from " + std::to_string(int(kMinSpeed)) + " to " +
+                                        std::to_string(int(kMaxSpeed)),
+                                false)
                              : false;
       out.speed = s;
     } else if (a == "--seed") {
@@ -102,6 +147,12 @@ bool ParseGameOptions(int argc, char** argv, GameOptions& out, std::string& erro
         error = "--device needs phone, notch or tablet";
         return false;
       }
+    } else if (a == "--start-time") {
+      std::chrono::system_clock::time_point t;
+      if (!value(v) || !ParseStartTime(v, t))
+        return error.empty() ? (error = "--start-time needs seconds since 1970 or a local YYYY-MM-DDTHH:MM:SS", false)
+                             : false;
+      out.startTime = t;
     } else if (a == "--screenshot") {
       if (!value(v)) return false;
       out.screenshot = v;

@@ -1,11 +1,14 @@
 // The game's entry point: the command line, a window or headless, the scene list and the frame loop.
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <thread>
 
 #include "app/game_options.h"
+#include "battle/in_game_static.h"
 #include "engine/console.h"
 #include "engine/audio/audio.h"
 #include "engine/engine.h"
@@ -14,6 +17,7 @@
 #include "engine/render/graphics.h"
 #include "engine/resources.h"
 #include "engine/time.h"
+#include "engine/wall_clock.h"
 #include "tools/game_composition.h"
 #include "tools/icon_contact_sheet.h"
 
@@ -49,26 +53,55 @@ bool StopByLimits(const GameOptions& options) {
   return false;
 }
 
-// Real time at the target frame rate, until the window closes or the game quits.
-void RunWindow(engine::Engine& engine, const GameOptions& options) {
+// A frame of game logic is always this much game time, whatever the speed: the same seed and input
+// then give the same game at every --speed, headless or in a window.
+constexpr float kFrameSeconds = 1.0f / 60.0f;
+
+// Runs the whole frames owed (a fractional speed carries its remainder to the next turn), drawing
+// only the last one. Returns false when the run ended on the way.
+bool RunOwedFrames(engine::Engine& engine, engine::Graphics& graphics, const GameOptions& options, double& owed) {
+  const int frames = static_cast<int>(owed);
+  owed -= frames;
+  const bool draws = graphics.drawEachFrame();
+  for (int i = 0; i < frames; ++i) {
+    if (engine.QuitRequested() || StopByLimits(options)) {
+      graphics.setDrawEachFrame(draws);
+      return false;
+    }
+    graphics.setDrawEachFrame(draws && i + 1 == frames);
+    engine.Step(kFrameSeconds);
+  }
+  graphics.setDrawEachFrame(draws);
+  return true;
+}
+
+// Real time at the target frame rate, until the window closes or the game quits: each turn runs the
+// game frames that the real time since the last turn (times --speed) covers and draws one picture.
+void RunWindow(engine::Engine& engine, engine::Graphics& graphics, const GameOptions& options) {
   using Clock = std::chrono::steady_clock;
+  // A stall (debugger, window drag) is not caught up beyond a third of a second, nor does a slow
+  // machine at a high speed fall ever further behind.
+  const double maxOwed = std::max(20.0, 2.0 * std::ceil(options.speed));
   auto last = Clock::now();
+  double owed = 1.0;
   while (!engine.QuitRequested() && !StopByLimits(options)) {
     const auto start = Clock::now();
-    engine.Step(std::chrono::duration<float>(start - last).count());
+    owed += std::chrono::duration<double>(start - last).count() * options.speed / kFrameSeconds;
+    owed = std::min(owed, maxOwed);
     last = start;
+    if (!RunOwedFrames(engine, graphics, options, owed)) break;
     const int fps = engine::Time::targetFrameRate() > 0 ? engine::Time::targetFrameRate() : 60;
     std::this_thread::sleep_until(start + std::chrono::microseconds(1000000 / fps));
   }
 }
 
-// The virtual clock: each frame is 1/60 s of real time times --speed, as fast as the machine runs.
-void RunHeadless(engine::Engine& engine, const GameOptions& options) {
-  const float dt = static_cast<float>(options.speed / 60.0);
-  if (dt > engine::Time::maximumDeltaTime()) engine::Time::setMaximumDeltaTime(dt);  // --speed is honoured
+// The virtual clock: --speed frames of game time a loop turn, as fast as the machine runs.
+void RunHeadless(engine::Engine& engine, engine::Graphics& graphics, GameOptions options) {
+  if (!options.frames && !options.seconds) options.frames = 600;  // a short run
+  double owed = 0;
   while (!engine.QuitRequested() && !StopByLimits(options)) {
-    if (!options.frames && !options.seconds && engine::Time::frameCount() >= 600) break;  // a short run
-    engine.Step(dt);
+    owed += options.speed;
+    if (!RunOwedFrames(engine, graphics, options, owed)) break;
   }
 }
 
@@ -77,7 +110,7 @@ void RunHeadless(engine::Engine& engine, const GameOptions& options) {
 int main(int argc, char** argv) {
   GameOptions options;
   std::string error;
-  if (!ParseGameOptions(argc, argv, options, error)) {
+  if (!ParseGameOptions(argc, argv, options, error) || !ApplyStartTimeFromEnvironment(options, error)) {
     std::fprintf(stderr, "game: %s\n%s", error.c_str(), GameOptionsHelp());
     return 2;
   }
@@ -95,15 +128,19 @@ int main(int argc, char** argv) {
   engine.OpenPreferences(options.dataDir.empty() ? engine::PreferenceStore::DefaultDataDir() : options.dataDir);
   auto graphics = MakeGraphics(options);
   const bool windowed = graphics->backend() == engine::RenderBackend::Window;
-  if (!windowed) engine::Audio::Get().UseBackend(engine::AudioBackendKind::Null);  // headless is silent
+  if (!windowed) {
+    engine::Audio::StaySilent();  // headless is silent and never opens a sound device
+    // Headless, dates and times of day run on game time, from the real time of boot or the one given.
+    engine::WallClock::RunOnGameTime(options.startTime.value_or(std::chrono::system_clock::now()));
+  }
   if (!windowed && !options.verbose) engine::Console::SetQuiet(true);             // and says little
   tools::InstallGame(options.seed, options.autoplay);  // before anything touches the application object
   tools::RegisterScenes(engine);
   engine.LoadSceneImmediate(tools::kFirstScene);
 
   const auto wallStart = std::chrono::steady_clock::now();
-  if (windowed) RunWindow(engine, options);
-  else RunHeadless(engine, options);
+  if (windowed) RunWindow(engine, *graphics, options);
+  else RunHeadless(engine, *graphics, options);
   int status = 0;
   if (!options.screenshot.empty()) {
     if (!windowed) graphics->RenderFrame();  // headless draws only the last frame
@@ -111,10 +148,13 @@ int main(int argc, char** argv) {
   }
   const auto wallMs =
       std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - wallStart).count();
-  std::printf("frames=%lld game_seconds=%.2f wall_ms=%lld scene=%s visited=%s\n",
+  // The last battle: won, lost, or cut by the end of the run (none before the first), and its wave.
+  const auto lastEnd = battle::InGameStatic::LastBattleEnd;
+  std::printf("frames=%lld game_seconds=%.2f wall_ms=%lld scene=%s visited=%s battle=%s wave=%d\n",
               static_cast<long long>(engine::Time::frameCount()), engine::Time::time(),
               static_cast<long long>(wallMs), engine.ActiveSceneName().c_str(),
-              Join(engine.VisitedScenes(), ",").c_str());
+              Join(engine.VisitedScenes(), ",").c_str(), battle::InGameStatic::BattleEndName(lastEnd),
+              battle::InGameStatic::LastBattleWave);
   graphics.reset();
   return status;
 }

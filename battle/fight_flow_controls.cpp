@@ -7,6 +7,7 @@
 #include "battle/battle_screens.h"
 #include "battle/game_helper.h"
 #include "battle/game_map.h"
+#include "battle/in_game_static.h"
 #include "battle/fight_flow_ad_model.h"
 #include "battle/fight_flow_ad_props_action_handler.h"
 #include "battle/in_game.h"
@@ -55,6 +56,7 @@ void FightFlowWaveControl::StartFirstWave() {
   }
   ChangePipelines(*Context);
   GameHelper::ResetDropBoxNum(model.WaveIndex + 1);
+  InGameStatic::NoteWaveReached(model.WaveIndex);
 }
 
 void FightFlowWaveControl::ChangeNextWave() {
@@ -66,6 +68,7 @@ void FightFlowWaveControl::ChangeNextWave() {
     inGame->Allies->CageOnWaveEnd();
   }
   flow.Model->ChangeNextWave();
+  InGameStatic::NoteWaveReached(flow.Model->WaveIndex);
   ChangePipelines(flow);
   GameHelper::ResetDropBoxNum(flow.Model->WaveIndex + 1);
   if (!inGame) return;

@@ -35,6 +35,8 @@ void RefreshFreeShopRefreshes(InGame& context) {
 }  // namespace
 
 void InGameStandbyState::begin() {
+  InGameStatic::NoteBattleEnd(InGameStatic::BattleEnd::Cut);
+  InGameStatic::NoteWaveReached(0);
   framework::App& app = framework::App::Instance();
   app.LevelModel().PlusTodayLevelCount();
   app.LevelModel().ResetReviveUseAD();
@@ -54,6 +56,7 @@ void InGamePlayingState::begin() {
   _context->FightFlow->SetState(FightFlowState::Working);
   InGameStatic::SetGameEnterPlaying();
   InGameStatic::SetGameResult(InGameStatic::GameResult::Unknown);
+  InGameStatic::NoteBattleEnd(InGameStatic::BattleEnd::Cut);  // a revived run plays on
   _context->Screens->TryShowTutorial(framework::InGameTutorialPos::Input, nullptr);
   _context->GetController<InGameStateControl>()->setEnabled(true);
   _context->GetController<InGameCrystalControl>()->setEnabled(true);
@@ -118,6 +121,7 @@ void InGameWinState::begin() {
   context.Player->EnterStop();
   InGameStatic::SetGameExitPlaying();
   InGameStatic::SetGameResult(InGameStatic::GameResult::Win);
+  InGameStatic::NoteBattleEnd(InGameStatic::BattleEnd::Won);
   context.ResultModel->SetGameFinishReward(
       context.Strategy().GetFinishWinReward(!InGameStatic::IsEnterExtraTime, context));
   context.StopMusic();
@@ -148,6 +152,7 @@ void InGameFailedState::begin() {
   InGame& context = *_context;
   InGameStatic::SetGameExitPlaying();
   InGameStatic::SetGameResult(InGameStatic::GameResult::Failed);
+  InGameStatic::NoteBattleEnd(InGameStatic::BattleEnd::Lost);
   context.FightFlow->SetState(FightFlowState::Finish);
   context.Player->EnterStop();
   context.Player->StopBody();

@@ -9,4 +9,14 @@ void InGameStatic::Reset() {
   IsEnterExtraTime = false;
 }
 
+const char* InGameStatic::BattleEndName(BattleEnd end) {
+  switch (end) {
+    case BattleEnd::None: return "none";
+    case BattleEnd::Cut: return "cut";
+    case BattleEnd::Won: return "won";
+    case BattleEnd::Lost: return "lost";
+  }
+  return "none";
+}
+
 }  // namespace battle

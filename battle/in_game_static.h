@@ -16,6 +16,16 @@ class InGameStatic {
   static inline bool IsEnterExtraTime = false;   // nothing sets it: a run never goes into extra time
   static inline GameResult Result = GameResult::Unknown;
 
+  // How the last battle of the process ended, for the headless summary: None before any battle,
+  // Cut while one runs (it ends so when the run stops in it), then Won or Lost; and the 1-based
+  // wave it reached. Kept across scenes and by Reset.
+  enum class BattleEnd { None, Cut, Won, Lost };
+  static inline BattleEnd LastBattleEnd = BattleEnd::None;
+  static inline int LastBattleWave = 0;
+  static void NoteBattleEnd(BattleEnd end) { LastBattleEnd = end; }
+  static void NoteWaveReached(int waveIndex) { LastBattleWave = waveIndex + 1; }
+  static const char* BattleEndName(BattleEnd end);
+
   // The run's chapter row (a copy), set once per scene by the fight flow; kept by Reset. Before any
   // chapter was set: an empty row (id 0, no waves).
   static const battle::ChapterData& ChapterData() { return _chapterData; }

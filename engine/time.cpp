@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/wall_clock.h"
+
 namespace engine {
 namespace {
 struct TimeState {
@@ -36,6 +38,7 @@ void Time::BeginFrame(float unscaledDelta) {
   g_time.unscaledTime += unscaledDelta;
   g_time.time += g_time.delta;
   ++g_time.frame;
+  WallClock::AdvanceGameTime(unscaledDelta);
 }
 
 void Time::Reset() { g_time = TimeState{}; }

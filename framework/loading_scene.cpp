@@ -94,19 +94,34 @@ void LoadingScene::StartGuestLogin() {
     bridge.SetDailyTaskLabel(GameBridge::kDailyLoginTasks);
     bridge.ExecuteAchievement(GameBridge::kNumberOfLogin, 1, true);
   }
-  bridge.GuestLogin([] {
+  // A service taken as answering needs no wait for the attempt.
+  if (engine::ForcedNetwork() == engine::NetworkOverride::Online) signInFinished_ = true;
+  bridge.GuestLogin([self = engine::Ref<LoadingScene>(this)] {
     LDebug::Log("GuestLogin completed");
+    if (LoadingScene* scene = self.Get()) scene->OnSignInFinished(false);
     GameBridge& b = App::Instance().Bridge();
     b.FetchIpInfo([] { LDebug::Log(" Fetch ip completed"); });
     b.FetchGameConfig([] { LDebug::Log("FetchGameConfig  completed"); });
   });
 }
 
-void LoadingScene::Update() {
+void LoadingScene::OnSignInFinished(bool timedOut) {
+  if (signInFinished_) return;
+  signInFinished_ = true;
   // The device said it had a network, but the sign-in could not reach the web service: the same
-  // notice, and the bar holds until it is confirmed. An answer that comes after the bar has run
-  // is only logged by the web client.
-  if (barRunning_ && !noticeShown_ && IsServiceUnreachable()) ShowNetworkNotice();
+  // notice, and the bar holds until it is confirmed. An answer that comes after the loading has
+  // ended is only logged by the web client.
+  if (!barRunning_ || noticeShown_) return;
+  if (timedOut)
+    LDebug::LogWarning("LoadingScene", "the sign-in had no answer within " + std::to_string(int(_signInTimeout)) + " s");
+  if (timedOut || IsServiceUnreachable()) ShowNetworkNotice();
+}
+
+void LoadingScene::Update() {
+  if (barRunning_ && !signInFinished_) {
+    signInWait_ += engine::Time::deltaTime();
+    if (signInWait_ >= _signInTimeout) OnSignInFinished(true);
+  }
   if (barRunning_ && !noticeOpen_) {
     if (_waitDuration > 0) {
       _timer -= engine::Time::deltaTime();
@@ -116,7 +131,7 @@ void LoadingScene::Update() {
       _timer = 0.0f;
       view_->SetBar(1.0f);
     }
-    if (_timer <= 0) {
+    if (_timer <= 0 && signInFinished_) {
       barRunning_ = false;
       OnLoadingCompleted();
       setEnabled(false);

@@ -2,11 +2,14 @@
 // LoadingScene: the "Loading" scene's behaviour. When it starts it shows the localised "loading"
 // text and an empty bar; with the internet reachable it starts the guest sign-in at once, otherwise
 // it first shows a notice whose confirm button starts it (nothing else leaves that state). The
-// sign-in start also starts the bar, which runs for `_waitDuration` seconds whatever the sign-in
-// does; but when the web client reports, while the bar runs, that the game's web service could not
-// be reached, the same notice shows and the bar holds until it is confirmed (once per loading).
-// When the bar is full the loading ends: straight into the first battle while no chapter has been
-// unlocked, otherwise through the black fade (0.5 s / 0.5 s) into `_nextSceneName` ("Home").
+// sign-in start also starts the bar, which runs for `_waitDuration` seconds. The sign-in attempt
+// decides the rest once it has finished: its answer, or, when none came within
+// `_signInTimeout` seconds of game time, the time-out. When it could not reach the game's web
+// service the same notice shows and the bar holds until it is confirmed (once per loading). So the
+// road depends on what the sign-in answered, never on whether its answer came before the bar was
+// full. When the bar is full and the attempt has finished the loading ends: straight into the
+// first battle while no chapter has been unlocked, otherwise through the black fade
+// (0.5 s / 0.5 s) into `_nextSceneName` ("Home").
 // Every 30th frame one more dot follows the text, up to three, then the dots start again.
 //
 // What the player sees goes through a LoadingSceneView, so the scene runs the same with the
@@ -58,6 +61,7 @@ class LoadingScene : public engine::Component {
   LoadingScene();
 
   float _waitDuration = 1.0f;            // seconds of the bar run
+  float _signInTimeout = 30.0f;          // game seconds the sign-in attempt may take before it counts as failed
   std::string _nextSceneName = "Home";
 
   // Builds the "Loading" scene: the boot check and this behaviour.
@@ -72,6 +76,9 @@ class LoadingScene : public engine::Component {
   // True when the web client's last request to the game's web service got no answer
   // (GAME_NETWORK=online stands for a service that answers).
   static bool IsServiceUnreachable();
+  // True once the sign-in attempt has answered or timed out (always with GAME_NETWORK=online,
+  // which stands for a service that answers).
+  bool SignInFinished() const { return signInFinished_; }
 
  protected:
   void Start() override;
@@ -79,6 +86,7 @@ class LoadingScene : public engine::Component {
 
  private:
   void StartGuestLogin();
+  void OnSignInFinished(bool timedOut);
   void ShowNetworkNotice();
   void OnLoadingCompleted();
 
@@ -88,6 +96,8 @@ class LoadingScene : public engine::Component {
   bool barRunning_ = false;
   bool noticeShown_ = false;  // the notice shows at most once per loading
   bool noticeOpen_ = false;   // shown and not yet confirmed: the bar holds
+  bool signInFinished_ = false;
+  float signInWait_ = 0;      // game seconds since the sign-in started
 };
 
 }  // namespace framework

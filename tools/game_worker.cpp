@@ -339,8 +339,12 @@ void GameWorker::StopWork() {
 }
 
 void GameWorker::Update() {
+  // A thousandth of a frame of slack: sums of frame times in single precision fall just short.
+  constexpr double kSlack = 1.0 / 60000.0;
+  _sinceCheck += engine::Time::unscaledDeltaTime();
+  if (_sinceCheck + kSlack < GameWorkerControl::CheckIntervalSeconds) return;
+  _sinceCheck -= GameWorkerControl::CheckIntervalSeconds;
   if (!Model || !Model->IsWorking || Model->IsFinish() || !_control) return;
-  if (engine::Time::frameCount() % GameWorkerControl::CheckInterval != 0) return;
   engine::Engine* engine = engine::Engine::Get();
   if (engine && engine->ActiveSceneName() == framework::SceneManager::HomeScene) _control->CheckHome();
   else if (engine && engine->ActiveSceneName() == framework::SceneManager::LoadingScene) _control->CheckLoading();

@@ -134,7 +134,9 @@ class GameWorkerControl {
   // In the loading scene: the OK of its no-network notice, 0.3 s later, as a player confirms it.
   void CheckLoading();
 
-  static constexpr int CheckInterval = 120;  // frames
+  // Game seconds between checks (unscaled: the tester also presses through a paused game), so the
+  // presses fall at the same moments of the game at every speed.
+  static constexpr double CheckIntervalSeconds = 2.0;
   static constexpr float PressDelay = 0.3f;  // seconds of game time
 
  private:
@@ -198,6 +200,7 @@ class GameWorker : public framework::MonoSingleton<GameWorker> {
  private:
   std::unique_ptr<GameWorkerGUI> _gui;
   std::unique_ptr<GameWorkerControl> _control;
+  double _sinceCheck = 0;  // game seconds since the last check time (counted while idle too)
 };
 
 }  // namespace tools

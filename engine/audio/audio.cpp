@@ -1,6 +1,7 @@
 #include "engine/audio/audio.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -22,8 +23,11 @@ ContextSlot<Audio>& AudioSlot() {
   return slot;
 }
 
-// Headless runs and tests set SDL_AUDIODRIVER=dummy: no device wanted.
+std::atomic<bool> g_staySilent{false};
+
+// Headless runs stay silent; tests set SDL_AUDIODRIVER=dummy: no device wanted.
 AudioBackendKind PreferredBackend() {
+  if (g_staySilent.load()) return AudioBackendKind::Null;
   const char* driver = std::getenv("SDL_AUDIODRIVER");
   return driver && std::strcmp(driver, "dummy") == 0 ? AudioBackendKind::Null : AudioBackendKind::Mixer;
 }
@@ -37,6 +41,11 @@ Audio& Audio::Get() {
 }
 
 Audio* Audio::Current() { return AudioSlot().Find(); }
+
+void Audio::StaySilent() {
+  g_staySilent = true;
+  if (Audio* audio = Current()) audio->UseBackend(AudioBackendKind::Null);
+}
 
 Audio::Audio(AudioBackendKind preferred) : oneShots_(kOneShotChannels) {
   backend_ = AudioBackend::CreateNull(kChannels);

@@ -97,6 +97,10 @@ class Audio {
   static Audio& Get();
   // The sound of the current context, or null when none was made.
   static Audio* Current();
+  // Silent from the start: the sound made from now on never opens a device (a headless run, where
+  // opening one only to close it again prints the sound system's complaints on a machine without
+  // sound). A sound already made switches to silence.
+  static void StaySilent();
 
   explicit Audio(AudioBackendKind preferred);
   ~Audio();

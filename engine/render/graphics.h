@@ -67,6 +67,10 @@ class Graphics {
   int AddDrawPass(int order, DrawPass pass);
   void RemoveDrawPass(int id);
 
+  // Whether the engine's render phase draws (the frame loop turns it off for the frames of a turn
+  // that are not shown).
+  bool drawEachFrame() const { return drawEachFrame_; }
+  void setDrawEachFrame(bool draw) { drawEachFrame_ = draw; }
   // Draws one frame now (the engine's render phase calls it).
   void RenderFrame();
   // Saves the last frame as a PNG (not with the null renderer).

@@ -228,6 +228,7 @@ TEST_F(RunFlow, TheLastWavesBossWinsTheRunAndItsRewardIsGrantedOnce) {
   EXPECT_EQ(state(), InGameState::Win);
   EXPECT_EQ(flow().CurrentState(), FightFlowState::Finish);
   EXPECT_EQ(battle::InGameStatic::Result, battle::InGameStatic::GameResult::Win);
+  EXPECT_EQ(battle::InGameStatic::LastBattleEnd, battle::InGameStatic::BattleEnd::Won);
   EXPECT_FALSE(engine::Audio::Get().IsMusicPlaying()) << "a win stops the music";
   EXPECT_EQ(Coins(), coinsBefore + 135);  // the chapter's coins and the run's
   EXPECT_EQ(bridge().Exp, 30);
@@ -263,6 +264,7 @@ TEST_F(RunFlow, TheHerosDeathFailsTheRunAndTheReviveOfferComesOnce) {
   Play();
   hero().Hurt(1000);
   EXPECT_EQ(state(), InGameState::Failed);
+  EXPECT_EQ(battle::InGameStatic::LastBattleEnd, battle::InGameStatic::BattleEnd::Lost);
   EXPECT_EQ(flow().CurrentState(), FightFlowState::Finish);
   EXPECT_FALSE(hero().BulletsEnabled);
   EXPECT_EQ(bridge().Events.back(), "LevelFailedState 1 0 0");
@@ -270,6 +272,7 @@ TEST_F(RunFlow, TheHerosDeathFailsTheRunAndTheReviveOfferComesOnce) {
   EXPECT_TRUE(Shown("Revive"));
   EXPECT_TRUE(screens().Revive());
   EXPECT_EQ(state(), InGameState::Playing);
+  EXPECT_EQ(battle::InGameStatic::LastBattleEnd, battle::InGameStatic::BattleEnd::Cut) << "a revived run plays on";
   EXPECT_EQ(flow().CurrentState(), FightFlowState::Working);
   EXPECT_EQ(hero().Hp.Value(), hero().MaxHp);
 

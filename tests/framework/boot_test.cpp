@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/engine.h"
@@ -27,6 +29,9 @@ class BootBridge : public GameBridge {
   std::vector<std::string> calls;
   int unlockChapter = 0;
   bool dailyFirstLogin = true;
+  bool deferLogin = false;  // the sign-in answers when pendingLogin is called
+  Callback pendingLogin;
+  std::optional<bool> reached;
 
   int UnlockChapterNumber() override { return unlockChapter; }
   void InitSDK() override { calls.push_back("InitSDK"); }
@@ -38,8 +43,10 @@ class BootBridge : public GameBridge {
   }
   void GuestLogin(Callback done) override {
     calls.push_back("GuestLogin");
-    done();
+    if (deferLogin) pendingLogin = std::move(done);
+    else done();
   }
+  std::optional<bool> WebServiceReached() override { return reached; }
   void FetchIpInfo(Callback) override { calls.push_back("FetchIpInfo"); }
   void FetchGameConfig(Callback) override { calls.push_back("FetchGameConfig"); }
   void GameFlowLoadingCompleted() override { calls.push_back("LoadingCompleted"); }
@@ -49,6 +56,7 @@ class BootBridge : public GameBridge {
 class ScopedNetwork {
  public:
   explicit ScopedNetwork(bool online) { setenv("GAME_NETWORK", online ? "online" : "offline", 1); }
+  explicit ScopedNetwork(const char* mode) { setenv("GAME_NETWORK", mode, 1); }
   ~ScopedNetwork() { unsetenv("GAME_NETWORK"); }
 };
 
@@ -81,6 +89,11 @@ class Boot : public test_support::EngineFixture {
     return o ? o->GetComponent<LoadingScene>() : nullptr;
   }
   LoadingSceneTextView& View() { return static_cast<LoadingSceneTextView&>(Loading()->View()); }
+  // Through the black fade into the home.
+  bool StepUntilHome() {
+    for (int i = 0; i < 120 && engine().ActiveSceneName() != "Home"; ++i) StepFrames(1);
+    return engine().ActiveSceneName() == "Home";
+  }
   std::shared_ptr<BootBridge> bridge;
 };
 
@@ -218,3 +231,51 @@ TEST(GameConfig, VersionLabelIsVersionLetterBAndBuild) {
 }
 
 }  // namespace
+
+// The notice follows what the sign-in answered, never whether the answer came before the bar was
+// full: the loading holds at a full bar until the attempt has answered or timed out on game time.
+TEST_F(Boot, TheLoadingWaitsForTheSignInAndItsAnswerDecidesTheNotice) {
+  ScopedNetwork service("service");
+  const struct {
+    const char* name;
+    std::optional<float> answerAfter;  // game seconds; none: no answer at all
+    std::optional<bool> reached;
+    bool notice;
+  } cases[] = {
+      {"unreachable after the bar", 3.0f, false, true},
+      {"reached after the bar", 3.0f, true, false},
+      {"unreachable within the bar", 0.2f, false, true},
+      {"no answer: the time-out", std::nullopt, std::nullopt, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    bridge->calls.clear();
+    bridge->deferLogin = true;
+    bridge->reached.reset();
+    bridge->unlockChapter = 1;
+    engine().LoadSceneImmediate("Loading");
+    StepFrames(1);
+    ASSERT_TRUE(bridge->pendingLogin);
+    if (c.answerAfter) {
+      StepSeconds(*c.answerAfter);
+      EXPECT_EQ(engine().ActiveSceneName(), "Loading");
+      EXPECT_FALSE(View().IsNoticeShown());
+      bridge->reached = c.reached;
+      std::exchange(bridge->pendingLogin, nullptr)();
+    } else {
+      StepSeconds(29.0f);
+      EXPECT_FALSE(View().IsNoticeShown()) << "still within the time-out";
+      EXPECT_NE(bridge->calls.back(), "LoadingCompleted");
+    }
+    StepSeconds(c.answerAfter ? 0.1f : 1.5f);
+    EXPECT_EQ(View().IsNoticeShown(), c.notice);
+    if (c.notice) {
+      StepSeconds(1.0f);
+      EXPECT_NE(bridge->calls.back(), "LoadingCompleted") << "the bar holds at the notice";
+      View().ConfirmNotice();
+      StepSeconds(1.0f);  // what was left of the bar
+    }
+    EXPECT_EQ(bridge->calls.back(), "LoadingCompleted");
+    EXPECT_TRUE(StepUntilHome());
+  }
+}

@@ -21,6 +21,7 @@
 #include "engine/ui/mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/wall_clock.h"
 #include "framework/app.h"
 #include "support/engine_fixture.h"
 #include "tools/game_composition.h"
@@ -103,6 +104,7 @@ void ScreenPlayer::Start() {
   }
   engine::Random::InitState(_options.seed);
   _engine = std::make_unique<engine::Engine>();
+  engine::WallClock::RunOnGameTime(_options.startTime.value_or(std::chrono::system_clock::now()));
   _engine->OpenPreferences(_options.dataDir);
   engine::GraphicsOptions g;
   if (!engine::DeviceProfile::FromName(_options.device, g.profile)) {

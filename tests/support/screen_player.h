@@ -45,9 +45,11 @@
 //   has passed. Screenshot saves the current frame at any time.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -96,6 +98,9 @@ class ScreenPlayer {
     // Where failed taps and Screenshot save their pictures.
     std::string outputDir = GAME_SCREEN_PLAYER_OUTPUT_DIR;
     float frameSeconds = 1.0f / 60.0f;
+    // The time of day the clock starts at; it runs on game time, as in a headless run of the game
+    // (default: the real time now).
+    std::optional<std::chrono::system_clock::time_point> startTime;
   };
 
   // Starts the game at its first scene, as the program does (nothing is stepped yet).

@@ -3,6 +3,8 @@
 #if GAME_DEV_TOOLS  // the developer tools are left out of a player's build
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <string>
 #include <vector>
 
@@ -119,10 +121,12 @@ class GameWorkerControlTest : public tools_test::ToolsFixture {
     worker->Model->InitStart();
   }
 
-  // Frames until the next check of the tester has run (checks fall on multiples of 120).
+  // Frames until the next check of the tester has run: it was made at frame 0 and checks every
+  // 2 s of game time, so checks fall on multiples of 120 frames.
   void StepToNextCheck() {
+    const int interval = static_cast<int>(std::lround(tools::GameWorkerControl::CheckIntervalSeconds * 60));
     do StepFrames(1);
-    while (engine::Time::frameCount() % tools::GameWorkerControl::CheckInterval != 0);
+    while (engine::Time::frameCount() % interval != 0);
   }
 
   engine::GameObject* canvas = nullptr;
