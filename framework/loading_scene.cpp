@@ -1,7 +1,9 @@
 #include "framework/loading_scene.h"
 
 #include <algorithm>
+#include <chrono>
 #include <optional>
+#include <thread>
 
 #include "engine/network_reachability.h"
 #include "engine/time.h"
@@ -117,9 +119,26 @@ void LoadingScene::OnSignInFinished(bool timedOut) {
   if (timedOut || IsServiceUnreachable()) ShowNetworkNotice();
 }
 
+void LoadingScene::HoldForSignIn() {
+  // The answer comes in real time: a run faster than that (headless, a high --speed) must not time
+  // the sign-in out sooner than a device would, so each held frame takes at least its game time.
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point now = Clock::now();
+  if (!holdStarted_) {
+    holdStarted_ = true;
+    holdStart_ = now;
+    heldSeconds_ = 0;
+  }
+  heldSeconds_ += engine::Time::deltaTime();
+  const std::chrono::duration<double> ahead = std::chrono::duration<double>(heldSeconds_) - (now - holdStart_);
+  if (ahead.count() > 0) std::this_thread::sleep_for(std::min(ahead, std::chrono::duration<double>(1.0 / 60.0)));
+}
+
 void LoadingScene::Update() {
-  if (barRunning_ && !signInFinished_) {
+  // Once the notice has shown, the answer can change nothing more.
+  if (barRunning_ && !signInFinished_ && !noticeShown_) {
     signInWait_ += engine::Time::deltaTime();
+    if (_timer <= 0 && !noticeOpen_) HoldForSignIn();
     if (signInWait_ >= _signInTimeout) OnSignInFinished(true);
   }
   if (barRunning_ && !noticeOpen_) {
@@ -131,7 +150,7 @@ void LoadingScene::Update() {
       _timer = 0.0f;
       view_->SetBar(1.0f);
     }
-    if (_timer <= 0 && signInFinished_) {
+    if (_timer <= 0 && (signInFinished_ || noticeShown_)) {
       barRunning_ = false;
       OnLoadingCompleted();
       setEnabled(false);

@@ -7,13 +7,15 @@
 // `_signInTimeout` seconds of game time, the time-out. When it could not reach the game's web
 // service the same notice shows and the bar holds until it is confirmed (once per loading). So the
 // road depends on what the sign-in answered, never on whether its answer came before the bar was
-// full. When the bar is full and the attempt has finished the loading ends: straight into the
-// first battle while no chapter has been unlocked, otherwise through the black fade
-// (0.5 s / 0.5 s) into `_nextSceneName` ("Home").
+// full; and while the bar waits full for the answer, game time runs no faster than real time.
+// When the bar is full and the attempt has finished (or the notice has shown) the loading ends:
+// straight into the first battle while no chapter has been unlocked, otherwise through the black
+// fade (0.5 s / 0.5 s) into `_nextSceneName` ("Home").
 // Every 30th frame one more dot follows the text, up to three, then the dots start again.
 //
 // What the player sees goes through a LoadingSceneView, so the scene runs the same with the
 // plain text view (headless, tests) and with the interface's widgets.
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -87,6 +89,7 @@ class LoadingScene : public engine::Component {
  private:
   void StartGuestLogin();
   void OnSignInFinished(bool timedOut);
+  void HoldForSignIn();
   void ShowNetworkNotice();
   void OnLoadingCompleted();
 
@@ -98,6 +101,9 @@ class LoadingScene : public engine::Component {
   bool noticeOpen_ = false;   // shown and not yet confirmed: the bar holds
   bool signInFinished_ = false;
   float signInWait_ = 0;      // game seconds since the sign-in started
+  bool holdStarted_ = false;  // held at a full bar for the answer since holdStart_ (real time)
+  std::chrono::steady_clock::time_point holdStart_;
+  double heldSeconds_ = 0;    // game seconds held
 };
 
 }  // namespace framework

@@ -233,7 +233,8 @@ TEST(GameConfig, VersionLabelIsVersionLetterBAndBuild) {
 }  // namespace
 
 // The notice follows what the sign-in answered, never whether the answer came before the bar was
-// full: the loading holds at a full bar until the attempt has answered or timed out on game time.
+// full: the loading holds at a full bar until the attempt has answered or timed out on game time
+// (held frames keep to real time, so the time-outs here are short).
 TEST_F(Boot, TheLoadingWaitsForTheSignInAndItsAnswerDecidesTheNotice) {
   ScopedNetwork service("service");
   const struct {
@@ -242,8 +243,8 @@ TEST_F(Boot, TheLoadingWaitsForTheSignInAndItsAnswerDecidesTheNotice) {
     std::optional<bool> reached;
     bool notice;
   } cases[] = {
-      {"unreachable after the bar", 3.0f, false, true},
-      {"reached after the bar", 3.0f, true, false},
+      {"unreachable after the bar", 1.4f, false, true},
+      {"reached after the bar", 1.4f, true, false},
       {"unreachable within the bar", 0.2f, false, true},
       {"no answer: the time-out", std::nullopt, std::nullopt, true},
   };
@@ -254,6 +255,7 @@ TEST_F(Boot, TheLoadingWaitsForTheSignInAndItsAnswerDecidesTheNotice) {
     bridge->reached.reset();
     bridge->unlockChapter = 1;
     engine().LoadSceneImmediate("Loading");
+    Loading()->_signInTimeout = 2.0f;
     StepFrames(1);
     ASSERT_TRUE(bridge->pendingLogin);
     if (c.answerAfter) {
@@ -263,11 +265,11 @@ TEST_F(Boot, TheLoadingWaitsForTheSignInAndItsAnswerDecidesTheNotice) {
       bridge->reached = c.reached;
       std::exchange(bridge->pendingLogin, nullptr)();
     } else {
-      StepSeconds(29.0f);
+      StepSeconds(1.9f);
       EXPECT_FALSE(View().IsNoticeShown()) << "still within the time-out";
       EXPECT_NE(bridge->calls.back(), "LoadingCompleted");
     }
-    StepSeconds(c.answerAfter ? 0.1f : 1.5f);
+    StepSeconds(c.answerAfter ? 0.1f : 0.2f);
     EXPECT_EQ(View().IsNoticeShown(), c.notice);
     if (c.notice) {
       StepSeconds(1.0f);
