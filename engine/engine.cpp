@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cxxabi.h>
+#include <exception>
+#include <typeinfo>
 
 #include "engine/frame_record.h"
 #include "engine/console.h"
@@ -17,6 +20,40 @@
 namespace engine {
 namespace {
 Engine* g_current = nullptr;
+
+constexpr const char* kStepNames[] = {"FixedUpdate", "Update", "LateUpdate"};
+
+std::string ComponentTypeName(const Component& c) {
+  const char* mangled = typeid(c).name();
+  int status = 0;
+  char* plain = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+  std::string name = status == 0 && plain ? plain : mangled;
+  std::free(plain);
+  return name;
+}
+
+// Logs the exception being handled: a piece of the frame's work that throws ends there, and the
+// frame (and the game) goes on. Called from inside a catch block only.
+void ReportFrameFailure(const char* step, const std::string& who) {
+  std::string what = "unknown error";
+  try {
+    throw;
+  } catch (const std::exception& e) {
+    what = e.what();
+  } catch (...) {
+  }
+  Console::Error(std::string(step) + " of " + who + " failed: " + what);
+}
+
+// Runs one piece of the frame's work under ReportFrameFailure.
+template <class F>
+void RunGuarded(const char* step, const std::string& who, F&& work) {
+  try {
+    work();
+  } catch (...) {
+    ReportFrameFailure(step, who);
+  }
+}
 }  // namespace
 
 Engine::Engine() {
@@ -87,9 +124,9 @@ void Engine::DoLoadScene(const std::string& name) {
   active_->DestroyAll();
   active_ = std::make_unique<Scene>(name);
   visited_.push_back(name);
-  builders_[name]();
+  RunGuarded("Building", "scene " + name, builders_[name]);
   auto listeners = sceneLoaded_;
-  for (auto& [id, fn] : listeners) fn(name);
+  for (auto& [id, fn] : listeners) RunGuarded("A scene-loaded listener", "scene " + name, [&] { fn(name); });
 }
 
 int Engine::AddSceneLoadedListener(std::function<void(const std::string&)> listener) {
@@ -141,7 +178,7 @@ void Engine::RunHooks(std::map<int, Hook>& list) {
     const int id = ids[k];
     if (std::find(removedHooks_.begin(), removedHooks_.end(), id) != removedHooks_.end()) continue;
     auto it = list.find(id);
-    if (it != list.end() && it->second) it->second();
+    if (it != list.end() && it->second) RunGuarded("A frame hook", "the engine", it->second);
   }
   if (--runningHooks_ == 0 && !removedHooks_.empty()) {
     const std::vector<int> removed = std::move(removedHooks_);
@@ -197,10 +234,28 @@ template <class F>
 void Engine::ForEachComponent(StepList which, uint8_t baseBit, F&& step) {
   std::vector<StepEntry>& list = stepLists_[which];
   const size_t n = list.size();  // components added during the pass wait for the next frame
+  // A step that throws is reported and the pass goes on with the next component: the try sits
+  // outside the loop, so the steps that do not throw pay nothing for it.
+  for (size_t k = 0; k < n; ++k) {
+    try {
+      StepComponents(list, n, k, baseBit, which, step);
+      return;
+    } catch (...) {
+      const Component* c = list[k].component;
+      const GameObject* o = c ? c->gameObject_ : nullptr;
+      ReportFrameFailure(kStepNames[which], (o ? o->name() : std::string("?")) + " (" +
+                                                (c ? ComponentTypeName(*c) : std::string("?")) + ")");
+    }
+  }
+}
+
+template <class F>
+void Engine::StepComponents(std::vector<StepEntry>& list, size_t n, size_t& k, uint8_t baseBit, StepList which,
+                            F& step) {
   // Components asked for ahead of their step (see Prefetch), then, once one has come, its object
   // (most steps read their transform's pose, on the object's first line).
   constexpr size_t kAhead = 6, kObjectAhead = 3;
-  for (size_t k = 0; k < n; ++k) {
+  for (; k < n; ++k) {
     if (k + kAhead < n) {
       const StepEntry& ahead = list[k + kAhead];
       if (stepReady_[ahead.index]) Prefetch(ahead.component);
@@ -333,7 +388,7 @@ void Engine::Step(float realDeltaSeconds) {
     std::lock_guard lock(postMutex_);
     posted.swap(posted_);
   }
-  for (auto& fn : posted) fn();
+  for (auto& fn : posted) RunGuarded("Posted work", "the main thread", fn);
   RunHooks(inputHooks_);  // the window pumps its events into the input queue here
   Input::ApplyQueued();
   for (const InputEvent& e : Input::frameEvents())
@@ -372,7 +427,11 @@ void Engine::Step(float realDeltaSeconds) {
       c->started_ = true;
       NoteStepState(c);
       newlyStarted_.push_back(c->engineIndex_);
-      c->Start();
+      try {
+        c->Start();
+      } catch (...) {
+        ReportFrameFailure("Start", c->gameObject_->name() + " (" + ComponentTypeName(*c) + ")");
+      }
     }
     EnlistStarted();
   }

@@ -116,6 +116,10 @@ class Engine {
   enum StepList { kFixedList = 0, kUpdateList = 1, kLateList = 2, kStepLists = 3 };
   template <class F>
   void ForEachComponent(StepList list, uint8_t baseBit, F&& step);
+  struct StepEntry;
+  // ForEachComponent's walk from entry k on; k is left at a step that throws.
+  template <class F>
+  void StepComponents(std::vector<StepEntry>& list, size_t n, size_t& k, uint8_t baseBit, StepList which, F& step);
   // Drops the entries of removed components and of those without that step, keeping the order;
   // compacts the component list itself once half of it is holes.
   void CompactStepLists();

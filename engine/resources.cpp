@@ -121,6 +121,10 @@ std::optional<nlohmann::json> Resources::LoadJson(std::string_view path) {
     Console::Error("Resources: " + Resolve(path).value_or(fs::path(std::string(path))).string() +
                    ": invalid JSON at byte " + std::to_string(e.byte) + ": " + e.what());
     return std::nullopt;
+  } catch (const nlohmann::json::exception& e) {  // a number literal out of range (1e400), ...
+    Console::Error("Resources: " + Resolve(path).value_or(fs::path(std::string(path))).string() +
+                   ": invalid JSON: " + e.what());
+    return std::nullopt;
   }
 }
 

@@ -1,7 +1,10 @@
 #include "engine/templates.h"
 
 #include <chrono>
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <optional>
 #include <unordered_map>
@@ -83,32 +86,83 @@ bool Unchanged(const ParsedTemplate& entry, const std::filesystem::path& file, c
          stamp->modified + kStampGranularity < entry.readAt;
 }
 
-Vec2 ReadVec2(const nlohmann::json& j, const char* key, Vec2 fallback) {
-  auto it = j.find(key);
-  if (it == j.end() || !it->is_array() || it->size() < 2 || !(*it)[0].is_number() || !(*it)[1].is_number())
-    return fallback;
-  return {(*it)[0].get<float>(), (*it)[1].get<float>()};
+// A finite number that fits a float, or nothing.
+std::optional<float> TemplateFloat(const nlohmann::json& j) {
+  if (!j.is_number()) return std::nullopt;
+  const double d = j.get<double>();
+  if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) return std::nullopt;
+  return static_cast<float>(d);
 }
 
+// The members of a template object, each read as its kind or, when it has another kind (or a number
+// out of range), the fallback with an error: a wrong field costs that field, never the template.
+void WrongTemplateField(const nlohmann::json& j, const char* key, const char* want, const std::string& where) {
+  Console::Error("Template " + where + ": \"" + key + "\" must be " + want + ", not " + j.dump().substr(0, 40));
+}
+std::string TemplateText(const nlohmann::json& doc, const char* key, std::string fallback, const std::string& where) {
+  const auto it = doc.find(key);
+  if (it == doc.end()) return fallback;
+  if (it->is_string()) return it->get<std::string>();
+  WrongTemplateField(*it, key, "a text", where);
+  return fallback;
+}
+int TemplateInt(const nlohmann::json& doc, const char* key, int fallback, const std::string& where) {
+  const auto it = doc.find(key);
+  if (it == doc.end()) return fallback;
+  if (it->is_number_integer() && *it >= INT32_MIN && *it <= INT32_MAX) return it->get<int>();
+  WrongTemplateField(*it, key, "a whole number", where);
+  return fallback;
+}
+float TemplateNumber(const nlohmann::json& doc, const char* key, float fallback, const std::string& where) {
+  const auto it = doc.find(key);
+  if (it == doc.end()) return fallback;
+  if (const auto f = TemplateFloat(*it)) return *f;
+  WrongTemplateField(*it, key, "a number", where);
+  return fallback;
+}
+bool TemplateBool(const nlohmann::json& doc, const char* key, bool fallback, const std::string& where) {
+  const auto it = doc.find(key);
+  if (it == doc.end()) return fallback;
+  if (it->is_boolean()) return it->get<bool>();
+  WrongTemplateField(*it, key, "true or false", where);
+  return fallback;
+}
+
+Vec2 ReadVec2(const nlohmann::json& j, const char* key, Vec2 fallback) {
+  auto it = j.find(key);
+  if (it == j.end() || !it->is_array() || it->size() < 2) return fallback;
+  const auto x = TemplateFloat((*it)[0]), y = TemplateFloat((*it)[1]);
+  return x && y ? Vec2{*x, *y} : fallback;
+}
+
+// Deeper than any object the game describes; a template nested past it is refused rather than
+// built by a recursion that would run out of stack.
+constexpr int kMaxTemplateDepth = 64;
+
 // Builds the hierarchy with every object inactive-by-root so nothing wakes before the end.
-bool Build(const nlohmann::json& doc, Transform* parent, GameObject*& out, const std::string& where) {
+bool Build(const nlohmann::json& doc, Transform* parent, GameObject*& out, const std::string& where, int depth = 0) {
   if (!doc.is_object()) {
     Console::Error("Template " + where + ": an object entry is not a JSON object");
     return false;
   }
-  GameObject* o = GameObject::Create(doc.value("name", std::string("GameObject")), parent);
+  if (depth > kMaxTemplateDepth) {
+    Console::Error("Template " + where + ": children nested more than " + std::to_string(kMaxTemplateDepth) +
+                   " levels deep are left out");
+    return false;
+  }
+  GameObject* o = GameObject::Create(TemplateText(doc, "name", "GameObject", where), parent);
   out = o;
   if (!parent) o->SetActive(false);
-  o->setLayer(doc.value("layer", 0));
-  o->setTag(doc.value("tag", std::string("Untagged")));
+  o->setLayer(TemplateInt(doc, "layer", 0, where));
+  o->setTag(TemplateText(doc, "tag", "Untagged", where));
   Transform* t = o->transform();
   t->localPosition = ReadVec2(doc, "position", {});
-  t->localRotation = doc.value("rotation", 0.0f);
+  t->localRotation = TemplateNumber(doc, "rotation", 0.0f, where);
   t->localScale = ReadVec2(doc, "scale", {1, 1});
-  if (parent) o->SetActive(doc.value("active", true));
+  if (parent) o->SetActive(TemplateBool(doc, "active", true, where));
   if (auto it = doc.find("components"); it != doc.end() && it->is_array()) {
     for (const auto& entry : *it) {
-      std::string type = entry.is_object() ? entry.value("type", std::string()) : std::string();
+      std::string type = entry.is_object() ? TemplateText(entry, "type", "", where) : std::string();
       auto c = ComponentRegistry::Create(type);
       if (!c) {
         Console::Error("Template " + where + ": unknown component type '" + type + "' on " + o->name());
@@ -129,7 +183,7 @@ bool Build(const nlohmann::json& doc, Transform* parent, GameObject*& out, const
   if (auto it = doc.find("children"); it != doc.end() && it->is_array())
     for (const auto& child : *it) {
       GameObject* ignored = nullptr;
-      Build(child, o->transform(), ignored, where);
+      if (!Build(child, o->transform(), ignored, where, depth + 1) && depth + 1 > kMaxTemplateDepth) break;
     }
   return true;
 }
@@ -149,9 +203,12 @@ std::unique_ptr<Component> ComponentRegistry::Create(const std::string& type) {
 
 GameObject* Templates::Instantiate(const nlohmann::json& doc, Transform* parent) {
   GameObject* root = nullptr;
-  if (!Build(doc, nullptr, root, doc.is_object() ? doc.value("name", std::string("?")) : "?")) return nullptr;
+  const std::string where = doc.is_object() && doc.contains("name") && doc["name"].is_string()
+                                ? doc["name"].get<std::string>()
+                                : "?";
+  if (!Build(doc, nullptr, root, where)) return nullptr;
   if (parent) root->transform()->SetParent(parent, false);
-  root->SetActive(doc.value("active", true));  // wakes the whole hierarchy in order
+  root->SetActive(TemplateBool(doc, "active", true, where));  // wakes the whole hierarchy in order
   return root;
 }
 

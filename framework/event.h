@@ -68,13 +68,19 @@ class Event {
 
   void Invoke(Args... args) {
     if (live_ == 0) return;
-    ++raising_;
+    // Lowered however the raise ends: a handler that throws must not leave the event raising for good.
+    struct Raising {
+      Event& e;
+      explicit Raising(Event& event) : e(event) { ++e.raising_; }
+      ~Raising() {
+        --e.raising_;
+        e.Compact();
+      }
+    } raising(*this);
     const size_t count = slots_.size();  // handlers added during the raise wait for the next one
     for (size_t i = 0; i < count; ++i) {
       if (slots_[i].token != 0) slots_[i].handler(args...);
     }
-    --raising_;
-    Compact();
   }
   void operator()(Args... args) { Invoke(args...); }
 

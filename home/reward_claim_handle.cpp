@@ -6,6 +6,7 @@
 
 #include "framework/app.h"
 #include "framework/goods_config.h"
+#include "framework/ldebug.h"
 #include "home/blueprint_controller.h"
 #include "home/chapter_system.h"
 #include "home/character_system.h"
@@ -87,6 +88,28 @@ void RewardClaimHandle::ClaimReward(const framework::RewardData& reward, RewardG
 void RewardClaimHandle::ClaimReward(const std::vector<framework::RewardData>& rewards, RewardGetType get,
                                     std::string_view pos) {
   for (const framework::RewardData& reward : rewards) ClaimReward(reward, get, pos);
+}
+
+namespace {
+template <class Rewards>
+bool ClaimOrReport(const Rewards& rewards, RewardGetType get, std::string_view pos) {
+  try {
+    RewardClaimHandle::ClaimReward(rewards, get, pos);
+    return true;
+  } catch (const RewardOutOfRange& e) {
+    framework::LDebug::LogError("RewardClaimHandle", "A reward of " + std::string(pos) + " cannot be granted: " + e.what());
+    return false;
+  }
+}
+}  // namespace
+
+bool RewardClaimHandle::ClaimRewardOrReport(const framework::RewardData& reward, RewardGetType get,
+                                            std::string_view pos) {
+  return ClaimOrReport(reward, get, pos);
+}
+bool RewardClaimHandle::ClaimRewardOrReport(const std::vector<framework::RewardData>& rewards, RewardGetType get,
+                                            std::string_view pos) {
+  return ClaimOrReport(rewards, get, pos);
 }
 
 void RewardClaimHandle::ConsumeCoin(double consumeCoinAmount, std::string_view itemType, std::string_view itemName) {

@@ -32,6 +32,12 @@ class RewardClaimHandle {
   // analytics item id.
   static void ClaimReward(const framework::RewardData& reward, RewardGetType get, std::string_view pos);
   static void ClaimReward(const std::vector<framework::RewardData>& rewards, RewardGetType get, std::string_view pos);
+  // The same for the game's pages and flows, where a reward comes from data: one that cannot be
+  // granted (a goods row missing from the tables) is logged with its source instead of thrown, and
+  // false is returned; the flow paying it goes on.
+  static bool ClaimRewardOrReport(const framework::RewardData& reward, RewardGetType get, std::string_view pos);
+  static bool ClaimRewardOrReport(const std::vector<framework::RewardData>& rewards, RewardGetType get,
+                                  std::string_view pos);
 
   // Report a coin / diamond spend to analytics ("Coin" / "Gem"); balances are not touched.
   static void ConsumeCoin(double consumeCoinAmount, std::string_view itemType, std::string_view itemName);

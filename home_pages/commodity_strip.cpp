@@ -237,7 +237,7 @@ void CommodityStrip::ShopOverAnim() {
       if (InHomeScene()) {
         GrantWithRewardPage({reward}, "ShopCash", home::RewardGetType::Buy);
       } else {
-        home::RewardClaimHandle::ClaimReward(std::vector<framework::RewardData>{reward}, home::RewardGetType::Buy,
+        home::RewardClaimHandle::ClaimRewardOrReport(std::vector<framework::RewardData>{reward}, home::RewardGetType::Buy,
                                              "ShopCash");
         ToastText("purchase succeeds!");
         DiamondStoreDialog::CloseIfOpen();

@@ -74,7 +74,7 @@ void HomeOpenBagPage::OnShow(const framework::UIParams& params) {
   // The goods are the player's from here on, whatever happens to the page.
   if (!_granted) {
     _granted = true;
-    home::RewardClaimHandle::ClaimReward(_result, home::RewardGetType::System, "Treasure");
+    home::RewardClaimHandle::ClaimRewardOrReport(_result, home::RewardGetType::System, "Treasure");
   }
   _animTarget = fragment ? _openBookAnimator : _openBagAnimator;
   if (engine::GameObject* other = (fragment ? _openBagAnimator : _openBookAnimator).Get()) other->SetActive(false);

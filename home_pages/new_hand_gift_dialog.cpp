@@ -107,7 +107,7 @@ void NewHandGiftDialog::Shop() {
     // Claimed once: a bag bought meanwhile is not handed out again.
     if (!ok || Chapters().GetChapterBagState(bag->InitID - 1)) return;
     const bool home = InHomeScene();
-    if (!home) home::RewardClaimHandle::ClaimReward(bag->Goods, home::RewardGetType::Buy, "NewHandGiftBag");
+    if (!home) home::RewardClaimHandle::ClaimRewardOrReport(bag->Goods, home::RewardGetType::Buy, "NewHandGiftBag");
     Chapters().SetChapterBagState(bag->InitID);
     if (NewHandGiftDialog* dialog = self.Get()) dialog->Deactivate();
     if (home) {

@@ -152,7 +152,7 @@ void GrantWithRewardPage(const std::vector<framework::RewardData>& rewards, std:
   if (InHomeScene()) {
     ShowRewardPage(rewards, source, type);
   } else {
-    home::RewardClaimHandle::ClaimReward(rewards, type, source);
+    home::RewardClaimHandle::ClaimRewardOrReport(rewards, type, source);
   }
 }
 

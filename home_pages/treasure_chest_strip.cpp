@@ -204,7 +204,7 @@ bool TreasureChestStrip::LotteryHandle(const std::function<void()>& pay) {
   if (!OpeningPageOpen()) {
     // No page to grant it (no page manager, or its template failed): the goods are granted here.
     framework::LDebug::LogError("TreasureChestStrip", "The chest opening page did not open; goods granted directly");
-    home::RewardClaimHandle::ClaimReward(result, home::RewardGetType::System, "Treasure");
+    home::RewardClaimHandle::ClaimRewardOrReport(result, home::RewardGetType::System, "Treasure");
   }
   App& app = App::Instance();
   app.GetSystem<home::TaskSystem>().SetDailyTaskLabel(home::TaskName::OpenTreasureTasks);

@@ -414,7 +414,7 @@ void HomeEquipDegradePage::SureDegrade() {
   }
   // Every refund entry is granted, shown or not; entry 0 is the piece itself, which stays owned.
   for (size_t i = 1; i < _returnMaterials.size(); ++i)
-    home::RewardClaimHandle::ClaimReward(_returnMaterials[i], home::RewardGetType::System, "DeUpgrade");
+    home::RewardClaimHandle::ClaimRewardOrReport(_returnMaterials[i], home::RewardGetType::System, "DeUpgrade");
   if (_materialsBack) _materialsBack->SetActive(true);
   if (_degradePage) _degradePage->SetActive(false);
   App::Instance().GetSystem<home::EquipSystem>().GotEquip().EquipLevelChange.Invoke();

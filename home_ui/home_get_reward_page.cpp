@@ -60,7 +60,7 @@ void HomeGetRewardPage::Open(std::vector<RewardData> rewards, std::string source
     // Without the page manager there is no page to show, but the rewards are still the player's.
     engine::Console::Error("HomeGetRewardPage: no page manager; the rewards are granted without the page");
     try {
-      home::RewardClaimHandle::ClaimReward(rewards, type, source);
+      home::RewardClaimHandle::ClaimRewardOrReport(rewards, type, source);
     } catch (const std::exception& e) {
       engine::Console::Error(std::string("HomeGetRewardPage: ") + e.what());
     }
@@ -114,7 +114,7 @@ void HomeGetRewardPage::OnShow(const UIParams& params) {
   // The only place these rewards are granted. A goods id the grant cannot handle is reported; the
   // entries before it stay granted and the page still lists what it was given.
   try {
-    home::RewardClaimHandle::ClaimReward(_rewards, type, source);
+    home::RewardClaimHandle::ClaimRewardOrReport(_rewards, type, source);
   } catch (const std::exception& e) {
     engine::Console::Error(std::string("HomeGetRewardPage: ") + e.what());
   }

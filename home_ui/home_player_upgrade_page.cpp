@@ -59,7 +59,7 @@ void HomePlayerUpgradePage::OnShow(const framework::UIParams& params) {
     engine::Console::Error("HomePlayerUpgradePage: no PlayerUpgradData row for level " + std::to_string(level));
   }
   try {
-    home::RewardClaimHandle::ClaimReward(_rewards, home::RewardGetType::System, "PlayerUpgrade");
+    home::RewardClaimHandle::ClaimRewardOrReport(_rewards, home::RewardGetType::System, "PlayerUpgrade");
   } catch (const std::exception& e) {
     engine::Console::Error(std::string("HomePlayerUpgradePage: ") + e.what());
   }

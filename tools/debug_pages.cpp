@@ -180,7 +180,7 @@ void DebugPlayer::Draw(DebugPageLayout& layout) {
   if (auto* chapters = SystemOf<home::ChapterSystem>(); chapters && layout.Button("Add Chapter Reward Unlock Progress 1"))
     chapters->RewardUnlockProgress->Value(chapters->RewardUnlockProgress->Value() + 1);
   if (layout.Button("Add 107 Equip drawing 10"))
-    home::RewardClaimHandle::ClaimReward(framework::RewardData(107, 10), home::RewardGetType::System, "debug");
+    home::RewardClaimHandle::ClaimRewardOrReport(framework::RewardData(107, 10), home::RewardGetType::System, "debug");
 
   combat::MainPlayer* player = _player.Get();
   if (!player || !player->DataModel || !player->InputModel) return;

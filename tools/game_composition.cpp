@@ -136,7 +136,7 @@ class BattleBridgeImpl : public battle::BattleBridge {
   }
   void AddPlayerExp(int exp) override { System<home::PlayerSystem>().AddExp(exp); }
   void ClaimPassLevelReward(const framework::RewardData& reward) override {
-    home::RewardClaimHandle::ClaimReward(reward, home::RewardGetType::System, "PassLevel");
+    home::RewardClaimHandle::ClaimRewardOrReport(reward, home::RewardGetType::System, "PassLevel");
   }
   int GetRandomEquipByQualityLevel(int level) override { return home::GotEquipController::GetRandomEquipByQualityLevel(level); }
 
@@ -221,7 +221,7 @@ class ScreensBridgeImpl : public battle_ui::ScreensBridge {
  public:
   void ClaimReward(const std::vector<framework::RewardData>& rewards, battle_ui::RewardGetType type,
                    std::string_view reason) override {
-    home::RewardClaimHandle::ClaimReward(rewards, static_cast<home::RewardGetType>(type), reason);
+    home::RewardClaimHandle::ClaimRewardOrReport(rewards, static_cast<home::RewardGetType>(type), reason);
   }
   void OpenDiamondStore(std::function<void()> onClosed) override {
     RegisterHomeDialogComponents();

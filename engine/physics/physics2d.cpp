@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <exception>
 #include <limits>
 #include <string>
 
@@ -1616,14 +1617,22 @@ void Physics2D::Deliver(Phase phase, bool trigger, Collider2D* self, Collider2D*
       if (i > 0 && !IsLive(live)) return;  // an earlier handler ended it (or destroyed an object outright)
       const ContactHandlerCache::Entry e = k == 0 && i == 0 ? own[0] : cache.Of(target)[i];
       if (!e.component->isActiveAndEnabled() || e.component->IsDestroying()) continue;
-      if (trigger && e.trigger) {
-        if (phase == Phase::Enter) e.trigger->OnTriggerEnter2D(other);
-        else if (phase == Phase::Stay) e.trigger->OnTriggerStay2D(other);
-        else e.trigger->OnTriggerExit2D(other);
-      } else if (!trigger && e.collision) {
-        if (phase == Phase::Enter) e.collision->OnCollisionEnter2D(collision);
-        else if (phase == Phase::Stay) e.collision->OnCollisionStay2D(collision);
-        else e.collision->OnCollisionExit2D(collision);
+      // A handler that throws is reported and the step's other contacts are still delivered: the
+      // step's own state (stepping, dispatching) must not be left half way.
+      try {
+        if (trigger && e.trigger) {
+          if (phase == Phase::Enter) e.trigger->OnTriggerEnter2D(other);
+          else if (phase == Phase::Stay) e.trigger->OnTriggerStay2D(other);
+          else e.trigger->OnTriggerExit2D(other);
+        } else if (!trigger && e.collision) {
+          if (phase == Phase::Enter) e.collision->OnCollisionEnter2D(collision);
+          else if (phase == Phase::Stay) e.collision->OnCollisionStay2D(collision);
+          else e.collision->OnCollisionExit2D(collision);
+        }
+      } catch (const std::exception& failure) {
+        Console::Error("Physics2D: a contact handler on " + target->name() + " failed: " + failure.what());
+      } catch (...) {
+        Console::Error("Physics2D: a contact handler on " + target->name() + " failed");
       }
     }
     if (k == 0 && targets[1] && !IsLive(live)) return;

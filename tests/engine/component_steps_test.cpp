@@ -3,9 +3,12 @@
 // and reactivation.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "engine/console.h"
 #include "engine/engine.h"
 #include "engine/object.h"
 
@@ -150,6 +153,64 @@ TEST_F(ComponentSteps, WhatAStepOrADestructionChangesIsSeenByTheRestOfThePassAnd
   engine_->StepFrames(1);
   EXPECT_EQ(log, (std::vector<std::string>{"child", "later", "after"}));
   EXPECT_EQ(after->updates, 4);
+}
+
+}  // namespace
+
+namespace {
+
+// Throws from the steps it is told to, as a component reading damaged data might.
+class Thrower : public Component {
+ public:
+  bool inStart = false, inUpdate = false, inLate = false;
+
+ protected:
+  void Start() override {
+    if (inStart) throw std::runtime_error("bad start");
+  }
+  void Update() override {
+    if (inUpdate) throw std::out_of_range("bad row");
+  }
+  void LateUpdate() override {
+    if (inLate) throw 42;  // not even an exception class
+  }
+};
+
+// No exception crosses a frame: a step, a hook or posted work that throws is reported with where it
+// came from, the rest of that pass still runs, and the next frame runs as usual.
+TEST_F(ComponentSteps, AStepThatThrowsIsReportedAndTheFrameGoesOn) {
+  std::vector<std::string> errors;
+  auto previous = engine::Console::SetSink([&](engine::LogLevel level, std::string_view text) {
+    if (level == engine::LogLevel::Error) errors.emplace_back(text);
+  });
+  Ticker* before = Make("before");
+  auto* thrower = GameObject::Create("broken")->AddComponent<Thrower>();
+  thrower->inStart = thrower->inUpdate = thrower->inLate = true;
+  Ticker* after = Make("after");
+  int hookRuns = 0;
+  engine_->AddEndOfFrameHook([] { throw std::runtime_error("bad hook"); });
+  engine_->AddEndOfFrameHook([&] { ++hookRuns; });
+  engine_->Post([] { throw std::runtime_error("bad post"); });
+  engine_->StepFrames(2);
+  engine::Console::SetSink(previous);
+
+  EXPECT_EQ(before->updates, 2);
+  EXPECT_EQ(after->updates, 2);
+  EXPECT_EQ(after->lates, 2);
+  EXPECT_EQ(hookRuns, 2);
+  const auto count = [&](const std::string& piece) {
+    return std::count_if(errors.begin(), errors.end(), [&](const std::string& e) { return e.find(piece) != std::string::npos; });
+  };
+  const auto starting = [&](const std::string& start) {
+    return std::count_if(errors.begin(), errors.end(), [&](const std::string& e) { return e.rfind(start, 0) == 0; });
+  };
+  EXPECT_EQ(starting("Start of broken ("), 1);
+  EXPECT_EQ(starting("Update of broken ("), 2);
+  EXPECT_EQ(count("bad row"), 2);
+  EXPECT_EQ(starting("LateUpdate of broken ("), 2);
+  EXPECT_EQ(count("unknown error"), 2);
+  EXPECT_EQ(count("bad hook"), 2);
+  EXPECT_EQ(count("bad post"), 1);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <stdexcept>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -183,6 +184,29 @@ TEST_F(Physics2DTest, TriggerCallbacksBeginStayEndInOrderAfterTheStep) {
   EXPECT_GE(stays, 20);
   EXPECT_LE(stays, 27);
   EXPECT_EQ(physics->touchingCount(), 0);
+}
+
+// A handler that throws (a pickup paying a reward the tables lack, say) is reported; the other
+// side still hears the contact and later steps go on as before.
+TEST_F(Physics2DTest, AHandlerThatThrowsIsReportedAndTheStepsGoOn) {
+  GameObject* zone = Circle("zone", {0, 0}, 1.0f, 0, true);
+  Log(zone)->onEvent = [](const std::string& phase, Collider2D*) {
+    if (phase == "TriggerEnter") throw std::out_of_range("Goods 107 has no row");
+  };
+  GameObject* walker = Circle("walker", {-3, 0}, 0.25f);
+  Body(walker, RigidbodyType2D::Dynamic, {5, 0});
+  Log(walker);
+  std::vector<std::string> errors;
+  auto previous = Console::SetSink([&](LogLevel level, std::string_view text) {
+    if (level != LogLevel::Info) errors.emplace_back(text);
+  });
+  Frames(60);
+  Console::SetSink(previous);
+  EXPECT_EQ(errors, (std::vector<std::string>{"Physics2D: a contact handler on zone failed: Goods 107 has no row"}));
+  EXPECT_EQ(Collapse(log), (std::vector<std::string>{"zone:TriggerEnter:walker", "walker:TriggerEnter:zone",
+                                                     "zone:TriggerStay:walker", "walker:TriggerStay:zone",
+                                                     "zone:TriggerExit:walker", "walker:TriggerExit:zone"}));
+  EXPECT_GT(walker->transform()->position().x, 2.0f) << "the world kept stepping";
 }
 
 TEST_F(Physics2DTest, HandlersThatIgnoreStayAreSkippedForIt) {
