@@ -1,5 +1,8 @@
 #include "battle/fight_flow_monster_spawner.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include <nlohmann/json.hpp>
 
 #include "battle/battle_hero.h"
@@ -19,6 +22,7 @@
 #include "battle/rect_helper.h"
 #include "battle/spawn_mark.h"
 #include "battle/template_fields.h"
+#include "engine/console.h"
 #include "engine/random.h"
 #include "engine/time.h"
 #include "framework/job.h"
@@ -69,7 +73,21 @@ void FightFlowMonsterSpawner::DoSpawn(int number, const MonsterData& data, engin
   for (int i = 0; i < number; ++i) DoSpawnMonster(data, fixedPosition);
 }
 
+bool FightFlowMonsterSpawner::CrowdIsFull(const MonsterData& data) {
+  const size_t alive = Context && Context->MonsterModel ? Context->MonsterModel->AliveMonsters.size() : 0;
+  const int64_t limit = int64_t{std::max(0, MaxAliveMonsters)} + (data.IsBoss() ? kBossRoom : 0);
+  if (static_cast<int64_t>(alive) + std::max(0, _pending) < limit) return false;
+  if (!_crowdCapReported) {
+    _crowdCapReported = true;
+    engine::Console::Warning("FightFlowMonsterSpawner: " + std::to_string(MaxAliveMonsters) +
+                             " monsters are alive, the most a battle holds; further spawns are dropped while "
+                             "the crowd is that large");
+  }
+  return true;
+}
+
 void FightFlowMonsterSpawner::DoSpawnMonster(const MonsterData& data, engine::Vec2 pos) {
+  if (CrowdIsFull(data)) return;
   if (data.IsBoss() && GameModeDelegateFactory::Current()->Mode() == framework::GameMode::TrialPlay &&
       Context && Context->Model->WaveTime <= 5) {
     Context->MonsterModel->SetDelayBoss(&data);
@@ -122,7 +140,9 @@ void FightFlowMonsterSpawner::ClearAllMonster() {
 }
 
 void FightFlowMonsterSpawner::Deserialize(const nlohmann::json& data) {
-  TemplateFields(data, "FightFlowMonsterSpawner").Read("SpawnSquareSize", SpawnSquareSize);
+  const TemplateFields fields(data, "FightFlowMonsterSpawner");
+  fields.Read("SpawnSquareSize", SpawnSquareSize);
+  fields.Read("MaxAliveMonsters", MaxAliveMonsters);
 }
 
 // ---- FightFlowMonsterGenerator ----

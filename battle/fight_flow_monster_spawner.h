@@ -33,6 +33,12 @@ class FightFlowMonsterSpawner : public framework::ElementBehavior<FightFlow> {
  public:
   // The spawn square's size (a scene setting); its cell is a third of it.
   engine::Vec2 SpawnSquareSize{12, 18};
+  // The most monsters alive (or behind their marks) at once, whatever spawns them: waves, splits,
+  // calls. Well above the largest crowd a chapter designs, and as many as a frame can step; a
+  // spawn past it is dropped, with one warning a battle. Bosses have kBossRoom more, so a full
+  // crowd never keeps out the boss the last wave is won on.
+  int MaxAliveMonsters = 1500;
+  static constexpr int kBossRoom = 20;
 
   // Moves the spawn square onto the hero.
   void UpdateSpawnSquare();
@@ -64,10 +70,13 @@ class FightFlowMonsterSpawner : public framework::ElementBehavior<FightFlow> {
  private:
   engine::Routine SpawnSequence(const MonsterData* data, engine::Vec2 pos);
   bool CanSpawn(const MonsterData& data, engine::Vec2 pos) const;
+  // True (warning the first time) when the crowd has no room for one more of the kind.
+  bool CrowdIsFull(const MonsterData& data);
   void Place(const MonsterData& data, engine::Vec2 pos);
 
   engine::Vec2 _spawnSquareCenter;
   int _pending = 0;
+  bool _crowdCapReported = false;
 };
 
 class FightFlowMonsterGenerator : public framework::ElementBehavior<FightFlow> {

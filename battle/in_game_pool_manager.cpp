@@ -1,6 +1,7 @@
 #include "battle/in_game_pool_manager.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include <nlohmann/json.hpp>
 
@@ -115,8 +116,17 @@ void InGamePoolManager::ReadPools(const nlohmann::json& list, const std::string&
     info.ID = entry["ID"].get<std::string>();
     if (auto t = entry.find("Template"); t != entry.end() && t->is_string() && !t->get<std::string>().empty())
       info.Template = framework::ObjectTemplate::FromPath(t->get<std::string>());
-    if (auto c = entry.find("InitialCapacity"); c != entry.end() && c->is_number_integer())
-      info.InitialCapacity = std::max(0, c->get<int>());
+    if (auto c = entry.find("InitialCapacity"); c != entry.end() && c->is_number_integer()) {
+      // Copies made before the battle starts: a pool that asks for more than a battle could ever
+      // use would hold the start (or run out of memory) for nothing, so the count is bounded.
+      constexpr int64_t kMaxInitialCapacity = 2048;
+      const int64_t wanted = c->is_number_unsigned() && c->get<uint64_t>() > INT64_MAX ? INT64_MAX : c->get<int64_t>();
+      if (wanted > kMaxInitialCapacity)
+        engine::Console::Error("InGamePoolManager: pool \"" + info.ID + "\" of " + where + " asks for " +
+                               std::to_string(wanted) + " copies at the start; it makes " +
+                               std::to_string(kMaxInitialCapacity));
+      info.InitialCapacity = static_cast<int>(std::clamp<int64_t>(wanted, 0, kMaxInitialCapacity));
+    }
     _poolInfos.push_back(std::move(info));
   }
 }

@@ -21,6 +21,14 @@ std::shared_ptr<Image> RasterizeSvg(std::string_view resourcePath, int width, in
     Console::Error("Icon: no picture at " + path);
     return nullptr;
   }
+  // The game's icons are a few kilobytes of paths; a file far past that would take the rasterizer
+  // minutes, so it is refused before it is drawn.
+  constexpr size_t kMaxSvgBytes = 256 * 1024;
+  if (text->size() > kMaxSvgBytes) {
+    Console::Error("Icon: " + path + " is " + std::to_string(text->size()) + " bytes, more than an icon may be (" +
+                   std::to_string(kMaxSvgBytes) + ")");
+    return nullptr;
+  }
   width = std::clamp(width, 1, 2048);
   height = std::clamp(height, 1, 2048);
   SDL_RWops* rw = SDL_RWFromConstMem(text->data(), static_cast<int>(text->size()));

@@ -121,6 +121,34 @@ TEST_F(Spawning, AHugeSpawnCountIsCutAndReported) {
   EXPECT_EQ(console.Count("spawning " + std::to_string(battle::kMaxPipelineMonsters)), 1);
 }
 
+// However the crowd grows (here one call far past it, as a splitter of its own kind would over
+// time), it stops at the battle's cap with one warning; a boss still has room, and a larger cap
+// lets the crowd grow again without a second warning.
+TEST_F(Spawning, TheCrowdStopsAtItsCapWithOneWarningButABossStillComes) {
+  Play();
+  const battle::MonsterData* row = battle::MonsterDataConfig::Instance().GetChapterMonster(1, 1);
+  const battle::MonsterData* boss = battle::MonsterDataConfig::Instance().GetChapterMonster(1, 9);
+  ASSERT_NE(row, nullptr);
+  ASSERT_TRUE(boss && boss->IsBoss());
+  EXPECT_GE(Spawner().MaxAliveMonsters, 1500) << "well above the largest crowd a chapter designs";
+  Spawner().MaxAliveMonsters = 6;
+  battle_test::ConsoleCapture console;
+  Spawner().DoSpawn(10, *row, engine::Vec2{3, 3});
+  EXPECT_EQ(Spawner().PendingSpawns(), 6);
+  StepSeconds(0.7f);
+  EXPECT_EQ(Alive().size(), 6u);
+  Spawner().DoSpawn(5, *row, engine::Vec2{3, 3});
+  Spawner().DoSpawnMonster(*boss, {4, 4});
+  StepSeconds(0.7f);
+  EXPECT_EQ(Alive().size(), 7u) << "a boss has room beyond the cap";
+  EXPECT_EQ(console.Count("the most a battle holds"), 1);
+  Spawner().MaxAliveMonsters = 8;
+  Spawner().DoSpawn(5, *row, engine::Vec2{3, 3});
+  StepSeconds(0.7f);
+  EXPECT_EQ(Alive().size(), 8u);
+  EXPECT_EQ(console.Count("the most a battle holds"), 1) << "one warning a battle";
+}
+
 // In trial play a boss fired in a wave's first five seconds waits for the wave's last 20 seconds.
 // In a wave of 25 seconds or less those come at once: a release within the first five seconds is
 // held back again, and the boss arrives with the first release after them.
