@@ -8,6 +8,7 @@
 #include <ctime>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "engine/frame_record.h"
 #include "engine/console.h"
@@ -46,6 +47,34 @@ bool IsDamage(int rc) {
 std::string Describe(sqlite3* db, int rc) {
   std::string text = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
   return text + " (code " + std::to_string(rc) + ")";
+}
+
+// A regular file or a link to one, or nothing there: the only things the store may open.
+std::string NotARegularFile(const std::string& path) {
+  std::error_code ec;
+  const fs::file_status st = fs::status(path, ec);
+  if (ec || !fs::exists(st) || fs::is_regular_file(st)) return {};
+  switch (st.type()) {
+    case fs::file_type::directory: return "a folder";
+    case fs::file_type::fifo: return "a pipe";
+    case fs::file_type::socket: return "a socket";
+    case fs::file_type::block:
+    case fs::file_type::character: return "a device";
+    default: return "not a regular file";
+  }
+}
+
+// Errors of a write that our table's shape refuses (as opposed to a lock, a full disk, ...).
+bool IsShapeRefusal(int rc) {
+  switch (rc & 0xff) {
+    case SQLITE_CONSTRAINT:
+    case SQLITE_MISMATCH:
+    case SQLITE_ERROR:
+    case SQLITE_TOOBIG:
+      return true;
+    default:
+      return false;
+  }
 }
 
 std::string LocalStamp() {
@@ -125,6 +154,16 @@ bool PreferenceStore::Open(const std::string& path) {
     }
   }
 
+  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+    const std::string file = path + suffix;
+    if (const std::string what = NotARegularFile(file); !what.empty()) {
+      Console::Error("Preference store: " + file + " is " + what + ", not a file the store can use; it is left "
+                     "untouched and preferences will not be saved this session");
+      return false;
+    }
+  }
+  SetAsideForeignWal(path);
+
   const bool existed = Exists(path);
   std::string problem;
   OpenResult result = TryOpen(path, problem);
@@ -161,6 +200,7 @@ bool PreferenceStore::Open(const std::string& path) {
 
 PreferenceStore::OpenResult PreferenceStore::TryOpen(const std::string& path, std::string& problem) {
   values_.clear();
+  unknownRows_.clear();
   // Main thread only, so SQLite's own locking is not needed.
   const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
   int rc = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
@@ -199,6 +239,14 @@ PreferenceStore::OpenResult PreferenceStore::TryOpen(const std::string& path, st
     return schema;
   }
 
+  // The table is tried the way the store uses it before anything is written to the file.
+  if (hasTable && sqlite3_db_readonly(db_, "main") != 1) {
+    if (const OpenResult probe = ProbeWrites(problem); probe != OpenResult::Ok) {
+      CloseDb();
+      return probe;
+    }
+  }
+
   if (sqlite3_db_readonly(db_, "main") == 1) {
     // Keep what it holds readable for this session, but never write into it.
     bool damaged = false;
@@ -226,6 +274,9 @@ PreferenceStore::OpenResult PreferenceStore::TryOpen(const std::string& path, st
     values_.clear();
     return damaged ? OpenResult::Damaged : OpenResult::Failed;
   }
+  // From here on a lock held by another process fails a commit at once (it is retried at the next
+  // frame) instead of holding the frame for the busy time-out.
+  sqlite3_busy_timeout(db_, 0);
   path_ = path;
   return OpenResult::Ok;
 }
@@ -256,6 +307,27 @@ PreferenceStore::OpenResult PreferenceStore::CheckSchema(std::string& problem, b
     problem = "not a preference table: prefs is a " + foreignType;
     return OpenResult::Damaged;
   }
+  // Our file holds our one table; any other is another program's database, which the store must
+  // not adopt (nor add its table to).
+  rc = sqlite3_prepare_v2(db_,
+                          "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' "
+                          "ESCAPE '\\' AND name <> 'prefs' COLLATE NOCASE LIMIT 1",
+                          -1, &probe, nullptr);
+  std::string otherTable;
+  if (rc == SQLITE_OK && (rc = sqlite3_step(probe)) == SQLITE_ROW) {
+    const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(probe, 0));
+    otherTable = name ? name : "?";
+    rc = SQLITE_DONE;
+  }
+  Finalize(probe);
+  if (rc != SQLITE_DONE) {
+    problem = Describe(db_, rc);
+    return IsDamage(rc) ? OpenResult::Damaged : OpenResult::Failed;
+  }
+  if (!otherTable.empty()) {
+    problem = "another program's database: it holds the table " + otherTable.substr(0, 64);
+    return OpenResult::Damaged;
+  }
   if (!hasTable) return OpenResult::Ok;
 
   rc = sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM prefs LIMIT 0", -1, &probe, nullptr);
@@ -284,6 +356,135 @@ PreferenceStore::OpenResult PreferenceStore::CheckSchema(std::string& problem, b
     return OpenResult::Damaged;
   }
   return OpenResult::Ok;
+}
+
+PreferenceStore::OpenResult PreferenceStore::ProbeWrites(std::string& problem) {
+  // A key the game never uses; the transaction is rolled back, so the file is left as it was.
+  static constexpr char kProbeKey[] = "\x01store-probe";
+  sqlite3_stmt* count = nullptr;
+  sqlite3_stmt* begin = nullptr;
+  sqlite3_stmt* upsert = nullptr;
+  sqlite3_stmt* erase = nullptr;
+  sqlite3_stmt* rollback = nullptr;
+  auto finish = [&] {
+    for (sqlite3_stmt** stmt : {&count, &begin, &upsert, &erase, &rollback}) Finalize(*stmt);
+  };
+  const std::pair<sqlite3_stmt**, const char*> statements[] = {
+      {&count, "SELECT count(*) FROM prefs WHERE key = ?1"},
+      {&begin, "BEGIN IMMEDIATE"},
+      {&upsert, "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)"},
+      {&erase, "DELETE FROM prefs WHERE key = ?1"},
+      {&rollback, "ROLLBACK"},
+  };
+  for (const auto& [stmt, sql] : statements) {
+    if (const int rc = sqlite3_prepare_v2(db_, sql, -1, stmt, nullptr); rc != SQLITE_OK) {
+      problem = "not a preference table: " + Describe(db_, rc);
+      finish();
+      return OpenResult::Damaged;
+    }
+  }
+  sqlite3_bind_text(count, 1, kProbeKey, -1, SQLITE_STATIC);
+  auto rows = [&] {
+    int n = -1;
+    if (sqlite3_step(count) == SQLITE_ROW) n = sqlite3_column_int(count, 0);
+    sqlite3_reset(count);
+    return n;
+  };
+  int rc = sqlite3_step(begin);
+  if (rc != SQLITE_DONE) {  // a lock or the disk: nothing to say about the table's shape
+    finish();
+    return OpenResult::Ok;
+  }
+  std::string refusal;
+  auto write = [&](sqlite3_stmt* stmt) {
+    rc = sqlite3_step(stmt);
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    if (rc != SQLITE_DONE && IsShapeRefusal(rc)) refusal = Describe(db_, rc);
+    return rc == SQLITE_DONE;
+  };
+  bool ok = true;
+  for (int kind = kKindInt; ok && kind <= kKindText; ++kind) {
+    sqlite3_bind_text(upsert, 1, kProbeKey, -1, SQLITE_STATIC);
+    sqlite3_bind_int(upsert, 2, kind);
+    if (kind == kKindInt) sqlite3_bind_int(upsert, 3, 7);
+    else if (kind == kKindFloat) sqlite3_bind_double(upsert, 3, 0.5);
+    else sqlite3_bind_text(upsert, 3, "probe", -1, SQLITE_STATIC);
+    ok = write(upsert);
+  }
+  if (ok && rows() != 1) refusal = "a written key is not kept as one row";
+  if (ok && refusal.empty()) {
+    sqlite3_bind_text(erase, 1, kProbeKey, -1, SQLITE_STATIC);
+    if (write(erase) && rows() != 0) refusal = "a deleted key stays";
+  }
+  if (sqlite3_get_autocommit(db_) == 0) sqlite3_step(rollback);
+  finish();
+  if (refusal.empty()) return OpenResult::Ok;
+  problem = "not a preference table: our writes fail: " + refusal;
+  return OpenResult::Damaged;
+}
+
+void PreferenceStore::SetAsideForeignWal(const std::string& path) {
+  const std::string wal = path + "-wal";
+  std::error_code ec;
+  if (!Exists(wal) || fs::file_size(wal, ec) == 0 || ec) return;
+  // The replay is tried on copies: the file alone, then with the WAL. Only when the file alone is
+  // sound and the replay is not does the WAL belong elsewhere (a damaged file is the open's business).
+  const std::string trial = path + ".wal-check";
+  auto clean = [&] {
+    std::error_code ignored;
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) fs::remove(trial + suffix, ignored);
+  };
+  auto verdict = [&](bool withWal, std::string& problem) {
+    clean();
+    std::error_code copyError;
+    if (Exists(path)) fs::copy_file(path, trial, fs::copy_options::overwrite_existing, copyError);
+    if (!copyError && withWal) fs::copy_file(wal, trial + "-wal", fs::copy_options::overwrite_existing, copyError);
+    if (copyError) return OpenResult::Failed;  // no room to try: open as usual
+    PreferenceStore probe;
+    probe.quiet_ = true;
+    const OpenResult result = probe.TryOpen(trial, problem);
+    probe.CloseDb();
+    return result;
+  };
+  std::string aloneProblem, replayProblem;
+  const OpenResult alone = verdict(false, aloneProblem);
+  const OpenResult replayed = alone == OpenResult::Ok ? verdict(true, replayProblem) : OpenResult::Ok;
+  clean();
+  if (replayed != OpenResult::Damaged) return;
+  std::string target = wal + ".foreign-" + LocalStamp();
+  for (int n = 2; Exists(target); ++n) target = wal + ".foreign-" + LocalStamp() + "-" + std::to_string(n);
+  fs::rename(wal, target, ec);
+  if (ec) {
+    Console::Error("Preference store: the write-ahead log " + wal + " does not belong to " + path + " (" +
+                   replayProblem + ") and cannot be moved: " + ec.message());
+    return;
+  }
+  std::error_code ignored;
+  fs::remove(path + "-shm", ignored);  // the index of that log, rebuilt by the open
+  Console::Error("Preference store: the write-ahead log " + wal + " does not belong to " + path + " (" +
+                 replayProblem + "); moved it to " + target + " and opened the saved game without it");
+}
+
+void PreferenceStore::KeepUnknownRowsAside() {
+  std::string target = path_ + ".unknown-" + LocalStamp();
+  for (int n = 2; Exists(target); ++n) target = path_ + ".unknown-" + LocalStamp() + "-" + std::to_string(n);
+  sqlite3_stmt* copy = nullptr;
+  int rc = sqlite3_prepare_v2(db_, "VACUUM INTO ?1", -1, &copy, nullptr);
+  if (rc == SQLITE_OK) {
+    sqlite3_bind_text(copy, 1, target.c_str(), -1, SQLITE_TRANSIENT);
+    rc = sqlite3_step(copy);
+  }
+  const std::string problem = rc == SQLITE_DONE ? std::string() : Describe(db_, rc);
+  Finalize(copy);
+  unknownRows_.clear();  // one try: the game's progress is not held back for it
+  if (!problem.empty()) {
+    Console::Error("Preference store: cannot keep a copy of " + path_ + " before writing over its value(s) of an "
+                   "unknown kind (" + problem + ")");
+    return;
+  }
+  Console::Warning("Preference store: kept a copy of " + path_ + " as " + target +
+                   " before writing over its value(s) of an unknown kind");
 }
 
 bool PreferenceStore::LoadReadOnly(const std::string& path, std::string& problem) {
@@ -337,6 +538,7 @@ bool PreferenceStore::LoadRows(std::string& problem, bool& damaged) {
       const sqlite3_int64 v = sqlite3_column_int64(select, 2);
       if (v < INT32_MIN || v > INT32_MAX) {
         ++skipped;
+        unknownRows_.insert_or_assign(std::move(key), true);
         continue;
       }
       values_.insert_or_assign(std::move(key), Value(static_cast<int>(v)));
@@ -351,6 +553,7 @@ bool PreferenceStore::LoadRows(std::string& problem, bool& damaged) {
       values_.insert_or_assign(std::move(key), Value(std::string(text ? text : "", size)));
     } else {
       ++skipped;
+      unknownRows_.insert_or_assign(std::move(key), true);
     }
   }
   Finalize(select);
@@ -359,9 +562,10 @@ bool PreferenceStore::LoadRows(std::string& problem, bool& damaged) {
     damaged = IsDamage(rc);
     return false;
   }
-  if (skipped > 0) {
+  if (skipped > 0 && !quiet_) {
     Console::Warning("Preference store: skipped " + std::to_string(skipped) +
-                     " stored value(s) of an unknown kind; they stay in the file untouched");
+                     " stored value(s) of an unknown kind; they stay in the file, and a copy of the file is "
+                     "kept before the game writes over one");
   }
   return true;
 }
@@ -399,6 +603,7 @@ void PreferenceStore::CloseDb() {
 
 void PreferenceStore::Close() {
   if (!db_) return;
+  sqlite3_busy_timeout(db_, 200);  // the last write of the session may wait a little for a lock
   Commit();
   if (HasPendingChanges()) {
     Console::Error("Preference store: " + std::to_string(pending_.size()) + " change(s) could not be written to " +
@@ -532,6 +737,12 @@ bool PreferenceStore::Commit() {
     pending_.clear();
     clearAll_ = false;
     return true;
+  }
+  if (!unknownRows_.empty()) {
+    bool overwrites = clearAll_;
+    for (auto it = pending_.begin(); !overwrites && it != pending_.end(); ++it)
+      overwrites = unknownRows_.count(it->first) != 0;
+    if (overwrites) KeepUnknownRowsAside();
   }
   std::string problem;
   if (!WriteTransaction(problem)) {

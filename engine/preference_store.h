@@ -16,6 +16,16 @@
 // alone and the store runs from memory only; when the file can still be read (a read-only file or
 // folder), its values are loaded first, so the run keeps the saved game it cannot write.
 //
+// Only a regular file (or a link to one) is opened: a pipe or a device under the name is refused
+// (opening one could block the boot for good). A file that holds other tables than ours is another
+// program's, and a table our writes cannot use (another key type, strict columns, a trigger that
+// refuses, a key that is not unique) is foreign: both are moved aside like a damaged file. A WAL
+// beside the file whose replay would not give a sound store of ours is moved aside as
+// "<file>-wal.foreign-<time>" before the open, never replayed. Rows of a kind the store does not
+// know are left in the file; before a commit writes over one, the file is copied to
+// "<file>.unknown-<time>". Commits never wait for a lock another process holds: they fail at once
+// and are retried at the next frame.
+//
 // Main thread only.
 #include <cstddef>
 #include <functional>
@@ -100,6 +110,12 @@ class PreferenceStore {
   enum class OpenResult { Ok, Damaged, Failed };
   OpenResult TryOpen(const std::string& path, std::string& problem);
   OpenResult CheckSchema(std::string& problem, bool& hasTable);
+  // A trial write of each kind and a delete, rolled back: a table our writes cannot use is foreign.
+  OpenResult ProbeWrites(std::string& problem);
+  // Moves a WAL beside the file aside when replaying it would not give a sound store of ours.
+  void SetAsideForeignWal(const std::string& path);
+  // Before the first write over a row of an unknown kind, keeps a copy of the whole file.
+  void KeepUnknownRowsAside();
   // Reads the rows of a file that cannot be opened for writing; the file stays closed after.
   bool LoadReadOnly(const std::string& path, std::string& problem);
   bool LoadRows(std::string& problem, bool& damaged);
@@ -113,6 +129,10 @@ class PreferenceStore {
   std::unordered_map<std::string, std::optional<Value>, KeyHash, std::equal_to<>> pending_;
   bool clearAll_ = false;  // DeleteAll() since the last commit: empty the table before the writes
   bool commitFailing_ = false;
+  // Keys of the file's rows of a kind this store does not know (left unread): before a commit
+  // writes over one, a copy of the file is kept.
+  std::unordered_map<std::string, bool, KeyHash, std::equal_to<>> unknownRows_;
+  bool quiet_ = false;  // a trial open of a copy: no warnings
 
   std::string path_;
   std::string movedAside_;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -82,6 +83,18 @@ std::string IntegrityCheck(const std::string& path) {
   }
   sqlite3_close(db);
   return verdict;
+}
+
+// A file made by running SQL on it.
+std::function<void(const std::string&)> Sql(std::string sql) {
+  return [sql = std::move(sql)](const std::string& file) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    char* error = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+    sqlite3_free(error);
+    sqlite3_close(db);
+  };
 }
 
 class PreferenceStoreTest : public ::testing::Test {
@@ -329,6 +342,24 @@ TEST_F(PreferenceStoreTest, DamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
                       nullptr, nullptr, nullptr);
          sqlite3_close(db);
        }},
+      // Shapes that pass a look at the columns but fail (or multiply) every write of ours.
+      {"a whole-number key", Sql("CREATE TABLE prefs(key INTEGER PRIMARY KEY, kind INTEGER, value);"
+                                 "INSERT INTO prefs VALUES(1, 0, 5);")},
+      {"a strict table with a whole-number value",
+       Sql("CREATE TABLE prefs(key TEXT PRIMARY KEY, kind INTEGER, value INTEGER) STRICT;"
+           "INSERT INTO prefs VALUES('Coin', 0, 5);")},
+      {"a trigger that refuses every write",
+       Sql("CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID;"
+           "INSERT INTO prefs VALUES('Coin', 0, 5);"
+           "CREATE TRIGGER refuse BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'read only'); END;")},
+      {"a key that is not unique", Sql("CREATE TABLE prefs(key TEXT, kind INTEGER, value);"
+                                       "INSERT INTO prefs VALUES('Coin', 0, 5);")},
+      // Another program's database is not adopted, with or without a table of our name.
+      {"another program's database", Sql("CREATE TABLE users(id INTEGER PRIMARY KEY, name TEXT);"
+                                         "INSERT INTO users VALUES(1, 'someone');")},
+      {"another program's tables beside ours",
+       Sql("CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID;"
+           "CREATE TABLE accounts(id, secret);")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -462,6 +493,114 @@ TEST_F(PreferenceStoreTest, FailedCommitKeepsChangesForTheNextOne) {
   ASSERT_TRUE(reopened.Open(path));
   EXPECT_EQ(reopened.GetInt("a"), 2);
   EXPECT_EQ(reopened.GetInt("b"), 3);
+}
+
+// A WAL beside the save that another database wrote (copied in, left by a tool) is never replayed
+// over the saved game: it is moved aside whole and the save opens as it was.
+TEST_F(PreferenceStoreTest, AForeignWalIsKeptAsideAndTheSaveSurvives) {
+  {
+    PreferenceStore store;
+    ASSERT_TRUE(store.Open(path));
+    store.SetInt("Coin", 120);
+    store.Close();
+  }
+  ASSERT_FALSE(fs::exists(path + "-wal")) << "a clean close leaves no WAL";
+  // Another database in WAL mode, its log caught while its writer still holds it.
+  const std::string other = In(dir, "other.sqlite");
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(other.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db,
+                         "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0;"
+                         "CREATE TABLE users(id INTEGER PRIMARY KEY, name TEXT);"
+                         "INSERT INTO users VALUES(1, 'someone'), (2, 'else');",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  fs::copy_file(other + "-wal", path + "-wal");
+  sqlite3_close(db);
+  const std::string walBytes = ReadFile(path + "-wal");
+  ASSERT_FALSE(walBytes.empty());
+
+  ErrorLog console;
+  PreferenceStore store;
+  ASSERT_TRUE(store.Open(path));
+  EXPECT_EQ(store.GetInt("Coin"), 120);
+  EXPECT_TRUE(store.MovedAsidePath().empty()) << "the save itself is sound";
+  ASSERT_EQ(console.errors.size(), 1u);
+  EXPECT_TRUE(console.Has({path + "-wal", "does not belong", path + "-wal.foreign-"}));
+  std::vector<std::string> kept;
+  for (const auto& entry : fs::directory_iterator(dir.path()))
+    if (entry.path().filename().string().find("-wal.foreign-") != std::string::npos) kept.push_back(entry.path());
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_TRUE(ReadFile(kept[0]) == walBytes) << "the log is kept as it was";
+  store.SetInt("Coin", 130);
+  store.Close();
+  PreferenceStore reopened;
+  ASSERT_TRUE(reopened.Open(path));
+  EXPECT_EQ(reopened.GetInt("Coin"), 130);
+}
+
+// Only a regular file is opened: a pipe under the store's name (or its WAL's) would block the open
+// for good. It is refused at once, reported, and left where it is.
+TEST_F(PreferenceStoreTest, APipeUnderTheStoresNameIsRefusedAtOnce) {
+  for (const std::string& fifo : {path, path + "-wal"}) {
+    SCOPED_TRACE(fifo);
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    ErrorLog console;
+    PreferenceStore store;
+    EXPECT_FALSE(store.Open(path));
+    EXPECT_FALSE(store.IsOpen());
+    EXPECT_TRUE(console.Has({fifo, "is a pipe"}));
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    store.SetInt("a", 1);
+    EXPECT_EQ(store.GetInt("a"), 1);
+    fs::remove(fifo);
+  }
+}
+
+// A stored value of a kind the store does not know is left alone; before a commit writes over it,
+// the file as it was is kept aside (once), so the original row is never lost.
+TEST_F(PreferenceStoreTest, ARowOfAnUnknownKindIsKeptAsideBeforeItIsOverwritten) {
+  {
+    PreferenceStore store;
+    ASSERT_TRUE(store.Open(path));
+    store.SetInt("Level", 3);
+    store.Close();
+  }
+  Sql("INSERT INTO prefs VALUES('Coin', 7, 'lots'); INSERT INTO prefs VALUES('Other', 9, x'00');")(path);
+  auto keptCopies = [&] {
+    std::vector<std::string> found;
+    for (const auto& entry : fs::directory_iterator(dir.path()))
+      if (entry.path().filename().string().find(".unknown-") != std::string::npos) found.push_back(entry.path());
+    return found;
+  };
+  PreferenceStore store;
+  ASSERT_TRUE(store.Open(path));
+  EXPECT_EQ(store.GetInt("Coin", -1), -1);
+  store.SetInt("Level", 4);
+  ASSERT_TRUE(store.Commit());
+  EXPECT_TRUE(keptCopies().empty()) << "no unknown row was written over";
+  store.SetInt("Coin", 5400);
+  ASSERT_TRUE(store.Commit());
+  const std::vector<std::string> kept = keptCopies();
+  ASSERT_EQ(kept.size(), 1u);
+  store.SetInt("Other", 1);
+  ASSERT_TRUE(store.Commit());
+  EXPECT_EQ(keptCopies().size(), 1u) << "one copy holds them all";
+  store.Close();
+
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(kept[0].c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+  sqlite3_stmt* stmt = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT kind, value FROM prefs WHERE key = 'Coin'", -1, &stmt, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+  EXPECT_EQ(sqlite3_column_int(stmt, 0), 7);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1))), "lots");
+  sqlite3_finalize(stmt);
+  sqlite3_close(db);
+  PreferenceStore reopened;
+  ASSERT_TRUE(reopened.Open(path));
+  EXPECT_EQ(reopened.GetInt("Coin"), 5400);
+  EXPECT_EQ(reopened.GetInt("Level"), 4);
 }
 
 TEST(PreferenceStoreActive, FallsBackToAProcessWideMemoryStore) {
