@@ -48,7 +48,9 @@ void LogEmailSender::SendEmail() {
     _mailSent = false;
     _smtpClient->OnSendCompleted = [](const engine::sdk::MailClient::Completed& e) { SendComplet(e); };
     _smtpClient->SendAsync(std::move(message), UserToken);
-    engine::Console::Info(sender + " Send To " + recipients.front() + "... ");
+    // The accounts are settings that stay out of the log: only how many receive the mail.
+    engine::Console::Info("Log mail: sending to " + std::to_string(recipients.size()) +
+                          (recipients.size() == 1 ? " recipient..." : " recipients..."));
   } catch (const std::exception& e) {
     engine::Console::Error(e.what());
   }
@@ -63,10 +65,7 @@ void LogEmailSender::SendComplet(const engine::sdk::MailClient::Completed& e) {
   if (!e.Error.empty()) {
     engine::Console::Error("[" + e.UserToken + "] " + e.Error);
   } else {
-    const LogSetting& setting = LogSetting::Instance();
-    const std::vector<std::string> recipients = setting.MailToAccountList();
-    engine::Console::Info("Log Send To " + setting.MailSenderAccount() + (recipients.empty() ? "" : recipients.front()) +
-                          "  compoleted userState:" + e.UserToken);
+    engine::Console::Info("Log mail sent, userState:" + e.UserToken);
   }
   _mailSent = true;
 }

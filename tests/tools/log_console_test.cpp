@@ -183,11 +183,15 @@ TEST_F(LogConsoleTest, TheLogMailCarriesTheExportAndASecondSendCancelsThePending
   tools::LogEmailSender::SendEmail();  // the first is still pending: it is cancelled
   EXPECT_TRUE(lines.Contains(engine::LogLevel::Error, "[Log message] Send canceled."));
   EXPECT_TRUE(lines.Contains(engine::LogLevel::Info, "add attachment " + tools::LogSetting::Instance().FullExportFileSavePath()));
-  EXPECT_TRUE(lines.Contains(engine::LogLevel::Info, "devlog@example.com Send To devteam@example.com... "));
+  EXPECT_TRUE(lines.Contains(engine::LogLevel::Info, "Log mail: sending to 1 recipient..."));
   StepFrames(1);
   EXPECT_TRUE(tools::LogEmailSender::MailSent());
-  EXPECT_TRUE(lines.Contains(engine::LogLevel::Info,
-                             "Log Send To devlog@example.comdevteam@example.com  compoleted userState:Log message"));
+  EXPECT_TRUE(lines.Contains(engine::LogLevel::Info, "Log mail sent, userState:Log message"));
+  // The accounts are settings, never logged.
+  for (const auto& line : lines.lines) {
+    EXPECT_EQ(line.text.find("devlog@example.com"), std::string::npos) << line.text;
+    EXPECT_EQ(line.text.find("devteam@example.com"), std::string::npos) << line.text;
+  }
 
   const std::string mail = ReadAll(tools::LogEmailSender::Client()->LastMailPath());
   EXPECT_NE(mail.find("Subject: Rkd Log Mail"), std::string::npos);
