@@ -156,9 +156,17 @@ bool ParseGameOptions(int argc, char** argv, GameOptions& out, std::string& erro
     } else if (a == "--screenshot") {
       if (!value(v)) return false;
       out.screenshot = v;
+      if (out.screenshot.empty()) {
+        error = "--screenshot needs a file name (it was empty)";
+        return false;
+      }
     } else if (a == "--icons") {
       if (!value(v)) return false;
       out.icons = v;
+      if (out.icons.empty()) {
+        error = "--icons needs a file name (it was empty)";
+        return false;
+      }
     } else {
       error = "unknown option " + a;
       return false;

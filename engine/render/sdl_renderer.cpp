@@ -7,8 +7,10 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "engine/console.h"
 #include "engine/render/image.h"
@@ -701,8 +703,21 @@ bool SdlRenderer::Screenshot(const std::string& path) {
     Console::Error("Screenshot " + path + ": no frame to save: " + SDL_GetError());
     return false;
   }
-  const bool ok = IMG_SavePNG(frame, path.c_str()) == 0;
-  if (!ok) Console::Error("Screenshot " + path + ": " + IMG_GetError());
+  // Written through a file of our own, so that a write the disk refuses (a full disk, /dev/full) is
+  // seen at the flush and close, which the image library does not check.
+  bool ok = false;
+  std::string why;
+  if (std::FILE* file = std::fopen(path.c_str(), "wb")) {
+    SDL_RWops* rw = SDL_RWFromFP(file, SDL_FALSE);
+    ok = rw && IMG_SavePNG_RW(frame, rw, 0) == 0;
+    if (!ok) why = rw ? IMG_GetError() : SDL_GetError();
+    if (rw) SDL_RWclose(rw);  // leaves the file open (no auto-close)
+    if (ok && std::fflush(file) != 0) ok = false, why = std::strerror(errno);
+    if (std::fclose(file) != 0 && ok) ok = false, why = std::strerror(errno);
+  } else {
+    why = std::strerror(errno);
+  }
+  if (!ok) Console::Error("Screenshot " + path + ": cannot write: " + why);
   if (captured) SDL_FreeSurface(captured);
   return ok;
 }

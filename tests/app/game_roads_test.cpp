@@ -148,13 +148,15 @@ TEST(GameRoads, AHeadlessRunPrintsPlainWarningsErrorsAndItsSummary) {
 }
 
 // Values that would hang, overflow or quietly run on the wrong folder are refused with a usage error
-// naming the problem, before anything runs.
+// naming the problem, before anything runs (exit 2); an output file that cannot be written is an
+// error naming it, and the exit says so (1).
 TEST(GameRoads, TheCommandLineRefusesNumbersAndFoldersThatCannotWork) {
   test_support::TempDir data;
   const std::string missing = data.str() + "/no-such-assets";
   const struct {
     std::string args;
     std::string message;
+    int exit = 2;
   } cases[] = {
       {"--seconds nan", "--seconds"},
       {"--seconds inf", "--seconds"},
@@ -169,6 +171,11 @@ TEST(GameRoads, TheCommandLineRefusesNumbersAndFoldersThatCannotWork) {
       {"--start-time yesterday", "--start-time"},
       {"--data-dir ''", "--data-dir"},
       {"--assets '" + missing + "'", missing},
+      {"--screenshot ''", "--screenshot needs a file name"},
+      {"--icons ''", "--icons needs a file name"},
+      {"--frames 5 --screenshot /dev/full", "Screenshot /dev/full: cannot write", 1},
+      {"--frames 5 --screenshot '" + missing + "/shot.png'", "Screenshot " + missing + "/shot.png: cannot write", 1},
+      {"--icons /dev/full", "Screenshot /dev/full: cannot write", 1},
   };
   for (const auto& c : cases) {
     const std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 20 '" +
@@ -180,9 +187,11 @@ TEST(GameRoads, TheCommandLineRefusesNumbersAndFoldersThatCannotWork) {
     std::array<char, 512> buffer{};
     while (fgets(buffer.data(), buffer.size(), pipe)) out += buffer.data();
     const int status = pclose(pipe);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << c.args << ": " << out;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == c.exit) << c.args << ": " << out;
     EXPECT_NE(out.find(c.message), std::string::npos) << c.args << ": " << out;
-    EXPECT_EQ(out.find("frames="), std::string::npos) << c.args << ": " << out;
+    if (c.exit == 2) {
+      EXPECT_EQ(out.find("frames="), std::string::npos) << c.args << ": " << out;
+    }
   }
 }
 
