@@ -16,11 +16,14 @@ float MonsterData::GetHPWaveUPRate(int waveNumber) const {
 }
 
 int MonsterData::GetWaveHP(int waveIndex) const {
-  const int growth = waveIndex * HPWaveUp;
-  return HP + MathHelpers::RoundToInt(GetHPWaveUPRate(waveIndex + 1) * static_cast<float>(growth));
+  const int growth = MathHelpers::SaturateToInt(static_cast<long long>(waveIndex) * HPWaveUp);
+  return MathHelpers::SaturateToInt(
+      HP + static_cast<long long>(MathHelpers::RoundToInt(GetHPWaveUPRate(waveIndex + 1) * static_cast<float>(growth))));
 }
 
-int MonsterData::GetWaveAttack(int waveIndex) const { return Attack + waveIndex * AttackWaveUp; }
+int MonsterData::GetWaveAttack(int waveIndex) const {
+  return MathHelpers::SaturateToInt(Attack + static_cast<long long>(waveIndex) * AttackWaveUp);
+}
 
 int MonsterData::GetColliderAttack(int waveIndex) const {
   return MathHelpers::RoundToInt(ColliderDamagePerc * static_cast<float>(GetWaveAttack(waveIndex)));

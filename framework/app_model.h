@@ -15,6 +15,7 @@
 #include "framework/event.h"
 #include "framework/game_bridge.h"
 #include "framework/game_mode.h"
+#include "framework/math_helpers.h"
 #include "framework/persistence_data.h"
 
 namespace battle {
@@ -119,7 +120,7 @@ class GameStatic {
   int PassLevelNum = 0;                      // "PassLevel_GameStaticSaverKey"
   int FirstLoginTime = -1;                   // "FirstLoginTime_GameStaticSaverKey"; -1: not yet
 
-  void PlusPlayTime() { PlayTime.Value(PlayTime.Value() + 1); }
+  void PlusPlayTime() { PlayTime.Value(MathHelpers::SaturateToInt(PlayTime.Value() + 1LL)); }
   // One more ad watched; the totals 1, 5, 10 and 20 are reported.
   void WatchADPlus();
   bool IsFirstLoginTimeUnset() const { return FirstLoginTime == -1; }

@@ -34,6 +34,14 @@ class MathHelpers {
     return (rightMax - rightMin) * (v - leftMin) / (leftMax - leftMin) + rightMin;
   }
 
+  // A whole number worked out in 64 bits, kept inside the int range (stored and configured counters
+  // near INT32_MAX stay there instead of wrapping).
+  static int SaturateToInt(long long value) {
+    if (value > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+    if (value < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+    return static_cast<int>(value);
+  }
+
   // min <= value < max.
   static bool DeterminationInterval(float value, float min, float max) { return min <= value && value < max; }
 

@@ -6,6 +6,7 @@
 #include "framework/app.h"
 #include "framework/chapter_number.h"
 #include "framework/ldebug.h"
+#include "framework/math_helpers.h"
 #include "home/chapter_box_data.h"
 #include "home/mainline_task_system.h"
 #include "home/red_dot_manager.h"
@@ -25,7 +26,7 @@ void ChapterSystem::Init() {
 }
 
 void ChapterSystem::PassLevel() {
-  SelectChapterNumber->Value(SelectChapterNumber->Value() + 1);
+  SelectChapterNumber->Value(framework::MathHelpers::SaturateToInt(SelectChapterNumber->Value() + 1LL));
   if (UnlockChapterNumber->Value() < SelectChapterNumber->Value())
     UnlockChapterNumber->Value(SelectChapterNumber->Value());
 }
@@ -75,10 +76,10 @@ const ChapterBox* ChapterSystem::ClaimChapterBox() {
   const ChapterBox* box = ChapterBoxDataConfig::Instance().GetRewardBoxByProgress(RewardPickUpProgress->Value());
   if (!box) {
     framework::LDebug::LogError("ChapterSystem", "The chapter-box chain has no box " +
-                                                     std::to_string(RewardPickUpProgress->Value() + 1));
+                                                     std::to_string(RewardPickUpProgress->Value() + 1LL));
     return nullptr;
   }
-  RewardPickUpProgress->Value(RewardPickUpProgress->Value() + 1);
+  RewardPickUpProgress->Value(framework::MathHelpers::SaturateToInt(RewardPickUpProgress->Value() + 1LL));
   SetRedPoint();
   return box;
 }

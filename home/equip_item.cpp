@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "framework/ldebug.h"
+#include "framework/math_helpers.h"
 #include "framework/storage.h"
 #include "home/red_dot_manager.h"
 
@@ -33,10 +34,11 @@ EquipItem::EquipItem(const EquipDatabase& database)
 }
 
 int EquipItem::CalculateProperty(const EquipUpgradeData& growth) const {
-  const int base = growth.Initial + growth.Grow * (Level.Value() - 1);
+  using framework::MathHelpers;
+  const int base = MathHelpers::SaturateToInt(growth.Initial + static_cast<long long>(growth.Grow) * (Level.Value() - 1LL));
   if (!EquipData || EquipData->EquipProperty.empty()) return base;
   const float bonus = EquipData->EquipProperty[0].Value * static_cast<float>(base) / 100.0f;
-  return base + static_cast<int>(std::ceil(bonus));
+  return MathHelpers::SaturateToInt(static_cast<long long>(base) + MathHelpers::TruncateToInt(std::ceil(bonus)));
 }
 
 const EquipUpgradeData* EquipItem::GetEquipOfProperty() const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <memory>
 
 #include "engine/asset_bundle.h"
@@ -39,7 +40,7 @@ engine::WaitAwaiter WaitFor(const PendingReply* pending) {
   return engine::WaitUntil([pending] { return pending->done; });
 }
 
-int TimeoutMs() { return std::max(1, NetworkSetting::Instance().NetConnectTimeout) * 1000; }
+int TimeoutMs() { return std::clamp(NetworkSetting::Instance().NetConnectTimeout, 1, INT32_MAX / 1000) * 1000; }
 
 bool IsTransportError(const engine::net::HttpResponse& r) { return r.result != engine::net::HttpResult::Success; }
 

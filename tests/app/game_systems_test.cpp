@@ -2,15 +2,18 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <limits>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "battle/monster_data.h"
 #include "framework/app.h"
 #include "home/achievement_system.h"
 #include "home/activity_system.h"
 #include "home/chapter_system.h"
 #include "home/daily_challenge_system.h"
+#include "home/equip_item.h"
 #include "home/function_open_system.h"
 #include "home/task_system.h"
 #include "engine/console.h"
@@ -94,6 +97,36 @@ TEST_F(GameSystems, SpendingReachesTheAchievementsAndPurchasesTheAddUpTiers) {
   EXPECT_EQ(activity.GetAddUpRewardGetState(0), 1);
   EXPECT_EQ(activity.GetAddUpRewardGetState(1), 1);
   EXPECT_EQ(activity.GetAddUpRewardGetState(2), 0);
+}
+
+// Counters stored or configured at the top of the int range stay there instead of wrapping (which
+// would also be undefined behaviour).
+TEST_F(GameSystems, CountersAtTheTopOfTheRangeStayThere) {
+  constexpr int kTop = std::numeric_limits<int>::max();
+  App& app = App::Instance();
+  auto& chapters = app.GetSystem<home::ChapterSystem>();
+  chapters.SelectChapterNumber->Value(kTop);
+  chapters.PassLevel();
+  EXPECT_EQ(chapters.SelectChapterNumber->Value(), kTop);
+  EXPECT_EQ(chapters.UnlockChapterNumber->Value(), kTop);
+  app.GameStatic().PlayTime.Value(kTop);
+  app.EnterGame();
+  EXPECT_EQ(app.GameStatic().PlayTime.Value(), kTop);
+
+  battle::MonsterData monster;
+  monster.HP = monster.Attack = kTop - 5;
+  monster.HPWaveUp = monster.AttackWaveUp = kTop;
+  EXPECT_EQ(monster.GetWaveAttack(30), kTop);
+  EXPECT_EQ(monster.GetWaveHP(30), kTop);
+
+  home::EquipDatabase database;
+  database.ID = 101;
+  home::EquipItem item(database);
+  item.Level.Value(kTop);
+  home::EquipUpgradeData growth;
+  growth.Initial = 10;
+  growth.Grow = kTop;
+  EXPECT_EQ(item.CalculateProperty(growth), kTop);
 }
 
 TEST_F(GameSystems, GuestSignInTakesTheLocalUserWhenNoWebServiceIsReachable) {
