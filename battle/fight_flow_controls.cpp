@@ -27,7 +27,8 @@ namespace battle {
 // ---- FightFlowTimeControl ----
 
 void FightFlowTimeControl::Step() {
-  if (!enabled() || InGameStatic::IsPlayingTutorial) return;
+  // A hint does not hold the clock: while the wave runs the monsters move and the hero can be hit.
+  if (!enabled()) return;
   _tick += engine::Time::deltaTime();
   if (_tick >= 1.0f) {
     _tick -= 1.0f;

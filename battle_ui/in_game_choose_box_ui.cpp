@@ -207,6 +207,7 @@ void InGameChooseBoxUI::TakeDouble() {
 }
 
 void InGameChooseBoxUI::Finish() {
+  if (Context) EndTutorial(*Context, framework::InGameTutorialPos::FindItem);
   _shopItem = nullptr;
   if (_contextObj) _contextObj->SetActive(false);
   if (auto done = std::move(_onCompleted)) done();

@@ -32,6 +32,7 @@
 #include "engine/ui/text.h"
 #include "framework/app.h"
 #include "framework/object_rotator_breath.h"
+#include "framework/player_data_storage.h"
 #include "framework/task_extension.h"
 #include "battle_ui/screen_shortcuts.h"
 
@@ -380,6 +381,7 @@ void InGameShopUI::OnEnable() {
   _iconTokens.clear();
   for (InGameShopStrip* strip : _fourStrips)
     _iconTokens.push_back(strip->OnClickWeaponIcon.Add([this](battle::InGameShopItem* item) { ClickWeaponIcon(item); }));
+  _mergeHintToken = SubscribeWeaponChange(*Context, [this] { TryShowMergeHint(); });
 }
 
 void InGameShopUI::OnDisable() {
@@ -391,18 +393,57 @@ void InGameShopUI::OnDisable() {
   for (size_t i = 0; i < _iconTokens.size() && i < _fourStrips.size(); ++i)
     _fourStrips[i]->OnClickWeaponIcon.Remove(_iconTokens[i]);
   _iconTokens.clear();
+  if (Context) {
+    UnsubscribeWeaponChange(*Context, _mergeHintToken);
+    // The shop's hints end with it: none stays up over the battle.
+    for (auto pos : {framework::InGameTutorialPos::ShopPurchase, framework::InGameTutorialPos::WeaponMerge,
+                     framework::InGameTutorialPos::RefreshShop, framework::InGameTutorialPos::ViewProps,
+                     framework::InGameTutorialPos::ViewAtt})
+      EndTutorial(*Context, pos);
+  }
+  _mergeHintToken = 0;
   _goListener = _refreshListener = _attListener = _propsListener = 0;
   _adToken = 0;
 }
 
 void InGameShopUI::HandleTutorial() {
   battle::InGame& context = *Context;
-  TryShowTutorial(context, framework::InGameTutorialPos::ShopPurchase, [&context] {
-    TryShowTutorial(context, framework::InGameTutorialPos::WeaponMerge, nullptr);
+  engine::Ref<InGameShopUI> self(this);
+  TryShowTutorial(context, framework::InGameTutorialPos::ShopPurchase, [self] {
+    if (InGameShopUI* shop = self.Get(); shop && shop->isActiveAndEnabled()) shop->TryShowMergeHint();
   });
+  TryShowMergeHint();
   if (!battle::InGameStatic::IsPlayingTutorial) TryShowTutorial(context, framework::InGameTutorialPos::RefreshShop, nullptr);
   if (!battle::InGameStatic::IsPlayingTutorial) TryShowTutorial(context, framework::InGameTutorialPos::ViewProps, nullptr);
   if (!battle::InGameStatic::IsPlayingTutorial) TryShowTutorial(context, framework::InGameTutorialPos::ViewAtt, nullptr);
+}
+
+int InGameShopUI::MergeableSlot() const {
+  if (!Context) return -1;
+  // The panel merges two equal weapons of quality 3 or less into the next quality.
+  const std::vector<const battle::WeaponData*> equipped = EquippedWeapons(*Context);
+  for (size_t i = 0; i < equipped.size(); ++i) {
+    const battle::WeaponData* a = equipped[i];
+    if (!a || a->Quality > 3 || !battle::WeaponDataConfig::Instance().GetHighQualityWeapon(*a)) continue;
+    for (size_t j = i + 1; j < equipped.size(); ++j)
+      if (equipped[j] && equipped[j]->IntID == a->IntID) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+void InGameShopUI::TryShowMergeHint() {
+  // The merge hint follows the purchase hint, and only once two equal weapons can be merged.
+  if (!Context || battle::InGameStatic::IsPlayingTutorial) return;
+  if (!framework::PlayerDataStorage::GetHasPlayedInGameTutorial(framework::InGameTutorialPos::ShopPurchase)) return;
+  const int slot = MergeableSlot();
+  if (slot < 0) return;
+  std::string path;
+  if (const InGameTutorialData* row = InGameTutorialConfig::Instance().GetConfigByPos(framework::InGameTutorialPos::WeaponMerge)) {
+    path = row->ButtonPath;
+    const size_t at = path.rfind("Slot");
+    if (at != std::string::npos) path = path.substr(0, at) + "Slot" + std::to_string(slot);
+  }
+  TryShowTutorial(*Context, framework::InGameTutorialPos::WeaponMerge, nullptr, path);
 }
 
 void InGameShopUI::Refresh() {

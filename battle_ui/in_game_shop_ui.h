@@ -163,6 +163,10 @@ class InGameShopUI : public framework::ElementUI<battle::InGame> {
   // Keeps the callback and opens the screen.
   void Show(std::function<void()> onCompleted);
   void HandleTutorial();
+  // The first slot of two equal weapons the panel can merge, or -1.
+  int MergeableSlot() const;
+  // Asks for the merge hint when its turn has come and a merge is possible.
+  void TryShowMergeHint();
   void Refresh();
   // 0 while free refreshes are left, else the paid price.
   int GetCurrentFreshPrice() const;
@@ -212,6 +216,7 @@ class InGameShopUI : public framework::ElementUI<battle::InGame> {
   int _goListener = 0, _refreshListener = 0, _attListener = 0, _propsListener = 0;
   framework::Event<bool>::Token _adToken = 0;
   std::vector<framework::Event<battle::InGameShopItem*>::Token> _iconTokens;
+  uint64_t _mergeHintToken = 0;
 };
 
 }  // namespace battle_ui

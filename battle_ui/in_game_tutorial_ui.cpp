@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
@@ -100,19 +101,32 @@ void InGameTutorialPage::Play(const InGameTutorialData& data, std::function<void
 }
 
 void InGameTutorialPage::Update() {
-  const engine::Pointer* press = nullptr;
-  for (const engine::Pointer& p : engine::Input::pointers())
-    if (p.phase == engine::PointerPhase::Began) {
-      press = &p;
-      break;
+  // Presses are read from the frame's events: a quick click is pressed and released within one
+  // frame, and its pointer is already up when the page looks.
+  std::optional<engine::Vec2> press;
+  bool steered = false;
+  for (const engine::InputEvent& e : engine::Input::frameEvents()) {
+    if (e.type == engine::InputEvent::Type::PointerDown && !press) press = e.position;
+    if (e.type == engine::InputEvent::Type::KeyDown) {
+      using engine::Key;
+      steered = steered || e.key == Key::W || e.key == Key::A || e.key == Key::S || e.key == Key::D || e.key == Key::Up ||
+                e.key == Key::Down || e.key == Key::Left || e.key == Key::Right;
     }
-  if (!press) return;
-  if (_data.Type == TutorialType::ClickAnywhere || !_hasTarget) {
+  }
+  // A hint over the running battle also ends when the player steers with the keys.
+  if (steered && UseSpecialDisableInput && _data.Type == TutorialType::ClickAnywhere) {
     Stop();
     return;
   }
-  const engine::Vec2 d = press->position - _buttonScreenPoint;
-  if (d.x * d.x + d.y * d.y >= kHitDistanceSquared && !_targetRect.Contains(press->position)) return;
+  if (!press) return;
+  // A hint that lets taps through (over the battle, or the merge hint over the shop) ends on any
+  // press: the press itself goes on to what lies under it.
+  if (_data.Type == TutorialType::ClickAnywhere || !_hasTarget || UseSpecialDisableInput) {
+    Stop();
+    return;
+  }
+  const engine::Vec2 d = *press - _buttonScreenPoint;
+  if (d.x * d.x + d.y * d.y >= kHitDistanceSquared && !_targetRect.Contains(*press)) return;
   // The blocker lets this press through to the target, which takes the tap itself (a button's
   // click on release); pressing it here as well would press it twice.
   Stop();
@@ -140,11 +154,19 @@ void InGameTutorialUI::Bind() {
   }
 }
 
-void InGameTutorialUI::TryShowTutorial(framework::InGameTutorialPos pos, std::function<void()> onCompleted) {
+bool InGameTutorialUI::IsAsked(framework::InGameTutorialPos pos) const {
+  if (_running && _runningPos == pos) return true;
+  return std::any_of(_waiting.begin(), _waiting.end(), [pos](const Asked& a) { return a.pos == pos; });
+}
+
+void InGameTutorialUI::TryShowTutorial(framework::InGameTutorialPos pos, std::function<void()> onCompleted,
+                                       const std::string& targetPath) {
   Bind();
   if (framework::PlayerDataStorage::GetHasPlayedInGameTutorial(pos)) return;
   if (_running) {
-    framework::LDebug::LogWarning("InGameTutorial", "A hint is running; " + framework::ToString(pos) + " is refused");
+    if (IsAsked(pos)) return;
+    framework::LDebug::Log("InGameTutorial", "A hint is running; " + framework::ToString(pos) + " waits its turn");
+    _waiting.push_back({pos, std::move(onCompleted), targetPath});
     return;
   }
   engine::Console::Info("Show " + framework::ToString(pos));
@@ -157,13 +179,16 @@ void InGameTutorialUI::TryShowTutorial(framework::InGameTutorialPos pos, std::fu
     if (auto done = std::move(_onCompleted)) done();
     return;
   }
-  StartTutorial(*data);
+  InGameTutorialData row = *data;
+  if (!targetPath.empty()) row.ButtonPath = targetPath;
+  StartTutorial(row);
 }
 
 void InGameTutorialUI::StartTutorial(const InGameTutorialData& data) {
   framework::LDebug::Log("HomeTutorial", "Start InGame tutorial");
   battle::InGameStatic::IsPlayingTutorial = true;
   _running = true;
+  _runningPos = data.Pos;
   Activate();
   _delayJob = DelayFor(this, data.Delay, [this, data] { EnterPageTutorial(data); });
 }
@@ -174,12 +199,9 @@ void InGameTutorialUI::EnterPageTutorial(const InGameTutorialData& data) {
   InGameTutorialPage* page = it != _posToPage.end() ? it->second : nullptr;
   _currentPage = page;
   auto done = [this] {
-    if (_mask) _mask->ClearHole();
-    Deactivate();
-    _running = false;
-    _currentPage = nullptr;
-    battle::InGameStatic::IsPlayingTutorial = false;
+    FinishRunning();
     if (auto callback = std::move(_onCompleted)) callback();
+    StartNextAsked();
   };
   if (!page) {
     framework::LDebug::LogError("InGameTutorial", "No page for " + framework::ToString(data.Pos));
@@ -193,9 +215,46 @@ void InGameTutorialUI::EnterPageTutorial(const InGameTutorialData& data) {
   if (_mask && page->HasTarget() && page->gameObject()->activeSelf()) _mask->SetHole(page->TargetScreenRect());
 }
 
-void TryShowTutorial(battle::InGame& context, framework::InGameTutorialPos pos, std::function<void()> onCompleted) {
+void InGameTutorialUI::FinishRunning() {
+  if (_mask) _mask->ClearHole();
+  Deactivate();
+  _running = false;
+  _currentPage = nullptr;
+  battle::InGameStatic::IsPlayingTutorial = false;
+}
+
+void InGameTutorialUI::StartNextAsked() {
+  // A completion may itself have started the next hint.
+  while (!_running && !_waiting.empty()) {
+    Asked next = std::move(_waiting.front());
+    _waiting.erase(_waiting.begin());
+    TryShowTutorial(next.pos, std::move(next.onCompleted), next.targetPath);
+  }
+}
+
+void InGameTutorialUI::EndTutorial(framework::InGameTutorialPos pos) {
+  std::erase_if(_waiting, [pos](const Asked& a) { return a.pos == pos; });
+  if (!_running || _runningPos != pos) return;
+  if (_currentPage) {
+    _currentPage->Stop();  // stores the flag and runs the hint's end
+    return;
+  }
+  // Still waiting for its delay: the player never saw it.
+  KillJob(_delayJob);
+  _onCompleted = nullptr;
+  FinishRunning();
+  StartNextAsked();
+}
+
+void EndTutorial(battle::InGame& context, framework::InGameTutorialPos pos) {
   if (!context.IsElementInited() || !context.Views().Contains<InGameTutorialUI>()) return;
-  context.GetView<InGameTutorialUI>()->TryShowTutorial(pos, std::move(onCompleted));
+  context.GetView<InGameTutorialUI>()->EndTutorial(pos);
+}
+
+void TryShowTutorial(battle::InGame& context, framework::InGameTutorialPos pos, std::function<void()> onCompleted,
+                     const std::string& targetPath) {
+  if (!context.IsElementInited() || !context.Views().Contains<InGameTutorialUI>()) return;
+  context.GetView<InGameTutorialUI>()->TryShowTutorial(pos, std::move(onCompleted), targetPath);
 }
 
 }  // namespace battle_ui

@@ -9,9 +9,14 @@
 //
 // A position is shown once per installation: its flag "IsFirstStartGameKey_<member>" is stored when
 // the hint ends. While a hint runs (from the request to its end) InGameStatic::IsPlayingTutorial is
-// set, which stops the wave clock and makes the shop and box dialogs behave in their tutorial way.
-// A request that arrives while another hint runs is refused with a log line (the running hint keeps
-// its page and its completion).
+// set, which makes the shop and box dialogs behave in their tutorial way; the wave clock goes on,
+// since a hint over the running battle lets the monsters move and the player steer.
+// A request that arrives while another hint runs waits its turn and shows when the running one
+// ends, so hints come in the order they were asked for. A screen that closes ends its own hints
+// (EndTutorial): a hint never stays up over the screen after it.
+//
+// A press ends a hint also when it is released in the same frame (a quick click), and a hint over
+// the battle (one that lets taps through) also ends on the steering keys.
 //
 // Template nodes of the view: "imageDisableInput" (the blocker, an InGameTutorialMask), "pages"
 // (holding the pages); of a page: "parent", "handRect", "textDes".
@@ -126,9 +131,18 @@ class InGameTutorialUI : public framework::ElementUI<battle::InGame> {
  public:
   // Shows the hint of a position once; onCompleted (may be empty) when it ends. A played position
   // does nothing and never calls onCompleted.
-  void TryShowTutorial(framework::InGameTutorialPos pos, std::function<void()> onCompleted);
+  // targetPath, when given, stands for the row's target (a hint that points at one of several
+  // equal places, such as the weapon slot to drag).
+  void TryShowTutorial(framework::InGameTutorialPos pos, std::function<void()> onCompleted,
+                       const std::string& targetPath = {});
+  // The screen of the position closed: its shown hint ends as if tapped (stored as played, its
+  // completion called); a hint still waiting for its delay or its turn is dropped unplayed, so it
+  // shows the next time it is asked for.
+  void EndTutorial(framework::InGameTutorialPos pos);
   InGameTutorialPage* CurrentPage() const { return _currentPage; }
   bool IsRunning() const { return _running; }
+  // Whether a position is shown, waiting for its delay, or waiting its turn.
+  bool IsAsked(framework::InGameTutorialPos pos) const;
 
   void Deserialize(const nlohmann::json& data) override;
 
@@ -139,6 +153,14 @@ class InGameTutorialUI : public framework::ElementUI<battle::InGame> {
   void Bind();
   void StartTutorial(const InGameTutorialData& data);
   void EnterPageTutorial(const InGameTutorialData& data);
+  void FinishRunning();
+  void StartNextAsked();
+
+  struct Asked {
+    framework::InGameTutorialPos pos;
+    std::function<void()> onCompleted;
+    std::string targetPath;
+  };
 
   TemplateRefs _refs;
   bool _bound = false;
@@ -150,9 +172,14 @@ class InGameTutorialUI : public framework::ElementUI<battle::InGame> {
   std::function<void()> _onCompleted;
   std::shared_ptr<framework::Job> _delayJob;
   bool _running = false;
+  framework::InGameTutorialPos _runningPos = framework::InGameTutorialPos::Input;
+  std::vector<Asked> _waiting;  // requests made while a hint ran, in order
 };
 
 // The battle's tutorial view asked for a position; nothing when the battle has no tutorial view.
-void TryShowTutorial(battle::InGame& context, framework::InGameTutorialPos pos, std::function<void()> onCompleted);
+void TryShowTutorial(battle::InGame& context, framework::InGameTutorialPos pos, std::function<void()> onCompleted,
+                     const std::string& targetPath = {});
+// The battle's tutorial view told that the screen of a position closed.
+void EndTutorial(battle::InGame& context, framework::InGameTutorialPos pos);
 
 }  // namespace battle_ui

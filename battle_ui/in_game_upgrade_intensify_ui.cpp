@@ -327,6 +327,7 @@ void InGameUpgradeIntensifyUI::ChooseStrip(const battle::UpgradeIntensifyData* d
   if (!data) return;
   Completed done = std::move(_onCompleted);
   _onCompleted = nullptr;
+  if (Context) EndTutorial(*Context, framework::InGameTutorialPos::Upgrade);
   Deactivate();
   if (done) done(*data);
 }

@@ -42,6 +42,26 @@ engine::ui::RectTransform* RectOf(engine::Transform* t) {
   return t ? t->gameObject()->GetComponent<engine::ui::RectTransform>() : nullptr;
 }
 
+// A slot's card fills its slot; lifted onto the drag layer it would fill that layer instead. It is
+// given its own size, centred where it is, before it leaves the slot.
+void LiftSlotCard(engine::Transform* content, engine::Transform* layer) {
+  if (auto* rt = RectOf(content)) {
+    const engine::Vec2 size = rt->size();
+    rt->setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rt->setSizeDelta(size);
+    rt->setAnchoredPosition({0, 0});
+  }
+  content->SetParent(layer, true);
+}
+
+// Back in its slot, filling it again.
+void SettleSlotCard(engine::Transform* content, engine::Transform* slot) {
+  if (content->parent() != slot) content->SetParent(slot, false);
+  content->SetAsFirstSibling();
+  framework::TransformExtension::ResetLocal(content);
+  if (auto* rt = RectOf(content)) rt->Stretch();
+}
+
 }  // namespace
 
 // ---- ShopWeaponStripDrag ----
@@ -53,7 +73,7 @@ void ShopWeaponStripDrag::OnBeginDrag(engine::ui::PointerEventData& e) {
   if (!CanDrag()) return;
   _dragging = true;
   engine::Transform* content = transform();
-  if (_context->DragParent) content->SetParent(_context->DragParent, true);
+  if (_context->DragParent) LiftSlotCard(content, _context->DragParent);
   _offset = content->position() - e.position;
 }
 
@@ -63,13 +83,11 @@ void ShopWeaponStripDrag::OnDrag(engine::ui::PointerEventData& e) {
 }
 
 void ShopWeaponStripDrag::OnEndDrag(engine::ui::PointerEventData& e) {
-  if (!_dragging || !CanDrag()) return;
+  const bool dragged = _dragging;
   _dragging = false;
-  engine::Transform* content = transform();
-  content->SetParent(_context->transform(), false);
-  content->SetAsFirstSibling();
-  framework::TransformExtension::ResetLocal(content);
-  if (auto* rt = RectOf(content)) rt->setAnchoredPosition({0, 0});
+  if (!dragged || !_context) return;
+  SettleSlotCard(transform(), _context->transform());
+  if (!CanDrag()) return;
   engine::ui::EventSystem* events = engine::ui::EventSystem::current();
   if (!events) return;
   for (const engine::ui::RaycastResult& hit : events->RaycastAll(e.position)) {
@@ -137,6 +155,8 @@ void ShopWeaponStrip::SetEmpty() {
 }
 
 void ShopWeaponStrip::ClickStrip() {
+  // The release that ends a drag is no tap: the pop-up opens on a tap only.
+  if (_drag && _drag->IsDragging()) return;
   if (Data) OnClick.Invoke(this);
 }
 
@@ -314,6 +334,12 @@ void InGameWeaponPanel::RefreshWeaponList() {
     else
       item->SetEmpty();
   }
+  // An open pop-up of a slot whose weapon changed shows what is no longer there.
+  if (_weaponDetailPanel && _weaponDetailPanel->Shown()) {
+    const int index = _weaponDetailPanel->Index();
+    if (index < 0 || index >= static_cast<int>(equipped.size()) || equipped[static_cast<size_t>(index)] != _weaponDetailPanel->Shown())
+      _weaponDetailPanel->ClickClose();
+  }
 }
 
 void InGameWeaponPanel::ClickWeaponStrip(ShopWeaponStrip* item) {
@@ -324,14 +350,7 @@ void InGameWeaponPanel::ClickWeaponStrip(ShopWeaponStrip* item) {
 void InGameWeaponPanel::ResetStripDragPlace() {
   for (ShopWeaponStrip* item : _weaponStrips) {
     if (item->IsPlayingMergeAnim) continue;
-    engine::Transform* content = item->Content();
-    if (!content) continue;
-    if (content->parent() != item->transform()) {
-      content->SetParent(item->transform(), false);
-      content->SetAsFirstSibling();
-    }
-    framework::TransformExtension::ResetLocal(content);
-    if (auto* rt = RectOf(content)) rt->setAnchoredPosition({0, 0});
+    if (engine::Transform* content = item->Content()) SettleSlotCard(content, item->transform());
   }
 }
 
@@ -349,6 +368,8 @@ engine::Routine InGameWeaponPanel::HandleDragMoveRoutine(ShopWeaponStrip* one, S
   co_await PlayMergeAnim(one, two);
   const int from = IndexOf(one);
   const int to = IndexOf(two);
+  // The pop-up showed a weapon the merge has just replaced.
+  if (_weaponDetailPanel) _weaponDetailPanel->ClickClose();
   if (_context && from >= 0 && to >= 0) TryMergeWeapon(*_context, from, to);
   if (_context) TryShowTutorial(*_context, framework::InGameTutorialPos::RefreshShop, nullptr);
 }
@@ -360,8 +381,8 @@ engine::Routine InGameWeaponPanel::PlayMergeAnim(ShopWeaponStrip* one, ShopWeapo
   engine::Transform* b = two->Content();
   if (a && b) {
     a->setPosition(b->position());
-    a->SetParent(_dragParent, true);
-    b->SetParent(_dragParent, true);
+    LiftSlotCard(a, _dragParent);
+    LiftSlotCard(b, _dragParent);
     auto* ra = RectOf(a);
     auto* rb = RectOf(b);
     if (ra && rb) {
@@ -375,12 +396,7 @@ engine::Routine InGameWeaponPanel::PlayMergeAnim(ShopWeaponStrip* one, ShopWeapo
       engine::tween::AnchorPos(rb, c, _toCenterDuration).SetUnscaledTime();
       co_await framework::TaskExtension::DelaySecond(_toCenterDuration);
     }
-    for (auto [item, content] : {std::pair{one, a}, std::pair{two, b}}) {
-      content->SetParent(item->transform(), false);
-      content->SetAsFirstSibling();
-      framework::TransformExtension::ResetLocal(content);
-      if (auto* rt = RectOf(content)) rt->setAnchoredPosition({0, 0});
-    }
+    for (auto [item, content] : {std::pair{one, a}, std::pair{two, b}}) SettleSlotCard(content, item->transform());
   }
   one->IsPlayingMergeAnim = false;
   two->IsPlayingMergeAnim = false;
@@ -409,6 +425,7 @@ engine::Routine InGameWeaponPanel::ShopMergeRoutine(const battle::WeaponData* we
   co_await framework::TaskExtension::DelaySecond(_shopMergeDuration);
   co_await PlayMergeAnim(_templeFlyStrip, target);
   _templeFlyStrip->gameObject()->SetActive(false);
+  if (_weaponDetailPanel) _weaponDetailPanel->ClickClose();
   if (onCompleted) onCompleted();
   if (auto done = std::move(_pendingShopMerge)) done();
 }

@@ -50,6 +50,8 @@ class ShopWeaponStripDrag : public engine::Component,
   void OnBeginDrag(engine::ui::PointerEventData& e) override;
   void OnDrag(engine::ui::PointerEventData& e) override;
   void OnEndDrag(engine::ui::PointerEventData& e) override;
+  // From the drag's start to its end (the release that ends it comes before OnEndDrag).
+  bool IsDragging() const { return _dragging; }
 
  private:
   bool CanDrag() const;
@@ -109,6 +111,7 @@ class InGameWeaponDetailPanel : public framework::ElementSubUI<battle::InGame> {
   static int RecyclePrice(const battle::WeaponData& data, int waveIndex);
 
   int Index() const { return _index; }
+  const battle::WeaponData* Shown() const { return _data; }
   engine::ui::Button* RecycleButton() const { return _btnRecycle; }
   engine::ui::Button* CloseButton() const { return _btnClose; }
   engine::ui::Text* PriceText() const { return _recyclePrice; }

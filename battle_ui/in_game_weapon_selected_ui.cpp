@@ -81,6 +81,8 @@ void InGameWeaponSelectedUI::OnEnable() {
 }
 
 void InGameWeaponSelectedUI::OnDisable() {
+  // "Pick the weapon ..., then press OK" is over once the pick closes.
+  if (Context) EndTutorial(*Context, framework::InGameTutorialPos::SelectedWeapon);
   if (_btnOK) _btnOK->onClick.RemoveListener(_okListener);
   _okListener = 0;
 }

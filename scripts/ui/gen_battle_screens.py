@@ -647,7 +647,7 @@ TUTORIAL_PAGES = [
     (4, "ingame_tutorial_upgrade", (0, 680), False),
     (5, "ingame_tutorial_refresh_shop", (0, 0), False),
     (6, "ingame_tutorial_purchase_same_weapon", (0, 0), False),
-    (7, "ingame_tutorial_weapon_merge", (0, 0), False),
+    (7, "ingame_tutorial_weapon_merge", (0, 0), True),
     (8, "ingame_tutorial_view_props", (0, 0), False),
     (9, "ingame_tutorial_view_att", (0, 0), False),
 ]

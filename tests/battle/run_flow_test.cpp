@@ -125,16 +125,13 @@ TEST_F(RunFlow, TheWaveClockTicksOnceASecondAndStandsStillInPause) {
   EXPECT_EQ(WaveIndex(), 0) << "leaving the pause resumes the same wave";
 }
 
-TEST_F(RunFlow, ATutorialHoldsTheClockWithoutStoringTime) {
+TEST_F(RunFlow, AHintOverTheRunningWaveLeavesItsClockRunning) {
+  // The monsters move while a hint is up, so the wave's clock goes on too.
   Play();
   battle::InGameStatic::IsPlayingTutorial = true;
-  StepSeconds(4);
-  EXPECT_EQ(WaveTime(), 0);
+  StepSeconds(2.02f);
+  EXPECT_EQ(WaveTime(), 2);
   battle::InGameStatic::IsPlayingTutorial = false;
-  StepSeconds(0.5f);
-  EXPECT_EQ(WaveTime(), 0) << "no stored time ticks at once";
-  StepSeconds(0.52f);
-  EXPECT_EQ(WaveTime(), 1);
 }
 
 TEST_F(RunFlow, AWaveEndsOnItsTimeoutAndTheShopOpensInTheTakePhase) {

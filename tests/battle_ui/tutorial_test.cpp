@@ -8,7 +8,11 @@
 #include "battle_ui/in_game_tutorial_ui.h"
 #include "battle_ui/in_game_weapon_selected_ui.h"
 #include "engine/input.h"
+#include "battle/in_game_weapon_model.h"
+#include "battle/weapon_data.h"
+#include "battle_ui/in_game_weapon_panel.h"
 #include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 #include "framework/player_data_storage.h"
 #include "framework/storage.h"
 #include "screens_fixture.h"
@@ -73,21 +77,60 @@ TEST_F(TutorialTest, AButtonHintEndsOnlyOnAPressNearItsButtonAndPressesItOnce) {
   EXPECT_EQ(presses, 1);
 }
 
-TEST_F(TutorialTest, TheShopsPurchaseHintIsFollowedByTheMergeHint) {
+TEST_F(TutorialTest, TheMergeHintFollowsThePurchaseHintOnceTwoEqualWeaponsCanMergeAndBlocksNoButton) {
   for (int pos = 0; pos <= 9; ++pos)
     if (pos != static_cast<int>(InGameTutorialPos::ShopPurchase) && pos != static_cast<int>(InGameTutorialPos::WeaponMerge))
       PlayerDataStorage::SetHasPlayedInGameTutorial(static_cast<InGameTutorialPos>(pos));
   EnterAndPick();
+  while (!game().WeaponModel->EquipWeapons.empty()) game().DropWeapon(0);
+  game().AddNewWeapon(*battle::WeaponDataConfig::Instance().GetConfigByID(5), -1);
   game().Model->NeedOpenShop = true;
   game().ChangeToTakeState();
   auto* tutorial = View<InGameTutorialUI>();
   ASSERT_TRUE(StepUntil([tutorial] { return tutorial->CurrentPage() != nullptr; }));
   Press({540, 300});
   EXPECT_TRUE(Played(InGameTutorialPos::ShopPurchase));
-  // The merge hint starts at once from the completion.
-  EXPECT_TRUE(battle::InGameStatic::IsPlayingTutorial);
+  // One weapon: nothing to merge, no merge hint.
+  StepSeconds(1);
+  EXPECT_FALSE(tutorial->IsRunning());
+  EXPECT_FALSE(Played(InGameTutorialPos::WeaponMerge));
+  // A second copy (a purchase) makes a merge possible: the hint points at one of the pair.
+  game().AddNewWeapon(*battle::WeaponDataConfig::Instance().GetConfigByID(1), -1);
+  game().AddNewWeapon(*battle::WeaponDataConfig::Instance().GetConfigByID(1), -1);
   ASSERT_TRUE(StepUntil([tutorial] { return tutorial->CurrentPage() != nullptr; }));
-  EXPECT_EQ(tutorial->CurrentPage()->Pos, InGameTutorialPos::WeaponMerge);
+  battle_ui::InGameTutorialPage* page = tutorial->CurrentPage();
+  EXPECT_EQ(page->Pos, InGameTutorialPos::WeaponMerge);
+  auto* shop = View<battle_ui::InGameShopUI>();
+  EXPECT_EQ(page->TargetScreenRect().Center(),
+            shop->WeaponPanel->Strips()[1]->GetComponent<engine::ui::RectTransform>()->worldRect().Center());
+  // The other buttons answer while it is up: the stats button is tapped through it, and the press
+  // ends it.
+  int presses = 0;
+  shop->ViewAttButton()->onClick.AddListener([&presses] { ++presses; });
+  Tap(shop->ViewAttButton()->gameObject());
+  EXPECT_EQ(presses, 1) << "the merge hint blocks the stats button";
+  EXPECT_FALSE(tutorial->IsRunning());
+}
+
+TEST_F(TutorialTest, AQuickClickEndsAHintAndAHintAskedMeanwhileWaitsItsTurn) {
+  for (int pos = 0; pos <= 9; ++pos)
+    if (pos != static_cast<int>(InGameTutorialPos::SelectedWeapon) && pos != static_cast<int>(InGameTutorialPos::Upgrade))
+      PlayerDataStorage::SetHasPlayedInGameTutorial(static_cast<InGameTutorialPos>(pos));
+  EnterNormal();
+  auto* tutorial = View<InGameTutorialUI>();
+  ASSERT_TRUE(StepUntil([tutorial] { return tutorial->CurrentPage() != nullptr; }));
+  bool upgradeDone = false;
+  tutorial->TryShowTutorial(InGameTutorialPos::Upgrade, [&upgradeDone] { upgradeDone = true; });
+  EXPECT_EQ(tutorial->CurrentPage()->Pos, InGameTutorialPos::SelectedWeapon) << "the running hint keeps its page";
+  // Pressed and released within one frame.
+  engine::Input::InjectPointerDown(0, {540, 300});
+  engine::Input::InjectPointerUp(0, {540, 300});
+  StepFrames(1);
+  EXPECT_TRUE(Played(InGameTutorialPos::SelectedWeapon));
+  ASSERT_TRUE(StepUntil([tutorial] { return tutorial->CurrentPage() != nullptr; }));
+  EXPECT_EQ(tutorial->CurrentPage()->Pos, InGameTutorialPos::Upgrade);
+  Press({540, 300});
+  EXPECT_TRUE(upgradeDone);
 }
 
 }  // namespace

@@ -11,6 +11,9 @@
 #include "battle/weapon_data.h"
 #include "battle_ui/in_game_shop_ui.h"
 #include "battle_ui/in_game_weapon_panel.h"
+#include "engine/input.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "screens_fixture.h"
 
@@ -69,14 +72,38 @@ TEST_F(WeaponPanelTest, DraggingOntoAnEqualWeaponMergesIt) {
   Equip({1, 5, 1});
   OpenShop();
   const auto& slots = panel->Strips();
-  Drag(slots[2]->ClickButton()->gameObject(), slots[0]->ClickButton()->gameObject());
+  auto* detail = battle_ui::FindDescendant(panel->gameObject(), "weaponDetailPanel")->GetComponent<InGameWeaponDetailPanel>();
+  // The pop-up of the weapon about to be merged away is open.
+  Tap(slots[0]->ClickButton());
+  ASSERT_TRUE(detail->gameObject()->activeSelf());
+  // The dragged card keeps its slot's size under the finger, and the drag opens no pop-up.
+  engine::ui::Canvas::ForceUpdateCanvases();
+  auto* card = slots[2]->Content()->gameObject()->GetComponent<engine::ui::RectTransform>();
+  const engine::Rect start = card->worldRect();
+  const engine::Vec2 to = slots[0]->ClickButton()->GetComponent<engine::ui::RectTransform>()->worldRect().Center();
+  engine::Input::InjectPointerDown(0, start.Center());
+  StepFrames(1);
+  for (int i = 1; i <= 10; ++i) {
+    engine::Input::InjectPointerMove(0, start.Center() + (to - start.Center()) * (static_cast<float>(i) / 10.0f));
+    StepFrames(1);
+    engine::ui::Canvas::ForceUpdateCanvases();
+    EXPECT_NEAR(card->worldRect().width, start.width, 1.0f) << "step " << i;
+    EXPECT_NEAR(card->worldRect().height, start.height, 1.0f) << "step " << i;
+  }
+  engine::Input::InjectPointerUp(0, to);
+  StepFrames(1);
   EXPECT_TRUE(slots[2]->IsPlayingMergeAnim);
   StepRealSeconds(1.0f);
   EXPECT_FALSE(slots[0]->IsPlayingMergeAnim);
   EXPECT_EQ(Ids(), (std::vector<int>{2, 5}));
   EXPECT_EQ(slots[0]->Data->IntID, 2);
-  // Back in place: every content under its own slot.
-  for (ShopWeaponStrip* s : slots) EXPECT_EQ(s->Content()->parent(), s->transform());
+  EXPECT_FALSE(detail->gameObject()->activeSelf()) << "the pop-up still shows the weapon merged away";
+  // Back in place: every content under its own slot, at its slot's size.
+  engine::ui::Canvas::ForceUpdateCanvases();
+  for (ShopWeaponStrip* s : slots) {
+    EXPECT_EQ(s->Content()->parent(), s->transform());
+    EXPECT_NEAR(s->Content()->gameObject()->GetComponent<engine::ui::RectTransform>()->worldRect().width, start.width, 1.0f);
+  }
 }
 
 TEST_F(WeaponPanelTest, DragsThatCannotMergeChangeNothing) {

@@ -17,6 +17,7 @@
 #include "combat/main_player.h"
 #include "engine/console.h"
 #include "engine/engine.h"
+#include "engine/input.h"
 #include "engine/preference_store.h"
 #include "framework/app.h"
 #include "home/leaf_system.h"
@@ -687,6 +688,43 @@ TEST_P(PlayerRoad, TheChapterListsFirstChapterIsChapterOneInItsBattleAndOnItsRes
   game.Play(2);
   EXPECT_EQ(game.TextOf(result + "/weaponPanel/textChapterNum"), "Chapter 1")
       << "the list's first chapter is Chapter 1 on its result too";
+}
+
+// A quick click: pressed and released within one frame, as a mouse click in a window often is.
+void QuickClick(ScreenPlayer& game, engine::Vec2 at) {
+  engine::Input::InjectPointerDown(0, at);
+  engine::Input::InjectPointerUp(0, at);
+  game.Step(3);
+}
+
+TEST_P(PlayerRoad, TheFirstBattlesHintsComeInOrderEndOnQuickClicksAndKeysAndNeverHoldTheWaveClock) {
+  ScreenPlayer game(GetParam().profile);
+  ASSERT_TRUE(game.WaitForScene("InGame", 60)) << game.SceneName();
+  ASSERT_TRUE(game.WaitForText("Choose your first weapon", 20));
+  const std::string pickHint = "*/InGameTutorialUI/pages/Page1", moveHint = "*/InGameTutorialUI/pages/Page0";
+  ASSERT_TRUE(game.WaitForElement(pickHint, 3)) << "the weapon pick's hint";
+  // A quick click on a weapon ends the hint and picks the weapon.
+  ASSERT_TRUE(game.WaitUntilTappable(std::string(kWeaponPick) + "/strips/Strip0", 5));
+  QuickClick(game, game.ScreenRect(game.Find(std::string(kWeaponPick) + "/strips/Strip0")).Center());
+  EXPECT_FALSE(game.Sees(pickHint)) << "a quick click leaves the hint up";
+  EXPECT_TRUE(game.Sees(std::string(kWeaponPick) + "/strips/Strip0/selectedObj"));
+  ASSERT_TRUE(game.WaitUntilTappable(std::string(kWeaponPick) + "/btnOK", 3));
+  QuickClick(game, game.ScreenRect(game.Find(std::string(kWeaponPick) + "/btnOK")).Center());
+  ASSERT_TRUE(game.WaitUntilGone(kWeaponPick, 3));
+  EXPECT_FALSE(game.Sees(pickHint)) << "the pick's hint stays after OK";
+
+  // The first wave: "Drag anywhere to move" comes next, and the wave's clock runs under it.
+  ASSERT_TRUE(game.WaitForElement(moveHint, 3)) << "the steering hint waits for a later wave";
+  const std::string clock = "*/InGamePlayingUI/Safe/textLevelTime";
+  const int before = Number(game.TextOf(clock));
+  game.Play(2.2f);
+  EXPECT_TRUE(game.Sees(moveHint));
+  EXPECT_LE(Number(game.TextOf(clock)), before - 2) << "the hint holds the wave clock while monsters move";
+  // Steering with the keys ends it.
+  game.HoldKey(engine::Key::D, 0.3f);
+  EXPECT_FALSE(game.Sees(moveHint)) << "key steering leaves the hint up";
+  game.Play(1);
+  EXPECT_FALSE(game.Sees("*/InGameTutorialUI/pages"));
 }
 
 TEST_P(PlayerRoad, TwoAdBoxesPickedInOneWaveAreOfferedOneAfterTheOtherAndTheBattleGoesOn) {
