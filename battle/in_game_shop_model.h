@@ -26,6 +26,7 @@ class InGameShopModel : public framework::ElementModel {
   // Refreshes that cost nothing: set from the type-112 special actions at each wave start and take
   // phase, used up one per free refresh.
   int FreeRefreshTime = 0;
+  int AdPurchases = 0;  // offers of this run taken for an ad (or an ad ticket)
   // The slots in screen order: at most four offers, never null.
   std::vector<InGameShopItem*> DisplayItems;
   // The offers not on display, by quality index 0 to 3.

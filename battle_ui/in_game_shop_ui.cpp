@@ -242,8 +242,13 @@ void InGameShopStrip::ClickBuy() {
 
 void InGameShopStrip::ClickADBuy(bool useAdTicket) {
   if (!CheckDirectBuyAndShowReason(false)) return;
+  if (!AdOffersLeft()) {
+    ShowToastTag("ingame_not_enough_crystal");
+    return;
+  }
   if (useAdTicket) {
     framework::App::Instance().CurrencyModel().UseADTicket();
+    ++_context->ShopModel->AdPurchases;
     DoBuySuccess();
     return;
   }
@@ -252,7 +257,9 @@ void InGameShopStrip::ClickADBuy(bool useAdTicket) {
   ScreensBridge::Current().ShowRewardedAd("WaveShopBuy", [self, item](bool success) {
     InGameShopStrip* strip = self.Get();
     // The card may have been refilled while the ad played: only its offer of then is bought.
-    if (success && strip && strip->_shopItem == item && !strip->IsSold()) strip->DoBuySuccess();
+    if (!success || !strip || strip->_shopItem != item || strip->IsSold() || !strip->_context) return;
+    ++strip->_context->ShopModel->AdPurchases;
+    strip->DoBuySuccess();
   });
 }
 
@@ -312,8 +319,13 @@ void InGameShopStrip::ClickIcon() {
   if (_shopItem && _shopItem->IsWeapon) OnClickWeaponIcon.Invoke(_shopItem);
 }
 
+bool InGameShopStrip::AdOffersLeft() const {
+  const int cap = ScreensBridge::Current().AdOffersPerRun();
+  return cap < 0 || (_context && _context->ShopModel && _context->ShopModel->AdPurchases < cap);
+}
+
 bool InGameShopStrip::CanChangeAdClaim() const {
-  return _shopItem && CrystalNum() < CurrentPrice() && ScreensBridge::Current().IsRewardedAdReady() && _contentRect &&
+  return _shopItem && CrystalNum() < CurrentPrice() && AdOffersLeft() && ScreensBridge::Current().IsRewardedAdReady() && _contentRect &&
          _contentRect->gameObject()->activeSelf() && _btnADBuy && !_btnADBuy->gameObject()->activeSelf();
 }
 

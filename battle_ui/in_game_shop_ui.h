@@ -105,6 +105,8 @@ class InGameShopStrip : public framework::ElementSubUI<battle::InGame> {
   void ClickLock();
   void ClickIcon();
   bool CanChangeAdClaim() const;
+  // Whether this run may still take an offer for an ad.
+  bool AdOffersLeft() const;
   engine::Routine DelayDisplayADClaimBtn();
   void PlayADButtonAnim();
 

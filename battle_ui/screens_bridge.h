@@ -46,6 +46,9 @@ class ScreensBridge {
   virtual void ShowRewardedAd(std::string_view placement, std::function<void(bool)> onCompleted) {
     (void)placement, (void)onCompleted;
   }
+  // How many wave-shop offers one run may take for an ad (the player's habit row's offers per
+  // level); below 0 no limit.
+  virtual int AdOffersPerRun() { return -1; }
 
   // ---- rewards (RewardClaimHandle.ClaimReward(list, type, reason)) ----
   virtual void ClaimReward(const std::vector<framework::RewardData>& rewards, RewardGetType type,

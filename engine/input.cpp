@@ -14,6 +14,7 @@ struct InputState {
   std::vector<Pointer> pointers;
   std::array<bool, static_cast<size_t>(Key::Other) + 1> down{}, pressed{}, released{};
   bool multiTouch = true;
+  std::function<bool(const InputEvent&)> capture;
 };
 InputState& S() {
   static InputState s;
@@ -45,6 +46,9 @@ void Input::ApplyQueued() {
   s.released.fill(false);
   s.frame.clear();
   for (const InputEvent& e : events) {
+    const bool passes = e.type == InputEvent::Type::PointerUp || e.type == InputEvent::Type::KeyUp ||
+                        e.type == InputEvent::Type::FocusLost || e.type == InputEvent::Type::FocusGained;
+    if (s.capture && !passes && s.capture(e)) continue;
     auto it = std::find_if(s.pointers.begin(), s.pointers.end(), [&](const Pointer& p) { return p.id == e.pointerId; });
     switch (e.type) {
       case InputEvent::Type::PointerDown:
@@ -91,9 +95,12 @@ void Input::ApplyQueued() {
   }
 }
 
+void Input::SetCapture(std::function<bool(const InputEvent&)> capture) { S().capture = std::move(capture); }
+
 void Input::Reset() {
   InputState& s = S();
   std::lock_guard lock(s.mutex);
+  s.capture = nullptr;
   s.queue.clear();
   s.frame.clear();
   s.pointers.clear();

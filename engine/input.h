@@ -2,6 +2,7 @@
 // Input: pointers (mouse and touches), keys and the keyboard axes. The window's event pump and
 // tests both feed the same queue; the frame loop applies queued events at the start of each frame.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,11 @@ class Input {
 
   // Frame loop: ages last frame's pointers and applies the queued events.
   static void ApplyQueued();
+  // While set, every press, move, key press and text event is offered to the capture first, and
+  // one it takes (returns true for) never reaches the game: a full-screen overlay outside the UI
+  // (a simulated ad) keeps the taps on it from landing on the screens under it. Releases and focus
+  // changes always pass, so nothing held down before the capture stays down. Empty: none.
+  static void SetCapture(std::function<bool(const InputEvent&)> capture);
   static void Reset();
 
   // This frame's pointers (ended ones stay for the frame they ended in).

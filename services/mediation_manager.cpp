@@ -130,12 +130,16 @@ void MediationManager::InitializeRewardedAds() {
   events.onHidden = [self](const std::string&, const engine::sdk::AdInfo&) {
     MediationManager* m = self.Get();
     if (!m) return;
-    // Closed early or not, the ad was shown: the completion reports true.
-    if (m->rewardedAdCallBack) m->rewardedAdCallBack(true);
+    // The completion comes when the ad is closed; it is true only for an ad watched to its end.
+    // One closed before (no reward notice came) reports false, and the game grants nothing.
+    const bool earned = m->_rewardReceived;
+    m->_rewardReceived = false;
+    if (m->rewardedAdCallBack) m->rewardedAdCallBack(earned);
     m->LoadRewardedAd();
   };
-  events.onReceivedReward = [](const std::string&, const engine::sdk::AdInfo&) {
+  events.onReceivedReward = [self](const std::string&, const engine::sdk::AdInfo&) {
     framework::LDebug::Log(kTag, "OnRewardedAdReceivedRewardEvent ...");
+    if (MediationManager* m = self.Get()) m->_rewardReceived = true;
   };
   LoadRewardedAd();
 }
@@ -148,6 +152,7 @@ void MediationManager::LoadRewardedAd() {
 
 void MediationManager::ShowRewardedAd(AdCallback callBack) {
   rewardedAdCallBack = std::move(callBack);
+  _rewardReceived = false;
   AdMediation::Get().ShowRewardedAd(SDKConst::SDK_MEDIATION_AD_UNIT_ID_REWARDED());
 }
 

@@ -72,6 +72,7 @@ class MediationManager : public framework::MonoSingleton<MediationManager> {
   bool _starting = false;
   double _interstitialRetryAt = -1;  // real time of the next load, -1 none
   double _rewardedRetryAt = -1;
+  bool _rewardReceived = false;  // the shown rewarded ad played to its end
   std::unique_ptr<framework::PersistenceData<float>> _revenueTroasCache;
 };
 

@@ -262,6 +262,9 @@ class ScreensBridgeImpl : public battle_ui::ScreensBridge {
   void ShowRewardedAd(std::string_view placement, std::function<void(bool)> onCompleted) override {
     services::ADMudule::ShowRewardedAd(placement, std::move(onCompleted));
   }
+  int AdOffersPerRun() override {
+    return App::Instance().GetSystem<home::UserPurchaseHabitSystem>().Habit.WalletTimePreLevel;
+  }
   bool VibrationIsOpen() override {
     services::VibrationManager* vibration = services::VibrationManager::Instance();
     return vibration ? vibration->IsOpen() : ScreensBridge::VibrationIsOpen();

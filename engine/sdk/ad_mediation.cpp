@@ -1,5 +1,8 @@
 #include "engine/sdk/ad_mediation.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/console.h"
@@ -34,11 +37,14 @@ AdMediation::AdMediation() {
   const nlohmann::json s = SdkSettings::Section("ads");
   behaviour_.startSucceeds = s.value("start", behaviour_.startSucceeds);
   behaviour_.fill = s.value("fill", behaviour_.fill);
+  behaviour_.fillRate = s.value("fill_rate", behaviour_.fillRate);
+  behaviour_.fillSeed = s.value("fill_seed", behaviour_.fillSeed);
   behaviour_.loadSeconds = s.value("load_seconds", behaviour_.loadSeconds);
-  behaviour_.closeSeconds = s.value("close_seconds", behaviour_.closeSeconds);
+  behaviour_.rewardedSeconds = s.value("ad_seconds", behaviour_.rewardedSeconds);
+  behaviour_.interstitialSeconds = s.value("interstitial_seconds", behaviour_.interstitialSeconds);
   behaviour_.displayFails = s.value("display_fails", behaviour_.displayFails);
   behaviour_.revenue = s.value("revenue", behaviour_.revenue);
-  behaviour_.earnReward = s.value("earn_reward", behaviour_.earnReward);
+  fillDraws_.seed(behaviour_.fillSeed);
   hook_ = Engine::Require().AddInputHook([this] { Step(); });
   if (Graphics* graphics = Graphics::Get()) {
     graphics_ = graphics;
@@ -47,6 +53,7 @@ AdMediation::AdMediation() {
 }
 
 AdMediation::~AdMediation() {
+  if (!showing_.empty()) Input::SetCapture(nullptr);
   if (Engine* engine = Engine::Get()) engine->RemoveHook(hook_);
   if (Graphics* graphics = Graphics::Get(); graphics && graphics == graphics_) graphics->RemoveDrawPass(drawPass_);
 }
@@ -102,14 +109,39 @@ void AdMediation::Show(const std::string& unit, Kind kind) {
   Unit& u = it->second;
   u.ready = false;
   u.shown = true;
-  u.closeAt = Time::unscaledTime() + behaviour_.closeSeconds;
+  u.rewardEarned = false;
+  u.endsAt = Time::unscaledTime() + (kind == Kind::Rewarded ? behaviour_.rewardedSeconds : behaviour_.interstitialSeconds);
   showing_ = unit;
+  pendingPress_.reset();
+  pendingClose_ = false;
+  // The ad covers the screen: the game under it gets none of the taps.
+  Input::SetCapture([this](const InputEvent& e) { return CaptureInput(e); });
   if (events.onDisplayed) events.onDisplayed(unit, info);
   if (events.onRevenuePaid) events.onRevenuePaid(unit, info);
 }
 
+double AdMediation::ShownAdSecondsLeft() const {
+  if (showing_.empty()) return 0;
+  return std::max(0.0, units_.at(showing_).endsAt - Time::unscaledTime());
+}
+
 void AdMediation::CloseShownAd() {
   if (!showing_.empty()) Close(showing_);
+}
+
+Rect AdMediation::CloseButtonRect() const {
+  Graphics* graphics = Graphics::Get();
+  const float w = graphics ? static_cast<float>(graphics->renderer().OutputWidth()) : 1080;
+  const float h = graphics ? static_cast<float>(graphics->renderer().OutputHeight()) : 1920;
+  const float side = std::max(48.0f, std::min(w, h) / 8);
+  return {w - side * 1.25f, h - side * 1.25f, side, side};
+}
+
+bool AdMediation::CaptureInput(const InputEvent& e) {
+  if (showing_.empty()) return false;
+  if (e.type == InputEvent::Type::PointerDown && !pendingPress_) pendingPress_ = e.position;
+  if (e.type == InputEvent::Type::KeyDown && e.key == Key::Escape) pendingClose_ = true;
+  return true;
 }
 
 void AdMediation::Close(const std::string& unit) {
@@ -118,10 +150,22 @@ void AdMediation::Close(const std::string& unit) {
   Unit& u = it->second;
   u.shown = false;
   showing_.clear();
+  pendingPress_.reset();
+  pendingClose_ = false;
+  Input::SetCapture(nullptr);
   FullScreenEvents& events = EventsOf(u.kind);
   const AdInfo info = InfoOf(unit, u.kind);
-  if (u.kind == Kind::Rewarded && behaviour_.earnReward && events.onReceivedReward) events.onReceivedReward(unit, info);
+  // A rewarded ad closed before its end was not watched: no reward notice comes.
+  if (u.kind == Kind::Rewarded && !u.rewardEarned && Time::unscaledTime() >= u.endsAt) {
+    u.rewardEarned = true;
+    if (events.onReceivedReward) events.onReceivedReward(unit, info);
+  }
   if (events.onHidden) events.onHidden(unit, info);
+}
+
+bool AdMediation::Fills() {
+  if (!behaviour_.fill) return false;
+  return std::uniform_real_distribution<double>(0.0, 1.0)(fillDraws_) < behaviour_.fillRate;
 }
 
 void AdMediation::CreateView(const std::string& unit, Kind kind, AdPosition position) {
@@ -170,7 +214,7 @@ void AdMediation::Step() {
   }
   for (const auto& [name, kind] : ended) {
     const AdInfo info = InfoOf(name, kind);
-    const bool fill = behaviour_.fill;
+    const bool fill = Fills();
     if (fill) units_[name].ready = true;
     const AdError error{204, "no fill (simulated)"};
     if (kind == Kind::Banner || kind == Kind::MRec) {
@@ -190,17 +234,26 @@ void AdMediation::Step() {
       }
     }
   }
-  // The ad on screen closes by itself headless; in a window the player clicks it away.
-  if (!showing_.empty()) {
-    bool close = false;
-    if (Windowed()) {
-      for (const InputEvent& e : Input::frameEvents())
-        close = close || e.type == InputEvent::Type::PointerDown || e.type == InputEvent::Type::KeyDown;
-    } else {
-      close = now >= units_[showing_].closeAt;
-    }
-    if (close) Close(showing_);
+  if (showing_.empty()) return;
+  Unit& shown = units_[showing_];
+  const bool over = now >= shown.endsAt;
+  if (over && shown.kind == Kind::Rewarded && !shown.rewardEarned) {
+    // Played to its end: the reward is earned, and paid when the player closes the ad.
+    shown.rewardEarned = true;
+    FullScreenEvents& events = EventsOf(shown.kind);
+    if (events.onReceivedReward) events.onReceivedReward(showing_, InfoOf(showing_, shown.kind));
   }
+  // The close button closes it at any time; once it has ended, any tap or Escape does. Without a
+  // window it closes by itself at its end.
+  const std::optional<Vec2> press = pendingPress_;
+  pendingPress_.reset();
+  const bool onButton = press && CloseButtonRect().Contains(*press);
+  const bool interstitialLocked = shown.kind == Kind::Interstitial && !over;
+  bool close = !interstitialLocked && (onButton || (over && (press || pendingClose_)));
+  if (shown.kind == Kind::Rewarded && pendingClose_) close = true;
+  pendingClose_ = false;
+  if (!Windowed() && over) close = true;
+  if (close) Close(showing_);
 }
 
 void AdMediation::Draw() {
@@ -220,10 +273,27 @@ void AdMediation::Draw() {
   }
   if (showing_.empty()) return;
   const Unit& u = units_.at(showing_);
-  r.FillRect({0, 0, w, h}, {0.05f, 0.05f, 0.1f, 0.92f});
-  const char* title = u.kind == Kind::Rewarded ? "Simulated rewarded ad" : "Simulated interstitial ad";
-  r.DrawText(title, {w * 0.1f, h * 0.55f}, style);
-  r.DrawText("Click anywhere to close", {w * 0.1f, h * 0.45f}, style);
+  r.FillRect({0, 0, w, h}, {0.05f, 0.05f, 0.1f, 0.96f});
+  const bool rewarded = u.kind == Kind::Rewarded;
+  const int left = static_cast<int>(std::ceil(ShownAdSecondsLeft()));
+  r.DrawText(rewarded ? "Simulated rewarded ad" : "Simulated interstitial ad", {w * 0.1f, h * 0.6f}, style);
+  std::string line;
+  if (left > 0)
+    line = (rewarded ? "Reward in " : "Ad ends in ") + std::to_string(left) + " s";
+  else
+    line = rewarded ? "Reward earned: tap anywhere to close" : "Tap anywhere to close";
+  r.DrawText(line, {w * 0.1f, h * 0.5f}, style);
+  // The countdown's bar.
+  const double length = rewarded ? behaviour_.rewardedSeconds : behaviour_.interstitialSeconds;
+  const float done = length > 0 ? static_cast<float>(1.0 - ShownAdSecondsLeft() / length) : 1.0f;
+  r.FillRect({w * 0.1f, h * 0.42f, w * 0.8f, h / 80}, {0.3f, 0.3f, 0.35f, 1});
+  r.FillRect({w * 0.1f, h * 0.42f, w * 0.8f * done, h / 80}, {0.95f, 0.75f, 0.2f, 1});
+  if (rewarded && left > 0) r.DrawText("Closing now gives no reward", {w * 0.1f, h * 0.36f}, style);
+  if (rewarded || left <= 0) {
+    const Rect button = CloseButtonRect();
+    r.FillRect(button, {0.85f, 0.85f, 0.85f, 0.9f});
+    r.DrawText("X", {button.x + button.width * 0.38f, button.y + button.height * 0.5f}, {style.size, Color::Black()});
+  }
 }
 
 }  // namespace engine::sdk

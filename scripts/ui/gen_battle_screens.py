@@ -236,7 +236,7 @@ def shop_card(i):
         button("btnClickBuy", rect((0.5, 0), (0, 28), (300, 90), (0.5, 0)), BLUE, children=[
             node("Crystal", rect((0, 0.5), (46, 0), (38, 46)), [image(CRYSTAL, CRYSTAL_SHAPE)]),
             label("buyPrice", stretch((70, 0), (-16, 0)), "0", 42, TEXT, bold=True)]),
-        ad_button("btnADBuy", rect((0.5, 0), (0, 24), (300, 90), (0.5, 0)), PURPLE, "ingame_free", active=False,
+        ad_button("btnADBuy", rect((0.5, 0), (0, 24), (300, 90), (0.5, 0)), PURPLE, "ingame_watch_ad", active=False,
                   extra=[{"type": "ObjectScaleBreath"}]),
     ])
     lock = node("lockObj", stretch((-6, -6), (6, 6)), [image(GOLD + "90", ROUND_SMALL)], active=False)

@@ -9,6 +9,7 @@
 
 #include "battle/in_game.h"
 #include "battle/in_game_model.h"
+#include "battle/in_game_shop_model.h"
 #include "battle/in_game_pool_manager.h"
 #include "battle/monster.h"
 #include "battle/pickups.h"
@@ -20,7 +21,10 @@
 #include "engine/input.h"
 #include "engine/preference_store.h"
 #include "framework/app.h"
+#include "engine/sdk/ad_mediation.h"
 #include "home/leaf_system.h"
+#include "home/user_purchase_habit_system.h"
+#include "services/sdk_manager.h"
 #include "support/engine_fixture.h"
 #include "engine/scene.h"
 #include "engine/time.h"
@@ -725,6 +729,97 @@ TEST_P(PlayerRoad, TheFirstBattlesHintsComeInOrderEndOnQuickClicksAndKeysAndNeve
   EXPECT_FALSE(game.Sees(moveHint)) << "key steering leaves the hint up";
   game.Play(1);
   EXPECT_FALSE(game.Sees("*/InGameTutorialUI/pages"));
+}
+
+TEST_P(PlayerRoad, AWaveShopCardPaidByAnAdCostsTheAdsLengthAndPaysNothingWhenClosedEarly) {
+  test_support::TempDir data;
+  ASSERT_TRUE(test_support::WriteSave(data, test_support::WithGuideChainsDone(
+                                                {{"PersistenceData_System.Int32_ChapterSystem_UnlockChapterNumber", 1},
+                                                 {"PersistenceData_System.Int32_ChapterSystem_SelectChapterNumber", 1}})));
+  ScreenPlayer::Options options;
+  options.device = GetParam().profile;
+  options.dataDir = data.str();
+  ScreenPlayer game(options);
+  ASSERT_TRUE(game.WaitForScene("Home", 60)) << game.SceneName();
+  const std::string play = "*/HomeMainUI/Safe/Bottom/_palyGameButton";
+  ASSERT_TRUE(game.WaitUntilTappable(play, 10));
+  ASSERT_TRUE(game.Tap(play));
+  ASSERT_TRUE(game.WaitForElement("*/HomeChapterCheckPage/_backGround", 3));
+  game.Play(1.0f);
+  ASSERT_TRUE(game.TapText("Play"));
+  ASSERT_TRUE(game.WaitForScene("InGame", 30)) << game.SceneName();
+  ASSERT_TRUE(game.WaitForText("Choose your first weapon", 20));
+  BattleHand hand(game);
+  ASSERT_TRUE(hand.TapThrough(std::string(kWeaponPick) + "/strips/Strip0"));
+  ASSERT_TRUE(hand.TapThrough(std::string(kWeaponPick) + "/btnOK"));
+  ASSERT_TRUE(game.WaitUntilGone(kWeaponPick, 3));
+  // The first wave to its end: the wave shop.
+  const std::string next = std::string(kShop) + "/Safe/btnContinuePlay";
+  for (int i = 0; i < 400 && !game.Sees(next) && !HasFatalFailure(); ++i) {
+    if (hand.AnswerHint()) continue;
+    if (game.Sees("*/InGameUpgradeIntensifyUI/Safe/chooseStrips")) {
+      hand.ChooseLevelUp();
+    } else if (game.Sees("*/InGameChooseBoxUI/Safe/contextObj")) {
+      ASSERT_TRUE(hand.TakeTheBox());
+    } else {
+      ASSERT_FALSE(game.Sees("*/InGameFailedUI/Safe"));
+      game.Play(0.5f);
+    }
+  }
+  ASSERT_TRUE(game.Sees(next)) << game.Screenshot("no-shop");
+  battle::InGame* fight = FindInScene<battle::InGame>();
+  ASSERT_NE(fight, nullptr);
+  for (int i = 0; i < 5 && hand.AnswerHint(); ++i) {}
+  // The cards the crystals cannot pay turn into "Watch ad" once an ad has loaded.
+  std::vector<int> adCards;
+  for (float t = 0; t < 8 && adCards.size() < 2; t += 0.25f) {
+    if (hand.AnswerHint()) continue;
+    game.Play(0.25f);
+    adCards.clear();
+    for (int i = 0; i < 4; ++i)
+      if (game.Sees(Card(i, "buttonPanel/btnADBuy")) && game.Reachable(game.Find(Card(i, "buttonPanel/btnADBuy")))) adCards.push_back(i);
+  }
+  ASSERT_GE(adCards.size(), 2u) << game.Screenshot("no-ad-cards");
+  EXPECT_EQ(game.TextOf(Card(adCards[0], "buttonPanel/btnADBuy/Label")), "Watch ad");
+  engine::sdk::AdMediation& ads = engine::sdk::AdMediation::Get();
+
+  // Watched to its end: the ad holds the screen for its length, then the card is bought.
+  ASSERT_TRUE(hand.TapThrough(Card(adCards[0], "buttonPanel/btnADBuy")));
+  ASSERT_TRUE(ads.IsShowingFullScreenAd());
+  const engine::Vec2 nextAt = game.ScreenRect(game.Find(next)).Center();
+  game.Press(nextAt);
+  game.Release();
+  EXPECT_TRUE(game.Sees(next)) << "a tap went through the ad to Next wave";
+  game.Play(10);
+  EXPECT_TRUE(ads.IsShowingFullScreenAd()) << "a rewarded ad is shorter than 15 s";
+  EXPECT_TRUE(game.Sees(Card(adCards[0], "front/textName"))) << "the card was paid before the ad ended";
+  ASSERT_TRUE(game.WaitUntil([&] { return !ads.IsShowingFullScreenAd(); }, 6));
+  game.Step(2);
+  EXPECT_FALSE(game.Sees(Card(adCards[0], "front/textName"))) << "the ad watched to its end bought nothing";
+  EXPECT_EQ(fight->ShopModel->AdPurchases, 1);
+
+  // Closed early with its X: nothing bought.
+  ASSERT_TRUE(game.WaitUntil([] { return engine::sdk::AdMediation::Get().IsRewardedAdReady(
+                                             services::SDKConst::SDK_MEDIATION_AD_UNIT_ID_REWARDED()); }, 10));
+  ASSERT_TRUE(hand.TapThrough(Card(adCards[1], "buttonPanel/btnADBuy")));
+  ASSERT_TRUE(ads.IsShowingFullScreenAd());
+  game.Play(3);
+  game.Press(ads.CloseButtonRect().Center());
+  game.Release();
+  game.Step(2);
+  EXPECT_FALSE(ads.IsShowingFullScreenAd());
+  EXPECT_TRUE(game.Sees(Card(adCards[1], "front/textName"))) << "an ad closed early paid";
+  EXPECT_EQ(fight->ShopModel->AdPurchases, 1);
+
+  // A run takes as many offers for ads as the player's habit allows (3 for a new player).
+  const int cap = framework::App::Instance().GetSystem<home::UserPurchaseHabitSystem>().Habit.WalletTimePreLevel;
+  EXPECT_EQ(cap, 3);
+  fight->ShopModel->AdPurchases = cap;
+  ASSERT_TRUE(game.WaitUntil([] { return engine::sdk::AdMediation::Get().IsRewardedAdReady(
+                                             services::SDKConst::SDK_MEDIATION_AD_UNIT_ID_REWARDED()); }, 10));
+  ASSERT_TRUE(hand.TapThrough(Card(adCards[1], "buttonPanel/btnADBuy")));
+  EXPECT_FALSE(ads.IsShowingFullScreenAd()) << "an ad beyond the run's limit";
+  EXPECT_TRUE(game.Sees(Card(adCards[1], "front/textName")));
 }
 
 TEST_P(PlayerRoad, TwoAdBoxesPickedInOneWaveAreOfferedOneAfterTheOtherAndTheBattleGoesOn) {

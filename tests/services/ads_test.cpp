@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/input.h"
 #include "engine/sdk/ad_mediation.h"
 #include "engine/templates.h"
 #include "engine/ui/button.h"
@@ -34,7 +35,11 @@ class Ads : public services_test::ServicesFixture {
     ServicesFixture::SetUp();
     framework::App::Instance();
     services::SDKManager::InitSDK();
-    AdMediation::Get().behaviour().closeSeconds = 0.2;
+    // Short ads and loads that always fill: the figures of a real network are in its own tests.
+    AdMediation::Behaviour& ads = AdMediation::Get().behaviour();
+    ads.rewardedSeconds = ads.interstitialSeconds = 0.2;
+    ads.loadSeconds = 0.5;
+    ads.fillRate = 1;
     StepUntil([] { return ADMudule::IsRewardedAdReady() && ADMudule::IsInterstitialReady(); }, 3);
   }
   void TearDown() override {
@@ -78,11 +83,6 @@ TEST_F(Ads, ARewardedAdCompletesTrueWhenClosedAndIsCounted) {
   StepUntil([] { return ADMudule::IsRewardedAdReady(); }, 3);
   EXPECT_TRUE(ADMudule::IsRewardedAdReady()) << "the next one is loaded after the close";
 
-  AdMediation::Get().behaviour().earnReward = false;  // closed early: still true
-  Shown early;
-  ADMudule::ShowRewardedAd("Revive", Into(early));
-  WaitForClose();
-  EXPECT_EQ(early.flag, true);
 }
 
 TEST_F(Ads, WithOnlyAnInterstitialTheRewardedRequestFallsBackAndStillCountsAsRewarded) {
@@ -289,6 +289,87 @@ TEST_F(Ads, TheDesktopStandInAdsShowTheirPanelsAndReportTheClose) {
   EXPECT_FALSE(manager->BannerPanel()->activeSelf());
   services::IADDelegate::ShowMRec();
   EXPECT_TRUE(services::IADDelegate::IsMRecShowing());
+}
+
+}  // namespace
+
+namespace {
+
+// The stand-in ad network with its own figures: 15-second rewarded ads, loads of seconds that may
+// bring no ad, and the screen taken while an ad plays.
+class AdNetwork : public services_test::ServicesFixture {
+ protected:
+  size_t Events(const std::string& id) { return RecordsWith(engine::sdk::ProgressionAnalytics::kFileName, "id", id).size(); }
+  void SetUp() override {
+    ServicesFixture::SetUp();
+    framework::App::Instance();
+    services::SDKManager::InitSDK();
+  }
+  void TearDown() override {
+    services::IADDelegate::SetDelegate(nullptr);
+    ServicesFixture::TearDown();
+  }
+};
+
+TEST_F(AdNetwork, ARewardedAdPaysOnCloseOnlyOnceWatchedToItsEndAndHoldsTheScreenMeanwhile) {
+  AdMediation& sdk = AdMediation::Get();
+  EXPECT_EQ(sdk.behaviour().rewardedSeconds, 15.0) << "the default length";
+  sdk.behaviour().fillRate = 1;
+  EXPECT_FALSE(ADMudule::IsRewardedAdReady()) << "a load takes its time";
+  ASSERT_TRUE(StepUntil([] { return ADMudule::IsRewardedAdReady(); }, 10));
+
+  // Watched to its end: the countdown runs out, then the ad closes (headless, by itself) and pays.
+  std::optional<bool> watched;
+  ADMudule::ShowRewardedAd("WaveShopBuy", [&](bool ok) { watched = ok; });
+  ASSERT_TRUE(sdk.IsShowingFullScreenAd());
+  StepFrames(60 * 5);
+  EXPECT_NEAR(sdk.ShownAdSecondsLeft(), 10, 0.1);
+  // A tap meant for the game lands on the ad.
+  engine::Input::InjectPointerDown(1, {540, 900});
+  StepFrames(1);
+  EXPECT_TRUE(engine::Input::pointers().empty()) << "the game got a tap through the ad";
+  engine::Input::InjectPointerUp(1, {540, 900});
+  StepFrames(1);
+  EXPECT_FALSE(watched.has_value()) << "an ad pays before its end";
+  ASSERT_TRUE(StepUntil([&] { return watched.has_value(); }, 11));
+  EXPECT_EQ(watched, true);
+  EXPECT_FALSE(sdk.IsShowingFullScreenAd());
+  EXPECT_EQ(Events("Reward_Completed"), 1u);
+
+  // Closed early with its close button: nothing paid, counted as cancelled.
+  ASSERT_TRUE(StepUntil([] { return ADMudule::IsRewardedAdReady(); }, 10));
+  std::optional<bool> early;
+  ADMudule::ShowRewardedAd("WaveShopBuy", [&](bool ok) { early = ok; });
+  StepFrames(60 * 3);
+  const engine::Rect close = sdk.CloseButtonRect();
+  engine::Input::InjectPointerDown(1, close.Center());
+  StepFrames(2);
+  engine::Input::InjectPointerUp(1, close.Center());
+  StepFrames(1);
+  EXPECT_FALSE(sdk.IsShowingFullScreenAd());
+  EXPECT_EQ(early, false);
+  EXPECT_EQ(Events("Reward_Cancel"), 1u);
+  EXPECT_EQ(Events("Reward_Completed"), 1u);
+}
+
+TEST_F(AdNetwork, LoadsTakeSecondsAndSomeBringNoAdAndAreRetried) {
+  AdMediation& sdk = AdMediation::Get();
+  sdk.behaviour().fillRate = 0.5;
+  auto rewarded = [](const char* action) {
+    size_t n = 0;
+    for (const auto& r : RecordsWith(engine::sdk::ProgressionAnalytics::kFileName, "action", action))
+      n += r["type"] == "rewarded_video" ? 1 : 0;
+    return n;
+  };
+  for (int shown = 0; shown < 8; ++shown) {
+    ASSERT_TRUE(StepUntil([] { return ADMudule::IsRewardedAdReady(); }, 120)) << "after " << shown << " ads";
+    ADMudule::ShowRewardedAd("test", nullptr);
+    sdk.CloseShownAd();
+    // The next ad is a load away: not ready before its seconds have passed.
+    StepFrames(60);
+    EXPECT_FALSE(ADMudule::IsRewardedAdReady());
+  }
+  EXPECT_GT(rewarded("request"), rewarded("loaded")) << "every load brought an ad";
 }
 
 }  // namespace
