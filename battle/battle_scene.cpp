@@ -10,6 +10,7 @@
 #include "battle/in_game.h"
 #include "battle/in_game_audio.h"
 #include "battle/in_game_controls.h"
+#include "battle/in_game_effect.h"
 #include "battle/in_game_tip_text_ui.h"
 #include "battle/props_special_action_handler.h"
 #include "framework/scene_element_manager.h"
@@ -25,6 +26,7 @@ BattleSceneParts BuildBattleScene(const std::function<void(BattleSceneParts&)>& 
   parts.Root->AddComponent<PropsSpecialActionHandler>();
   parts.Root->AddComponent<InGameAudio>();
   parts.Root->AddComponent<InGameTipTextUI>();
+  parts.Root->AddComponent<InGameMaterialProvider>();  // the weapons' quality outlines
   engine::GameObject* flowObject = engine::GameObject::Create("FightFlow");
   parts.Flow = flowObject->AddComponent<FightFlow>();
   parts.Flow->ID = "FightFlow";

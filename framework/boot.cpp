@@ -4,8 +4,10 @@
 #include "engine/scene.h"
 #include "engine/templates.h"
 #include "framework/app.h"
+#include "framework/job_manager.h"
 #include "framework/scene_element_manager.h"
 #include "framework/scene_manager.h"
+#include "framework/ui_components.h"
 
 namespace framework {
 namespace {
@@ -38,6 +40,9 @@ void BasicCheck::Awake() {
   App& app = App::Instance();
   if (app.IsBasicComponentLoaded || BaseObjectExists()) return;
   if (!engine::ComponentRegistry::Has("BasicComponent")) engine::ComponentRegistry::Register<BasicComponent>("BasicComponent");
+  // The base object carries the scene-independent singletons (sound and its interface clips), so
+  // their types must be known to this engine before the template is built.
+  if (!engine::ComponentRegistry::Has("AudioManager")) RegisterFrameworkUIComponents();
   if (engine::GameObject* base = engine::Templates::Instantiate(std::string(BasicComponentPath)))
     base->transform()->setPosition({0, 0});
 }
@@ -61,6 +66,8 @@ void FirstStartScene::Start() {
 engine::GameObject* BootScenes::AddBasicCheck() {
   engine::GameObject* boot = engine::GameObject::Create("BasicCheck");
   boot->AddComponent<BasicCheck>();
+  // The scene's job host: delayed jobs belong to the scene that made them and end with it.
+  engine::GameObject::Create("JobManager")->AddComponent<JobManager>();
   return boot;
 }
 

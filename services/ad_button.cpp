@@ -9,8 +9,10 @@
 #include "framework/app.h"
 #include "framework/localization_manager.h"
 #include "framework/progress_bar_filled.h"
+#include "services/attribution_manager.h"
 #include "services/editor_ad_delegate.h"
 #include "services/sdk_manager.h"
+#include "services/runa_network_manager.h"
 #include "services/static_module.h"
 
 namespace services {
@@ -148,6 +150,9 @@ void RegisterServicesComponents() {
   engine::ComponentRegistry::Register<OrganicInstallExtra>("OrganicInstallExtra");
   engine::ComponentRegistry::Register<GameHeartBeat>("GameHeartBeat");
   engine::ComponentRegistry::Register<EditorADManager>("EditorADManager");
+  // Singletons of the persistent base object.
+  engine::ComponentRegistry::Register<VibrationManager>("VibrationManager");
+  engine::ComponentRegistry::Register<RunaNetworkManager>("RunaNetworkManager");
 }
 
 }  // namespace services

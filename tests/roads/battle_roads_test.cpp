@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "battle/in_game.h"
@@ -319,7 +320,23 @@ class BattleHand {
 
 class PlayerRoad : public ::testing::TestWithParam<ScreenDevice> {};
 
+// The singletons a run asks for that were made on the spot because no scene carried them.
+class MadeOnTheSpot {
+ public:
+  MadeOnTheSpot()
+      : _id(engine::Console::AddListener([this](engine::LogLevel, std::string_view text, std::string_view) {
+          if (text.find("a temporary one is created") != std::string_view::npos) _seen.emplace_back(text);
+        })) {}
+  ~MadeOnTheSpot() { engine::Console::RemoveListener(_id); }
+  const std::vector<std::string>& Seen() const { return _seen; }
+
+ private:
+  std::vector<std::string> _seen;
+  int _id;
+};
+
 TEST_P(PlayerRoad, AFreshInstallPlaysItsFirstBattleToTheResultAndGoesHome) {
+  MadeOnTheSpot madeOnTheSpot;
   ScreenPlayer game(GetParam().profile);
   BattleHand hand(game);
 
@@ -441,6 +458,9 @@ TEST_P(PlayerRoad, AFreshInstallPlaysItsFirstBattleToTheResultAndGoesHome) {
   game.WaitUntilTappable(result + "/buttonOk/btnBackHome", 5);
   ASSERT_TRUE(hand.TapThrough(result + "/buttonOk/btnBackHome"));
   ASSERT_TRUE(game.WaitForScene("Home", 30)) << game.SceneName();
+  game.Play(2);
+  // Every singleton of the road stands where its scene or the persistent base object puts it.
+  EXPECT_EQ(madeOnTheSpot.Seen(), std::vector<std::string>{});
 }
 
 TEST_P(PlayerRoad, TheHomesBattleButtonSpendsEnergyOnceAndStartsTheNextBattle) {
