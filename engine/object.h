@@ -391,6 +391,7 @@ class alignas(64) GameObject final : public Object {
   mutable uint8_t nextLookup_ = 0;
   Scene* scene_ = nullptr;  // the root scene that owns this object's root
   uint64_t sceneOrder_ = 0;  // when scene_ took it (its place among the scene's objects)
+  size_t sceneSlot_ = 0;     // its slot in scene_'s list of owned objects
   bool topLevel_ = false;    // listed among scene_'s objects without a parent
   std::vector<std::unique_ptr<Component>> components_;
 };

@@ -33,10 +33,15 @@ class Scene {
   void BecameTopLevel(GameObject* object);
   void LeftTopLevel(GameObject* object);
   void DestroyAll();
+  // Closes the holes taken objects left in roots_, keeping the order.
+  void Compact();
 
   std::string name_;
-  // Every object the scene owns (children too), in the order they came.
+  // Every object the scene owns (children too), in the order they came; an object taken away
+  // leaves an empty slot until enough have gone to close them up.
   std::vector<std::unique_ptr<GameObject>> roots_;
+  size_t holes_ = 0;
+  bool destroyingAll_ = false;  // no closing up while the teardown walks the slots
   // The owned objects without a parent, in the same order: a search by path starts here instead
   // of reading every object the scene owns.
   std::vector<GameObject*> topLevel_;

@@ -173,6 +173,40 @@ TEST_F(EngineCore, TheSceneListsAndFindsItsTopObjectsInTheOrderItTookThemThrough
   EXPECT_EQ(engine.PersistentScene()->Find("d"), d);
 }
 
+// Objects taken from a scene by the hundred (destroyed, or moved to the persistent scene) leave
+// the others in their order: the top list, lookups by name and the teardown's destroy order.
+TEST_F(EngineCore, ManyObjectsLeavingASceneKeepTheOthersInTheirOrder) {
+  std::vector<GameObject*> kept;
+  std::vector<std::string> expected;
+  for (int i = 0; i < 300; ++i) {
+    GameObject* o = GameObject::Create("o" + std::to_string(i));
+    Probe* probe = o->AddComponent<Probe>();
+    probe->tag = o->name();
+    if (i % 3 == 0) {
+      GameObject::DestroyImmediate(o);
+    } else if (i % 3 == 1 && i < 150) {
+      o->DontDestroyOnLoad();
+    } else {
+      kept.push_back(o);
+      expected.push_back(o->name() + ":OnDestroy");
+    }
+  }
+  std::vector<GameObject*> roots = engine.ActiveScene()->GetRootGameObjects();
+  roots.erase(roots.begin());  // the scene's own "inA"
+  EXPECT_EQ(roots, kept);
+  EXPECT_EQ(engine.ActiveScene()->Find("o299"), kept.back());
+  EXPECT_EQ(engine.ActiveScene()->Find("o1"), nullptr);
+  EXPECT_NE(engine.PersistentScene()->Find("o1"), nullptr);
+  log.clear();
+  engine.LoadScene("B");
+  engine.Step(0.016f);
+  std::vector<std::string> destroyed;
+  for (const std::string& line : log)
+    if (line.ends_with(":OnDestroy")) destroyed.push_back(line);
+  EXPECT_EQ(destroyed, expected) << "the teardown destroys what is left in creation order";
+  EXPECT_NE(engine.PersistentScene()->Find("o148"), nullptr);
+}
+
 TEST_F(EngineCore, TransformHierarchyComposesAndKeepsWorldPosition) {
   GameObject* a = GameObject::Create("a");
   a->transform()->localPosition = {10, 0};
