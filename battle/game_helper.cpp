@@ -36,14 +36,16 @@ bool AnyVisible(const std::vector<Monster*>& candidates, const Monster* except) 
 }  // namespace
 
 void GameHelper::ResetDropBoxNum(int wave) {
-  _dropBoxNum = 0;
-  _waveSave = wave;
-  IsFreezeDropBoxProbability = DropBoxConfig::Instance().IsFreezeProbability(0, wave);
+  DropBoxCount& drops = _drops.Get();
+  drops.dropBoxNum = 0;
+  drops.waveSave = wave;
+  drops.freeze = DropBoxConfig::Instance().IsFreezeProbability(0, wave);
 }
 
 void GameHelper::AddDropBoxNum() {
-  ++_dropBoxNum;
-  IsFreezeDropBoxProbability = DropBoxConfig::Instance().IsFreezeProbability(_dropBoxNum, _waveSave);
+  DropBoxCount& drops = _drops.Get();
+  ++drops.dropBoxNum;
+  drops.freeze = DropBoxConfig::Instance().IsFreezeProbability(drops.dropBoxNum, drops.waveSave);
 }
 
 float GameHelper::GetLuckIncreasePrec() {

@@ -4,23 +4,32 @@
 #include <vector>
 
 #include "engine/math.h"
+#include "engine/scene_slot.h"
 
 namespace battle {
 
 class Monster;
+
+// The battle's box drops so far in the current wave: they belong to the battle scene.
+struct DropBoxCount {
+  int dropBoxNum = 0;
+  int waveSave = 0;
+  bool freeze = false;
+};
 
 class GameHelper {
  public:
   // Distance of tower and mine spawn points from the near point, and of the fight's near point.
   static constexpr float EngineeringDisToWall = 2;
   // Set while box drops are frozen for the current wave (the monsters' box drop reads it).
-  static inline bool IsFreezeDropBoxProbability = false;
+  static bool IsFreezeDropBoxProbability() { return _drops.Get().freeze; }
+  static void SetFreezeDropBoxProbability(bool freeze) { _drops.Get().freeze = freeze; }
 
   // At every wave start with the 1-based wave number.
   static void ResetDropBoxNum(int wave);
   // When a monster drops a box pickup.
   static void AddDropBoxNum();
-  static int DropBoxNum() { return _dropBoxNum; }
+  static int DropBoxNum() { return _drops.Get().dropBoxNum; }
 
   // Extra drop chance from luck: min(Luck x 0.0001, 0.05).
   static float GetLuckIncreasePrec();
@@ -40,8 +49,7 @@ class GameHelper {
   static engine::Vec2 GetRandomInRect(const engine::Rect& target);
 
  private:
-  static inline int _dropBoxNum = 0;
-  static inline int _waveSave = 0;
+  static inline engine::SceneSlot<DropBoxCount> _drops;
 };
 
 }  // namespace battle

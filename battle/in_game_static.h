@@ -3,6 +3,7 @@
 // subsystems; it lives for the process, so Reset() at Quit is what clears the run flags between runs.
 // InGameStaticEvent: the static event through which crystal pickups are announced.
 #include "battle/chapter_data.h"
+#include "engine/scene_slot.h"
 #include "framework/event.h"
 
 namespace battle {
@@ -26,13 +27,14 @@ class InGameStatic {
   static void NoteWaveReached(int waveIndex) { LastBattleWave = waveIndex + 1; }
   static const char* BattleEndName(BattleEnd end);
 
-  // The run's chapter row (a copy), set once per scene by the fight flow; kept by Reset. Before any
-  // chapter was set: an empty row (id 0, no waves).
-  static const battle::ChapterData& ChapterData() { return _chapterData; }
-  static int ChapterNum() { return _chapterData.IntID; }
-  static int MonsterChapterID() { return _chapterData.MonsterChapterID; }
+  // The run's chapter row (a copy), set once per scene by the fight flow and kept by Reset; it
+  // belongs to that battle scene, so the next scene (or a later engine) starts from an empty row
+  // (id 0, no waves) until its own chapter is set.
+  static const battle::ChapterData& ChapterData() { return _chapterData.Get(); }
+  static int ChapterNum() { return _chapterData.Get().IntID; }
+  static int MonsterChapterID() { return _chapterData.Get().MonsterChapterID; }
 
-  static void SetChapter(const battle::ChapterData& chapter) { _chapterData = chapter; }
+  static void SetChapter(const battle::ChapterData& chapter) { _chapterData.Get() = chapter; }
   static void SetGameResult(GameResult result) { Result = result; }
   static void SetGameEnterPlaying() { IsGamePlaying = true; }
   static void SetGameExitPlaying() { IsGamePlaying = false; }
@@ -40,7 +42,7 @@ class InGameStatic {
   static void Reset();
 
  private:
-  static inline battle::ChapterData _chapterData;
+  static inline engine::SceneSlot<battle::ChapterData> _chapterData;
 };
 
 class InGameStaticEvent {

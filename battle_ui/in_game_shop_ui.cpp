@@ -193,13 +193,19 @@ void InGameShopStrip::SetData(battle::InGameShopItem* item) {
   if (_btnADBuy) _btnADBuy->gameObject()->SetActive(false);
   if (_btnClickBuy) _btnClickBuy->transform()->localScale = {1, 1};
   ShowLock();
-  _isMergingWeapon = false;
+  SetMerging(false);
   if (isActiveAndEnabled()) {
     StartRoutine([](InGameShopStrip* self) -> engine::Routine {
       if (self->_anim) co_await self->_anim->PlayDisplay();
       co_await self->DelayDisplayADClaimBtn();
     }(this));
   }
+}
+
+InGameShopUI* InGameShopStrip::Shop() const { return _context ? FindView<InGameShopUI>(_context) : nullptr; }
+
+void InGameShopStrip::SetMerging(bool merging) const {
+  if (InGameShopUI* shop = Shop()) shop->SetMergingWeapon(merging);
 }
 
 void InGameShopStrip::ShowLock() {
@@ -219,7 +225,8 @@ void InGameShopStrip::ShopPriceChange(int, int) {
 }
 
 bool InGameShopStrip::CheckDirectBuyAndShowReason(bool checkPrice) {
-  if (_isMergingWeapon || !_shopItem || !_context) return false;
+  if (!_shopItem || !_context) return false;
+  if (const InGameShopUI* shop = Shop(); shop && shop->IsMergingWeapon()) return false;
   if (checkPrice && CrystalNum() < CurrentPrice()) {
     ShowToastTag("ingame_not_enough_crystal");
     return false;
@@ -294,13 +301,14 @@ void InGameShopStrip::HandleWeaponBuy() {
   if (!CanMergeInOwn(*_context, weapon, index) || index < 0) return;
   if (_contentRect) _contentRect->gameObject()->SetActive(false);
   _context->ShopModel->RemoveDisplayItems(item);
-  _isMergingWeapon = true;
+  InGameShopUI* shop = Shop();
+  SetMerging(true);
   battle::InGame* context = _context;
-  auto merge = [context, &weapon] {
+  engine::Ref<InGameShopUI> page(shop);
+  auto merge = [context, &weapon, page] {
     UseNewWeaponMerge(*context, weapon);
-    _isMergingWeapon = false;
+    if (InGameShopUI* p = page.Get()) p->SetMergingWeapon(false);
   };
-  InGameShopUI* shop = FindView<InGameShopUI>(_context);
   if (shop && shop->WeaponPanel && _btnClickIcon)
     shop->WeaponPanel->PlayShopMergeAnim(weapon, _btnClickIcon->transform()->position(), index, merge);
   else

@@ -49,6 +49,7 @@ struct ShopRefreshData;
 namespace battle_ui {
 
 class ADButton;
+class InGameShopUI;
 class InGameWeaponDetailPanel;
 class InGameWeaponPanel;
 
@@ -112,7 +113,6 @@ class InGameShopStrip : public framework::ElementSubUI<battle::InGame> {
 
   battle::InGameShopItem* Item() const { return _shopItem; }
   bool IsSold() const;
-  static bool IsMergingWeapon() { return _isMergingWeapon; }
   engine::ui::Button* BuyButton() const { return _btnClickBuy; }
   ADButton* ADBuyButton() const { return _btnADBuy; }
   engine::ui::Button* LockButton() const { return _btnLock; }
@@ -150,8 +150,9 @@ class InGameShopStrip : public framework::ElementSubUI<battle::InGame> {
   battle::InGameShopItem* _shopItem = nullptr;
   engine::Sequence _sequence;
 
-  // Shared by every card: a bought weapon is flying into an equipped one.
-  static inline bool _isMergingWeapon = false;
+  // The shop page of this card's battle, which holds the cards' shared merging flag.
+  InGameShopUI* Shop() const;
+  void SetMerging(bool merging) const;
 
   int _buyListener = 0, _lockListener = 0, _iconListener = 0;
   framework::Event<bool>::Token _adToken = 0;
@@ -181,6 +182,10 @@ class InGameShopUI : public framework::ElementUI<battle::InGame> {
   void ClickGo();
 
   const std::vector<InGameShopStrip*>& Strips() const { return _fourStrips; }
+  // Shared by the page's cards: a bought weapon is flying into an equipped one, and no card sells
+  // until it has landed.
+  bool IsMergingWeapon() const { return _isMergingWeapon; }
+  void SetMergingWeapon(bool merging) { _isMergingWeapon = merging; }
   engine::ui::Button* ContinueButton() const { return _btnContinuePlay; }
   engine::ui::Button* RefreshButton() const { return _btnRefreshByCrystal; }
   ADButton* RefreshADButton() const { return _btnRefreshByAD; }
@@ -214,6 +219,7 @@ class InGameShopUI : public framework::ElementUI<battle::InGame> {
   InGameWeaponDetailPanel* _detailPanel = nullptr;
   battle::ShopRefreshPrice _refreshPrice;
   std::function<void()> _onCompleted;
+  bool _isMergingWeapon = false;
 
   int _goListener = 0, _refreshListener = 0, _attListener = 0, _propsListener = 0;
   framework::Event<bool>::Token _adToken = 0;

@@ -167,9 +167,10 @@ void VenomArea::OnTriggerStay2D(engine::Collider2D* other) {
   if (!hero) return;
   const double now = engine::Time::time();
   // A clock that went back (a new battle's engine) starts the shared wait again.
-  if (now < _lastAttackTime) _lastAttackTime = -1e9;
-  if (now < _lastAttackTime + _attackCD) return;
-  _lastAttackTime = now;
+  double& last = _clock.Get().lastAttackTime;
+  if (now < last) last = -1e9;
+  if (now < last + _attackCD) return;
+  last = now;
   if (hero->Controllers().Contains<combat::PlayerColliderControl>())
     hero->GetController<combat::PlayerColliderControl>()->DoMonsterHeart(_attack);
 }

@@ -20,6 +20,7 @@
 #include "engine/math.h"
 #include "engine/object.h"
 #include "engine/physics/collision2d.h"
+#include "engine/scene_slot.h"
 #include "battle/in_game_pool_manager.h"
 #include "battle/spawn_mark.h"
 #include "enemies/monster_skill_delegate.h"
@@ -106,6 +107,11 @@ class MonsterDropStoneDelegate : public MonsterSkillDelegate {
   bool _isAttacking = false;
 };
 
+// The last hit of every venom pool of the battle, on one clock of game time.
+struct VenomClock {
+  double lastAttackTime = -1e9;
+};
+
 // A pool of venom on the ground: while the hero stands in it, it takes the pool's damage at most
 // once a second, counted over every pool together (one shared clock of game time). Pooled as
 // "VenomArea"; its trigger collider is its template's.
@@ -120,13 +126,13 @@ class VenomArea : public battle::InGamePoolAbstractObject, public engine::ITrigg
   void OnTriggerStay2D(engine::Collider2D* other) override;
   void OnTriggerEnter2D(engine::Collider2D* other) override { OnTriggerStay2D(other); }
 
-  // The shared clock's last hit; a new battle starts it again.
-  static void ResetClock() { _lastAttackTime = -1e9; }
+  // The shared clock's last hit; it belongs to the battle scene, so a new battle starts it again.
+  static void ResetClock() { _clock.Get().lastAttackTime = -1e9; }
 
  private:
   int _attack = 10;
   float _attackCD = 1;
-  static inline double _lastAttackTime = -1e9;
+  static inline engine::SceneSlot<VenomClock> _clock;
 };
 
 }  // namespace enemies

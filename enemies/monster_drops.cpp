@@ -58,7 +58,7 @@ void Monster::DropSupply(engine::Vec2 at) {
 }
 
 void Monster::DropBox(engine::Vec2 at) {
-  if (battle::GameHelper::IsFreezeDropBoxProbability || !Data) return;
+  if (battle::GameHelper::IsFreezeDropBoxProbability() || !Data) return;
   const float u = engine::Random::Value();
   if (u > Data->GetBoxDropPrec(battle::GameHelper::GetLuckIncreasePrec())) return;
   battle::GameHelper::AddDropBoxNum();

@@ -1,10 +1,16 @@
 #include "engine/scene.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/object.h"
 
 namespace engine {
+
+Scene::Scene(std::string name) : name_(std::move(name)) {
+  static std::atomic<uint64_t> lastSerial{0};
+  serial_ = ++lastSerial;
+}
 
 Scene::~Scene() { DestroyAll(); }
 

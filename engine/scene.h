@@ -12,12 +12,14 @@ class GameObject;
 
 class Scene {
  public:
-  explicit Scene(std::string name) : name_(std::move(name)) {}
+  explicit Scene(std::string name);
   ~Scene();
   Scene(const Scene&) = delete;
   Scene& operator=(const Scene&) = delete;
 
   const std::string& name() const { return name_; }
+  // Tells this scene apart from every other scene of the process, loaded before or after (from 1).
+  uint64_t serial() const { return serial_; }
   // Root objects in creation order (destroyed ones excluded once the frame ends).
   std::vector<GameObject*> GetRootGameObjects() const;
   // Finds a root object by name, or a descendant by path ("Canvas/Panel").
@@ -37,6 +39,7 @@ class Scene {
   void Compact();
 
   std::string name_;
+  uint64_t serial_ = 0;
   // Every object the scene owns (children too), in the order they came; an object taken away
   // leaves an empty slot until enough have gone to close them up.
   std::vector<std::unique_ptr<GameObject>> roots_;

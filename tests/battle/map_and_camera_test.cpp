@@ -119,15 +119,15 @@ TEST_F(MapTest, LuckAndBoxDropCaps) {
   GameHelper::ResetDropBoxNum(1);
   for (int i = 0; i < 4; ++i) {
     GameHelper::AddDropBoxNum();
-    EXPECT_FALSE(GameHelper::IsFreezeDropBoxProbability) << i;
+    EXPECT_FALSE(GameHelper::IsFreezeDropBoxProbability()) << i;
   }
   GameHelper::AddDropBoxNum();
-  EXPECT_TRUE(GameHelper::IsFreezeDropBoxProbability);
+  EXPECT_TRUE(GameHelper::IsFreezeDropBoxProbability());
   att->BoxDropAddWaveNum = 0;
   GameHelper::ResetDropBoxNum(7);  // no row for wave 7: the last row's cap of 1
-  EXPECT_FALSE(GameHelper::IsFreezeDropBoxProbability);
+  EXPECT_FALSE(GameHelper::IsFreezeDropBoxProbability());
   GameHelper::AddDropBoxNum();
-  EXPECT_TRUE(GameHelper::IsFreezeDropBoxProbability);
+  EXPECT_TRUE(GameHelper::IsFreezeDropBoxProbability());
   battle::DropBoxConfig::FreeInstance();
 }
 

@@ -15,6 +15,7 @@
 #include "battle/in_game_shop_item.h"
 #include "battle/in_game_shop_model.h"
 #include "battle/weapon_data.h"
+#include "battle/game_helper.h"
 #include "battle/in_game_static.h"
 #include "engine/audio/audio.h"
 #include "engine/engine.h"
@@ -312,7 +313,12 @@ TEST_F(RunFlow, QuitReturnsHomeAndTheFirstBattlePassesTheLevelWhateverItsResult)
   EXPECT_EQ(battle::InGameStatic::Result, battle::InGameStatic::GameResult::Unknown);
   EXPECT_EQ(battle::InGameStatic::ChapterNum(), 1) << "the chapter row stays until the next run sets it";
   EXPECT_EQ(bridge().Events.back(), "ChapterBox 1 1 loss");
+  battle::GameHelper::AddDropBoxNum();
   EXPECT_TRUE(StepUntil([&] { return engine().ActiveSceneName() == "Home"; }, 3));
+  // The run's chapter row and box drops belonged to the battle scene: the home sees none of them.
+  EXPECT_EQ(battle::InGameStatic::ChapterNum(), 0);
+  EXPECT_EQ(battle::GameHelper::DropBoxNum(), 0);
+  EXPECT_FALSE(battle::GameHelper::IsFreezeDropBoxProbability());
 }
 
 TEST_F(RunFlow, AWonChapterRecordsItsBoxProgressWhenLeft) {

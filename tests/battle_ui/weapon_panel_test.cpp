@@ -159,10 +159,10 @@ TEST_F(WeaponPanelTest, BuyingACopyWithEverySlotTakenFliesIntoItsEqualAndMerges)
   StepSeconds(1.2f);
   game().Model->AddCrystal(card->CurrentPrice());
   Tap(card->BuyButton());
-  EXPECT_TRUE(battle_ui::InGameShopStrip::IsMergingWeapon());
+  EXPECT_TRUE(shop->IsMergingWeapon());
   EXPECT_TRUE(card->IsSold());
   StepRealSeconds(1.5f);
-  EXPECT_FALSE(battle_ui::InGameShopStrip::IsMergingWeapon());
+  EXPECT_FALSE(shop->IsMergingWeapon());
   EXPECT_EQ(Ids(), (std::vector<int>{5, 2}));
 }
 

@@ -24,12 +24,12 @@ class MonsterHitTest : public MonsterFixture {
   void SetUp() override {
     MonsterFixture::SetUp();
     battle::InGameStatic::SetGameEnterPlaying();
-    battle::GameHelper::IsFreezeDropBoxProbability = false;
+    battle::GameHelper::SetFreezeDropBoxProbability(false);
     MakeDropPools();
   }
   void TearDown() override {
     battle::InGameStatic::Reset();
-    battle::GameHelper::IsFreezeDropBoxProbability = false;
+    battle::GameHelper::SetFreezeDropBoxProbability(false);
     MonsterFixture::TearDown();
   }
   static battle::AttOnce Hit(int damage, int repel = 0, bool crit = false) {
@@ -191,7 +191,7 @@ TEST_F(MonsterHitTest, DropsFollowTheRowsChancesAndTheAdCounters) {
   EXPECT_EQ(LiveCount("SupplyStone"), 2);
   EXPECT_EQ(LiveCount("BoxStone"), 1);
 
-  battle::GameHelper::IsFreezeDropBoxProbability = true;
+  battle::GameHelper::SetFreezeDropBoxProbability(true);
   Spawn(rich, {4, 0})->Heart(Hit(1));
   EXPECT_EQ(LiveCount("BoxStone"), 1);
   EXPECT_EQ(LiveCount("XpStone"), 2);
