@@ -18,6 +18,7 @@
 #include "battle_ui/screen_views.h"
 #include "battle_ui/screens_bridge.h"
 #include "engine/console.h"
+#include "framework/color_extend.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
@@ -228,7 +229,7 @@ void InGameResultEnterAnim::Ready() {
   if (_winParticle) _winParticle->SetActive(false);
   for (engine::ui::RectTransform* rt : {_title, _weaponPanel, _awardPanel, _buttonLeft, _buttonRight, _buttonOk, _chestPanel})
     SetShown(rt, false);
-  if (_mask) _mask->setAlpha(0);
+  if (_mask) _mask->setColor(framework::ColorExtend::Alpha0(_mask->color()));
 }
 
 void InGameResultEnterAnim::PlayEnterAnim() {

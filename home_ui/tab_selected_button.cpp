@@ -14,6 +14,7 @@
 #include "engine/ui/text.h"
 #include "framework/assitance_scroll_rect.h"
 #include "framework/audio_manager.h"
+#include "framework/color_extend.h"
 #include "framework/scene_singletons.h"
 #include "home_ui/home_ui_nodes.h"
 
@@ -111,7 +112,8 @@ void TabSelectedButton::SetObjectState() {
   }
   if (_selectedBG) {
     engine::tween::Kill(_selectedBG.Get());
-    _selectedBG->setAlpha(_isOn ? 1.0f : 0.0f);
+    const engine::Color c = _selectedBG->color();
+    _selectedBG->setColor(_isOn ? framework::ColorExtend::Alpha1(c) : framework::ColorExtend::Alpha0(c));
   }
 }
 
