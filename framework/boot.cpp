@@ -4,6 +4,7 @@
 #include "engine/scene.h"
 #include "engine/templates.h"
 #include "framework/app.h"
+#include "framework/dialog.h"
 #include "framework/job_manager.h"
 #include "framework/scene_element_manager.h"
 #include "framework/scene_manager.h"
@@ -66,8 +67,10 @@ void FirstStartScene::Start() {
 engine::GameObject* BootScenes::AddBasicCheck() {
   engine::GameObject* boot = engine::GameObject::Create("BasicCheck");
   boot->AddComponent<BasicCheck>();
-  // The scene's job host: delayed jobs belong to the scene that made them and end with it.
+  // The scene's job host and dialog holder: delayed jobs and open dialogs belong to the scene that
+  // made them and end with it.
   engine::GameObject::Create("JobManager")->AddComponent<JobManager>();
+  engine::GameObject::Create("DialogManager")->AddComponent<DialogManager>();
   return boot;
 }
 

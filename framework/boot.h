@@ -66,8 +66,8 @@ class BootScenes {
  public:
   // The first scene: the boot check, the top-level element and the first-scene start.
   static void BuildFirstScene();
-  // Adds the boot check to a scene (the first step of every scene), and the scene's JobManager,
-  // whose pending jobs end with the scene.
+  // Adds the boot check to a scene (the first step of every scene), and the scene's JobManager and
+  // DialogManager, whose pending jobs and dialogs end with the scene.
   static engine::GameObject* AddBasicCheck();
 };
 
