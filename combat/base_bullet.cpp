@@ -19,8 +19,10 @@
 #include "combat/player_health.h"
 #include "combat/weapon_special_action_control.h"
 #include "engine/physics/collider2d.h"
+#include "engine/physics/physics2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/random.h"
+#include "engine/time.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "framework/job.h"
@@ -188,20 +190,36 @@ MonsterBullet* MonsterBullet::Create(engine::Vec2 velocity, int damage, std::sha
     if (auto* r = object->GetComponentInChildren<engine::SpriteRenderer>(true)) r->setSprite(std::move(sprite));
   bullet->Damage = damage;
   bullet->transform()->setRotation(RightRotation(velocity));
-  if (auto* body = object->GetComponent<engine::Rigidbody2D>()) body->setVelocity(velocity * bullet->_moveSpeed);
-  // Bound to the bullet: a bullet given back meanwhile is not given back again later.
-  engine::Ref<MonsterBullet> self(bullet);
-  framework::Job::Make(
-      [](engine::Ref<MonsterBullet> b) -> engine::Routine {
-        co_await engine::WaitForSeconds(kLifetime);
-        if (MonsterBullet* m = b.Get()) m->Free();
-      }(self),
-      bullet);
+  bullet->_velocity = velocity * bullet->_moveSpeed;
+  bullet->_age = 0;
   return bullet;
 }
 
+void MonsterBullet::Update() {
+  const float dt = engine::Time::deltaTime();
+  _age += dt;
+  if (_age >= kLifetime) {
+    Free();
+    return;
+  }
+  engine::Transform* t = transform();
+  const engine::Vec2 at = t->position() + _velocity * dt;
+  t->setPosition(at);
+  // The hero's body, as the physics would have it touch a trigger of this layer.
+  PlayerColliderControl* hero = PlayerColliderControl::Current();
+  engine::CircleCollider2D* body = hero ? hero->Collider() : nullptr;
+  if (!body || !body->isActiveAndEnabled() || body->isTrigger()) return;
+  if (engine::Physics2D::Get().GetIgnoreLayerCollision(gameObject()->layer(), body->gameObject()->layer())) return;
+  const engine::Vec2 scale = t->lossyScale();
+  const float reach = _radius * std::max(std::fabs(scale.x), std::fabs(scale.y));
+  if ((body->ClosestPoint(at) - at).SqrLength() > reach * reach) return;
+  const int damage = Damage;
+  Free();
+  hero->DoMonsterHeart(damage);
+}
+
 void MonsterBullet::Free() {
-  if (auto* body = GetComponent<engine::Rigidbody2D>()) body->setVelocity({});
+  _velocity = {};
   if (battle::InGamePoolManager::IsInited() && !battle::InGamePoolManager::IsQuiting())
     battle::InGamePoolManager::Instance()->FreeObject(PoolID, gameObject());
 }
@@ -210,17 +228,10 @@ void MonsterBullet::ClearAll() {
   if (battle::InGamePoolManager::IsInited()) battle::InGamePoolManager::Instance()->FreeAllOfID(PoolID);
 }
 
-void MonsterBullet::OnTriggerEnter2D(engine::Collider2D* other) {
-  if (!other) return;
-  MainPlayer* hero = other->gameObject()->GetComponentInParent<MainPlayer>();
-  if (!hero || other->isTrigger()) return;
-  const int damage = Damage;
-  Free();
-  if (hero->Controllers().Contains<PlayerColliderControl>()) hero->GetController<PlayerColliderControl>()->DoMonsterHeart(damage);
-}
-
 void MonsterBullet::Deserialize(const nlohmann::json& data) {
-  battle::TemplateFields(data, "MonsterBullet").Read("_moveSpeed", _moveSpeed);
+  battle::TemplateFields fields(data, "MonsterBullet");
+  fields.Read("_moveSpeed", _moveSpeed);
+  fields.Read("_radius", _radius);
 }
 
 // ---- container and controller ----

@@ -6,7 +6,8 @@
 //   DirectBullet    strikes with its hit record; a weapon's primary bullets start its special actions
 //   ExplodeBullet   a blast at the bullet
 //   FireBullet      sets the monster burning
-//   MonsterBullet   monsters' bullets at the hero, gone after 8 s
+//   MonsterBullet   monsters' bullets at the hero, gone after 8 s: points flown without physics,
+//                   each tested against the hero's body every frame (they strike nothing else)
 //   InGameBulletContainer / InGameBulletController  the live hero-side bullets, stepped once a frame
 //
 // Contacts with cages and chests do not use up a bullet's pierce or bounces; contacts with dead
@@ -141,23 +142,30 @@ class SwordSpiritBullet : public engine::Component {};
 
 class BulletMark : public battle::InGamePoolAbstractObject {};
 
-class MonsterBullet : public engine::Component, public engine::ITriggerHandler2D {
+class MonsterBullet : public engine::Component {
  public:
   static constexpr const char* PoolID = "MonsterBullet";
   static constexpr float kLifetime = 8;
 
   int Damage = 0;
   float _moveSpeed = 2;
+  float _radius = 0.14f;  // its reach: it strikes the hero's body within this distance
 
   // From the "MonsterBullet" pool, flying at velocity x _moveSpeed; the caller places it.
   static MonsterBullet* Create(engine::Vec2 velocity, int damage, std::shared_ptr<engine::Sprite> sprite);
   static void ClearAll();
-  void OnTriggerEnter2D(engine::Collider2D* other) override;
+  engine::Vec2 Velocity() const { return _velocity; }
   void Deserialize(const nlohmann::json& data) override;
+
+ protected:
+  // Flies on, strikes the hero's body when it reaches it, and goes back to its pool at the end of
+  // its lifetime (game time).
+  void Update() override;
 
  private:
   void Free();
-  uint64_t _timer = 0;
+  engine::Vec2 _velocity;
+  float _age = 0;
 };
 
 class InGameBulletContainer : public framework::MonoSingleton<InGameBulletContainer> {

@@ -52,12 +52,23 @@ void PlayerColliderControl::OnInit() {
   if (isActiveAndEnabled()) OnEnable();
 }
 
+namespace {
+engine::Ref<PlayerColliderControl>& CurrentHeroBody() {
+  static engine::Ref<PlayerColliderControl> current;
+  return current;
+}
+}  // namespace
+
+PlayerColliderControl* PlayerColliderControl::Current() { return CurrentHeroBody().Get(); }
+
 void PlayerColliderControl::OnEnable() {
+  CurrentHeroBody() = this;
   if (!Context || _token != 0) return;
   if (battle::AttGroup* att = Att()) _token = att->BodySize.OnValueChange.Add([this](int, int) { HandleBodySize(); });
 }
 
 void PlayerColliderControl::OnDisable() {
+  if (CurrentHeroBody().Get() == this) CurrentHeroBody().Reset();
   if (_token != 0 && battle::AttGroup::IsInited() && !battle::AttGroup::IsQuiting())
     battle::AttGroup::Instance()->BodySize.OnValueChange.Remove(_token);
   _token = 0;

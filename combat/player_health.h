@@ -39,6 +39,8 @@ class PlayerColliderControl : public framework::ElementBehavior<MainPlayer>, pub
   // Body size: the visual root's scale, the collider's radius and its offset (feet at the origin).
   void HandleBodySize();
   engine::CircleCollider2D* Collider() const;
+  // The hero's body that monster bullets strike: the control enabled last (null when none is).
+  static PlayerColliderControl* Current();
 
   void OnCollisionEnter2D(const engine::Collision2D& collision) override;
   void OnCollisionStay2D(const engine::Collision2D& collision) override;

@@ -218,7 +218,8 @@ def pool_templates():
                                                        sprite("polygon", (0.5, 1.0), "#8FE8FFC0", "Effects", 5,
                                                               points=[[0.5, 0], [-0.3, 0.5], [-0.1, 0], [-0.3, -0.5]])],
                                  layer=PLAYER_WEAPON), 8)
-    add("MonsterBullet", obj("MonsterBullet", [{"type": "MonsterBullet", "_moveSpeed": 2}, body(), trigger_circle(0.14),
+    # Monster bullets fly as points without a body of their own and test themselves against the hero.
+    add("MonsterBullet", obj("MonsterBullet", [{"type": "MonsterBullet", "_moveSpeed": 2, "_radius": 0.14},
                                                sprite("circle", (0.26, 0.26), "#D23CFF", "Effects", 4, outline=2,
                                                       outlineColor="#3A0A4A")], layer=MONSTER_WEAPON), 48)
     for pool_id, color in (("LightArrow", "#FFE98A"), ("IceArrow", "#8FE8FF")):

@@ -72,7 +72,7 @@ TEST_F(MonsterShootTest, WindUpThenAnAimedBulletWithTheShotDamage) {
   const auto bullets = Bullets();
   ASSERT_EQ(bullets.size(), 1u);
   EXPECT_EQ(bullets[0]->Damage, 15);
-  const engine::Vec2 v = bullets[0]->GetComponent<engine::Rigidbody2D>()->velocity();
+  const engine::Vec2 v = bullets[0]->Velocity();
   EXPECT_NEAR(v.x, 0, 1e-3f);
   EXPECT_NEAR(v.y, 1.9f * 2, 1e-3f);
 }

@@ -154,7 +154,7 @@ int SkillFixture::Live(const std::string& poolId) {
 std::vector<engine::Vec2> SkillFixture::BulletVelocities() {
   std::vector<engine::Vec2> out;
   for (combat::MonsterBullet* b : LiveOf<combat::MonsterBullet>(combat::MonsterBullet::PoolID))
-    out.push_back(b->GetComponent<engine::Rigidbody2D>()->velocity());
+    out.push_back(b->Velocity());
   return out;
 }
 
