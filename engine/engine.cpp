@@ -383,12 +383,15 @@ void Engine::Step(float realDeltaSeconds) {
   ThisFrameRecord() = {};
   // 1. time, posted work, input
   Time::BeginFrame(realDeltaSeconds);
-  std::vector<std::function<void()>> posted;
+  // The batches swap with kept vectors, so that a frame with posted work or new starts allocates nothing.
+  std::vector<std::function<void()>>& posted = postedNow_;
+  posted.clear();
   {
     std::lock_guard lock(postMutex_);
     posted.swap(posted_);
   }
   for (auto& fn : posted) RunGuarded("Posted work", "the main thread", fn);
+  posted.clear();
   RunHooks(inputHooks_);  // the window pumps its events into the input queue here
   Input::ApplyQueued();
   for (const InputEvent& e : Input::frameEvents())
@@ -414,8 +417,9 @@ void Engine::Step(float realDeltaSeconds) {
 
   // 3. Start
   if (!pendingStart_.empty()) {
-    auto pending = std::move(pendingStart_);
-    pendingStart_.clear();
+    std::vector<uint64_t>& pending = startingNow_;
+    pending.clear();
+    pending.swap(pendingStart_);
     for (uint64_t id : pending) {
       auto* c = dynamic_cast<Component*>(Object::Find(id));
       if (!c) continue;

@@ -160,6 +160,7 @@ class Engine {
   std::vector<size_t> newlyStarted_;
   std::vector<StepEntry> mergeScratch_;
   std::vector<uint64_t> pendingStart_;
+  std::vector<uint64_t> startingNow_;  // the frame's batch of pendingStart_, its room kept
   std::vector<uint64_t> destroyObjects_;
   std::vector<uint64_t> destroyComponents_;
 
@@ -171,6 +172,7 @@ class Engine {
 
   std::mutex postMutex_;
   std::vector<std::function<void()>> posted_;
+  std::vector<std::function<void()>> postedNow_;  // the frame's batch of posted_, its room kept
 
   RoutineScheduler routines_;
   std::unique_ptr<PreferenceStore> prefs_;
