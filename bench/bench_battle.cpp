@@ -30,7 +30,8 @@
 //                             rasterized in software, so its draw calls tell and its time does not)
 //   BM_BattleRampUp/N         the battle's first seconds (3 s in), bullets still filling
 //
-// Every case prints median_us and p99_us of the frame, allocs_per_frame (every `new`, SDL's own
+// Every case prints median_us and p99_us of the frame in this thread's CPU time (the machine is
+// shared: wall_median_us and wall_p99_us count the time others held the core too), allocs_per_frame (every `new`, SDL's own
 // allocations, the blocks the object arena cuts anew; sdl_counted 0 when SDL's could not be hooked)
 // and alloc_frames (measured frames that allocated at all), the bullets and physics bodies alive,
 // and the slow frames' record: what the frames over the 99th percentile did on average against
@@ -45,7 +46,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
+#include <system_error>
 #include <new>
 #include <chrono>
 #include <cmath>
@@ -56,7 +59,9 @@
 #include <utility>
 #include <string>
 #include <string_view>
+#include <execinfo.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 #include <vector>
 
@@ -79,6 +84,7 @@
 #include "combat/hero_side.h"
 #include "combat/main_player.h"
 #include "combat/player_input.h"
+#include "engine/console.h"
 #include "engine/engine.h"
 #include "engine/frame_record.h"
 #include "engine/object_arena.h"
@@ -99,8 +105,26 @@
 std::atomic<uint64_t> g_allocations{0};
 uint64_t AllocationCount() { return g_allocations.load(std::memory_order_relaxed) + engine::ObjectArena::freshBlocks(); }
 
+// BENCH_BATTLE_ALLOC_TRACE=N: the call stacks of the first N allocations of the measured frames go
+// to stderr (names need the program's symbols exported, as this bench is linked).
+std::atomic<int> g_tracesLeft{0};
+bool g_tracing = false;
+thread_local bool t_inTrace = false;
+
+void TraceAllocation() {
+  if (!g_tracing || t_inTrace || g_tracesLeft.fetch_sub(1) <= 0) return;
+  t_inTrace = true;
+  void* frames[20];
+  const int n = backtrace(frames, 20);
+  backtrace_symbols_fd(frames, n, 2);
+  static const char kEnd[] = "----\n";
+  if (write(2, kEnd, sizeof kEnd - 1) < 0) {}
+  t_inTrace = false;
+}
+
 void* CountedAlloc(std::size_t size) {
   g_allocations.fetch_add(1, std::memory_order_relaxed);
+  TraceAllocation();
   if (void* p = std::malloc(size ? size : 1)) return p;
   throw std::bad_alloc();
 }
@@ -116,14 +140,17 @@ namespace {
 
 void* SdlMalloc(size_t size) {
   g_allocations.fetch_add(1, std::memory_order_relaxed);
+  TraceAllocation();
   return std::malloc(size);
 }
 void* SdlCalloc(size_t n, size_t size) {
   g_allocations.fetch_add(1, std::memory_order_relaxed);
+  TraceAllocation();
   return std::calloc(n, size);
 }
 void* SdlRealloc(void* p, size_t size) {
   g_allocations.fetch_add(1, std::memory_order_relaxed);
+  TraceAllocation();
   return std::realloc(p, size);
 }
 void SdlFree(void* p) { std::free(p); }
@@ -173,6 +200,11 @@ class Battle {
   // warmUp frames into the battle; drawn (the last few of them too) when draw.
   Battle(int monsters, int draw, int warmUp) {
     engine::Random::InitState(20240601);
+    // The game's info lines (a haptic pulse for every hit the hero takes, among them) would measure
+    // the terminal; warnings and errors are still shown.
+    engine::Console::SetSink([](engine::LogLevel level, std::string_view text) {
+      if (level != engine::LogLevel::Info) std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
+    });
     _dataDir = std::filesystem::temp_directory_path() / ("bench-battle-" + std::to_string(::getpid()));
     std::filesystem::remove_all(_dataDir);
     std::filesystem::create_directories(_dataDir);
@@ -319,6 +351,14 @@ class Battle {
 
 constexpr float kPhysicsStep = 0.02f;
 
+// The CPU time this thread has run, in microseconds: on a shared machine a frame's wall time counts
+// the time other programs held the core, its CPU time does not.
+double ThreadMicros() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) * 1e-3;
+}
+
 // The median of stepping each take of the crowd kFramesATake times, each take set up afresh.
 template <class Setup>
 double StepTakes(const std::vector<Battle::Crowd>& takes, Setup setup) {
@@ -326,9 +366,9 @@ double StepTakes(const std::vector<Battle::Crowd>& takes, Setup setup) {
   for (const Battle::Crowd& crowd : takes) {
     std::function<void()> step = setup(crowd);
     for (int i = 0; i < kFramesATake; ++i) {
-      const auto start = std::chrono::steady_clock::now();
+      const double start = ThreadMicros();
       step();
-      steps.micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+      steps.micros.push_back(ThreadMicros() - start);
     }
   }
   return steps.Percentile(0.5);
@@ -458,13 +498,15 @@ void Run(benchmark::State& state, int warmUp, bool floors) {
   const int monsters = static_cast<int>(state.range(0));
   const int draw = static_cast<int>(state.range(1));
   Battle battle(monsters, draw, warmUp);
-  Frames frames;
+  Frames frames, wall;
   frames.micros.reserve(static_cast<size_t>(state.max_iterations));
+  wall.micros.reserve(static_cast<size_t>(state.max_iterations));
   std::vector<engine::FrameRecord> records;
   records.reserve(static_cast<size_t>(state.max_iterations));
   std::vector<Battle::Crowd> takes;
   uint64_t allocations = 0, drawCalls = 0, switches = 0;
   int allocFrames = 0, n = 0;
+  if (const char* trace = std::getenv("BENCH_BATTLE_ALLOC_TRACE")) g_tracesLeft = std::atoi(trace);
   for (auto _ : state) {
     if (floors && n % kFramesATake == 0) {
       state.PauseTiming();
@@ -473,13 +515,18 @@ void Run(benchmark::State& state, int warmUp, bool floors) {
     }
     ++n;
     const uint64_t before = AllocationCount();
-    const auto start = std::chrono::steady_clock::now();
+    g_tracing = true;
+    const double start = ThreadMicros();
+    const auto wallStart = std::chrono::steady_clock::now();
     battle.Step(draw);
-    const auto end = std::chrono::steady_clock::now();
+    const auto wallEnd = std::chrono::steady_clock::now();
+    const double end = ThreadMicros();
+    g_tracing = false;
     const uint64_t made = AllocationCount() - before;
     allocations += made;
     allocFrames += made > 0;
-    frames.micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+    frames.micros.push_back(end - start);
+    wall.micros.push_back(std::chrono::duration<double, std::micro>(wallEnd - wallStart).count());
     records.push_back(engine::LastFrameRecord());
     if (draw && battle.graphics()) {
       drawCalls += static_cast<uint64_t>(battle.graphics()->renderer().drawCallCount());
@@ -496,6 +543,8 @@ void Run(benchmark::State& state, int warmUp, bool floors) {
   state.counters["median_us"] = median;
   state.counters["p99_us"] = p99;
   state.counters["p99_over_median"] = median > 0 ? p99 / median : 0;
+  state.counters["wall_median_us"] = wall.Percentile(0.5);
+  state.counters["wall_p99_us"] = wall.Percentile(0.99);
   SlowFrameRecord(state, inOrder, records, p99);
   state.counters["alive"] = battle.Alive();
   state.counters["monster_bullets"] = LiveCopies(combat::MonsterBullet::PoolID);
@@ -545,8 +594,14 @@ BENCHMARK(BM_BattleRampUp)->Apply(RampUp);
 constexpr const char* kCaseVariable = "BENCH_BATTLE_ONE_CASE";
 
 // The names of the cases the arguments select (this program asked to list them).
+std::string ThisProgram() {
+  std::error_code error;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? std::string() : self.string();
+}
+
 std::vector<std::string> CaseNames(int argc, char** argv) {
-  std::string command = "'/proc/self/exe' --benchmark_list_tests=true";
+  std::string command = "'" + ThisProgram() + "' --benchmark_list_tests=true";
   for (int i = 1; i < argc; ++i)
     if (std::string_view(argv[i]).starts_with("--benchmark_filter=")) command += std::string(" '") + argv[i] + "'";
   std::vector<std::string> names;
@@ -566,6 +621,11 @@ std::vector<std::string> CaseNames(int argc, char** argv) {
 
 // Each case in a fresh process, in turn; the exit status is the first failure's.
 int RunEachCaseApart(int argc, char** argv) {
+  const std::string self = ThisProgram();
+  if (self.empty()) {
+    std::fprintf(stderr, "bench_battle: cannot find this program to start each case apart\n");
+    return 1;
+  }
   int status = 0;
   for (const std::string& name : CaseNames(argc, argv)) {
     std::vector<std::string> args;
@@ -580,7 +640,7 @@ int RunEachCaseApart(int argc, char** argv) {
     const pid_t child = fork();
     if (child == 0) {
       setenv(kCaseVariable, "1", 1);
-      execv("/proc/self/exe", cargs.data());
+      execv(self.c_str(), cargs.data());
       _exit(127);
     }
     int result = 0;
