@@ -168,11 +168,19 @@ void PlayerHPControl::RefreshLocalData() {
 
 void PlayerHPControl::Step() {
   if (!enabled() || _data.CD <= 0) return;
+  if (Fallen()) return;
   _tick += engine::Time::deltaTime();
   if (_tick >= _data.CD) {
     _tick -= _data.CD;
     DoRecover();
   }
+}
+
+bool PlayerHPControl::Fallen() const {
+  // A fallen hero, or one whose run has ended, does not heal: the HUD behind the revive offer and
+  // the defeat stays at what the last hit left.
+  const framework::WrapperData<int>* hp = Context ? Context->CurrentHp() : nullptr;
+  return (hp && hp->Value() <= 0) || battle::InGameStatic::Result != battle::InGameStatic::GameResult::Unknown;
 }
 
 void PlayerHPControl::DoRecover() {
@@ -181,6 +189,7 @@ void PlayerHPControl::DoRecover() {
 }
 
 void PlayerHPControl::HandlePlayerStealLife() {
+  if (Fallen()) return;
   const float maxHp = static_cast<float>(PlayerDataModel::MaxHP());
   if (Context) Context->RecoverHP(std::max(2, framework::MathHelpers::RoundToInt(maxHp * 0.01f)));
 }

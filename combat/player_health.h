@@ -68,6 +68,7 @@ class PlayerHPControl : public framework::ElementBehavior<MainPlayer> {
   void HandlePlayerStealLife();
   void DoPickSupply(bool isBig);
   const battle::HPRegenerationData& Data() const { return _data; }
+  bool Fallen() const;
 
  protected:
   void OnInit() override;

@@ -251,7 +251,7 @@ ACTIONS = [
     (1126, 126, "Kills may explode", [0.15, 0.5], [], 0, 0, 2, [shift(MELEE, 0.5)]),
     (1127, 127, "Each wave change keeps 90% of HP", [0.9], [], 0, 0, 0, []),
     (1129, 129, "Taking a hit: +2 armor until the wave ends", [], [effect(3, 2)], 0, 0, 0, []),
-    (1130, 130, "Builds up power while hit", [5], [], 0, 0, 0, []),
+    (1130, 130, "Every 5 s of a wave: +2% damage until it ends", [5], [effect(4, 2)], 0, 0, 0, []),
     (1131, 131, "Harvest gives 50% more crystals", [0.5], [], 0, 0, 0, []),
     (1132, 132, "Each weapon: +3 max HP", [], [effect(1, 3)], 0, 0, 0, []),
     (1134, 134, "Weapons bounce once more", [], [], 0, 0, 0, []),

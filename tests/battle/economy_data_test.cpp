@@ -76,6 +76,16 @@ TEST(EconomyData, PropsSpanFourQualitiesWithResolvedEffectsAndTexts) {
   for (int t : {10, 13, 2052, 2053, 2054, 2055, 2056}) EXPECT_TRUE(types.contains(t)) << "no prop of type " << t;
 }
 
+TEST(EconomyData, EveryPropCardStatesItsEffectInNumbers) {
+  // A card the player buys says by how much: a figure, or the damage filled in for "{0}".
+  for (const GamePropsData& row : GamePropsDataConfig::Instance().All()) {
+    const std::string* found = framework::LocalizationManager::Instance().Model.FindText(row.EffectDesTag);
+    const std::string text = found ? *found : "";
+    EXPECT_TRUE(std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        << row.Name << ": \"" << text << "\"";
+  }
+}
+
 TEST(EconomyData, EveryTowerAndMineIsBuiltBySomeProp) {
   std::set<int> built;
   for (const GamePropsData& row : GamePropsDataConfig::Instance().All())

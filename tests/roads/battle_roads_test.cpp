@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/att_group.h"
 #include "battle/in_game.h"
 #include "battle/in_game_model.h"
 #include "battle/in_game_shop_model.h"
@@ -840,6 +841,35 @@ TEST_P(PlayerRoad, AWaveShopCardPaidByAnAdCostsTheAdsLengthAndPaysNothingWhenClo
   ASSERT_TRUE(hand.TapThrough(Card(adCards[1], "buttonPanel/btnADBuy")));
   EXPECT_FALSE(ads.IsShowingFullScreenAd()) << "an ad beyond the run's limit";
   EXPECT_TRUE(game.Sees(Card(adCards[1], "front/textName")));
+}
+
+TEST_P(PlayerRoad, TheHudsHealthStaysAtZeroBehindTheReviveOfferAndTheDefeat) {
+  ScreenPlayer game(GetParam().profile);
+  BattleHand hand(game);
+  ASSERT_TRUE(game.WaitForScene("InGame", 60)) << game.SceneName();
+  ASSERT_TRUE(game.WaitForText("Choose your first weapon", 20));
+  ASSERT_TRUE(hand.TapThrough(std::string(kWeaponPick) + "/strips/Strip0"));
+  ASSERT_TRUE(hand.TapThrough(std::string(kWeaponPick) + "/btnOK"));
+  ASSERT_TRUE(game.WaitUntilGone(kWeaponPick, 3));
+  for (int i = 0; i < 5 && hand.AnswerHint(); ++i) {}
+  // A hero that heals quickly (as with regeneration props) takes a hit that ends it.
+  battle::AttGroup::Instance()->HPRegeneration.Base(20);
+  combat::MainPlayer* hero = FindInScene<combat::MainPlayer>();
+  ASSERT_NE(hero, nullptr);
+  game.Play(1);
+  hero->DataModel->CutHp(hero->DataModel->CurrentHp.Value());
+  const std::string hp = "*/InGameTopDisplayUI/Safe/HpBar/textHp";
+  const std::string revive = "*/InGamePlayerReviveUI/Safe/Panel/btnClose";
+  ASSERT_TRUE(game.WaitUntil([&] { return game.Sees(revive) || game.Sees("*/InGameFailedUI/Safe"); }, 5));
+  game.Play(3);
+  EXPECT_EQ(Number(game.TextOf(hp)), 0) << "behind the revive offer: " << game.TextOf(hp);
+  if (game.Sees(revive)) {
+    game.WaitUntilTappable(revive, 4);
+    ASSERT_TRUE(hand.TapThrough(revive));
+  }
+  ASSERT_TRUE(game.WaitForElement("*/InGameFailedUI/Safe", 5));
+  game.Play(5);
+  EXPECT_EQ(Number(game.TextOf(hp)), 0) << "behind Defeated: " << game.TextOf(hp);
 }
 
 TEST_P(PlayerRoad, TwoAdBoxesPickedInOneWaveAreOfferedOneAfterTheOtherAndTheBattleGoesOn) {
