@@ -1,5 +1,9 @@
 #include "home_pages/home_setting_page.h"
 
+#include "framework/game_config.h"
+
+#include "engine/render/particle_emitter.h"
+
 #include "framework/audio_manager.h"
 #include "framework/audio_manager_model.h"
 #include "framework/email_helpler.h"
@@ -7,6 +11,7 @@
 #include "framework/localization_manager.h"
 #include "framework/ui_manager.h"
 #include "home_pages/home_pages_bridge.h"
+#include "home_pages/page_kit.h"
 #include "home_pages/switch_button.h"
 #include "home_ui/home_ui_nodes.h"
 
@@ -54,6 +59,7 @@ void HomeSettingPage::OnShow(const framework::UIParams& params) {
     if (_sound) _sound->OnInit(audio->IsSoundOpen());
   }
   if (_shake) _shake->OnInit(HomePagesBridge::Current().VibrationIsOpen());
+  if (_effect) _effect->OnInit(engine::ParticleEmitter::EffectsShown());
 }
 
 void HomeSettingPage::OnEnable() {
@@ -101,7 +107,8 @@ void HomeSettingPage::SetSound(bool isOn) {
 
 void HomeSettingPage::SetShake(bool isOn) { HomePagesBridge::Current().SetVibrationOpen(isOn); }
 
-void HomeSettingPage::SetEffect(bool) {}
+// The effects switch shows or hides the particle effects of the battle and the home.
+void HomeSettingPage::SetEffect(bool isOn) { engine::ParticleEmitter::SetEffectsShown(isOn); }
 
 void HomeSettingPage::SetLanguage() {
   if (_secondPage) _secondPage->SetActive(true);
@@ -109,6 +116,8 @@ void HomeSettingPage::SetLanguage() {
 
 void HomeSettingPage::FeedBack() {
   framework::EmailHelpler::SendFeedbackEmail();
+  // A desktop without a mail program opens nothing: the address is shown as well.
+  Toast("setting_feedback_write_to", {std::string(framework::GameConfig::SupportEmail)});
   Close();
 }
 

@@ -31,6 +31,9 @@
 #include "home/task_name.h"
 #include "home/task_system.h"
 #include "home_ui/goods_strip.h"
+#include "home_ui/currency_text_helper.h"
+#include "framework/floating_window.h"
+#include "framework/goods_config.h"
 #include "home_ui/hero_model_view.h"
 #include "home_ui/home.h"
 #include "home_ui/home_ui_nodes.h"
@@ -256,10 +259,12 @@ void CharacterInfoUI::UpgradeLevelRefresh(const home::CharacterItem& item) {
     const framework::RewardData& cost = costs[i];
     strip->OnInit(cost, {});
     strip->gameObject()->SetActive(cost.Count > 0);
+    // The tile shows what the player holds against what the level costs ("1/2"), red when short.
+    const int held = Held(cost.GoodsID);
+    if (engine::ui::Text* number = strip->Number())
+      number->setText(CurrencyTextHelper::HandleCurrency(held) + "/" + CurrencyTextHelper::HandleCurrency(cost.Count));
     const engine::Color red{1, 0, 0, 1}, white{1, 1, 1, 1};
-    if (cost.GoodsID == kCoinGoods) strip->SetTextColor(app.CurrencyModel().CoinNum() < cost.Count ? red : white);
-    else if (cost.GoodsID == kEnergyCoreGoods)
-      strip->SetTextColor(app.CurrencyModel().EnergyCore.Value() < cost.Count ? red : white);
+    strip->SetTextColor(held < cost.Count ? red : white);
   }
 }
 
@@ -303,10 +308,21 @@ void CharacterInfoUI::UpgradeLevel() {
   }
   const std::vector<framework::RewardData> costs = _currentData->UpConsume;
   for (const framework::RewardData& cost : costs) {
-    if (Held(cost.GoodsID) >= cost.Count) continue;
-    ToastTag(cost.GoodsID == kCoinGoods         ? "coin_have_not"
-             : cost.GoodsID == kEnergyCoreGoods ? "energy_have_no"
-                                                : "not_enough_hero_pieces");
+    const int held = Held(cost.GoodsID);
+    if (held >= cost.Count) continue;
+    // What is missing, by name and number: "Coins: 300 held, 500 needed".
+    const framework::GoodsData* goods = framework::GoodsConfig::Instance().GetConfigByID(cost.GoodsID);
+    std::string name = goods ? goods->Name : std::string();
+    if (goods && !goods->NameTag.empty()) name = framework::LocalizationManager::Instance().GetTextByTag(goods->NameTag);
+    if (name.empty()) {
+      ToastTag(cost.GoodsID == kCoinGoods         ? "coin_have_not"
+               : cost.GoodsID == kEnergyCoreGoods ? "energy_have_no"
+                                                  : "not_enough_hero_pieces");
+    } else {
+      const std::string text =
+          framework::LocalizationManager::Instance().GetTextByTag("hero_level_up_short", {name, held, cost.Count});
+      if (framework::FloatingWindow* toast = framework::FloatingWindow::Instance()) toast->Show(text);
+    }
     return;
   }
   if (h->Level.Value() >= home::CharacterDataConfig::Instance().GetMaxLevel(h->CharacterName)) {

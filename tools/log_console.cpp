@@ -284,7 +284,9 @@ void LogConsoleView::DrawLogConsole(const GUISkin& skin) {
   if (!_model || !_control) return;
   _scale.Update();
   const float ratio = _scale.Ratio();
-  ImGui::SetNextWindowPos(ImVec2(150 * ratio, 0), ImGuiCond_Always);
+  // On the left edge below the middle: the top rows hold the HUD's counters (level, energy, coins)
+  // and the bottom its buttons, which the console's button must not cover.
+  ImGui::SetNextWindowPos(ImVec2(0, ImGui::GetIO().DisplaySize.y * 0.55f), ImGuiCond_Always);
   ImGui::Begin("##LogButton", nullptr,
                ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_AlwaysAutoResize);
   if (ImGui::Button("Log", ImVec2(100 * ratio, 50 * ratio))) _control->SwitchConsole();

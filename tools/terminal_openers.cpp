@@ -89,13 +89,18 @@ void TerminalOpenChecker::Update() {
   _intervalTimer += _realDeltaTime;
   const engine::Pointer* p = PrimaryPointer();
   if (_intervalTimer > ClickInterval && !Held(p)) _clickCount = 0;
-  if (p && p->phase == engine::PointerPhase::Began) {
+  // Presses are read from the frame's events: a quick tap is pressed and released within a frame.
+  for (const engine::InputEvent& e : engine::Input::frameEvents()) {
+    if (e.type != engine::InputEvent::Type::PointerDown) continue;
     _intervalTimer = 0;
     ++_clickCount;
   }
   _holdTimer = Held(p) ? _holdTimer + _realDeltaTime : 0;
   if (_clickCount >= ClickCountNeeded && _holdTimer > HoldTimeNeeded) {
+    // Enabled and opened, as the access code opens it.
     if (Terminal* terminal = _terminal.Get()) terminal->setEnabled(true);
+    Terminal::TerminalStateType = TerminalState::Open;
+    CommandHepler::SetTerminalHeight();
     BuiltinCommands::CommandClear();
     BuiltinCommands::CommandHelp(std::nullopt);
     _clickCount = 0;

@@ -1,5 +1,7 @@
 #include "engine/render/particle_emitter.h"
 
+#include "engine/preference_store.h"
+
 #include "engine/math.h"
 
 #include <algorithm>
@@ -182,8 +184,12 @@ Rect ParticleEmitter::WorldBounds() const {
   return bounds_;
 }
 
+bool ParticleEmitter::EffectsShown() { return PreferenceStore::Active()->GetInt(kEffectsKey, 1) != 0; }
+
+void ParticleEmitter::SetEffectsShown(bool shown) { PreferenceStore::Active()->SetInt(kEffectsKey, shown ? 1 : 0); }
+
 void ParticleEmitter::Draw(Renderer& renderer, const Camera& camera) {
-  if (particles_.empty()) return;
+  if (particles_.empty() || !EffectsShown()) return;
   if (!sprite) {
     SpriteDesc d;
     d.shape = SpriteShape::Glow;

@@ -85,6 +85,12 @@ class alignas(64) ParticleEmitter : public Drawable {
   // Seeds the emitter's own random generator (seeded from the object id by default).
   void SetSeed(uint32_t seed) { rng_ = seed ? seed : 1; }
 
+  // The player's "Effects" setting (stored under kEffectsKey, on by default): while it is off no
+  // particle effect is drawn.
+  static constexpr const char* kEffectsKey = "SettingEffectsOpen";
+  static bool EffectsShown();
+  static void SetEffectsShown(bool shown);
+
   // The colour at a share of life (0..1) from colorOverLife.
   Color ColorAt(float t) const;
 

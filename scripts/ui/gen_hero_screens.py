@@ -71,6 +71,7 @@ TEXTS = {
     "selected": ("Selected", "已选择"),
     "hero_selected": ("Hero selected for battle", "已选择出战英雄"),
     "not_enough_hero_pieces": ("Not enough hero fragments", "英雄碎片不足"),
+    "hero_level_up_short": ("Not enough {0}: {1} held, {2} needed", "{0}不足：拥有 {1}，需要 {2}"),
     "coin_have_not": ("Not enough coins", "金币不足"),
     "energy_have_no": ("Not enough energy cores", "能量核心不足"),
     "max_level": ("Already at the highest level", "已达到最高等级"),

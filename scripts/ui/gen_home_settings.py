@@ -29,6 +29,7 @@ TEXTS = {
     "setting_effect": ("Effects", "特效"),
     "setting_language": ("Language", "语言"),
     "setting_feedback": ("Feedback", "反馈"),
+    "setting_feedback_write_to": ("Write to us at {0}", "请写信至 {0}"),
     "setting_rate": ("Rate us", "评价"),
     "setting_on": ("ON", "开"),
     "setting_off": ("OFF", "关"),

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/object.h"
+#include "engine/render/particle_emitter.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "framework/audio_manager.h"
@@ -66,10 +67,12 @@ TEST_F(SettingsPage, TheSwitchesShowTheStoredSettingsAndChangeThem) {
   EXPECT_FALSE(home_pages::HomePagesBridge::Current().VibrationIsOpen());
   EXPECT_FALSE(Storage::Instance().GetBool("VibrationOpenKey", true));
 
-  // The effects switch only changes its own look.
-  const bool effect = page->Effect()->IsOn();
+  // Effects: on by default; off is stored, and no particle effect is drawn while it is off.
+  EXPECT_TRUE(page->Effect()->IsOn());
   Press(page->Effect());
-  EXPECT_NE(page->Effect()->IsOn(), effect);
+  EXPECT_FALSE(page->Effect()->IsOn());
+  EXPECT_FALSE(engine::ParticleEmitter::EffectsShown());
+  EXPECT_EQ(Storage::Instance().GetInt(engine::ParticleEmitter::kEffectsKey, 1), 0);
 
   // Reopened, the page shows what was stored.
   page->Close();
@@ -78,6 +81,7 @@ TEST_F(SettingsPage, TheSwitchesShowTheStoredSettingsAndChangeThem) {
   EXPECT_FALSE(page->Music()->IsOn());
   EXPECT_FALSE(page->Sound()->IsOn());
   EXPECT_FALSE(page->Shake()->IsOn());
+  EXPECT_FALSE(page->Effect()->IsOn());
 }
 
 TEST_F(SettingsPage, FeedbackOpensTheMailAndRatingOpensTheRatingPageBothClosingTheSettings) {
@@ -92,6 +96,8 @@ TEST_F(SettingsPage, FeedbackOpensTheMailAndRatingOpensTheRatingPageBothClosingT
   EXPECT_EQ(opened[0],
             "mailto:support@gravemaw.example.com?subject=Suggestion%20about%20Gravemaw"
             "&body=Hello%20Gravemaw%20Team%2C%20%0A");
+  // A desktop may have no mail program: the page also says where to write.
+  EXPECT_NE(ToastText().find("support@gravemaw.example.com"), std::string::npos) << ToastText();
 
   page = Open<HomeSettingPage>(UIName::HomeSettingPage);
   ASSERT_NE(page, nullptr);

@@ -3,6 +3,8 @@
 // property page and the new-hero announcement.
 #include <gtest/gtest.h>
 
+#include "home_ui/currency_text_helper.h"
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -377,7 +379,15 @@ TEST_F(HeroLevelUp, EachShortfallAndTheLastLevelAreRefusedWithoutSpending) {
     const int coins = currency.CoinNum(), cores = currency.EnergyCore.Value(), fragments = normal.Fragment.Value();
     ClearToast();
     PressUpgrade();
-    EXPECT_EQ(LastToast(), Tr(c.toast));
+    if (c.goodsShort == 0) {
+      EXPECT_EQ(LastToast(), Tr(c.toast));
+    } else {
+      // What is short, held against needed: "Not enough Coins: 499 held, 500 needed".
+      const int held = c.goodsShort == 1 ? coins : c.goodsShort == 5 ? cores : fragments;
+      EXPECT_TRUE(LastToast().starts_with("Not enough ")) << LastToast();
+      EXPECT_NE(LastToast().find(std::to_string(held) + " held, " + std::to_string(held + 1) + " needed"), std::string::npos)
+          << LastToast();
+    }
     EXPECT_EQ(normal.Level.Value(), c.level);
     EXPECT_EQ(currency.CoinNum(), coins);
     EXPECT_EQ(currency.EnergyCore.Value(), cores);
@@ -392,9 +402,13 @@ TEST_F(HeroLevelUp, CostRowsColourShortfallsAndThePanelFollowsTheViewedHero) {
   ASSERT_GE(rows.size(), 2u);
   EXPECT_TRUE(rows[0]->gameObject()->activeSelf());
   EXPECT_EQ(rows[0]->Number()->color(), (engine::Color{1, 1, 1, 1}));  // coins exactly equal: white
+  const int coins = App::Instance().CurrencyModel().CoinNum();
   App::Instance().CurrencyModel().ConsumeCoin(1, "test", "test");
   Info()->UpgradeLevelRefresh(Item(CharacterName::Normal));
   EXPECT_EQ(rows[0]->Number()->color(), (engine::Color{1, 0, 0, 1}));
+  // Each tile shows what is held against what is needed.
+  EXPECT_EQ(rows[0]->Number()->text(), home_ui::CurrencyTextHelper::HandleCurrency(coins - 1) + "/" +
+                                           home_ui::CurrencyTextHelper::HandleCurrency(coins));
 
   // A locked hero's talent rows compare with its own level.
   View(CharacterName::Robot);

@@ -94,7 +94,7 @@ TEST_F(TerminalOpeners, PausesAndHoldsOfMoreThanThreeSecondsClearTheDigits) {
   EXPECT_EQ(verify->InputPassword(), "5");
 }
 
-TEST_F(TerminalOpeners, TenQuickTapsWithTheLastHeldSwitchTheTerminalOnOnce) {
+TEST_F(TerminalOpeners, TenQuickTapsWithTheLastHeldSwitchTheTerminalOnAndOpenIt) {
   terminal->setEnabled(false);
   engine::Time::setTimeScale(0);  // real time counts, whatever the time scale
   for (int i = 0; i < 8; ++i) Tap(Cell(2), 2);
@@ -105,12 +105,17 @@ TEST_F(TerminalOpeners, TenQuickTapsWithTheLastHeldSwitchTheTerminalOnOnce) {
   engine::Input::InjectPointerUp(0, Cell(2));
   StepSeconds(1);  // the run of taps ends
   EXPECT_EQ(checker->ClickCount(), 0);
-  for (int i = 0; i < 9; ++i) Tap(Cell(2), 2);
+  // Quick taps, each pressed and released within one frame, count too.
+  for (int i = 0; i < 9; ++i) {
+    engine::Input::InjectPointerDown(0, Cell(2));
+    engine::Input::InjectPointerUp(0, Cell(2));
+    StepFrames(2);
+  }
   engine::Input::InjectPointerDown(0, Cell(2));
   StepSeconds(2.2f);
   EXPECT_TRUE(terminal->enabled());
   EXPECT_EQ(checker->ClickCount(), 0);
-  EXPECT_EQ(Terminal::TerminalStateType, TerminalState::Close);  // the window stays closed
+  EXPECT_EQ(Terminal::TerminalStateType, TerminalState::Open) << "enabled, the terminal stays closed";
   ASSERT_FALSE(Terminal::Buffer->GetLogItems().empty());
   EXPECT_EQ(Terminal::Buffer->GetLogItems().front().Message.rfind("- opendebug:", 0), 0u);
   engine::Input::InjectPointerUp(0, Cell(2));
