@@ -105,14 +105,17 @@
 std::atomic<uint64_t> g_allocations{0};
 uint64_t AllocationCount() { return g_allocations.load(std::memory_order_relaxed) + engine::ObjectArena::freshBlocks(); }
 
-// BENCH_BATTLE_ALLOC_TRACE=N: the call stacks of the first N allocations of the measured frames go
-// to stderr (names need the program's symbols exported, as this bench is linked).
-std::atomic<int> g_tracesLeft{0};
+// BENCH_BATTLE_ALLOC_TRACE=N: the call stack of one in every N allocations of the measured frames
+// goes to stderr, 400 at most (names need the program's symbols exported, as this bench is linked).
+std::atomic<int> g_traceEvery{0};
+std::atomic<int> g_traceCount{0};
+std::atomic<int> g_tracesLeft{400};
 bool g_tracing = false;
 thread_local bool t_inTrace = false;
 
 void TraceAllocation() {
-  if (!g_tracing || t_inTrace || g_tracesLeft.fetch_sub(1) <= 0) return;
+  if (!g_tracing || t_inTrace || g_traceEvery <= 0 || g_traceCount.fetch_add(1) % g_traceEvery != 0) return;
+  if (g_tracesLeft.fetch_sub(1) <= 0) return;
   t_inTrace = true;
   void* frames[20];
   const int n = backtrace(frames, 20);
@@ -506,7 +509,7 @@ void Run(benchmark::State& state, int warmUp, bool floors) {
   std::vector<Battle::Crowd> takes;
   uint64_t allocations = 0, drawCalls = 0, switches = 0;
   int allocFrames = 0, n = 0;
-  if (const char* trace = std::getenv("BENCH_BATTLE_ALLOC_TRACE")) g_tracesLeft = std::atoi(trace);
+  if (const char* trace = std::getenv("BENCH_BATTLE_ALLOC_TRACE")) g_traceEvery = std::atoi(trace);
   for (auto _ : state) {
     if (floors && n % kFramesATake == 0) {
       state.PauseTiming();
