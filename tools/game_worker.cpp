@@ -179,6 +179,14 @@ void GameWorkerControl::CheckCurrentUnit() {
   });
 }
 
+engine::ui::Button* GameWorkerControl::ClosingButtonOf(engine::GameObject* window) {
+  for (const char* name : {"_closeButton", "CloseButton", "_specialCloseButton", "btnClose", "_maskButton"}) {
+    auto* close = home_ui::FindNodeComponent<engine::ui::Button>(window, name);
+    if (close && close->gameObject()->activeInHierarchy() && close->IsInteractable()) return close;
+  }
+  return nullptr;
+}
+
 void GameWorkerControl::CheckHome() {
   engine::ui::Button* button = nullptr;
   for (const std::string& path : GameWorkerConfig::Instance().HomeButtonPaths)
@@ -207,6 +215,9 @@ void GameWorkerControl::CheckHome() {
         for (auto it = list.rbegin(); it != list.rend() && !button; ++it) {
           engine::ui::Button* close = *it ? (*it)->CloseButton() : nullptr;
           if (close && close->gameObject()->activeSelf() && close->IsInteractable() && IsTopUI(close)) button = close;
+          // A page without a close button of its own (an offer that closes by its mask or a button
+          // of its own making): the first of its closing buttons found, so no pop-up stops the tester.
+          if (!button && *it && (*it)->gameObject()->activeInHierarchy()) button = ClosingButtonOf((*it)->gameObject());
         }
       }
   // A dialog on top (a gift offer): its close button, or the dim mask that closes it.
@@ -215,14 +226,8 @@ void GameWorkerControl::CheckHome() {
     for (auto it = dialogs.rbegin(); it != dialogs.rend() && !button; ++it) {
       framework::Dialog* dialog = it->Get();
       if (!dialog) continue;
-      for (const char* name : {"_closeButton", "CloseButton", "_maskButton"}) {
-        auto* close = home_ui::FindNodeComponent<engine::ui::Button>(dialog->gameObject(), name);
-        // The top dialog's own button (a full-screen mask is covered at its middle by the dialog).
-        if (close && close->gameObject()->activeInHierarchy() && close->IsInteractable()) {
-          button = close;
-          break;
-        }
-      }
+      // The top dialog's own button (a full-screen mask is covered at its middle by the dialog).
+      button = ClosingButtonOf(dialog->gameObject());
     }
   }
   if (!button) return;

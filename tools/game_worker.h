@@ -128,9 +128,13 @@ class GameWorkerControl {
   // one of its descendants.
   bool IsTopUI(engine::ui::Button* button);
   // At home: one press per check, 0.3 s later, of the first pressable home button of the script
-  // (HomeButtonPaths), else of the close button of the pop-up page on top. A Battle press without
-  // the energy for a run starts the run directly, so an unattended run keeps playing.
+  // (HomeButtonPaths), else of the close button of the pop-up page on top (its own, or one of the
+  // closing buttons of ClosingButtonOf), else of the top dialog's. A Battle press without the energy
+  // for a run starts the run directly, so an unattended run keeps playing.
   void CheckHome();
+  // The first pressable closing button of a page or dialog by the names the windows give them
+  // (close, special close, mask), or null.
+  static engine::ui::Button* ClosingButtonOf(engine::GameObject* window);
   // In the loading scene: the OK of its no-network notice, 0.3 s later, as a player confirms it.
   void CheckLoading();
 

@@ -11,8 +11,10 @@
 #include "framework/boot.h"
 #include "framework/loading_scene.h"
 #include "framework/screen_size_fitter.h"
+#include "home/activity_system.h"
 #include "home/chapter_system.h"
 #include "home/leaf_system.h"
+#include "home/player_system.h"
 #include "support/engine_fixture.h"
 #include "tools/game_composition.h"
 #include "tools/game_worker.h"
@@ -58,6 +60,22 @@ TEST_F(PlayTesterAtHome, StartsTheNextRunFromTheHomesBattleButton) {
   // Pop-ups at entry and the home tutorial come first; then Battle, the chapter list and the run.
   ASSERT_TRUE(StepUntil([this] { return Scene() == "InGame"; }, 240)) << "the tester stayed at " << Scene();
   EXPECT_EQ(App::Instance().GetSystem<home::LeafSystem>().LeafValue(), energy - 5) << "the run was paid for once";
+}
+
+// Back home after a run, the home greets with one offer by its rotation (the add-up pay page, the
+// growth fund, the chapter gift, the limited hero pack, which a sixth battle brings): on a save of
+// chapter 12 the tester closes each and plays on.
+TEST_F(PlayTesterAtHome, ClosesEveryOfferTheHomeGreetsWithAndPlaysOn) {
+  App& app = App::Instance();
+  app.GetSystem<home::ChapterSystem>().UnlockChapterNumber->Value(12);
+  for (const int offer : {0, 1, 2, 3, 4}) {  // 0: the first visit's opening, before any offer
+    SCOPED_TRACE(offer);
+    if (offer != 0) app.GetSystem<home::ActivitySystem>().BackHomePopPageID->Value(offer);
+    app.GetSystem<home::PlayerSystem>().IsDailyFirstLogin->Value(false);
+    ASSERT_TRUE(engine().LoadSceneImmediate("FirstScene"));
+    ASSERT_TRUE(StepUntil([this] { return Scene() == "Home"; }, 30));
+    ASSERT_TRUE(StepUntil([this] { return Scene() == "InGame"; }, 240)) << "the tester stayed at " << Scene();
+  }
 }
 
 // On a device without network the loading waits at its notice; the tester confirms it as a player
