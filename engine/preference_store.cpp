@@ -183,10 +183,11 @@ bool PreferenceStore::Open(const std::string& path) {
     result = TryOpen(path, problem);
     if (result == OpenResult::Ok) return true;
   }
-  if (result == OpenResult::Failed && existed && values_.empty()) {
+  if (result == OpenResult::Failed && existed) {
     // The file cannot be written (a read-only folder or file): what it holds is still this run's.
+    // A read-only file was read by the open itself; a read-only folder is read here.
     std::string readProblem;
-    if (LoadReadOnly(path, readProblem)) {
+    if (!values_.empty() || LoadReadOnly(path, readProblem)) {
       Console::Error("Preference store: cannot write " + path + " (" + problem + "); read its " +
                      std::to_string(values_.size()) +
                      " stored value(s), and this session's changes stay in memory and will not be saved");

@@ -405,8 +405,9 @@ TEST_F(PreferenceStoreTest, SecondDamagedFileDoesNotOverwriteTheFirstOneMovedAsi
   EXPECT_EQ(ReadFile(moved[1]).substr(0, 9), "garbage 1");
 }
 
-// A saved game in a folder the game may not write (WAL mode needs files beside the store) is still
-// read: the run keeps its progress in memory, says why once, and the file is left as it was.
+// A saved game in a folder the game may not write (WAL mode needs files beside the store), or a
+// read-only file, is still read: the run keeps its progress in memory, says once that it cannot
+// write (not that it cannot open), and the file is left as it was.
 TEST_F(PreferenceStoreTest, AStoreInAReadOnlyFolderIsStillReadAndTheRunKeepsIt) {
   {
     PreferenceStore store;
@@ -416,32 +417,46 @@ TEST_F(PreferenceStoreTest, AStoreInAReadOnlyFolderIsStillReadAndTheRunKeepsIt) 
     store.Close();
   }
   const std::string before = ReadFile(path);
-  fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
-                                  fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
-  // The game is not the folder's owner: as root the check runs in a child without privileges.
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(10);
-    int errors = 0;
-    engine::Console::SetSink([&](engine::LogLevel level, std::string_view) { errors += level == engine::LogLevel::Error; });
-    PreferenceStore store;
-    const bool opened = store.Open(path);
-    int code = 0;
-    if (opened || store.IsOpen()) code |= 1;
-    if (store.GetInt("coins") != 120 || store.GetString("name") != "hero") code |= 2;
-    store.SetInt("coins", 130);
-    if (!store.Commit() || store.GetInt("coins") != 130) code |= 4;
-    store.Close();
-    if (errors != 1) code |= 8;
-    _exit(code);
+  const auto readOnly = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                        fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
+  for (const bool wholeFolder : {true, false}) {
+    SCOPED_TRACE(wholeFolder ? "read-only folder" : "read-only file");
+    // (for the file, a folder the child may write)
+    if (!wholeFolder) fs::permissions(dir.path(), fs::perms::all);
+    fs::permissions(wholeFolder ? dir.path() : fs::path(path), readOnly);
+    // The game is not the folder's owner: as root the check runs in a child without privileges.
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(10);
+      int errors = 0;
+      bool saysCannotWrite = false;
+      engine::Console::SetSink([&](engine::LogLevel level, std::string_view text) {
+        errors += level == engine::LogLevel::Error;
+        saysCannotWrite = saysCannotWrite || (text.find("cannot write") != std::string_view::npos &&
+                                              text.find("read its 2 stored value(s)") != std::string_view::npos);
+      });
+      PreferenceStore store;
+      const bool opened = store.Open(path);
+      int code = 0;
+      if (opened || store.IsOpen()) code |= 1;
+      if (store.GetInt("coins") != 120 || store.GetString("name") != "hero") code |= 2;
+      store.SetInt("coins", 130);
+      if (!store.Commit() || store.GetInt("coins") != 130) code |= 4;
+      store.Close();
+      if (errors != 1) code |= 8;
+      if (!saysCannotWrite) code |= 16;
+      _exit(code);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    fs::permissions(dir.path(), fs::perms::owner_all);
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0)
+        << "1: opened for writing, 2: values lost, 4: memory writes, 8: not one error, 16: not \"cannot write\"";
+    EXPECT_TRUE(ReadFile(path) == before) << "the file is not changed";
   }
-  int status = 0;
-  waitpid(child, &status, 0);
-  fs::permissions(dir.path(), fs::perms::owner_all);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: opened for writing, 2: values lost, 4: memory writes, 8: not one error";
-  EXPECT_TRUE(ReadFile(path) == before) << "the file is not changed";
 }
 
 // A place the store may not use is left as it is; the session runs from memory.
