@@ -148,6 +148,22 @@ TEST_F(ConfigGroupTest, BadRowsAreReportedByFileAndRowAndTheRestLoads) {
   EXPECT_EQ(log.Errors(), 8);
 }
 
+// A table broken throughout reports its first rows one by one and sums up the rest in one line,
+// instead of a line a row; the good rows still load.
+TEST_F(ConfigGroupTest, ATableOfManyBadRowsIsSummedUpAfterItsFirstRows) {
+  nlohmann::json rows = nlohmann::json::array();
+  for (int i = 0; i < 5000; ++i) rows.push_back({{"ItemID", i + 1}, {"Speed", "fast"}});
+  rows.push_back({{"ItemID", 9001}});
+  assets.Write("config/ItemDataConfig.json", rows.dump());
+  LogCapture log;
+  const ItemDataConfig& table = ItemDataConfig::Instance();
+  ASSERT_EQ(table.All().size(), 1u);
+  EXPECT_EQ(log.Errors(), 21);
+  EXPECT_EQ(log.Count(LogLevel::Error, "config/ItemDataConfig.json row 19: field 'Speed'"), 1);
+  EXPECT_EQ(log.Count(LogLevel::Error, "config/ItemDataConfig.json row 20: field 'Speed'"), 0);
+  EXPECT_EQ(log.Count(LogLevel::Error, "config/ItemDataConfig.json: 4980 more row(s) left out"), 1);
+}
+
 TEST_F(ConfigGroupTest, AMissingOrBrokenTableIsEmptyWithAWarning) {
   for (const char* content : {"", "{\"ItemID\": 1}", "[{\"ItemID\": 1},"}) {
     SCOPED_TRACE(content);
