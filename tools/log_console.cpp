@@ -159,9 +159,13 @@ void LogConsoleControl::InjectDependence(LogConsoleModel* model, LogConsole* con
 }
 
 void LogConsoleControl::LogMessageReceived(const std::string& condition, const std::string& stackTrace, LogType type) {
-  (void)stackTrace;  // the line keeps the call stack of its arrival instead
   if (!_model) return;
-  _model->AddLogInfo({NewGuidText(), condition, engine::Console::CurrentStackTrace(), type});
+  // The line keeps the call stack of its arrival: the one the log took (warnings and errors), else
+  // one taken here while the console is open; a closed console does not walk the stack of every
+  // line it hears.
+  std::string stack = stackTrace;
+  if (stack.empty() && _console && _console->enabled()) stack = engine::Console::CurrentStackTrace();
+  _model->AddLogInfo({NewGuidText(), condition, std::move(stack), type});
 }
 
 void LogConsoleControl::ApplyUpdate() {
@@ -333,8 +337,9 @@ void LogConsoleView::DrawLogConsole(const GUISkin& skin) {
     ImGui::EndChild();
     ImGui::SameLine();
     ImGui::BeginGroup();
-    if (ImGui::Button("丄", ImVec2(column, 200 * ratio))) _control->PrePage();
-    if (ImGui::Button("丅", ImVec2(column, 200 * ratio))) _control->NextPage();
+    // Page up and down in plain characters: the debug font has no CJK glyphs.
+    if (ImGui::Button("^##PrePage", ImVec2(column, 200 * ratio))) _control->PrePage();
+    if (ImGui::Button("v##NextPage", ImVec2(column, 200 * ratio))) _control->NextPage();
     ImGui::EndGroup();
   }
   _window.End();
@@ -353,7 +358,9 @@ LogConsole::LogConsole()
 
 LogConsole::~LogConsole() = default;
 
-void LogConsole::OnEnable() {
+// The console hears the log from the moment it exists, open or not, so the lines it shows when
+// opened, and the export it mails, hold the whole session (within MaxKeptLines).
+void LogConsole::Awake() {
   engine::Ref<LogConsole> self = this;
   _listenerId = engine::Console::AddListener([self](engine::LogLevel level, std::string_view text, std::string_view stack) {
     LogConsole* console = self.Get();
@@ -363,18 +370,23 @@ void LogConsole::OnEnable() {
                                                               : LogType::Log;
     console->_control->LogMessageReceived(std::string(text), std::string(stack), type);
   });
+}
+
+void LogConsole::OnEnable() {
   if (engine::DebugGui* gui = engine::DebugGui::Get()) _guiId = gui->AddCallback([this] { _view->DrawLogConsole(Skin); });
 }
 
 void LogConsole::OnDisable() {
-  engine::Console::RemoveListener(_listenerId);
-  _listenerId = 0;
   if (_guiId)
     if (engine::DebugGui* gui = engine::DebugGui::Get()) gui->Remove(_guiId);
   _guiId = 0;
 }
 
-void LogConsole::OnDestroy() { OnDisable(); }
+void LogConsole::OnDestroy() {
+  OnDisable();
+  engine::Console::RemoveListener(_listenerId);
+  _listenerId = 0;
+}
 
 void LogConsole::Update() { _control->ApplyUpdate(); }
 

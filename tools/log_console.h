@@ -195,6 +195,7 @@ class LogConsole : public engine::Component {
   LogConsoleView& View() { return *_view; }
 
  protected:
+  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;

@@ -270,7 +270,8 @@ void Terminal::DrawLogList() {
     if (!CommandLog::Contains(item.LogType)) continue;
     ImGui::PushStyleColor(ImGuiCol_Text, ToIm(CommandHepler::GetLogColor(item.LogType)));
     ImGui::PushID(row);
-    if (ImGui::Selectable(item.Message.c_str(), false)) SelectLog(item);
+    // Drawn without the log's colour tags, which the list's own colour by kind replaces.
+    if (ImGui::Selectable(CommandHepler::RemoveRichText(item.Message).c_str(), false)) SelectLog(item);
     ImGui::PopID();
     ImGui::PopStyleColor();
   }

@@ -101,6 +101,7 @@ TEST_F(LogConsoleTest, AFilterShowsItsFirstPageAndHiddenLinesAreKept) {
 }
 
 TEST_F(LogConsoleTest, PressingTheSelectedLineAgainClearsTheSelection) {
+  console->setEnabled(true);  // open: the lines it hears keep their call stacks
   Add(2);
   const LogInfo first = model().LogInfoList[0];
   console->View().PressLine(first);
@@ -151,9 +152,10 @@ TEST_F(LogConsoleTest, TheOpenerFlipsTheConsoleWithTapsAndAHoldOrAltDown) {
   engine::Input::InjectKey(engine::Key::Down, false);
   engine::Input::InjectKey(engine::Key::LeftAlt, false);
   StepFrames(1);
-  const size_t before = model().LogInfoList.size();
-  engine::Console::Warning("not captured");
-  EXPECT_EQ(model().LogInfoList.size(), before);
+  // Closed, it still hears the log: an export made later holds the whole session.
+  engine::Console::Warning("captured while closed");
+  ASSERT_FALSE(model().LogInfoList.empty());
+  EXPECT_EQ(model().LogInfoList.back().Content, "captured while closed");
 }
 
 TEST_F(LogConsoleTest, ExportWritesEveryLineWhateverTheFilter) {
@@ -164,7 +166,9 @@ TEST_F(LogConsoleTest, ExportWritesEveryLineWhateverTheFilter) {
   ASSERT_TRUE(control().ExportLog());
   const std::string path = tools::LogSetting::Instance().FullExportFileSavePath();
   EXPECT_EQ(path, engine::sdk::DataFolder::Path() + "/log.txt");
-  EXPECT_EQ(ReadAll(path), "é 0\né 1\n");
+  // Every line it heard, closed or open, its own report of the export among them.
+  EXPECT_EQ(ReadAll(path).rfind("é 0\né 1\n", 0), 0u);
+  EXPECT_NE(ReadAll(path).find("export to :" + path), std::string::npos);
   EXPECT_TRUE(lines.Contains(engine::LogLevel::Info, "export to :" + path));
 
   // An export path that would leave the data folder is refused.
