@@ -35,6 +35,7 @@
 #include "home_ui/home_unlock_tip_page.h"
 #include "home_ui/input_controller.h"
 #include "home_ui/map_controller.h"
+#include "home_ui/map_label.h"
 #include "home_ui/player_controller.h"
 #include "home_ui/tip_trigger.h"
 
@@ -46,6 +47,7 @@ void RegisterHomeComponents() {
   engine::ComponentRegistry::Register<PlayerController>("PlayerController");
   engine::ComponentRegistry::Register<MapController>("MapController");
   engine::ComponentRegistry::Register<MapBuild>("MapBuild");
+  engine::ComponentRegistry::Register<MapLabel>("MapLabel");
   engine::ComponentRegistry::Register<BubbleAnim>("BubbleAnim");
   engine::ComponentRegistry::Register<WaitBiuding>("WaitBiuding");
   engine::ComponentRegistry::Register<CharacterDetect>("CharacterDetect");

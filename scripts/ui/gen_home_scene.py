@@ -114,7 +114,8 @@ def building(bid, name, field, page, store, feature, color, pos):
     # The building's picture on its front, so each one is told from afar.
     sign = obj("Sign", (0, 0.6), [with_order(sprite("icon", "#FFFFFFE6", (1.7, 1.7), icon="Buildings/" + name,
                                                     pixelsPerUnit=96, outline=3, outlineColor="#1A1A22"), 7)])
-    children = [body, roof, sign, zone, marker(field, (0, 3.2)), arche((0, 3.4))]
+    children = [body, roof, sign, map_label("Name", (0, -0.3), "map_build_%d" % bid), zone, marker(field, (0, 3.2)),
+                arche((0, 3.4))]
     if bid == DAILY_STORE:
         # The shelf stands below the zone, clear of the road, so the hero walks into the zone past it.
         children.append(obj("DailyShelf", (0, -2.55), [], [reward_table(i) for i in range(DAILY_SLOTS)]))
@@ -127,7 +128,14 @@ def play_building():
     gate = obj("Gate", (0, 0.2), [with_order(sprite("circle", "#7A2E00", (1.6, 1.6)), 6)])
     mark = marker("_playButton", (0, 3.4))
     mark["active"] = True
-    return obj("PlayBuild", (0, 11.0), [], [body, gate, mark, obj("TransportNode", (0, -1.6)), transport_particle((0, -1.6))])
+    return obj("PlayBuild", (0, 11.0), [], [body, gate, map_label("Name", (0, -0.45), "map_build_play"), mark,
+                                           obj("TransportNode", (0, -1.6)), transport_particle((0, -1.6))])
+
+
+def map_label(name, pos, tag, size=0.42, color="#FFFFFF", plate="#10141ED8", order=8):
+    """A text on the map (a building's name, the site's "Build"), on a plate sized to it."""
+    return obj(name, pos, [{"type": "MapLabel", "tag": tag, "size": size, "color": color, "plate": plate,
+                            "sortingOrder": order}])
 
 
 def transport_particle(pos):
@@ -146,15 +154,22 @@ def arche(pos):
 
 
 def construction_site():
-    frame = obj("Frame", (0, 0.6), [with_order(sprite("box", "#00000000", (3.2, 2.4), outline=0.1,
-                                                      outlineColor="#FFC83D"), 4)])
+    # The plot the next building rises on: a pale yellow ground in a bright frame, the hammer to tap
+    # in its middle with "Build" under it, and over it the standing hint that says to tap it.
+    ground = obj("Ground", (0, 0.6), [with_order(sprite("box", "#FFC83D38", (3.2, 2.4), cornerRadius=0.08), 3)])
+    frame_sprite = sprite("box", "#FFFFFF", (3.2, 2.4), cornerRadius=0.08, outline=6, outlineColor="#FFC83D")
+    frame_sprite["sprite"]["color"] = "#FFFFFF00"  # only the outline shows
+    frame = obj("Frame", (0, 0.6), [with_order(frame_sprite, 4)])
     anim = obj("BuildingAnim", (0, 0.6), [with_order(sprite("box", "#FFC83D66", (3.2, 2.4)), 7)], active=False)
-    mark = marker("_waitUnlockButton", (0, 0.6))
+    mark = marker("_waitUnlockButton", (0, 0.8))
     mark["active"] = True
+    mark["children"].append(obj("Hammer", (0, 0), [with_order(sprite("icon", "#3A2A00", (0.8, 0.8),
+                                                                      icon="mainline_task_build", pixelsPerUnit=128), 21)]))
+    build = map_label("BuildLabel", (0, -0.15), "map_build_site", size=0.4, color="#FFE08A", plate="#2A1E00E0", order=22)
     # WaitkBuildTip: the standing hint over the site, hidden while the camera shows a task's building.
-    hint = obj("WaitkBuildTip", (0, 2.6), [with_order(sprite("circle", "#FFC83D99", (0.5, 0.5)), 29)])
-    return obj("ConstructionSite", (0, 0), [{"type": "WaitBiuding"}], [frame, anim, mark, arche((0, 3.4)), hint],
-               active=False)
+    hint = obj("WaitkBuildTip", (0, 2.3), [], [map_label("Text", (0, 0), "map_build_tip", size=0.4, order=29)])
+    return obj("ConstructionSite", (0, 0), [{"type": "WaitBiuding"}], [ground, frame, anim, mark, build, arche((0, 3.4)),
+                                                                        hint], active=False)
 
 
 def walls():
@@ -330,6 +345,17 @@ def main_ui():
 # The HUD's texts: tag -> (English, Chinese).
 TEXTS = {
     "main_task_complete": ("Task complete! Tap to claim", "任务完成！点击领取"),
+    # The home map's names: the buildings by id, the battle gate, and the construction site.
+    "map_build_1": ("Shop", "商店"),
+    "map_build_2": ("Tavern", "酒馆"),
+    "map_build_3": ("Forge", "铁匠铺"),
+    "map_build_4": ("Task Board", "任务板"),
+    "map_build_5": ("Patrol Camp", "巡逻营地"),
+    "map_build_6": ("Treasury", "宝库"),
+    "map_build_7": ("Challenge Gate", "挑战之门"),
+    "map_build_play": ("To Battle", "出战"),
+    "map_build_site": ("Build", "建造"),
+    "map_build_tip": ("Tap to build", "点击建造"),
 }
 
 

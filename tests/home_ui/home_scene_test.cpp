@@ -40,6 +40,8 @@
 #include "home_ui/home_ui_nodes.h"
 #include "home_ui/input_controller.h"
 #include "home_ui/map_controller.h"
+#include "framework/localization_manager.h"
+#include "home_ui/map_label.h"
 #include "home_ui/player_controller.h"
 #include "support/engine_fixture.h"
 #include "support/analytics_records.h"
@@ -183,6 +185,36 @@ TEST_F(HomeScene, WithoutBuildsNoBuildingStandsButThePlayBuildingDoes) {
   for (home_ui::MapBuild* build : home->GetController<home_ui::MapController>()->_mapBuilds)
     EXPECT_FALSE(build->gameObject()->activeSelf()) << build->gameObject()->name();
   EXPECT_TRUE(home_ui::FindNode(home->gameObject(), "PlayBuild")->activeInHierarchy());
+}
+
+// The text a map label shows, or why it shows none.
+std::string MapLabelText(engine::GameObject* node) {
+  auto* label = node ? node->GetComponent<home_ui::MapLabel>() : nullptr;
+  if (!label) return "(no label)";
+  return label->isActiveAndEnabled() ? label->Text : "(hidden)";
+}
+
+TEST_F(HomeScene, TheSiteSaysWhatToTapToBuild) {
+  // A new home: the first task builds the first building, so the site stands where it will rise.
+  EnterHome(0);
+  auto* map = home->GetController<home_ui::MapController>();
+  engine::GameObject* site = map->_waitUnlcokBuild->gameObject();
+  ASSERT_TRUE(site->activeInHierarchy());
+  EXPECT_EQ(MapLabelText(home_ui::FindNode(site, "BuildLabel")), "Build");
+  EXPECT_EQ(MapLabelText(home_ui::FindNode(map->WaitkBuildTip.Get(), "Text")), "Tap to build");
+  EXPECT_EQ(MapLabelText(home_ui::FindNode(home_ui::FindNode(home->gameObject(), "PlayBuild"), "Name")), "To Battle");
+}
+
+TEST_F(HomeScene, EveryBuildingShowsItsOwnNameInThePlayersLanguage) {
+  EnterHome(7);
+  const std::vector<std::string> names = {"Shop", "Tavern", "Forge", "Task Board", "Patrol Camp", "Treasury",
+                                          "Challenge Gate"};
+  auto* map = home->GetController<home_ui::MapController>();
+  ASSERT_EQ(map->_mapBuilds.size(), names.size());
+  for (size_t i = 0; i < names.size(); ++i)
+    EXPECT_EQ(MapLabelText(home_ui::FindNode(map->_mapBuilds[i]->gameObject(), "Name")), names[i]);
+  framework::LocalizationManager::Instance().SetLanguage("cn");
+  EXPECT_EQ(MapLabelText(home_ui::FindNode(map->_mapBuilds[0]->gameObject(), "Name")), "商店");
 }
 
 TEST_F(HomeScene, TappingTheConstructionSiteRaisesTheNextBuilding) {
