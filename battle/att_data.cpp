@@ -64,9 +64,11 @@ std::string AttData::GetExplain() const {
   const AttGroup* group = AttGroup::Instance();
   const framework::WrapperAdditionData<int>* attribute = group ? group->GetVariable(IntID) : nullptr;
   if (!attribute) return {};
+  const int value = attribute->Value();
+  // No regeneration has no interval: it says so rather than "every 0 s".
+  if (IntID == 2 && value <= 0) return framework::LocalizationManager::Instance().GetTextByTag("att_hpregeneration_none");
   const std::string text = framework::LocalizationManager::Instance().GetTextByTag(
       GetExplainTag(*attribute), {GetExplainFormatValue(*attribute)});
-  const int value = attribute->Value();
   if (value == 0) return text;
   return framework::TextStrHelper::IncludeColor(text, value > 0);
 }

@@ -129,7 +129,11 @@ std::string WeaponData::GetBoundString() const {
   return text;
 }
 
-std::string WeaponData::GetSpecialEffectText(const std::string& value) const { return T(SpecialEffectTag, {value}); }
+std::string WeaponData::GetSpecialEffectText(const std::string& value) const {
+  // An effect without a figure to show reads without the empty brackets its text holds for one.
+  if (value.empty()) return framework::TextStrHelper::DropEmptyBrackets(T(SpecialEffectTag, {value}));
+  return T(SpecialEffectTag, {value});
+}
 
 std::string WeaponData::GetSpecialEffectFormatValue() const {
   for (const framework::AttEffectData& effect : SpecialEffect) {
@@ -159,7 +163,9 @@ std::string WeaponData::GetFullDes() const {
   const int final = GetAttack();
   std::string damage = std::to_string(final);
   if (final != raw) damage = TextStrHelper::IncludeColor(damage, raw < final);
-  text += Label("weapon_damage") + damage + " (" + GetAttackShiftString() + ")\n";
+  // The shares of the damage in brackets, when the weapon has any.
+  const std::string shares = GetAttackShiftString();
+  text += Label("weapon_damage") + damage + (shares.empty() ? "" : " (" + shares + ")") + "\n";
 
   std::string multiple = std::to_string(MathHelpers::RoundToInt(GetCritDamage() * 100.0f)) + "%";
   if (group.CritDamage_Prec.Value() != 0) multiple = TextStrHelper::IncludeColor(multiple, group.CritDamage_Prec.Value() > 0);

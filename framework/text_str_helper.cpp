@@ -43,6 +43,19 @@ std::string TextStrHelper::IncludeColor(std::string_view context, bool isAdd) {
   return out;
 }
 
+std::string TextStrHelper::DropEmptyBrackets(std::string_view value) {
+  std::string out(value);
+  for (std::string_view pair : {std::string_view("()"), std::string_view("( )"), std::string_view("\xEF\xBC\x88\xEF\xBC\x89")}) {
+    for (size_t at = out.find(pair); at != std::string::npos; at = out.find(pair, at)) {
+      size_t from = at;
+      while (from > 0 && out[from - 1] == ' ') --from;
+      out.erase(from, at + pair.size() - from);
+      at = from;
+    }
+  }
+  return out;
+}
+
 std::string TextStrHelper::HandleSpecial(std::string_view value) {
   const std::string coloured = ColourSigned(ColourSigned(value, '+', kGreen), '-', kRed);
   std::vector<std::string_view> pieces;

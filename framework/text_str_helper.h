@@ -15,6 +15,9 @@ class TextStrHelper {
   // "-12" / "-12%" runs red, then one line per ";" or "；" piece (empty pieces dropped, one leading
   // space removed from each).
   static std::string HandleSpecial(std::string_view value);
+  // value without the bracket pairs an empty argument left in it ("()", "（）", with the space
+  // before them): "+2 armor ({0})" with no value reads "+2 armor".
+  static std::string DropEmptyBrackets(std::string_view value);
   // value without its first character when that is a space.
   static std::string RemoveFirstSpace(std::string_view value);
   // Up to 5 digits as they are; 6 to 8 digits in thousands ("123k"); 9 and more in millions ("250m").

@@ -174,6 +174,8 @@ def att_rows():
             "OpenLevel": open_level,
         })
     assert [r["IntID"] for r in rows] == list(range(1, 53))
+    # Regeneration at 0 has no interval to name: its own text instead of "every 0 s".
+    text("att_hpregeneration_none", "No health regeneration", "没有生命回复")
     return rows
 
 

@@ -122,12 +122,13 @@ TEST_F(WeaponTest, Descriptions) {
   WeaponData row = Row(WeaponAttackMode::Shoot);
   row.AttackScope = 300;
   const std::string plain = row.GetFullDes();
-  EXPECT_NE(plain.find(":</color>10 ()\n"), std::string::npos) << plain;  // no shares: nothing between
+  EXPECT_NE(plain.find(":</color>10\n"), std::string::npos) << plain;  // no shares: no empty brackets
   EXPECT_EQ(plain.find("Life steal"), std::string::npos);
   row.DamageShiftInfoList = {{battle::DamageShiftType::Melee, 0.5f}, {battle::DamageShiftType::Luck, 1.0f}};
   EXPECT_EQ(row.GetAttackShiftString(), "50%Melee + 100%Luck");
   row.Bounds = {WeaponBondType::Gun, WeaponBondType::Heavy};
   EXPECT_EQ(row.GetBoundString(), "Gun | Heavy");
+  EXPECT_NE(row.GetFullDes().find(":</color>10 (50%Melee + 100%Luck)\n"), std::string::npos) << row.GetFullDes();
   g.AttackSpeed_Prec.ResetValue(100);
   g.Luck.ResetValue(20);
   const std::string boosted = row.GetFullDes();

@@ -49,3 +49,17 @@ TEST(TextStrHelper, ShortNumbersAndColours) {
 }
 
 }  // namespace
+
+TEST(TextStrHelper, EmptyArgumentsLeaveNoEmptyBrackets) {
+  struct Case {
+    const char* in;
+    const char* out;
+  } cases[] = {
+      {"+2 armor while equipped ()", "+2 armor while equipped"},
+      {"Hits may explode ( ) twice", "Hits may explode twice"},
+      {"\xE8\xA3\x85\xE5\xA4\x87\xEF\xBC\x88\xEF\xBC\x89", "\xE8\xA3\x85\xE5\xA4\x87"},  // full-width brackets
+      {"Pierces (3)", "Pierces (3)"},
+      {"()", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(framework::TextStrHelper::DropEmptyBrackets(c.in), c.out) << c.in;
+}
