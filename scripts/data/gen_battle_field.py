@@ -311,7 +311,7 @@ def weapon(name, mode, color, shape):
 
 # Each weapon's icon and the turn (degrees, counter-clockwise) that points the icon's tip up.
 WEAPON_ICONS = {
-    "Pistol": ("pistol", 90), "Sword": ("sword", 45), "Spear": ("spear", 80), "Shotgun": ("shotgun", 55),
+    "Pistol": ("pistol", 90), "Sword": ("sword", 45), "Spear": ("spear", 25), "Shotgun": ("shotgun", 55),
     "Hammer": ("hammer", 30), "Chakram": ("chakram", 0), "Bomb": ("bomb", 0), "Boomerang": ("boomerang", 0),
     "Knuckles": ("knuckles", 0), "Firewand": ("firewand", 0),
 }
