@@ -156,14 +156,15 @@ def grow_reward_strip():
 def card_strip(k):
     y = 420 - k * 420
     goods = [cell("_goods%d" % i, (-330 + 200 * i, -40), 160) for i in range(3)]
-    captions = [label("Cap%d" % i, rect((0.5, 0.5), (-330 + 200 * i, 70), (190, 40)), "", 28, "#B8C2D6", tag)
+    # Top down, clear of each other: the name, the time left, the captions, then the goods under them.
+    captions = [label("Cap%d" % i, rect((0.5, 0.5), (-330 + 200 * i, 62), (190, 40)), "", 28, "#B8C2D6", tag)
                 for i, tag in enumerate(["offer_claim_reward", "offer_daily_reward", "offer_weekly_reward"])]
     return node("MonthCardStrip%d" % k, rect((0.5, 0.5), (0, y), (920, 390)),
                 [image(ROW, "box", cornerRadius=0.08), {"type": "MonthCardStrip"}],
                 [node("_frameTip", stretch(), [image("#FFD25740", "box", cornerRadius=0.08, outline=6, outlineColor=GOLD)],
                       active=False),
-                 label("_name", rect((0.5, 1), (0, -45), (800, 60)), "", 48, GOLD),
-                 label("_countDownText", rect((0.5, 1), (0, -100), (800, 44)), "", 30, "#B8C2D6")] + captions + goods +
+                 label("_name", rect((0.5, 1), (0, -35), (800, 60)), "", 48, GOLD),
+                 label("_countDownText", rect((0.5, 1), (0, -88), (800, 36)), "", 28, "#B8C2D6")] + captions + goods +
                 [button("_buyButton", rect((1, 0.5), (-110, -40), (190, 110)), ORANGE, "offer_buy", 40),
                  node("_buyTip", rect((1, 0.5), (-110, -40), (190, 110)), [image(GREEN, "box", cornerRadius=0.35)],
                       active=False),
