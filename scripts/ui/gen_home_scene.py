@@ -300,7 +300,8 @@ def offer_buttons():
         children.append(node(name, rect((1, 1), (-30, -300 - 160 * i), (140, 140), (1, 1)),
                              [image(color, "box", True, cornerRadius=0.3), {"type": "Button"}],
                              [node("Icon", rect((0.5, 0.5), (0, 16), (80, 80)), [icon_image("#FFFFFF", icon)]),
-                              node("Caption", rect((0.5, 0), (0, 18), (176, 44)), text("", 28, tag=tag))]))
+                              # The caption stays on its button, shrinking to fit a long name ("Hero Pack").
+                              node("Caption", rect((0.5, 0), (0, 18), (132, 44)), text("", 28, tag=tag, best_fit=True))]))
     return node("Offers", stretch(), [], children)
 
 
