@@ -126,7 +126,10 @@ void Engine::DoLoadScene(const std::string& name) {
   visited_.push_back(name);
   RunGuarded("Building", "scene " + name, builders_[name]);
   auto listeners = sceneLoaded_;
-  for (auto& [id, fn] : listeners) RunGuarded("A scene-loaded listener", "scene " + name, [&] { fn(name); });
+  for (auto& entry : listeners) {
+    auto& fn = entry.second;
+    RunGuarded("A scene-loaded listener", "scene " + name, [&] { fn(name); });
+  }
 }
 
 int Engine::AddSceneLoadedListener(std::function<void(const std::string&)> listener) {
