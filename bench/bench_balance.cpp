@@ -154,14 +154,12 @@ std::vector<nlohmann::json> RunAll(const std::vector<Job>& all, int jobs) {
   std::vector<Running> running;
   size_t next = 0;
   size_t done = 0;
-  auto reap = [&](Running& r) {
+  auto reap = [&](Running& r, int status) {
     std::string text;
     char buffer[4096];
     size_t n = 0;
     while ((n = std::fread(buffer, 1, sizeof buffer, r.out)) > 0) text.append(buffer, n);
     std::fclose(r.out);
-    int status = 0;
-    ::waitpid(r.pid, &status, 0);
     const size_t start = text.rfind("{\"");
     nlohmann::json line = start == std::string::npos ? nlohmann::json() : nlohmann::json::parse(text.substr(start), nullptr, false);
     if (!line.is_object() || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
@@ -194,10 +192,21 @@ std::vector<nlohmann::json> RunAll(const std::vector<Job>& all, int jobs) {
       ::close(pipeFds[1]);
       running.push_back({pid, ::fdopen(pipeFds[0], "r"), job});
     }
-    // Collect the oldest: the jobs are of similar length, and the pipes are small.
-    Running first = running.front();
-    running.erase(running.begin());
-    reap(first);
+    // Collect whichever run ends first, so that a long run never holds the free processes back.
+    // A run prints one line, far less than a pipe holds, so it never waits on its reader.
+    int status = 0;
+    const pid_t ended = ::waitpid(-1, &status, 0);
+    auto it = std::find_if(running.begin(), running.end(), [ended](const Running& r) { return r.pid == ended; });
+    if (it == running.end()) {
+      if (ended < 0) {
+        std::perror("waitpid");
+        return results;
+      }
+      continue;  // not one of the runs
+    }
+    Running first = *it;
+    running.erase(it);
+    reap(first, status);
   }
   if (::isatty(STDERR_FILENO)) std::cerr << "\n";
   return results;

@@ -51,14 +51,30 @@ def slot_in_family(row):
 # ---------------------------------------------------------------------------------------------
 # What a family's own skills cost it in numbers: a family whose skills hit harder (exploding
 # runners, vanishing dashers, chained sprints) has lower health and attack than the curve alone
-# would give it, so that its chapters stay on the curve.
-SKILL_COST = {}  # family -> (health factor, attack factor)
+# would give it, so that its chapters stay on the curve. Measured with the scripted player:
+SKILL_COST = {  # family -> (health factor, attack factor)
+    4: (0.9, 1), 5: (0.9, 1),    # Imp and Golem: dragon bursts and chained dashes
+    7: (0.6, 0.6),               # Spider: exploding normals, vanishing runners, a chained boss (was a wall)
+    8: (0.9, 1), 9: (0.9, 1),    # Wasp and Wraith: sprinting runners, healers, edge shooters
+    10: (1.15, 1),               # Crystal: its skills are the mildest of the late families
+    11: (0.9, 1),                # Magma: exploding normals and falling stones
+}
+
+
+def late_climb(family):
+    """The extra health of the last families: the late chapters ask more of a player's home
+    progress, so that they are won about every second try at the end."""
+    return 1 + LATE_CLIMB * (max(0, family - 6) + max(0, family - 9))
+
+
+LATE_CLIMB = 0.15
+LATE_ATTACK_CLIMB = 0.04  # the same for attack
 
 
 def monster_health(family):
     """Health of a family's kinds (times the base numbers)."""
     t = family - 1
-    return 0.7 * (1 + 0.55 * t + 0.04 * t * t) * SKILL_COST.get(family, (1, 1))[0]
+    return 0.7 * (1 + 0.55 * t + 0.04 * t * t) * late_climb(family) * SKILL_COST.get(family, (1, 1))[0]
 
 
 # How fast a family's health grows from wave to wave, on top of the curve. The first family's grows
@@ -74,7 +90,7 @@ def monster_health_growth(family):
 
 def monster_attack(family):
     """Attack of a family's kinds (times the base numbers)."""
-    return (1 + 0.3 * (family - 1)) * SKILL_COST.get(family, (1, 1))[1]
+    return (1 + 0.3 * (family - 1)) * (1 + LATE_ATTACK_CLIMB * max(0, family - 6)) * SKILL_COST.get(family, (1, 1))[1]
 
 
 def monster_speed(family):
@@ -128,8 +144,25 @@ def spawn_scale(row):
 
 
 def horde(row, wave_progress):
-    """The weak runners that join each spawn of the horde pipeline; 0 for none."""
-    return 0
+    """The size of each horde of the wave: a crowd of weak monsters that comes at once, from one
+    side; 0 for none. Hordes come from the middle of a run on, a few dozen monsters in the first
+    chapters and some hundreds in the last. They make the peak crowd without filling every frame
+    of the run with it."""
+    if row == 1 or wave_progress < 0.5:
+        return 0
+    return round(HORDE_START + HORDE_STEP * (row - 1))
+
+
+HORDE_START, HORDE_STEP = 25, 9.5
+HORDE_EVERY = 60  # seconds between the hordes of a wave (one in the middle of a wave up to a minute)
+
+# The kind of the horde (gen_battle_rules' numbering: 1 normal, 2 fast): the normals, except in
+# the families whose normals explode at death (a horde of them would be one blast after another).
+HORDE_KIND = {7: 2, 11: 2, 12: 2}
+
+
+def horde_kind(row):
+    return HORDE_KIND.get(family_of(row), 1)
 
 
 # ---------------------------------------------------------------------------------------------

@@ -463,9 +463,13 @@ def chapter_waves(chapter):
             hp.append(heap(10, ELITE, max(1, round((1 + 2 * progress) * density))))
         if w == waves // 2:
             hp.append(heap(5, MIDBOSS, 1))
-        swarm = curve.horde(chapter, progress)
-        if swarm > 0:
-            uni.append(uniform(NORMAL, 2.0, swarm))
+        horde = curve.horde(chapter, progress)
+        if horde > 0:
+            # Whole hordes at even gaps within the wave: each batch of the pipeline is one horde.
+            # (a heap pipeline brings at most 1,000 monsters a wave: fewer hordes when they are large)
+            hordes = max(1, min(time // curve.HORDE_EVERY, 1000 // horde - 1))
+            gap = time // (hordes + 1)
+            hp.append(heap(gap, curve.horde_kind(chapter), horde * (time // gap)))
         if last:
             hp.append(heap(5, BOSS, 1))
         result.append({"Time": time, "Uniform": uni, "Heap": hp})
