@@ -181,7 +181,7 @@ void GameWorkerControl::CheckCurrentUnit() {
 
 engine::ui::Button* GameWorkerControl::ClosingButtonOf(engine::GameObject* window) {
   for (const char* name : {"_closeButton", "CloseButton", "_specialCloseButton", "btnClose", "_maskButton"}) {
-    auto* close = home_ui::FindNodeComponent<engine::ui::Button>(window, name);
+    auto* close = home_ui::NodeComponent<engine::ui::Button>(window, name);  // quietly: most names are absent
     if (close && close->gameObject()->activeInHierarchy() && close->IsInteractable()) return close;
   }
   return nullptr;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/console.h"
 #include "framework/app.h"
 #include "framework/boot.h"
 #include "framework/loading_scene.h"
@@ -68,6 +69,13 @@ TEST_F(PlayTesterAtHome, StartsTheNextRunFromTheHomesBattleButton) {
 TEST_F(PlayTesterAtHome, ClosesEveryOfferTheHomeGreetsWithAndPlaysOn) {
   App& app = App::Instance();
   app.GetSystem<home::ChapterSystem>().UnlockChapterNumber->Value(12);
+  int missingNodes = 0;  // the tester's look for closing buttons is quiet about the names a window lacks
+  struct Sink {
+    engine::Console::Sink previous;
+    ~Sink() { engine::Console::SetSink(previous); }
+  } sink{engine::Console::SetSink([&](engine::LogLevel, std::string_view text) {
+    missingNodes += text.find(": no node ") != std::string_view::npos ? 1 : 0;
+  })};
   for (const int offer : {0, 1, 2, 3, 4}) {  // 0: the first visit's opening, before any offer
     SCOPED_TRACE(offer);
     if (offer != 0) app.GetSystem<home::ActivitySystem>().BackHomePopPageID->Value(offer);
@@ -76,6 +84,7 @@ TEST_F(PlayTesterAtHome, ClosesEveryOfferTheHomeGreetsWithAndPlaysOn) {
     ASSERT_TRUE(StepUntil([this] { return Scene() == "Home"; }, 30));
     ASSERT_TRUE(StepUntil([this] { return Scene() == "InGame"; }, 240)) << "the tester stayed at " << Scene();
   }
+  EXPECT_EQ(missingNodes, 0);
 }
 
 // On a device without network the loading waits at its notice; the tester confirms it as a player
