@@ -80,10 +80,14 @@ std::string DataFormater::DateTimeText(DateTime dateTime) {
   return buf;
 }
 
-std::string DataFormater::DurationText(int seconds) {
-  const long s = std::max(0, seconds);
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%02ld:%02ld:%02ld", s / 3600, s / 60 % 60, s % 60);
+std::string DataFormater::DurationText(int64_t seconds) {
+  const long long s = std::max<int64_t>(0, seconds);
+  char buf[48];
+  if (s >= 86400) {
+    std::snprintf(buf, sizeof buf, "%lldd %02lld:%02lld", s / 86400, s / 3600 % 24, s / 60 % 60);
+  } else {
+    std::snprintf(buf, sizeof buf, "%02lld:%02lld:%02lld", s / 3600, s / 60 % 60, s % 60);
+  }
   return buf;
 }
 

@@ -43,8 +43,9 @@ class DataFormater {
   static std::string DateText(DateTime dateTime);
   // "yyyy-MM-dd HH:mm:ss".
   static std::string DateTimeText(DateTime dateTime);
-  // A duration as "HH:mm:ss" (hours keep counting past 24); negative durations read "00:00:00".
-  static std::string DurationText(int seconds);
+  // A countdown, one rule for the whole game: under a day "HH:mm:ss" ("15:01:09"), a day or more
+  // "{days}d HH:mm" ("2d 06:23"); negative durations read "00:00:00".
+  static std::string DurationText(int64_t seconds);
 };
 
 class DateExtension {

@@ -12,6 +12,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/app.h"
+#include "framework/data_formater.h"
 #include "framework/ldebug.h"
 #include "framework/ui_manager.h"
 #include "home/achievement_system.h"
@@ -373,9 +374,8 @@ void HomeDailyTaskPage::SetDailyReward() {
 }
 
 void HomeDailyTaskPage::SetDailyCountDown(std::chrono::milliseconds span) {
-  const auto minutes = std::chrono::duration_cast<std::chrono::minutes>(span).count();
-  const int hours = static_cast<int>(minutes / 60 % 24);
-  SetText(_dailyCounDown, Format("{0}：{1:00}h:{2:00}m", {Tr("refresh_countdown"), hours, static_cast<int>(minutes % 60)}));
+  SetText(_dailyCounDown, Tr("refresh_countdown") + " " +
+                              framework::DataFormater::DurationText(std::chrono::duration_cast<std::chrono::seconds>(span).count()));
 }
 
 void HomeDailyTaskPage::SetOrder() {

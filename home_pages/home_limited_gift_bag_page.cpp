@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/app.h"
+#include "framework/data_formater.h"
 #include "framework/goods_config.h"
 #include "framework/ldebug.h"
 #include "framework/text_str_helper.h"
@@ -33,8 +34,7 @@ CharacterName BagHero(int bagId) {
 }
 
 std::string LimitedBagTimeText(int seconds) {
-  const int total = seconds > 0 ? seconds : 0;
-  return framework::CompositeFormat("{0}:{1}h {2}m", {Tr("time_remaining"), total / 3600 % 24, total / 60 % 60}).value_or("");
+  return Tr("time_remaining") + ": " + framework::DataFormater::DurationText(seconds);
 }
 
 // ---- HomeLimitedGiftBagPage ----

@@ -5,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "framework/app.h"
+#include "framework/data_formater.h"
 #include "home_pages/home_add_up_pay_page.h"
 #include "home_pages/offer_module.h"
 #include "home_ui/home_ui_nodes.h"
@@ -19,9 +20,7 @@ home::MonthCardSystem& Cards() { return framework::App::Instance().GetSystem<hom
 }  // namespace
 
 std::string MonthCardTimeText(int seconds) {
-  const int total = seconds > 0 ? seconds : 0;
-  return framework::CompositeFormat("{0}:{1}d{2}h", {Tr("time_remaining"), total / 86400, total / 3600 % 24})
-      .value_or("");
+  return Tr("time_remaining") + ": " + framework::DataFormater::DurationText(seconds);
 }
 
 // ---- MonthCardStrip ----

@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "framework/app.h"
+#include "framework/data_formater.h"
 #include "home/activity_system.h"
 #include "home/offline_time_manager.h"
 #include "home_ui/goods_strip.h"
@@ -25,14 +26,13 @@ home::ActivitySystem& Activity() { return framework::App::Instance().GetSystem<h
 }  // namespace
 
 std::string NewHandTimeText(std::chrono::seconds span) {
-  const int64_t total = std::max<int64_t>(span.count(), 0);
-  return Format("{0}: {1:00}:{2:00}:{3:00}", {Tr("time_remaining"), total / 86400, total / 3600 % 24, total / 60 % 60});
+  return Tr("time_remaining") + ": " + framework::DataFormater::DurationText(span.count());
 }
 
 std::string UnlockTimeText(std::chrono::milliseconds span) {
-  const int64_t total = std::max<int64_t>(std::chrono::duration_cast<std::chrono::seconds>(span).count(), 0);
-  // "Unlocks in 01:02:05": a clock after the words (no colon of its own before it, seconds padded).
-  return Format("{0} {1:00}:{2:00}:{3:00}", {Tr("unlock"), total / 3600 % 24, total / 60 % 60, total % 60});
+  // "Unlocks in 01:02:05": the countdown after the words.
+  return Tr("unlock") + " " +
+         framework::DataFormater::DurationText(std::chrono::duration_cast<std::chrono::seconds>(span).count());
 }
 
 std::vector<SignStrip*> FindSignStrips(engine::GameObject* page) {

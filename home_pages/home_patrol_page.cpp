@@ -5,6 +5,7 @@
 
 #include "engine/ui/text.h"
 #include "framework/app.h"
+#include "framework/data_formater.h"
 #include "framework/ldebug.h"
 #include "home/achievement_system.h"
 #include "home/chapter_system.h"
@@ -157,7 +158,7 @@ void HomePatrolPage::SetPatrolTime(int, int seconds) {
   if (seconds < min) {
     SetGrey(GotButton, true);
     const int left = min - seconds;
-    SetText(_countDownTime, Format("{0}m {1}s", {left / 60, left % 60}));
+    SetText(_countDownTime, framework::DataFormater::DurationText(left));
     return;
   }
   SetReward(seconds);

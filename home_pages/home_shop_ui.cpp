@@ -2,6 +2,7 @@
 
 #include "engine/ui/text.h"
 #include "framework/app.h"
+#include "framework/data_formater.h"
 #include "framework/ldebug.h"
 #include "framework/localization_manager.h"
 #include "home/daily_shop_data.h"
@@ -228,11 +229,9 @@ void HomeShopUI::RefreshDailyStore() {
 
 void HomeShopUI::SetDailyCountDown(std::chrono::milliseconds remaining) {
   if (!_dailyCountDwon) return;
-  const long long total = std::chrono::duration_cast<std::chrono::seconds>(remaining).count();
-  const long long seconds = total < 0 ? 0 : total;
   _dailyCountDwon->setText(framework::LocalizationManager::Instance().GetTextByTag("refresh_countdown") + " " +
-                           std::to_string(seconds / 3600) + ":" + std::to_string(seconds % 3600 / 60) + ":" +
-                           std::to_string(seconds % 60));
+                           framework::DataFormater::DurationText(
+                               std::chrono::duration_cast<std::chrono::seconds>(remaining).count()));
 }
 
 }  // namespace home_pages

@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "framework/app.h"
 #include "framework/app_model.h"
+#include "framework/data_formater.h"
 #include "framework/ldebug.h"
 #include "framework/localization_manager.h"
 #include "framework/ui_manager.h"
@@ -98,15 +99,8 @@ void TreasureChestStrip::ResetKeySate(int, int value) {
 
 void TreasureChestStrip::SetCountDown(int, int value) {
   if (!_countDown) return;
-  const int seconds = value < 0 ? 0 : value;
-  const int days = seconds / 86400, hours = seconds % 86400 / 3600, minutes = seconds % 3600 / 60;
-  char time[48];
-  if (days == 0) {
-    std::snprintf(time, sizeof time, "%02dh:%02dm", hours, minutes);
-  } else {
-    std::snprintf(time, sizeof time, "%02dd:%02dh:%02dm", days, hours, minutes);
-  }
-  _countDown->setText(framework::LocalizationManager::Instance().GetTextByTag("next_free") + " " + time);
+  _countDown->setText(framework::LocalizationManager::Instance().GetTextByTag("next_free") + " " +
+                      framework::DataFormater::DurationText(value));
 }
 
 void TreasureChestStrip::OnEnable() {

@@ -7,6 +7,7 @@
 #include "engine/ui/text.h"
 #include "framework/app.h"
 #include "framework/app_model.h"
+#include "framework/data_formater.h"
 #include "home/leaf_system.h"
 #include "home/player_level_data.h"
 #include "home/player_system.h"
@@ -124,9 +125,7 @@ void HomeHallUI::SetLeafNumber(int, int) {
 void HomeHallUI::SetLeafTime(int, int value) {
   auto& leaf = App::Instance().GetSystem<home::LeafSystem>();
   if (leaf.LeafValue() >= leaf.MaxLeafValue->Value() || !_leafTimeText) return;
-  int left = home::LeafSystem::MaxRecoverSecond - value;
-  if (left < 0) left = 0;
-  _leafTimeText->setText(std::to_string(left / 60) + "m:" + std::to_string(left % 60) + "s");
+  _leafTimeText->setText(framework::DataFormater::DurationText(home::LeafSystem::MaxRecoverSecond - value));
 }
 
 void HomeHallUI::SetLevel(int, int value) {

@@ -98,8 +98,11 @@ TEST(DataFormater, RoundTripAndTextsUnderBothZones) {
     const int expected = DataFormater::ConvertDateTimeToTimeStamp(DataFormater::ToLocal(system_clock::now()));
     EXPECT_NEAR(now, expected, 2) << zone;
   }
+  // Countdowns: hours, minutes and seconds under a day; days, hours and minutes from a day on.
   EXPECT_EQ(DataFormater::DurationText(3 * 3600 + 4 * 60 + 5), "03:04:05");
-  EXPECT_EQ(DataFormater::DurationText(100 * 3600), "100:00:00");
+  EXPECT_EQ(DataFormater::DurationText(86399), "23:59:59");
+  EXPECT_EQ(DataFormater::DurationText(86400), "1d 00:00");
+  EXPECT_EQ(DataFormater::DurationText(2 * 86400 + 6 * 3600 + 23 * 60 + 59), "2d 06:23");
   EXPECT_EQ(DataFormater::DurationText(-3), "00:00:00");
 }
 

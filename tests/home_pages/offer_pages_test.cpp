@@ -316,7 +316,7 @@ TEST_F(OfferPages, AMonthCardIsClaimedWithItsDayAndTheDayPageGrantsOnce) {
   EXPECT_EQ(Diamonds(), diamonds + row.RewardDatas.Count + row.DailyReward.Count);
   EXPECT_FALSE(Shown(basic->BuyButton()));
   EXPECT_EQ(basic->AlreadyTip()->text(), "Active");
-  EXPECT_EQ(basic->CountDownText()->text(), "Time left:30d0h");
+  EXPECT_EQ(basic->CountDownText()->text(), "Time left: 30d 00:00");
   EXPECT_TRUE(System<home::MonthCardSystem>().IsTodayRewardGot->Value());
   EXPECT_EQ(patrol.MaxLeafQuicklyPatrolTimes->Value(), quickPatrols + 1) << "the card's benefit";
   EXPECT_EQ(Purchases(), 1);
@@ -365,8 +365,8 @@ TEST_F(OfferPages, AMonthCardIsClaimedWithItsDayAndTheDayPageGrantsOnce) {
   System<home::MonthCardSystem>().IssueReward();
   StepFrames(2);
   EXPECT_EQ(Opened<home_pages::HomeMonthCardGotPage>(UIName::HomeMonthCardGotPage), nullptr);
-  EXPECT_EQ(home_pages::MonthCardTimeText(25 * 3600), "Time left:1d1h");
-  EXPECT_EQ(home_pages::MonthCardTimeText(3599), "Time left:0d0h");
+  EXPECT_EQ(home_pages::MonthCardTimeText(25 * 3600), "Time left: 1d 01:00");
+  EXPECT_EQ(home_pages::MonthCardTimeText(3599), "Time left: 00:59:59");
 }
 
 TEST_F(OfferPages, AHeroBagIsClaimedOnceAndTheNextBagFollows) {
@@ -384,7 +384,7 @@ TEST_F(OfferPages, AHeroBagIsClaimedOnceAndTheNextBagFollows) {
   page->OpenHeroInfo();
   EXPECT_FALSE(Shown(page->HeroInfoNode()));
   bags.MechanicalExpertBagRemainTime->Value(3661);
-  EXPECT_EQ(page->TimeText()->text(), "Time left:1h 1m");
+  EXPECT_EQ(page->TimeText()->text(), "Time left: 01:01:01");
 
   page->Shop();
   StepFrames(2);

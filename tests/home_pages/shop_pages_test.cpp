@@ -450,9 +450,9 @@ TEST_F(ShopPages, AFreeAdOpeningStartsTheTimer) {
   EXPECT_TRUE(normal->CountDownText()->gameObject()->activeSelf());
   const std::string prefix = Text("next_free") + " ";
   normal->Times()->Value(90000);
-  EXPECT_EQ(normal->CountDownText()->text(), prefix + "01d:01h:00m");
+  EXPECT_EQ(normal->CountDownText()->text(), prefix + "1d 01:00");
   normal->Times()->Value(3600);
-  EXPECT_EQ(normal->CountDownText()->text(), prefix + "01h:00m");
+  EXPECT_EQ(normal->CountDownText()->text(), prefix + "01:00:00");
   shop().CountDown();
   EXPECT_EQ(normal->Times()->Value(), 3599) << "the shop counts the timer down";
 }
@@ -461,7 +461,7 @@ TEST_F(ShopPages, TheDailyCountdownAndTheDayChange) {
   home::FunctionOpenSystem::UnlockFunctionSystem(home::SystemName::ShopSystem);
   HomeShopUI* page = OpenShop({StoreState::Dilay});
   page->SetDailyCountDown(std::chrono::hours(1) + std::chrono::minutes(5) + std::chrono::seconds(9));
-  EXPECT_EQ(page->DailyCountDown()->text(), Text("refresh_countdown") + " 1:5:9");
+  EXPECT_EQ(page->DailyCountDown()->text(), Text("refresh_countdown") + " 01:05:09");
   for (int day = 0; day < 6; ++day) {
     shop().CrossDayHandle();
     const auto offers = home::DailyShopDataConfig::Instance().GetDailyShopData();

@@ -303,7 +303,7 @@ TEST_F(TaskPages, CollectingNeedsTenMinutesAndStartsTheAccrualAgain) {
   auto* page = Show<HomePatrolPage>(UIName::HomePatrolPage);
   ASSERT_NE(page, nullptr);
   EXPECT_FALSE(page->GotButton->interactable());
-  EXPECT_EQ(TextOf(home_ui::FindNodeComponent<engine::ui::Text>(page->gameObject(), "_countDownTime")), "0m 1s");
+  EXPECT_EQ(TextOf(home_ui::FindNodeComponent<engine::ui::Text>(page->gameObject(), "_countDownTime")), "00:00:01");
   const int coins = Coins();
   page->GotReward();
   EXPECT_EQ(Coins(), coins) << "nothing below ten minutes";
@@ -417,11 +417,11 @@ TEST_F(TaskPages, ClaimingATaskAddsItsPointsAndOpensAChestAtOnce) {
   EXPECT_NE(Opened<home_ui::HomeGetRewardPage>(UIName::HomeGetRewardPage), nullptr) << "the queued page opens";
 }
 
-TEST_F(TaskPages, TheCountdownShowsHoursAndMinutesAndGoButtonsLeadOn) {
+TEST_F(TaskPages, TheCountdownShowsHoursMinutesAndSecondsAndGoButtonsLeadOn) {
   EnterHome();
   auto* page = Show<HomeDailyTaskPage>(UIName::HomeDailyTaskPage, {home});
   page->SetDailyCountDown(std::chrono::hours(3) + std::chrono::minutes(7) + std::chrono::seconds(59));
-  EXPECT_EQ(TextOf(page->CountDownText()), Tr("refresh_countdown") + "：03h:07m");
+  EXPECT_EQ(TextOf(page->CountDownText()), Tr("refresh_countdown") + " 03:07:59");
   Click(page->TaskStrips()[static_cast<int>(TaskName::PatrolRewardTasks)]->SelectButton());
   StepFrames(1);
   EXPECT_EQ(Opened<HomeDailyTaskPage>(UIName::HomeDailyTaskPage), nullptr);

@@ -7,9 +7,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <regex>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -30,6 +30,7 @@
 #include "home/backpack_system.h"
 #include "home/limited_gift_system.h"
 #include "home/shop_system.h"
+#include "home/task_system.h"
 #include "home_ui/home_ui_nodes.h"
 #include "home_ui/player_controller.h"
 
@@ -326,17 +327,14 @@ TEST_P(PlayerRoadAtHome, TheFirstHomeVisitPlaysEveryGuideToItsEndAndEveryPageOpe
         EXPECT_FALSE(image->sprite()->desc().icon.empty()) << portrait << " shows no picture of the hero";
       }
       // The hero pack's time left counts down while the player looks at it: the day clock goes by
-      // the wall clock. The bag's clock has run since it was first offered, so it is set back to a
-      // whole "2h 0m" here, and the next tick or two of the clock show "1h 59m".
+      // the game's clock. The bag's clock has run since it was first offered, so it is set back to
+      // a whole "02:00:00" here, and the next ticks of the clock count it down.
       framework::PersistenceData<int>* remain = framework::App::Instance().GetSystem<home::LimitedGiftSystem>().TempRemainTime;
       ASSERT_NE(remain, nullptr) << "the page shows no bag's clock";
       remain->Value(2 * 3600);  // the page follows the clock at once
       const std::string before = game.TextOf("*/HomeLimitedGiftBagPage/Panel/_time");
-      EXPECT_TRUE(before.ends_with("2h 0m")) << before;
-      for (int i = 0; i < 30; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        game.Play(0.1f);
-      }
+      EXPECT_TRUE(before.ends_with("02:00:00")) << before;
+      game.Play(3.0f);
       EXPECT_NE(game.TextOf("*/HomeLimitedGiftBagPage/Panel/_time"), before) << "three seconds on, still " << before;
     }
     for (int i = 0; i < 4 && TopPage(); ++i) {
@@ -616,5 +614,64 @@ TEST_P(PlayerRoadAtHome, ASaveWithChaptersWonWalksToThePatrolCampAndTheChallenge
 
 INSTANTIATE_TEST_SUITE_P(Devices, PlayerRoadAtHome, ::testing::ValuesIn(test_support::ScreenDevices()),
                          test_support::ScreenDeviceName);
+
+// A local time of day on a fixed date, as the clock of a headless run is started for a test.
+std::chrono::system_clock::time_point LocalTime(int hour, int minute, int second) {
+  std::tm local{};
+  local.tm_year = 2026 - 1900;
+  local.tm_mon = 2;
+  local.tm_mday = 14;
+  local.tm_hour = hour;
+  local.tm_min = minute;
+  local.tm_sec = second;
+  local.tm_isdst = -1;
+  return std::chrono::system_clock::from_time_t(std::mktime(&local));
+}
+
+// The seconds of the sign-in's "Unlocks in 00:01:05" countdown, or -1 when it shows none.
+int UnlockSeconds(const std::string& text) {
+  std::smatch m;
+  static const std::regex clock("(\\d+):(\\d\\d):(\\d\\d)$");
+  if (!std::regex_search(text, m, clock)) return -1;
+  return std::stoi(m[1]) * 3600 + std::stoi(m[2]) * 60 + std::stoi(m[3]);
+}
+
+// A headless run keeps its own time of day, moving with the game: the sign-in pop-up counts down to
+// midnight second by second, and when the game's midnight passes the daily tasks start over, once.
+TEST(PlayerRoadOverMidnight, TheSignInCountsDownAndTheDailyTasksStartOverOnce) {
+  test_support::TempDir data;
+  ScreenPlayer::Options options;
+  options.dataDir = MakeSave(data, 2, true);
+  ASSERT_FALSE(options.dataDir.empty());
+  options.startTime = LocalTime(23, 59, 0);
+  ScreenPlayer game(options);
+  ASSERT_TRUE(game.WaitForScene("Home", 60)) << game.SceneName();
+  auto& tasks = framework::App::Instance().GetSystem<home::TaskSystem>();
+  EXPECT_EQ(tasks.GetTaskProgressByTaskName(home::TaskName::DailyLoginTasks), 1) << "the day's login";
+
+  const std::string unlock = "*/HomeNewHandPage/Panel/SignStrip1/_unlockTime";
+  // The sign-in, from the HUD once the home's own tips are taken away.
+  for (int tries = 0; tries < 6 && !game.WaitForElement(unlock, 1); ++tries) {
+    if (game.SeesText("Got it")) ASSERT_TRUE(game.TapText("Got it"));
+    else ASSERT_TRUE(game.Tap("*/HomeMainUI/Safe/Offers/_newHandButton"));
+  }
+  ASSERT_TRUE(game.Sees(unlock)) << game.Screenshot("no-sign-in");
+  game.Play(1.5f);
+  const int before = UnlockSeconds(game.TextOf(unlock));
+  ASSERT_GT(before, 0) << game.TextOf(unlock);
+  game.Play(3.0f);
+  const int after = UnlockSeconds(game.TextOf(unlock));
+  EXPECT_GE(before - after, 2) << "the countdown moves with game time: " << before << " then " << after;
+  EXPECT_LE(before - after, 4);
+
+  // Past the game's midnight: a new day, its tasks from nothing.
+  ASSERT_TRUE(game.WaitUntil([&] { return tasks.GetTaskProgressByTaskName(home::TaskName::DailyLoginTasks) == 0; },
+                             static_cast<float>(before + 5)))
+      << "midnight passed without a new day";
+  // Done again on the new day, the task stays done: the day changed once.
+  tasks.SetDailyTaskLabel(home::TaskName::DailyLoginTasks);
+  game.Play(30.0f);
+  EXPECT_EQ(tasks.GetTaskProgressByTaskName(home::TaskName::DailyLoginTasks), 1);
+}
 
 }  // namespace
