@@ -60,6 +60,8 @@ class InGameDailyCoinDropController : public framework::ElementBehavior<InGame> 
  public:
   int OneCoinStoneValue = 10;  // coins per pickup (a scene setting)
 
+  // The element's own Init stays callable beside this one.
+  using framework::ElementBehavior<InGame>::Init;
   // Starts the controller: enabled, listening to every spawned monster; the run's pickups are the
   // first pass reward's count / OneCoinStoneValue, truncated.
   void Init();
@@ -92,6 +94,7 @@ class InGameCommonRewardDropController : public framework::ElementBehavior<InGam
   float MaxMonsterDropPercentage = 0.9f;  // kill share at which the last drop is due
   float MaxDropPerc = 0.9f;              // highest chance per kill
 
+  using framework::ElementBehavior<InGame>::Init;
   void Init();
   // The chance of the next kill, given the kills so far (kills counted including this one).
   float ChanceForKill(int killMonsterNum) const;

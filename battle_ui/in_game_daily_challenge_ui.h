@@ -61,6 +61,7 @@ class RewardSimpleStrip : public engine::Component {
 
 class InGameDailyChallengeUI : public framework::ElementUI<battle::InGame> {
  public:
+  using framework::ElementUI<battle::InGame>::Init;
   void Init(framework::DailyChallengeType type);
   void Refresh();
   void OnCommonRewardChange(const battle::CommonRewardCounts& rewards);

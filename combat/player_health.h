@@ -105,6 +105,7 @@ class PlayerBlinkEffect : public framework::ElementBehavior<MainPlayer> {
  public:
   static constexpr const char* Name_Intensity = "_Intensity";
 
+  using framework::ElementBehavior<MainPlayer>::Init;
   // Collects the sprites under the visual root (after the hero model is loaded).
   void Init();
   // Restarts the blink: DamageInvincible / 2 cycles over the whole invincibility.

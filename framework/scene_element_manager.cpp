@@ -68,8 +68,9 @@ SceneElement* SceneElementManager::Resolve(std::type_index type, std::string_vie
   auto it = _idToElement.find(std::string(id));
   if (it == _idToElement.end()) return nullptr;
   // The id may belong to an element of another class: hand out only an element of the class asked for.
-  if (std::type_index(typeid(*it->second)) != type) {
-    engine::Console::Error("The element with ID [" + std::string(id) + "] is a " + ClassName(typeid(*it->second)) +
+  const SceneElement& found = *it->second;
+  if (std::type_index(typeid(found)) != type) {
+    engine::Console::Error("The element with ID [" + std::string(id) + "] is a " + ClassName(typeid(found)) +
                            ", not a " + ClassName(type.name()) + ".");
     return nullptr;
   }

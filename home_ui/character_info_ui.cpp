@@ -253,7 +253,6 @@ void CharacterInfoUI::UpgradeLevelRefresh(const home::CharacterItem& item) {
   if (costs.size() > _materialStrips.size())
     engine::Console::Error("CharacterInfoUI: hero " + std::to_string(item.Data ? item.Data->HeroID : 0) + " lists " +
                            std::to_string(costs.size()) + " costs for " + std::to_string(_materialStrips.size()) + " cost rows");
-  App& app = App::Instance();
   for (size_t i = 0; i < costs.size() && i < _materialStrips.size(); ++i) {
     GoodsStrip* strip = _materialStrips[i];
     const framework::RewardData& cost = costs[i];

@@ -44,7 +44,9 @@ TEST(RulesData, AllFiftyTwoAttributesWithTheirTexts) {
     EXPECT_EQ(row.IntID, static_cast<int>(i) + 1);
     EXPECT_TRUE(HasText(row.NameTag)) << row.NameTag;
     EXPECT_TRUE(HasText(row.ExplainPlusTag)) << row.ExplainPlusTag;
-    if (row.ContainMinusTag()) EXPECT_TRUE(HasText(row.ExplainMinusTag)) << row.ExplainMinusTag;
+    if (row.ContainMinusTag()) {
+      EXPECT_TRUE(HasText(row.ExplainMinusTag)) << row.ExplainMinusTag;
+    }
   }
   // The first battle (no chapter unlocked yet) offers the core attributes.
   EXPECT_GE(AttDataConfig::Instance().GetOpenedAttIds(0).size(), 12u);
@@ -55,9 +57,13 @@ TEST(RulesData, EverySpecialActionTypeTheRulesReadHasARow) {
   for (const SpecialActionData& row : SpecialActionConfig::Instance().All()) {
     EXPECT_GE(row.IntID, SpecialActionData::MinId);
     types.insert(row.SpecialActionType);
-    if (row.UseBuffId != 0) EXPECT_NE(AttDurationDataConfig::Instance().GetConfigByID(row.UseBuffId), nullptr);
+    if (row.UseBuffId != 0) {
+      EXPECT_NE(AttDurationDataConfig::Instance().GetConfigByID(row.UseBuffId), nullptr);
+    }
     const size_t damageIndex = static_cast<size_t>(row.GetMinDamageIndex());
-    if (damageIndex > 0) EXPECT_GT(row.Parameters.size(), damageIndex) << row.IntID;
+    if (damageIndex > 0) {
+      EXPECT_GT(row.Parameters.size(), damageIndex) << row.IntID;
+    }
   }
   std::set<int> named = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 201, 202, 203, 204,
                          222, 223, 224, 225, 226, 227, 228, 229, 4001, 4002, 4003, 4004, 4005, 4006,
@@ -83,7 +89,9 @@ TEST(RulesData, WeaponsComeInConsecutiveQualityChains) {
     EXPECT_GE(row.Quality, 1);
     EXPECT_LE(row.Quality, 4);
     EXPECT_EQ(WeaponDataConfig::Instance().GetAllQualitySameWeapon(row.IntID).size(), 4u) << row.IntID;
-    if (row.Quality < 4) EXPECT_NE(WeaponDataConfig::Instance().GetHighQualityWeapon(row), nullptr) << row.IntID;
+    if (row.Quality < 4) {
+      EXPECT_NE(WeaponDataConfig::Instance().GetHighQualityWeapon(row), nullptr) << row.IntID;
+    }
     EXPECT_TRUE(HasText(row.NameTag)) << row.NameTag;
     EXPECT_GT(row.AttackTime, 0);
     for (const framework::AttEffectData& effect : row.SpecialEffect) {
@@ -91,7 +99,9 @@ TEST(RulesData, WeaponsComeInConsecutiveQualityChains) {
         EXPECT_NE(SpecialActionConfig::Instance().GetConfigByID(effect.AttID), nullptr) << row.IntID;
       }
     }
-    if (row.SpecialEffectText.size() > 2) EXPECT_TRUE(HasText(row.SpecialEffectTag)) << row.SpecialEffectTag;
+    if (row.SpecialEffectText.size() > 2) {
+      EXPECT_TRUE(HasText(row.SpecialEffectTag)) << row.SpecialEffectTag;
+    }
   }
   EXPECT_EQ(modes.size(), 7u);
 }
@@ -140,7 +150,9 @@ void ExpectOwnFamily(const ChapterData& chapter) {
   auto expectRow = [&](int subId) {
     const MonsterData* row = monsters.GetChapterMonster(chapter.MonsterChapterID, subId);
     ASSERT_NE(row, nullptr) << "chapter " << chapter.IntID << " names monster " << subId;
-    if (subId == 10) EXPECT_TRUE(row->IsBoss()) << chapter.IntID;
+    if (subId == 10) {
+      EXPECT_TRUE(row->IsBoss()) << chapter.IntID;
+    }
   };
   for (const WaveData& wave : chapter.Waves) {
     for (const auto& p : wave.Uniform) expectRow(p.MonsterID);

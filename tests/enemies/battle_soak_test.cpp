@@ -113,7 +113,9 @@ TEST_F(BattleSoak, TenMinutesKeepThePoolsAndTheMemoryFlat) {
               outcome.Describe().c_str(), peakAlive, warmKb, endKb);
   // AddressSanitizer keeps freed blocks in its quarantine, so resident memory says nothing there; the
   // pool and component counts still do.
-  if (!engine::kAddressSanitizer) EXPECT_LT(endKb - warmKb, 8 * 1024) << "memory grew during the soak";
+  if (!engine::kAddressSanitizer) {
+    EXPECT_LT(endKb - warmKb, 8 * 1024) << "memory grew during the soak";
+  }
   // A pooled monster adds its extension object the first time it is used; nothing else appears.
   EXPECT_LE(engine().ComponentCount(), warmComponents + 32);
 }

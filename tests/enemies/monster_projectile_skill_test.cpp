@@ -196,7 +196,9 @@ TEST_F(MonsterProjectileSkillTest, TheStoneFallsWhereTheMarkStoodStill) {
     const int hpBefore = HeroHp();
     Run(0.45f);  // landed
     EXPECT_EQ(Hits(), c.hits);
-    if (c.hits) EXPECT_EQ(hpBefore - HeroHp(), 20);
+    if (c.hits) {
+      EXPECT_EQ(hpBefore - HeroHp(), 20);
+    }
     EXPECT_EQ(Live("RangeCircleMark"), 0);
     ASSERT_NE(stone->Impact(), nullptr);
     EXPECT_TRUE(stone->Impact()->activeSelf());

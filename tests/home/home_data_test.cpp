@@ -56,7 +56,9 @@ TEST_F(HomeData, TablesLoadAndTheirReferencesHold) {
     if (row.HasTalent()) hasText(row.TalentDesTag);
     for (const auto& cost : row.UpConsume) hasGoods(cost);
     for (const auto& talent : row.TalentList) {
-      if (talent.AttID >= 1000) EXPECT_NE(battle::SpecialActionConfig::Instance().GetConfigByID(talent.AttID), nullptr);
+      if (talent.AttID >= 1000) {
+        EXPECT_NE(battle::SpecialActionConfig::Instance().GetConfigByID(talent.AttID), nullptr);
+      }
     }
   }
   for (const auto& base : home::CharacterBaseDataConfig::Instance().All()) {

@@ -42,8 +42,9 @@ TEST(ChapterRows, EveryListedChapterHasItsBattleRowMapBoxAndMonsters) {
             battle::MonsterDataConfig::Instance().GetChapterMonster(row->MonsterChapterID, subId);
         ASSERT_NE(monster, nullptr) << "family " << row->MonsterChapterID << " kind " << subId;
         EXPECT_TRUE(AssetExists(monster->TemplatePath())) << monster->PrefabName;
-        if (!monster->BulletResources.empty())
+        if (!monster->BulletResources.empty()) {
           EXPECT_TRUE(AssetExists(monster->BulletResourcePath())) << monster->BulletResources;
+        }
       };
       for (const auto& pipeline : wave.Uniform) check(pipeline.MonsterID);
       for (const auto& pipeline : wave.Heap) check(pipeline.MonsterID);

@@ -171,7 +171,9 @@ TEST_F(Rating, TheRatingPageAnswersByTheStarsTouched) {
     page->EvaluateButton()->Press();
     StepFrames(1);
     EXPECT_EQ(!opened.empty(), c.store) << c.touched;
-    if (*c.toast) EXPECT_EQ(ToastText(), framework::LocalizationManager::Instance().GetTextByTag(c.toast)) << c.touched;
+    if (*c.toast) {
+      EXPECT_EQ(ToastText(), framework::LocalizationManager::Instance().GetTextByTag(c.toast)) << c.touched;
+    }
     EXPECT_EQ(IsOpen(UIName::HomeEvaluatePage), c.staysOpen) << c.touched;
     if (c.staysOpen) page->Close();
     StepFrames(1);

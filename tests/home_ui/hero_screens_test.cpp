@@ -465,8 +465,9 @@ TEST_F(HeroScreens, ThePropertyPageShowsOpenAttributesAndExplainsOne) {
   ASSERT_FALSE(page->Strips().empty());
   // Max HP (attribute 1) is the health the hero page shows (no gear worn).
   for (battle_ui::InGameAttributeStrip* row : page->Strips())
-    if (row->_attID == 1)
+    if (row->_attID == 1) {
       EXPECT_EQ(home_ui::FindNodeComponent<engine::ui::Text>(row->gameObject(), "value")->text(), health);
+    }
   battle_ui::InGameAttributeStrip* shown = nullptr;
   battle_ui::InGameAttributeStrip* hidden = nullptr;
   for (battle_ui::InGameAttributeStrip* row : page->Strips()) {

@@ -114,7 +114,9 @@ TEST_F(NumberDisplayers, TheTextPulsesFromTheSecondStepOn) {
   bool pulsed = false;
   for (int i = 0; i < 60 && !pulsed; ++i) {
     StepFrames(1);
-    if (pulse->StepCount() < pulse->_funcTimeToScale) EXPECT_FALSE(pulse->IsPlaying());
+    if (pulse->StepCount() < pulse->_funcTimeToScale) {
+      EXPECT_FALSE(pulse->IsPlaying());
+    }
     pulsed = pulse->IsPlaying();
   }
   EXPECT_TRUE(pulsed);

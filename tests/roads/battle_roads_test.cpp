@@ -492,7 +492,9 @@ TEST_P(PlayerRoad, TheHomesBattleButtonSpendsEnergyOnceAndStartsTheNextBattle) {
   }, 3)) << "the chapter list with its Play button";
   EXPECT_EQ(Number(game.TextOf(energy)), before) << "nothing is spent before a chapter is chosen";
   ASSERT_TRUE(game.TapText("Play"));
-  if (game.SeesText("Play") && game.Reachable(game.FindText("Play")->gameObject())) EXPECT_TRUE(game.TapText("Play"));
+  if (game.SeesText("Play") && game.Reachable(game.FindText("Play")->gameObject())) {
+    EXPECT_TRUE(game.TapText("Play"));
+  }
   ASSERT_TRUE(game.WaitForScene("InGame", 30)) << game.SceneName() << " " << game.Screenshot("no-battle");
   EXPECT_EQ(framework::App::Instance().GetSystem<home::LeafSystem>().LeafValue(), before - cost);
   ASSERT_TRUE(game.WaitForText("Choose your first weapon", 20));

@@ -309,7 +309,9 @@ TEST_F(TerminalTest, AnObjectMemorySampleCountsEveryLoadedObjectBySize) {
     const tools::ProfilerItem& row = terminal->Records()[i];
     count += row.Count;
     size += row.Size;
-    if (i > 0) EXPECT_GE(terminal->Records()[i - 1].Size, row.Size);
+    if (i > 0) {
+      EXPECT_GE(terminal->Records()[i - 1].Size, row.Size);
+    }
   }
   EXPECT_EQ(count, terminal->SampleCount());
   EXPECT_EQ(size, terminal->SampleSize());

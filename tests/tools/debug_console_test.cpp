@@ -95,7 +95,9 @@ TEST_F(DebugConsoleTest, OpenDebugShowsTheBaseObjectsDebugObject) {
 
 TEST_F(DebugConsoleTest, EveryDebugWindowDrawsHeadless) {
   const std::string font = engine::FontLibrary::FindFontFile(engine::FontFace::Cjk);
-  if (!font.empty()) EXPECT_TRUE(graphics_->debugGui().UseFontFile(font, 18, true));
+  if (!font.empty()) {
+    EXPECT_TRUE(graphics_->debugGui().UseFontFile(font, 18, true));
+  }
   EXPECT_FALSE(graphics_->debugGui().UseFontFile("/nonexistent/font.ttf", 18, true));
   engine::GameObject* root = engine::GameObject::Create("DevTools");
   tools::InstallTerminal(root->transform());
