@@ -51,6 +51,7 @@ class PlayerController : public framework::ElementBehavior<Home> {
   // Raised when the stand timer completes and the zone's page is opened (the page's name).
   framework::Event<framework::UIName> OnStandOpen;
 
+  using framework::ElementBehavior<Home>::Init;
   // Loads the hero model and remembers the two facings.
   void Init(framework::CharacterName hero);
   // Loads "Characters/C{hero id - 1}" under Character, replacing the previous model; without the
