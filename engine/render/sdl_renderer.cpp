@@ -370,10 +370,17 @@ void SdlRenderer::DrawTexture(const TextureDraw& d) {
   // The software renderer: copies, each of its own.
   const bool mirrored = d.flipX != (d.dest.width < 0) || d.flipY != (d.dest.height < 0);
   if (mirrored || d.rotation != 0) {
-    DrawQuad(tex, *d.image, d);
+    // SDL's software triangles read outside the picture where a triangle crosses the frame's
+    // edge; such a quad goes through the turned copy below, which SDL clips itself.
+    SDL_Vertex v[4];
+    QuadVertices(*d.image, d, v);
+    if (InsideFrame(v, 4)) {
+      DrawQuad(tex, *d.image, d);
+      return;
+    }
+  } else if (StretchAcrossEdge(*d.image, d.silhouette, d)) {
     return;
   }
-  if (StretchAcrossEdge(*d.image, d.silhouette, d)) return;
   SDL_Color c = ToSdl(d.tint);
   if (!(tex = TextureFor(d.image, d.silhouette, CopyKind(c, ToSdl(d.blend))))) return;
   SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
@@ -396,6 +403,13 @@ void SdlRenderer::DrawTexture(const TextureDraw& d) {
   int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
   SDL_RenderCopyExF(renderer_, tex, srcp, &dst, -d.rotation, &center, static_cast<SDL_RendererFlip>(flip));
   Issued(tex);
+}
+
+bool SdlRenderer::InsideFrame(const SDL_Vertex* v, int count) const {
+  for (int i = 0; i < count; ++i)
+    if (v[i].position.x < 0 || v[i].position.y < 0 || v[i].position.x > width_ || v[i].position.y > height_)
+      return false;
+  return true;
 }
 
 void SdlRenderer::QuadVertices(const Image& image, const TextureDraw& d, SDL_Vertex v[4]) const {

@@ -111,6 +111,7 @@ class SdlRenderer : public Renderer {
   void Geometry(SDL_Texture* texture, const std::vector<Vertex>& vertices, const std::vector<int>* indices,
                 BlendMode blend);
   // The corners of a textured quad as SDL takes them: mirrored, turned about its pivot, in its tint.
+  bool InsideFrame(const SDL_Vertex* v, int count) const;  // every vertex within the output
   void QuadVertices(const Image& image, const TextureDraw& d, SDL_Vertex out[4]) const;
   // Hardware only (a window): triangles are gathered while they share their texture (null: plain)
   // and blend, and sent to SDL as one call when the next differ, before any other kind of draw, a

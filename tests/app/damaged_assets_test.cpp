@@ -91,11 +91,15 @@ TEST(DamagedAssets, EachDamageIsLoggedAndTheRunGoesOn) {
        false, "--frames 600", "MonsterDataConfig_B.json: invalid JSON", "visited=FirstScene,Loading,InGame"},
       {"a template nested 20,000 levels deep",
        [](const fs::path& a) {
-         json deep = {{"name", "Leaf"}};
-         for (int i = 0; i < 20000; ++i) deep = {{"name", "Level"}, {"children", json::array({std::move(deep)})}};
+         // Written as text: a document this deep would overflow the stack of the test's own writer.
+         std::string deep;
+         for (int i = 0; i < 20000; ++i) deep += R"({"name":"Level","children":[)";
+         deep += R"({"name":"Leaf"})";
+         for (int i = 0; i < 20000; ++i) deep += "]}";
          json page = ReadJson(a / "ui/HomeHallUI.json");
-         page["children"].push_back(std::move(deep));
+         page["children"].push_back("DEEP-CHILD");
          WriteJson(a / "ui/HomeHallUI.json", page);
+         ReplaceIn(a / "ui/HomeHallUI.json", "\"DEEP-CHILD\"", deep);
        },
        true, "--frames 600", "nested more than 64 levels deep", "visited=FirstScene,Loading,Home"},
       {"a pool that asks for two billion copies",
