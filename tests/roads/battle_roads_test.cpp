@@ -129,6 +129,16 @@ class BattleHand {
     return _game.Tap(path);
   }
 
+  // The weapon pick that opens a battle: the first weapon, then OK.
+  ::testing::AssertionResult PickTheFirstWeapon() {
+    if (!_game.WaitForText("Choose your first weapon", 20)) return ::testing::AssertionFailure() << "no weapon pick";
+    const std::string panel = kWeaponPick;
+    if (auto picked = TapThrough(panel + "/strips/Strip0"); !picked) return picked;
+    if (auto ok = TapThrough(panel + "/btnOK"); !ok) return ok;
+    if (!_game.WaitUntilGone(kWeaponPick, 3)) return ::testing::AssertionFailure() << "the weapon pick stays";
+    return ::testing::AssertionSuccess();
+  }
+
   // The box chooser: take what it offers.
   ::testing::AssertionResult TakeTheBox() {
     const std::string take = "*/InGameChooseBoxUI/Safe/contextObj/btnTake";
@@ -497,11 +507,8 @@ TEST_P(PlayerRoad, TheHomesBattleButtonSpendsEnergyOnceAndStartsTheNextBattle) {
   }
   ASSERT_TRUE(game.WaitForScene("InGame", 30)) << game.SceneName() << " " << game.Screenshot("no-battle");
   EXPECT_EQ(framework::App::Instance().GetSystem<home::LeafSystem>().LeafValue(), before - cost);
-  ASSERT_TRUE(game.WaitForText("Choose your first weapon", 20));
   BattleHand hand(game);
-  ASSERT_TRUE(hand.TapThrough(std::string(kWeaponPick) + "/strips/Strip0"));
-  ASSERT_TRUE(hand.TapThrough(std::string(kWeaponPick) + "/btnOK"));
-  ASSERT_TRUE(game.WaitUntilGone(kWeaponPick, 3));
+  ASSERT_TRUE(hand.PickTheFirstWeapon());
   // The battle's first monsters come in behind their spawn marks, each mark's animation ending.
   std::vector<std::string> errors;
   auto previous = engine::Console::SetSink([&](engine::LogLevel level, std::string_view text) {
@@ -550,10 +557,7 @@ TEST_P(PlayerRoad, TheHudsCoinCounterShowsTheCoinsOfTheWoodenChestsOncePickedUp)
   ScreenPlayer game(GetParam().profile);
   BattleHand hand(game);
   ASSERT_TRUE(game.WaitForScene("InGame", 60)) << game.SceneName();
-  ASSERT_TRUE(game.WaitForText("Choose your first weapon", 20));
-  ASSERT_TRUE(hand.TapThrough(std::string(kWeaponPick) + "/strips/Strip0"));
-  ASSERT_TRUE(hand.TapThrough(std::string(kWeaponPick) + "/btnOK"));
-  ASSERT_TRUE(game.WaitUntilGone(kWeaponPick, 3));
+  ASSERT_TRUE(hand.PickTheFirstWeapon());
   const std::string counter = "*/InGameTopDisplayUI/Safe/CoinRow/textCollectCoin";
   EXPECT_EQ(game.TextOf(counter), "0") << "a run starts with no coins";
 
@@ -678,11 +682,8 @@ TEST_P(PlayerRoad, TheChapterListsFirstChapterIsChapterOneInItsBattleAndOnItsRes
   EXPECT_TRUE(names[1]->GetComponent<engine::ui::Text>()->plainText().starts_with("2."));
   ASSERT_TRUE(game.TapText("Play"));
   ASSERT_TRUE(game.WaitForScene("InGame", 30)) << game.SceneName();
-  ASSERT_TRUE(game.WaitForText("Choose your first weapon", 20));
   BattleHand hand(game);
-  ASSERT_TRUE(hand.TapThrough(std::string(kWeaponPick) + "/strips/Strip0"));
-  ASSERT_TRUE(hand.TapThrough(std::string(kWeaponPick) + "/btnOK"));
-  ASSERT_TRUE(game.WaitUntilGone(kWeaponPick, 3));
+  ASSERT_TRUE(hand.PickTheFirstWeapon());
 
   // The hero stands where the battle put it until the run ends, a win or a defeat.
   bool ended = false;
@@ -718,6 +719,19 @@ TEST_P(PlayerRoad, TheChapterListsFirstChapterIsChapterOneInItsBattleAndOnItsRes
 }
 
 // A quick click: pressed and released within one frame, as a mouse click in a window often is.
+// A saved game at home: the Battle button, then the chapter list's Play, into the chosen chapter.
+::testing::AssertionResult PlayTheChosenChapterFromHome(ScreenPlayer& game) {
+  if (!game.WaitForScene("Home", 60)) return ::testing::AssertionFailure() << "no home: " << game.SceneName();
+  const std::string play = "*/HomeMainUI/Safe/Bottom/_palyGameButton";
+  if (!game.WaitUntilTappable(play, 10) || !game.Tap(play)) return ::testing::AssertionFailure() << "no Battle button";
+  if (!game.WaitForElement("*/HomeChapterCheckPage/_backGround", 3))
+    return ::testing::AssertionFailure() << "no chapter list";
+  game.Play(1.0f);
+  if (!game.TapText("Play")) return ::testing::AssertionFailure() << "no chapter Play";
+  if (!game.WaitForScene("InGame", 30)) return ::testing::AssertionFailure() << "no battle: " << game.SceneName();
+  return ::testing::AssertionSuccess();
+}
+
 void QuickClick(ScreenPlayer& game, engine::Vec2 at) {
   engine::Input::InjectPointerDown(0, at);
   engine::Input::InjectPointerUp(0, at);
@@ -763,19 +777,9 @@ TEST_P(PlayerRoad, AWaveShopCardPaidByAnAdCostsTheAdsLengthAndPaysNothingWhenClo
   options.device = GetParam().profile;
   options.dataDir = data.str();
   ScreenPlayer game(options);
-  ASSERT_TRUE(game.WaitForScene("Home", 60)) << game.SceneName();
-  const std::string play = "*/HomeMainUI/Safe/Bottom/_palyGameButton";
-  ASSERT_TRUE(game.WaitUntilTappable(play, 10));
-  ASSERT_TRUE(game.Tap(play));
-  ASSERT_TRUE(game.WaitForElement("*/HomeChapterCheckPage/_backGround", 3));
-  game.Play(1.0f);
-  ASSERT_TRUE(game.TapText("Play"));
-  ASSERT_TRUE(game.WaitForScene("InGame", 30)) << game.SceneName();
-  ASSERT_TRUE(game.WaitForText("Choose your first weapon", 20));
+  ASSERT_TRUE(PlayTheChosenChapterFromHome(game));
   BattleHand hand(game);
-  ASSERT_TRUE(hand.TapThrough(std::string(kWeaponPick) + "/strips/Strip0"));
-  ASSERT_TRUE(hand.TapThrough(std::string(kWeaponPick) + "/btnOK"));
-  ASSERT_TRUE(game.WaitUntilGone(kWeaponPick, 3));
+  ASSERT_TRUE(hand.PickTheFirstWeapon());
   // The first wave to its end: the wave shop.
   const std::string next = std::string(kShop) + "/Safe/btnContinuePlay";
   for (int i = 0; i < 400 && !game.Sees(next) && !HasFatalFailure(); ++i) {
@@ -849,10 +853,7 @@ TEST_P(PlayerRoad, TheHudsHealthStaysAtZeroBehindTheReviveOfferAndTheDefeat) {
   ScreenPlayer game(GetParam().profile);
   BattleHand hand(game);
   ASSERT_TRUE(game.WaitForScene("InGame", 60)) << game.SceneName();
-  ASSERT_TRUE(game.WaitForText("Choose your first weapon", 20));
-  ASSERT_TRUE(hand.TapThrough(std::string(kWeaponPick) + "/strips/Strip0"));
-  ASSERT_TRUE(hand.TapThrough(std::string(kWeaponPick) + "/btnOK"));
-  ASSERT_TRUE(game.WaitUntilGone(kWeaponPick, 3));
+  ASSERT_TRUE(hand.PickTheFirstWeapon());
   for (int i = 0; i < 5 && hand.AnswerHint(); ++i) {}
   // A hero that heals quickly (as with regeneration props) takes a hit that ends it.
   battle::AttGroup::Instance()->HPRegeneration.Base(20);
@@ -885,19 +886,9 @@ TEST_P(PlayerRoad, TwoAdBoxesPickedInOneWaveAreOfferedOneAfterTheOtherAndTheBatt
   options.device = GetParam().profile;
   options.dataDir = data.str();
   ScreenPlayer game(options);
-  ASSERT_TRUE(game.WaitForScene("Home", 60)) << game.SceneName();
-  const std::string play = "*/HomeMainUI/Safe/Bottom/_palyGameButton";
-  ASSERT_TRUE(game.WaitUntilTappable(play, 10));
-  ASSERT_TRUE(game.Tap(play));
-  ASSERT_TRUE(game.WaitForElement("*/HomeChapterCheckPage/_backGround", 3));
-  game.Play(1.0f);
-  ASSERT_TRUE(game.TapText("Play"));
-  ASSERT_TRUE(game.WaitForScene("InGame", 30)) << game.SceneName();
-  ASSERT_TRUE(game.WaitForText("Choose your first weapon", 20));
+  ASSERT_TRUE(PlayTheChosenChapterFromHome(game));
   BattleHand hand(game);
-  ASSERT_TRUE(hand.TapThrough(std::string(kWeaponPick) + "/strips/Strip0"));
-  ASSERT_TRUE(hand.TapThrough(std::string(kWeaponPick) + "/btnOK"));
-  ASSERT_TRUE(game.WaitUntilGone(kWeaponPick, 3));
+  ASSERT_TRUE(hand.PickTheFirstWeapon());
 
   combat::MainPlayer* hero = FindInScene<combat::MainPlayer>();
   battle::InGame* fight = FindInScene<battle::InGame>();
