@@ -6,6 +6,7 @@
 #include "battle/engineering_obj_data.h"
 #include "battle/monster.h"
 #include "battle/target_finder.h"
+#include "engine/json_value.h"
 #include "engine/render/animator.h"
 #include "engine/time.h"
 #include "framework/animation_completed_helper.h"
@@ -17,8 +18,8 @@ constexpr float kRangeUnit = 0.008f;  // table range units to world units
 }
 
 void BaseTower::Deserialize(const nlohmann::json& data) {
-  _muzzlePath = data.value("muzzle", _muzzlePath);
-  _isShootBaseAnim = data.value("shootBaseAnim", _isShootBaseAnim);
+  _muzzlePath = engine::JsonValue(data, "muzzle", _muzzlePath);
+  _isShootBaseAnim = engine::JsonValue(data, "shootBaseAnim", _isShootBaseAnim);
 }
 
 void BaseTower::Awake() {

@@ -9,6 +9,7 @@
 #include "battle/att_helper.h"
 #include "combat/main_player.h"
 #include "engine/input.h"
+#include "engine/json_value.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/screen.h"
 #include "engine/time.h"
@@ -89,9 +90,9 @@ void JoystickUI::OnEndDrag(engine::ui::PointerEventData&) {
 }
 
 void JoystickUI::Deserialize(const nlohmann::json& data) {
-  _ringPath = data.value("ring", _ringPath);
-  _knobPath = data.value("knob", _knobPath);
-  _joystickTransparency = data.value("transparency", _joystickTransparency);
+  _ringPath = engine::JsonValue(data, "ring", _ringPath);
+  _knobPath = engine::JsonValue(data, "knob", _knobPath);
+  _joystickTransparency = engine::JsonValue(data, "transparency", _joystickTransparency);
 }
 
 void JoystickUI::Update() {

@@ -9,6 +9,7 @@
 #include "combat/main_player.h"
 #include "engine/bt/behavior_tree.h"
 #include "engine/console.h"
+#include "engine/json_value.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/animator.h"
 #include "engine/resources.h"
@@ -117,8 +118,8 @@ void DeputyWeaponController::SetWeaponIn() {
 // ---- DeputyAIMove ----
 
 void DeputyAIMove::Deserialize(const nlohmann::json& data) {
-  _defaultMoveSpeed = data.value("moveSpeed", _defaultMoveSpeed);
-  _minFollowPlayerDis = data.value("minFollowPlayerDis", _minFollowPlayerDis);
+  _defaultMoveSpeed = engine::JsonValue(data, "moveSpeed", _defaultMoveSpeed);
+  _minFollowPlayerDis = engine::JsonValue(data, "minFollowPlayerDis", _minFollowPlayerDis);
 }
 
 void DeputyAIMove::Subscribe() {
@@ -168,7 +169,7 @@ void DeputyAIMove::EnableUpdate() {
 
 // ---- Deputy ----
 
-void Deputy::Deserialize(const nlohmann::json& data) { _animParentPath = data.value("animParent", _animParentPath); }
+void Deputy::Deserialize(const nlohmann::json& data) { _animParentPath = engine::JsonValue(data, "animParent", _animParentPath); }
 
 void Deputy::DeclareInjections(framework::ElementInjections& inject) {
   GenericSceneElement::DeclareInjections(inject);

@@ -5,6 +5,7 @@
 #include "battle/monster.h"
 #include "battle/target_finder.h"
 #include "engine/console.h"
+#include "engine/json_value.h"
 #include "engine/random.h"
 
 namespace enemies {
@@ -79,8 +80,8 @@ TaskStatus BT_IsMoveType::Check() {
 }
 
 void BT_IsStandLongNeedPatrol::Deserialize(const nlohmann::json& node) {
-  MinRandomDuration = node.value("MinRandomDuration", MinRandomDuration);
-  MaxRandomDuration = node.value("MaxRandomDuration", MaxRandomDuration);
+  MinRandomDuration = engine::JsonValue(node, "MinRandomDuration", MinRandomDuration);
+  MaxRandomDuration = engine::JsonValue(node, "MaxRandomDuration", MaxRandomDuration);
 }
 
 TaskStatus BT_IsStandLongNeedPatrol::Check() {

@@ -20,6 +20,7 @@
 #include "combat/base_bullet.h"
 #include "combat/bullet_sprites.h"
 #include "engine/console.h"
+#include "engine/json_value.h"
 #include "engine/templates.h"
 #include "engine/time.h"
 #include "framework/type_name.h"
@@ -92,8 +93,8 @@ void MedicalTower::DoShoot(engine::Vec2) {
 // ---- the halo ----
 
 void CircleMoveObj::Deserialize(const nlohmann::json& data) {
-  _rotateSpeed = data.value("rotateSpeed", _rotateSpeed);
-  _radius = data.value("radius", _radius);
+  _rotateSpeed = engine::JsonValue(data, "rotateSpeed", _rotateSpeed);
+  _radius = engine::JsonValue(data, "radius", _radius);
 }
 
 void CircleMoveObj::SetTarget(engine::Transform* target) {
@@ -124,7 +125,7 @@ void CircleMoveObj::Step() {
   transform()->setPosition(at + (Goal() - at) * std::clamp(dt * 10, 0.0f, 1.0f));
 }
 
-void HaloTower::Deserialize(const nlohmann::json& data) { _moverPath = data.value("mover", _moverPath); }
+void HaloTower::Deserialize(const nlohmann::json& data) { _moverPath = engine::JsonValue(data, "mover", _moverPath); }
 
 void HaloTower::Awake() {
   Transform = transform();

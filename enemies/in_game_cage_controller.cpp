@@ -15,6 +15,7 @@
 #include "battle/random_points.h"
 #include "battle/spawn_mark.h"
 #include "engine/console.h"
+#include "engine/json_value.h"
 #include "engine/physics/collider2d.h"
 #include "engine/random.h"
 #include "engine/render/animator.h"
@@ -49,10 +50,10 @@ std::string NewGuid() {
 // ---- CageTargetAnim ----
 
 void CageTargetAnim::Deserialize(const nlohmann::json& data) {
-  _fixed1 = data.value("fixed1", _fixed1);
-  _fixed2 = data.value("fixed2", _fixed2);
-  _destroy = data.value("destroy", _destroy);
-  _destroyDuration = data.value("destroyDuration", _destroyDuration);
+  _fixed1 = engine::JsonValue(data, "fixed1", _fixed1);
+  _fixed2 = engine::JsonValue(data, "fixed2", _fixed2);
+  _destroy = engine::JsonValue(data, "destroy", _destroy);
+  _destroyDuration = engine::JsonValue(data, "destroyDuration", _destroyDuration);
 }
 
 engine::GameObject* CageTargetAnim::Part(const std::string& path) const {
@@ -87,7 +88,7 @@ engine::Routine CageTargetAnim::Wait(std::function<void()> onCompleted) {
 
 // ---- CageTarget ----
 
-void CageTarget::Deserialize(const nlohmann::json& data) { _spawnPointPath = data.value("spawnPoint", _spawnPointPath); }
+void CageTarget::Deserialize(const nlohmann::json& data) { _spawnPointPath = engine::JsonValue(data, "spawnPoint", _spawnPointPath); }
 
 void CageTarget::Bind() {
   if (_bound) return;

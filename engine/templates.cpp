@@ -14,6 +14,7 @@
 #include "engine/console.h"
 #include "engine/context_slot.h"
 #include "engine/engine.h"
+#include "engine/json_value.h"
 #include "engine/object.h"
 #include "engine/resources.h"
 
@@ -169,6 +170,7 @@ bool Build(const nlohmann::json& doc, Transform* parent, GameObject*& out, const
         continue;
       }
       try {
+        const JsonValueScope scope("Template", where, type, o->name());
         c->Deserialize(entry);
       } catch (const std::exception& e) {
         Console::Error("Template " + where + ": bad fields for " + type + " on " + o->name() + ": " + e.what());

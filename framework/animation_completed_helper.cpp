@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/json_value.h"
 #include "engine/render/animator.h"
 #include "engine/render/particle_emitter.h"
 #include "framework/yielders.h"
@@ -35,7 +36,7 @@ void GiftJumpAutoPlay::OnEnable() {
   if (engine::Animator* animator = UsableAnimator(gameObject())) animator->SetBool("IsJumping", true);
 }
 
-void LoopEmitter::Deserialize(const nlohmann::json& data) { _loopWaitTime = data.value("loopWaitTime", _loopWaitTime); }
+void LoopEmitter::Deserialize(const nlohmann::json& data) { _loopWaitTime = engine::JsonValue(data, "loopWaitTime", _loopWaitTime); }
 
 void LoopEmitter::OnEnable() { StartWait(); }
 

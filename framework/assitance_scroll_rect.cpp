@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/json_value.h"
 #include "engine/time.h"
 #include "engine/ui/node_path.h"
 #include "engine/ui/rect_transform.h"
@@ -44,9 +45,9 @@ void AssitanceScrollRect::OnEndDrag(engine::ui::PointerEventData& e) {
 // ---- ContentSlideRegulator ----
 
 void ContentSlideRegulator::Deserialize(const nlohmann::json& data) {
-  _scrollPath = data.value("scroll", std::string());
-  _sliderSpeed = data.value("sliderSpeed", _sliderSpeed);
-  _currentPageIndex = data.value("page", _currentPageIndex);
+  _scrollPath = engine::JsonValue(data, "scroll", std::string());
+  _sliderSpeed = engine::JsonValue(data, "sliderSpeed", _sliderSpeed);
+  _currentPageIndex = engine::JsonValue(data, "page", _currentPageIndex);
 }
 
 void ContentSlideRegulator::Awake() {
@@ -117,7 +118,7 @@ bool SayChildScrollRect::BelongsToSelf(bool isVertical, engine::Vec2 delta) {
 
 void SayChildScrollRect::Deserialize(const nlohmann::json& data) {
   ScrollRect::Deserialize(data);
-  _parentPath = data.value("parentScroll", std::string());
+  _parentPath = engine::JsonValue(data, "parentScroll", std::string());
 }
 
 void SayChildScrollRect::Awake() {

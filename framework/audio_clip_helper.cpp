@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/audio.h"
+#include "engine/json_value.h"
 #include "engine/random.h"
 #include "framework/audio_manager.h"
 #include "framework/job_utils.h"
@@ -18,18 +19,18 @@ engine::AudioClipRef ClipNamed(const std::string& name) {
 }  // namespace
 
 void AudioClipHelper::Deserialize(const nlohmann::json& data) {
-  _clipShowDialog = data.value("showDialog", _clipShowDialog);
-  _clipButtonTap = data.value("buttonTap", _clipButtonTap);
-  _clipGetReward = data.value("getReward", _clipGetReward);
-  _clipOpenChest = data.value("openChest", _clipOpenChest);
-  _clipDecorateMapPoint = data.value("decorateMapPoint", _clipDecorateMapPoint);
+  _clipShowDialog = engine::JsonValue(data, "showDialog", _clipShowDialog);
+  _clipButtonTap = engine::JsonValue(data, "buttonTap", _clipButtonTap);
+  _clipGetReward = engine::JsonValue(data, "getReward", _clipGetReward);
+  _clipOpenChest = engine::JsonValue(data, "openChest", _clipOpenChest);
+  _clipDecorateMapPoint = engine::JsonValue(data, "decorateMapPoint", _clipDecorateMapPoint);
 }
 
 void AudioClipHelper::Play(const std::string& clip) {
   if (AudioManager* audio = EnsureSingleton<AudioManager>()) audio->PlaySoundEffect(ClipNamed(clip), kDuration, 1);
 }
 
-void SceneBGM::Deserialize(const nlohmann::json& data) { _bgmClip = data.value("clip", _bgmClip); }
+void SceneBGM::Deserialize(const nlohmann::json& data) { _bgmClip = engine::JsonValue(data, "clip", _bgmClip); }
 
 void SceneBGM::OnEnable() {
   if (AudioManager::IsInited()) AudioManager::Instance()->PlayBGM(ClipNamed(_bgmClip), 1);
@@ -72,8 +73,8 @@ void ToggleTapAudio::OnDisable() {
 }
 
 void ParticlePlayAudio::Deserialize(const nlohmann::json& data) {
-  _clip = data.value("clip", _clip);
-  _delay = data.value("delay", _delay);
+  _clip = engine::JsonValue(data, "clip", _clip);
+  _delay = engine::JsonValue(data, "delay", _delay);
 }
 
 void ParticlePlayAudio::Play() {

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/json_value.h"
+
 namespace framework {
 namespace {
 constexpr float kDegToRad = 0.017453292519943295f;
@@ -27,12 +29,12 @@ void ScaleRangeSetter::SetRange(float radius) {
 }
 
 void ScaleRangeSetter::Deserialize(const nlohmann::json& data) {
-  DefaultRadius = data.value("defaultRadius", DefaultRadius);
+  DefaultRadius = engine::JsonValue(data, "defaultRadius", DefaultRadius);
 }
 
 void TransformBound::Deserialize(const nlohmann::json& data) {
-  _applyPosition = data.value("applyPosition", _applyPosition);
-  _applyRotation = data.value("applyRotation", _applyRotation);
+  _applyPosition = engine::JsonValue(data, "applyPosition", _applyPosition);
+  _applyRotation = engine::JsonValue(data, "applyRotation", _applyRotation);
 }
 
 void TransformBound::Update() {

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/json_value.h"
 #include "engine/time.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
@@ -10,8 +11,8 @@
 namespace framework {
 
 void CountDownHide::Deserialize(const nlohmann::json& data) {
-  _duration = data.value("duration", _duration);
-  _imagePath = data.value("image", std::string());
+  _duration = engine::JsonValue(data, "duration", _duration);
+  _imagePath = engine::JsonValue(data, "image", std::string());
 }
 
 void CountDownHide::Awake() {
@@ -32,7 +33,7 @@ void CountDownHide::Update() {
   }
 }
 
-void ContentSizeFitterUpdater::Deserialize(const nlohmann::json& data) { IsVertical = data.value("isVertical", IsVertical); }
+void ContentSizeFitterUpdater::Deserialize(const nlohmann::json& data) { IsVertical = engine::JsonValue(data, "isVertical", IsVertical); }
 
 void ContentSizeFitterUpdater::Update() {
   engine::ui::ContentSizeFitter* fitter = _fitter.Get(gameObject());

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/json_value.h"
 #include "engine/render/animator.h"
 #include "engine/render/camera.h"
 #include "engine/templates.h"
@@ -136,8 +137,8 @@ void Dialog::SetAnimator(engine::Animator* animator) {
 engine::Animator* Dialog::DialogAnimator() const { return _animator.Get(); }
 
 void Dialog::Deserialize(const nlohmann::json& data) {
-  _closeButtonPath = data.value("closeButton", std::string());
-  _animatorPath = data.value("animator", std::string());
+  _closeButtonPath = engine::JsonValue(data, "closeButton", std::string());
+  _animatorPath = engine::JsonValue(data, "animator", std::string());
 }
 
 void Dialog::Awake() {

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/console.h"
+#include "engine/json_value.h"
 #include "engine/templates.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/node_path.h"
@@ -13,10 +14,10 @@ namespace framework {
 // ---- GroupDisplay ----
 
 void GroupDisplay::Deserialize(const nlohmann::json& data) {
-  _upDis = data.value("upDis", _upDis);
-  _upDuration = data.value("upDuration", _upDuration);
-  _fadeDuration = data.value("fadeDuration", _fadeDuration);
-  _maskPath = data.value("mask", std::string());
+  _upDis = engine::JsonValue(data, "upDis", _upDis);
+  _upDuration = engine::JsonValue(data, "upDuration", _upDuration);
+  _fadeDuration = engine::JsonValue(data, "fadeDuration", _fadeDuration);
+  _maskPath = engine::JsonValue(data, "mask", std::string());
 }
 
 void GroupDisplay::Init() {
@@ -67,9 +68,9 @@ void GroupDisplay::Hide(std::function<void()> onHide) {
 // ---- FloatingWindow ----
 
 void FloatingWindow::Deserialize(const nlohmann::json& data) {
-  _textPath = data.value("text", std::string());
-  _displayPath = data.value("display", std::string());
-  _waitTime = data.value("waitTime", _waitTime);
+  _textPath = engine::JsonValue(data, "text", std::string());
+  _displayPath = engine::JsonValue(data, "display", std::string());
+  _waitTime = engine::JsonValue(data, "waitTime", _waitTime);
 }
 
 void FloatingWindow::HandleAwake() {

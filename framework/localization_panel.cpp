@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/json_value.h"
 #include "engine/ui/json_fields.h"
 #include "engine/ui/node_path.h"
 #include "framework/localization_manager.h"
@@ -11,8 +12,8 @@ namespace framework {
 // ---- LocalizationLanguageButton ----
 
 void LocalizationLanguageButton::Deserialize(const nlohmann::json& data) {
-  _togglePath = data.value("toggle", std::string("."));
-  _namePath = data.value("name", std::string());
+  _togglePath = engine::JsonValue(data, "toggle", std::string("."));
+  _namePath = engine::JsonValue(data, "name", std::string());
   _selectedColor = engine::ui::ReadColor(data, "selectedColor", _selectedColor);
   _unselectedColor = engine::ui::ReadColor(data, "unselectedColor", _unselectedColor);
 }
@@ -42,10 +43,10 @@ void LocalizationLanguageButton::Refresh() {
 // ---- LocalizationPanel ----
 
 void LocalizationPanel::Deserialize(const nlohmann::json& data) {
-  if (auto path = data.value("languageTemplate", std::string()); !path.empty())
+  if (auto path = engine::JsonValue(data, "languageTemplate", std::string()); !path.empty())
     _languageTemplate = ObjectTemplate::FromPath(path);
-  _parentPath = data.value("parent", std::string("."));
-  _groupPath = data.value("group", std::string());
+  _parentPath = engine::JsonValue(data, "parent", std::string("."));
+  _groupPath = engine::JsonValue(data, "group", std::string());
 }
 
 void LocalizationPanel::Awake() {

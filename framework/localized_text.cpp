@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/json_value.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/localization_event.h"
 #include "framework/localization_manager.h"
@@ -66,7 +67,7 @@ void LocalizationExtention::SetText(engine::ui::Text* text, std::string_view val
 
 // ---- LocalizedText ----
 
-void LocalizedText::Deserialize(const nlohmann::json& data) { _txtTag = data.value("tag", std::string()); }
+void LocalizedText::Deserialize(const nlohmann::json& data) { _txtTag = engine::JsonValue(data, "tag", std::string()); }
 
 void LocalizedText::Awake() { _thisText = gameObject()->GetComponent<engine::ui::Text>(); }
 
@@ -114,10 +115,10 @@ void LocalizedFontText::OnDisable() {
 
 void SmartLocalizedText::Deserialize(const nlohmann::json& data) {
   engine::ui::Text::Deserialize(data);
-  Tag_Localized = data.value("tag", std::string());
-  UseBestFit = data.value("useBestFit", UseBestFit);
-  MinSize = data.value("minSize", MinSize);
-  MaxSize = data.value("maxSize", MaxSize);
+  Tag_Localized = engine::JsonValue(data, "tag", std::string());
+  UseBestFit = engine::JsonValue(data, "useBestFit", UseBestFit);
+  MinSize = engine::JsonValue(data, "minSize", MinSize);
+  MaxSize = engine::JsonValue(data, "maxSize", MaxSize);
 }
 
 void SmartLocalizedText::OnEnable() {

@@ -2,14 +2,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/json_value.h"
 #include "engine/time.h"
 
 namespace framework {
 
 void ObjectRotatorBreath::Deserialize(const nlohmann::json& data) {
-  _rotationToLeft = data.value("rotationToLeft", _rotationToLeft);
-  _rotationToRight = data.value("rotationToRight", _rotationToRight);
-  _rotateSpeed = data.value("rotateSpeed", _rotateSpeed);
+  _rotationToLeft = engine::JsonValue(data, "rotationToLeft", _rotationToLeft);
+  _rotationToRight = engine::JsonValue(data, "rotationToRight", _rotationToRight);
+  _rotateSpeed = engine::JsonValue(data, "rotateSpeed", _rotateSpeed);
 }
 
 void ObjectRotatorBreath::OnEnable() {
@@ -32,9 +33,9 @@ void ObjectRotatorBreath::Update() {
 }
 
 void ObjectScaleBreath::Deserialize(const nlohmann::json& data) {
-  _scaleSpeed = data.value("scaleSpeed", _scaleSpeed);
-  _scaleToBig = data.value("scaleToBig", _scaleToBig);
-  _scaleToSmall = data.value("scaleToSmall", _scaleToSmall);
+  _scaleSpeed = engine::JsonValue(data, "scaleSpeed", _scaleSpeed);
+  _scaleToBig = engine::JsonValue(data, "scaleToBig", _scaleToBig);
+  _scaleToSmall = engine::JsonValue(data, "scaleToSmall", _scaleToSmall);
 }
 
 void ObjectScaleBreath::OnEnable() { _currentScele = transform()->localScale.x; }

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/json_value.h"
 #include "engine/templates.h"
 
 namespace framework {
@@ -17,7 +18,7 @@ ObjectTemplate ObjectTemplate::FromPath(std::string path) {
 
 ObjectTemplate ObjectTemplate::FromDocument(const nlohmann::json& doc) {
   ObjectTemplate t;
-  t.name_ = doc.is_object() ? doc.value("name", std::string("GameObject")) : std::string("?");
+  t.name_ = doc.is_object() ? engine::JsonValue(doc, "name", std::string("GameObject")) : std::string("?");
   auto shared = std::make_shared<const nlohmann::json>(doc);
   t.factory_ = [shared] { return engine::Templates::Instantiate(*shared); };
   return t;

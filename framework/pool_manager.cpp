@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/console.h"
+#include "engine/json_value.h"
 #include "framework/yielders.h"
 
 namespace framework {
@@ -87,10 +88,10 @@ void PoolManager::Deserialize(const nlohmann::json& data) {
       continue;
     }
     ObjectPoolInfo info;
-    info.ID = entry.value("ID", std::string());
-    const std::string path = entry.value("Template", std::string());
+    info.ID = engine::JsonValue(entry, "ID", std::string());
+    const std::string path = engine::JsonValue(entry, "Template", std::string());
     if (!path.empty()) info.Template = ObjectTemplate::FromPath(path);
-    info.InitialCapacity = std::max(0, entry.value("InitialCapacity", 0));
+    info.InitialCapacity = std::max(0, engine::JsonValue(entry, "InitialCapacity", 0));
     _poolInfos.push_back(std::move(info));
   }
 }

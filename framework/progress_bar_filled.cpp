@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/console.h"
+#include "engine/json_value.h"
 #include "engine/time.h"
 #include "engine/ui/image.h"
 #include "engine/ui/node_path.h"
@@ -53,8 +54,8 @@ void ReportStep(engine::Component& bar, float prev, float now, const float& targ
 // ---- ProgressBarFilled ----
 
 void ProgressBarFilled::Deserialize(const nlohmann::json& data) {
-  _barPath = data.value("bar", std::string("."));
-  _barMoveSpeed = data.value("barMoveSpeed", _barMoveSpeed);
+  _barPath = engine::JsonValue(data, "bar", std::string("."));
+  _barMoveSpeed = engine::JsonValue(data, "barMoveSpeed", _barMoveSpeed);
 }
 
 void ProgressBarFilled::Awake() {
@@ -86,8 +87,8 @@ void ProgressBarFilled::Update() {
 // ---- ProgressBarSlider ----
 
 void ProgressBarSlider::Deserialize(const nlohmann::json& data) {
-  _sliderPath = data.value("slider", std::string("."));
-  _barMoveSpeed = data.value("barMoveSpeed", _barMoveSpeed);
+  _sliderPath = engine::JsonValue(data, "slider", std::string("."));
+  _barMoveSpeed = engine::JsonValue(data, "barMoveSpeed", _barMoveSpeed);
 }
 
 void ProgressBarSlider::Awake() {
@@ -124,10 +125,10 @@ void ProgressBarSlider::Update() {
 // ---- ProgressBar ----
 
 void ProgressBar::Deserialize(const nlohmann::json& data) {
-  _barPath = data.value("bar", std::string("."));
-  _emptyWidthValue = data.value("emptyWidth", _emptyWidthValue);
-  _fullWidthValue = data.value("fullWidth", _fullWidthValue);
-  _barMoveSpeed = data.value("barMoveSpeed", _barMoveSpeed);
+  _barPath = engine::JsonValue(data, "bar", std::string("."));
+  _emptyWidthValue = engine::JsonValue(data, "emptyWidth", _emptyWidthValue);
+  _fullWidthValue = engine::JsonValue(data, "fullWidth", _fullWidthValue);
+  _barMoveSpeed = engine::JsonValue(data, "barMoveSpeed", _barMoveSpeed);
 }
 
 void ProgressBar::Awake() {
@@ -171,10 +172,10 @@ void ProgressBar::Update() {
 // ---- NumberProgress ----
 
 void NumberProgress::Deserialize(const nlohmann::json& data) {
-  _progressPath = data.value("progress", std::string());
-  _textPath = data.value("text", std::string("."));
-  _type = data.value("type", std::string("NumToNum")) == "Percentage" ? DisplayType::Percentage : DisplayType::NumToNum;
-  _max = data.value("max", _max);
+  _progressPath = engine::JsonValue(data, "progress", std::string());
+  _textPath = engine::JsonValue(data, "text", std::string("."));
+  _type = engine::JsonValue(data, "type", std::string("NumToNum")) == "Percentage" ? DisplayType::Percentage : DisplayType::NumToNum;
+  _max = engine::JsonValue(data, "max", _max);
 }
 
 void NumberProgress::Awake() {

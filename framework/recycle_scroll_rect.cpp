@@ -6,14 +6,15 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/console.h"
+#include "engine/json_value.h"
 #include "engine/ui/rect_transform.h"
 
 namespace framework {
 
 void RecycleScrollRect::Deserialize(const nlohmann::json& data) {
-  if (auto path = data.value("cellTemplate", std::string()); !path.empty()) CellTemplate = ObjectTemplate::FromPath(path);
-  _contentPath = data.value("content", std::string());
-  CellSpacing = data.value("cellSpacing", CellSpacing);
+  if (auto path = engine::JsonValue(data, "cellTemplate", std::string()); !path.empty()) CellTemplate = ObjectTemplate::FromPath(path);
+  _contentPath = engine::JsonValue(data, "content", std::string());
+  CellSpacing = engine::JsonValue(data, "cellSpacing", CellSpacing);
 }
 
 void RecycleScrollRect::Start() { Init(); }

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/json_value.h"
 #include "engine/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -16,7 +17,7 @@ float ScreenPixelsToCanvasUnits(engine::GameObject* node, float pixels) {
   return scale > 0 ? pixels / scale : pixels;
 }
 
-void IpadScaler::Deserialize(const nlohmann::json& data) { _scaleTo = data.value("scaleTo", _scaleTo); }
+void IpadScaler::Deserialize(const nlohmann::json& data) { _scaleTo = engine::JsonValue(data, "scaleTo", _scaleTo); }
 
 void IpadScaler::OnEnable() {
   if (!ScreenSizeFitter::IsIPad()) return;
@@ -24,8 +25,8 @@ void IpadScaler::OnEnable() {
 }
 
 void SafeAreaFitSize::Deserialize(const nlohmann::json& data) {
-  _originTop = data.value("originTop", _originTop);
-  _originBottom = data.value("originBottom", _originBottom);
+  _originTop = engine::JsonValue(data, "originTop", _originTop);
+  _originBottom = engine::JsonValue(data, "originBottom", _originBottom);
 }
 
 void SafeAreaFitSize::OnEnable() {
@@ -38,8 +39,8 @@ void SafeAreaFitSize::OnEnable() {
 }
 
 void SafeAreaFitStretch::Deserialize(const nlohmann::json& data) {
-  IsBottom = data.value("isBottom", IsBottom);
-  _originHeight = data.value("originHeight", _originHeight);
+  IsBottom = engine::JsonValue(data, "isBottom", IsBottom);
+  _originHeight = engine::JsonValue(data, "originHeight", _originHeight);
 }
 
 void SafeAreaFitStretch::OnEnable() {

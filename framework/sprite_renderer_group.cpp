@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/json_value.h"
 #include "engine/random.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
@@ -58,9 +59,9 @@ void SpriteRendererGroup::DoColor(engine::Color colour, engine::GameObject* targ
 // ---- CircleMover ----
 
 void CircleMover::Deserialize(const nlohmann::json& data) {
-  _rotateSpeed = data.value("rotateSpeed", _rotateSpeed);
-  _radius = data.value("radius", _radius);
-  _originPath = data.value("origin", std::string());
+  _rotateSpeed = engine::JsonValue(data, "rotateSpeed", _rotateSpeed);
+  _radius = engine::JsonValue(data, "radius", _radius);
+  _originPath = engine::JsonValue(data, "origin", std::string());
 }
 
 void CircleMover::Awake() {
@@ -131,8 +132,8 @@ void UIStarEffect::Deserialize(const nlohmann::json& data) {
   if (auto it = data.find("stars"); it != data.end() && it->is_array())
     for (const auto& p : *it)
       if (p.is_string()) _starPaths.push_back(p.get<std::string>());
-  _rangePath = data.value("range", std::string());
-  _scaleTime = data.value("scaleTime", _scaleTime);
+  _rangePath = engine::JsonValue(data, "range", std::string());
+  _scaleTime = engine::JsonValue(data, "scaleTime", _scaleTime);
 }
 
 void UIStarEffect::Awake() {

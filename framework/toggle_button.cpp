@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/json_value.h"
 #include "engine/ui/button.h"
 #include "engine/ui/node_path.h"
 #include "engine/tween/tweens.h"
@@ -31,10 +32,10 @@ engine::GameObject* FindNode(engine::GameObject* from, const std::string& path, 
 // ---- ToggleButton ----
 
 void ToggleButton::Deserialize(const nlohmann::json& data) {
-  _buttonPath = data.value("button", std::string("."));
-  _onPath = data.value("onObject", std::string());
-  _offPath = data.value("offObject", std::string());
-  _isOn = data.value("isOn", _isOn);
+  _buttonPath = engine::JsonValue(data, "button", std::string("."));
+  _onPath = engine::JsonValue(data, "onObject", std::string());
+  _offPath = engine::JsonValue(data, "offObject", std::string());
+  _isOn = engine::JsonValue(data, "isOn", _isOn);
 }
 
 void ToggleButton::Awake() {
@@ -204,14 +205,14 @@ void CustomToggleGroup::OnDisable() {
 // ---- SwitchToggle ----
 
 void SwitchToggle::Deserialize(const nlohmann::json& data) {
-  _buttonPath = data.value("button", std::string("."));
-  _knobPath = data.value("knob", std::string());
-  _onPath = data.value("onImage", std::string());
-  _offPath = data.value("offImage", std::string());
-  IsOn = data.value("isOn", IsOn);
-  _onX = data.value("onX", _onX);
-  _offX = data.value("offX", _offX);
-  _moveDuration = data.value("moveDuration", _moveDuration);
+  _buttonPath = engine::JsonValue(data, "button", std::string("."));
+  _knobPath = engine::JsonValue(data, "knob", std::string());
+  _onPath = engine::JsonValue(data, "onImage", std::string());
+  _offPath = engine::JsonValue(data, "offImage", std::string());
+  IsOn = engine::JsonValue(data, "isOn", IsOn);
+  _onX = engine::JsonValue(data, "onX", _onX);
+  _offX = engine::JsonValue(data, "offX", _offX);
+  _moveDuration = engine::JsonValue(data, "moveDuration", _moveDuration);
 }
 
 void SwitchToggle::Awake() {

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/console.h"
+#include "engine/json_value.h"
 #include "engine/templates.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
@@ -67,13 +68,14 @@ void UIBase<void>::SetBackGround(engine::Transform* backGround) {
 }
 
 void UIBase<void>::Deserialize(const nlohmann::json& data) {
-  if (auto group = ParseUIGroupName(data.value("group", std::string("BackGround")))) {
+  const std::string groupName = engine::JsonValue(data, "group", std::string("BackGround"));
+  if (auto group = ParseUIGroupName(groupName)) {
     Group = *group;
   } else {
-    engine::Console::Error("UIBase: unknown page layer '" + data.value("group", std::string()) + "'");
+    engine::Console::Error("UIBase: unknown page layer '" + groupName + "'");
   }
-  _closeButtonPath = data.value("closeButton", std::string());
-  _backGroundPath = data.value("backGround", std::string());
+  _closeButtonPath = engine::JsonValue(data, "closeButton", std::string());
+  _backGroundPath = engine::JsonValue(data, "backGround", std::string());
 }
 
 void UIBase<void>::ResolvePaths() {
@@ -164,21 +166,22 @@ UIBase<>* UIFramework::CreateUIAsset(UIName name) {
 // ---- UIManager ----
 
 void UIManager::Deserialize(const nlohmann::json& data) {
-  _canvasPath = data.value("canvas", std::string());
-  _groupTemplatePath = data.value("groupTemplate", std::string());
+  _canvasPath = engine::JsonValue(data, "canvas", std::string());
+  _groupTemplatePath = engine::JsonValue(data, "groupTemplate", std::string());
   if (auto it = data.find("groups"); it != data.end() && it->is_array()) {
     UIGroupInfos.clear();
     for (const auto& entry : *it) {
       if (!entry.is_object()) continue;
-      auto group = ParseUIGroupName(entry.value("group", std::string()));
+      const std::string groupName = engine::JsonValue(entry, "group", std::string());
+      auto group = ParseUIGroupName(groupName);
       if (!group) {
-        engine::Console::Error("UIManager: unknown layer '" + entry.value("group", std::string()) + "'");
+        engine::Console::Error("UIManager: unknown layer '" + groupName + "'");
         continue;
       }
       UIGroupInfo info;
       info.GroupName = *group;
-      info.IsAllowRepeatedPop = entry.value("allowRepeatedPop", false);
-      info.Layer = entry.value("layer", 0);
+      info.IsAllowRepeatedPop = engine::JsonValue(entry, "allowRepeatedPop", false);
+      info.Layer = engine::JsonValue(entry, "layer", 0);
       UIGroupInfos.push_back(info);
     }
   }

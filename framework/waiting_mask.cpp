@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/json_value.h"
 #include "engine/templates.h"
 #include "engine/time.h"
 #include "engine/ui/node_path.h"
@@ -12,8 +13,8 @@
 namespace framework {
 
 void WaitingMask::Deserialize(const nlohmann::json& data) {
-  _pagePath = data.value("page", std::string());
-  _spinnerPath = data.value("spinner", std::string());
+  _pagePath = engine::JsonValue(data, "page", std::string());
+  _spinnerPath = engine::JsonValue(data, "spinner", std::string());
 }
 
 void WaitingMask::HandleAwake() {

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/json_value.h"
 #include "engine/ui/button.h"
 #include "engine/ui/node_path.h"
 #include "engine/ui/text.h"
@@ -27,12 +28,12 @@ void SetLabel(engine::ui::Text* text, const std::string& value) {
 
 void YesNoDialog::Deserialize(const nlohmann::json& data) {
   Dialog::Deserialize(data);
-  _okPath = data.value("btnOk", std::string());
-  _noPath = data.value("btnNo", std::string());
-  _titlePath = data.value("title", std::string());
-  _desPath = data.value("des", std::string());
-  _okTextPath = data.value("okText", std::string());
-  _noTextPath = data.value("noText", std::string());
+  _okPath = engine::JsonValue(data, "btnOk", std::string());
+  _noPath = engine::JsonValue(data, "btnNo", std::string());
+  _titlePath = engine::JsonValue(data, "title", std::string());
+  _desPath = engine::JsonValue(data, "des", std::string());
+  _okTextPath = engine::JsonValue(data, "okText", std::string());
+  _noTextPath = engine::JsonValue(data, "noText", std::string());
 }
 
 void YesNoDialog::AwakeHandle() {

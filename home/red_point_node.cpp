@@ -2,11 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/json_value.h"
+
 namespace home {
 
 void RedPointNode::Deserialize(const nlohmann::json& data) {
-  _redTipPath = data.value("redTip", std::string());
-  _path = data.value("path", std::string());
+  _redTipPath = engine::JsonValue(data, "redTip", std::string());
+  _path = engine::JsonValue(data, "path", std::string());
 }
 
 void RedPointNode::Awake() {

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/json_value.h"
 #include "framework/app.h"
 #include "framework/email_helpler.h"
 #include "framework/ldebug.h"
@@ -32,7 +33,7 @@ void Unbind(engine::ui::Button* button, int& listener) {
 
 // ---- RatingClickableStar ------------------------------------------------------------------------
 
-void RatingClickableStar::Deserialize(const nlohmann::json& data) { _starIndex = data.value("starIndex", 1); }
+void RatingClickableStar::Deserialize(const nlohmann::json& data) { _starIndex = engine::JsonValue(data, "starIndex", 1); }
 
 void RatingClickableStar::Awake() { Resolve(); }
 

@@ -7,6 +7,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/console.h"
+#include "engine/json_value.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/templates.h"
 #include "engine/ui/button.h"
@@ -84,7 +85,7 @@ void NumericalStrip::Init(const home::CharacterData& data, int level) {
 // ---- HeroUpgrade ----
 
 void HeroUpgrade::Deserialize(const nlohmann::json& data) {
-  _numericalStrip = data.value("numericalStrip", _numericalStrip);
+  _numericalStrip = engine::JsonValue(data, "numericalStrip", _numericalStrip);
 }
 
 void HeroUpgrade::Resolve() {
@@ -147,8 +148,8 @@ std::vector<NumericalStrip*> HeroUpgrade::Rows() const {
 // ---- CharacterInfoUI ----
 
 void CharacterInfoUI::Deserialize(const nlohmann::json& data) {
-  _upgradeAudio = data.value("upgradeAudio", _upgradeAudio);
-  _materialRows = data.value("materialRows", _materialRows);
+  _upgradeAudio = engine::JsonValue(data, "upgradeAudio", _upgradeAudio);
+  _materialRows = engine::JsonValue(data, "materialRows", _materialRows);
 }
 
 void CharacterInfoUI::Resolve() {

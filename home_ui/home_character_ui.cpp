@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/console.h"
+#include "engine/json_value.h"
 #include "engine/templates.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
@@ -196,7 +197,7 @@ void CharacterStrip::SetSelectState(bool isSelect) {
 
 void HomeCharacterUI::Deserialize(const nlohmann::json& data) {
   UIBase::Deserialize(data);
-  _characterStrip = data.value("characterStrip", _characterStrip);
+  _characterStrip = engine::JsonValue(data, "characterStrip", _characterStrip);
 }
 
 void HomeCharacterUI::Resolve() {

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/console.h"
+#include "engine/json_value.h"
 #include "engine/resources.h"
 #include "engine/routine.h"
 #include "engine/templates.h"
@@ -198,9 +199,9 @@ void BackpackStrip::OnDisable() {
 // ---- BlueprintStrip -----------------------------------------------------------------------------
 
 void BlueprintStrip::Deserialize(const nlohmann::json& data) {
-  const int type = data.value("equipType", static_cast<int>(_equipType));
+  const int type = engine::JsonValue(data, "equipType", static_cast<int>(_equipType));
   if (type >= 1 && type <= 6) _equipType = static_cast<framework::EquipType>(type);
-  _goodsId = data.value("goodsId", _goodsId);
+  _goodsId = engine::JsonValue(data, "goodsId", _goodsId);
 }
 
 void BlueprintStrip::Resolve() {

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/json_value.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -16,9 +17,9 @@ engine::ui::RectTransform* RectOf(engine::GameObject* o) { return o ? o->GetComp
 }  // namespace
 
 void HomeJoystickUI::Deserialize(const nlohmann::json& data) {
-  _basePath = data.value("base", _basePath);
-  _knobPath = data.value("knob", _knobPath);
-  _joystickTransparency = data.value("transparency", _joystickTransparency);
+  _basePath = engine::JsonValue(data, "base", _basePath);
+  _knobPath = engine::JsonValue(data, "knob", _knobPath);
+  _joystickTransparency = engine::JsonValue(data, "transparency", _joystickTransparency);
 }
 
 void HomeJoystickUI::Awake() {

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/json_value.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/audio/audio.h"
@@ -35,7 +36,7 @@ using framework::UIName;
 
 // ---- BubbleAnim ----
 
-void BubbleAnim::Deserialize(const nlohmann::json& data) { Speed = data.value("speed", Speed); }
+void BubbleAnim::Deserialize(const nlohmann::json& data) { Speed = engine::JsonValue(data, "speed", Speed); }
 
 void BubbleAnim::Start() { NewHeading(); }
 
@@ -60,10 +61,10 @@ void BubbleAnim::NewHeading() {
 // ---- MapBuild ----
 
 void MapBuild::Deserialize(const nlohmann::json& data) {
-  BuildId = data.value("buildId", BuildId);
-  _systemName = data.value("systemName", _systemName);
-  _tipPath = data.value("tip", std::string());
-  _buttonPath = data.value("buttonPath", _buttonPath);
+  BuildId = engine::JsonValue(data, "buildId", BuildId);
+  _systemName = engine::JsonValue(data, "systemName", _systemName);
+  _tipPath = engine::JsonValue(data, "tip", std::string());
+  _buttonPath = engine::JsonValue(data, "buttonPath", _buttonPath);
 }
 
 void MapBuild::Awake() {
@@ -277,7 +278,7 @@ void MapController::UnlockBuild() {
 
 void MapController::Deserialize(const nlohmann::json& data) {
   ElementBehavior::Deserialize(data);
-  _buildClip = data.value("buildClip", _buildClip);
+  _buildClip = engine::JsonValue(data, "buildClip", _buildClip);
 }
 
 engine::Routine MapController::BuildRoutine() {

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/console.h"
+#include "engine/json_value.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/animator.h"
@@ -35,8 +36,8 @@ float StepAxis(float v, float target, float step) {
 }  // namespace
 
 void PlayerController::Deserialize(const nlohmann::json& data) {
-  _maxSpeed = data.value("maxSpeed", _maxSpeed);
-  _maxAcceleration = data.value("maxAcceleration", _maxAcceleration);
+  _maxSpeed = engine::JsonValue(data, "maxSpeed", _maxSpeed);
+  _maxAcceleration = engine::JsonValue(data, "maxAcceleration", _maxAcceleration);
 }
 
 void PlayerController::OnInit() {
@@ -150,11 +151,12 @@ PlayerController* WalkerOf(engine::Collider2D* other) {
 }  // namespace
 
 void CharacterDetect::Deserialize(const nlohmann::json& data) {
-  if (auto name = framework::ParseUIName(data.value("uiName", std::string())))
+  const std::string uiName = engine::JsonValue(data, "uiName", std::string());
+  if (auto name = framework::ParseUIName(uiName))
     _uiName = *name;
   else if (data.contains("uiName"))
-    engine::Console::Error("CharacterDetect: unknown page " + data.value("uiName", std::string()));
-  _storeState = static_cast<StoreState>(data.value("storeState", 0));
+    engine::Console::Error("CharacterDetect: unknown page " + uiName);
+  _storeState = static_cast<StoreState>(engine::JsonValue(data, "storeState", 0));
 }
 
 void CharacterDetect::OnTriggerEnter2D(engine::Collider2D* other) {

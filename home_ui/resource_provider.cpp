@@ -8,6 +8,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/console.h"
+#include "engine/json_value.h"
 #include "engine/render/sprite.h"
 #include "engine/resources.h"
 #include "engine/ui/graphic.h"
@@ -62,7 +63,7 @@ void ResourceProvider::HandleAwake() {
     return;
   }
   for (const auto& component : doc->value("components", nlohmann::json::array()))
-    if (component.is_object() && component.value("type", "") == "ResourceProvider") Deserialize(component);
+    if (component.is_object() && engine::JsonValue(component, "type", "") == "ResourceProvider") Deserialize(component);
 }
 
 void ResourceProvider::Deserialize(const nlohmann::json& data) {
@@ -93,7 +94,7 @@ void ResourceProvider::Deserialize(const nlohmann::json& data) {
   if (auto it = data.find("iconPrefixes"); it != data.end() && it->is_array())
     for (const auto& entry : *it)
       if (entry.is_object())
-        _iconPrefixes.emplace_back(entry.value("prefix", ""), ReadSprite(entry.value("sprite", nlohmann::json())));
+        _iconPrefixes.emplace_back(engine::JsonValue(entry, "prefix", ""), ReadSprite(entry.value("sprite", nlohmann::json())));
 }
 
 SpriteRef ResourceProvider::At(const std::vector<SpriteRef>& list, int index, const char* what) const {

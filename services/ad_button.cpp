@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/json_value.h"
 #include "engine/templates.h"
 #include "engine/time.h"
 #include "engine/ui/button.h"
@@ -34,8 +35,8 @@ void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
 // ---- ADButton ----
 
 void ADButton::Deserialize(const nlohmann::json& data) {
-  _iconADPath = data.value("iconAD", std::string());
-  _iconADTicketPath = data.value("iconADTicket", std::string());
+  _iconADPath = engine::JsonValue(data, "iconAD", std::string());
+  _iconADTicketPath = engine::JsonValue(data, "iconADTicket", std::string());
 }
 
 void ADButton::Awake() {
@@ -82,8 +83,8 @@ void ADButton::ClickWatchAD() {
 
 void ADLoadingDialog::Deserialize(const nlohmann::json& data) {
   Dialog::Deserialize(data);
-  _loadingTextPath = data.value("loadingText", std::string());
-  _progressBarPath = data.value("progressBar", std::string());
+  _loadingTextPath = engine::JsonValue(data, "loadingText", std::string());
+  _progressBarPath = engine::JsonValue(data, "progressBar", std::string());
 }
 
 void ADLoadingDialog::AwakeHandle() {

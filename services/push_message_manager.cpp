@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/console.h"
+#include "engine/json_value.h"
 #include "framework/ldebug.h"
 #include "framework/persistence_data.h"
 #include "services/context_state.h"
@@ -110,7 +111,7 @@ void PushMessageManager::PostPushUserToken(const std::string& userToken, std::fu
       return;
     }
     PushTokenCallBack reply;
-    reply.success = json.value("success", false);
+    reply.success = engine::JsonValue(json, "success", false);
     if (callback) callback(reply.success);
   });
 }

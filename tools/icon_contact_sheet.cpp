@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/console.h"
+#include "engine/json_value.h"
 #include "engine/render/image.h"
 #include "engine/render/json_fields.h"
 #include "engine/render/renderer.h"
@@ -59,7 +60,7 @@ int SheetLayerIndex(const std::string& layer) {
 // The sprites of a template node and its active children, as the world draws them.
 void CollectPieces(const nlohmann::json& node, engine::Vec2 origin, engine::Vec2 scale, float turn,
                    std::vector<WorldPiece>& out) {
-  if (!node.is_object() || !node.value("active", true)) return;
+  if (!node.is_object() || !engine::JsonValue(node, "active", true)) return;
   engine::Vec2 local{0, 0};
   if (auto it = node.find("position"); it != node.end() && it->is_array() && it->size() >= 2)
     local = {(*it)[0].get<float>(), (*it)[1].get<float>()};
@@ -68,10 +69,10 @@ void CollectPieces(const nlohmann::json& node, engine::Vec2 origin, engine::Vec2
     own = {(*it)[0].get<float>(), (*it)[1].get<float>()};
   const engine::Vec2 at = origin + engine::Vec2{local.x * scale.x, local.y * scale.y}.Rotated(turn);
   const engine::Vec2 s{scale.x * own.x, scale.y * own.y};
-  const float r = turn + node.value("rotation", 0.0f);
+  const float r = turn + engine::JsonValue(node, "rotation", 0.0f);
   if (auto comps = node.find("components"); comps != node.end() && comps->is_array())
     for (const auto& c : *comps) {
-      if (!c.is_object() || c.value("type", "") != "SpriteRenderer" || !c.value("enabled", true)) continue;
+      if (!c.is_object() || engine::JsonValue(c, "type", "") != "SpriteRenderer" || !engine::JsonValue(c, "enabled", true)) continue;
       auto sprite = c.find("sprite");
       if (sprite == c.end()) continue;
       WorldPiece piece;
@@ -80,8 +81,8 @@ void CollectPieces(const nlohmann::json& node, engine::Vec2 origin, engine::Vec2
       piece.position = at;
       piece.rotation = r;
       piece.scale = s;
-      piece.layer = SheetLayerIndex(c.value("sortingLayer", "Default"));
-      piece.order = c.value("sortingOrder", 0);
+      piece.layer = SheetLayerIndex(engine::JsonValue(c, "sortingLayer", "Default"));
+      piece.order = engine::JsonValue(c, "sortingOrder", 0);
       if (piece.sprite) out.push_back(piece);
     }
   if (auto kids = node.find("children"); kids != node.end() && kids->is_array())
@@ -187,13 +188,13 @@ void AddWorldGroups(std::vector<Group>& groups) {
   Group buildings{"Home map", {}};
   if (auto map = engine::Resources::LoadJson("Home/HomeMap.json"); map && map->contains("children"))
     for (const auto& child : (*map)["children"]) {
-      const std::string name = child.value("name", "");
+      const std::string name = engine::JsonValue(child, "name", "");
       if (!name.ends_with("Build") && name != "ConstructionSite") continue;
       nlohmann::json shown = child;
       shown["active"] = true;  // buildings wait inactive until they stand
       if (auto kids = shown.find("children"); kids != shown.end())
         for (auto& k : *kids)  // without the markers, arrows and goods shelves that come and go
-          if (k.value("name", "").starts_with("_") || k.value("name", "") == "DailyShelf") k["active"] = false;
+          if (engine::JsonValue(k, "name", "").starts_with("_") || engine::JsonValue(k, "name", "") == "DailyShelf") k["active"] = false;
       buildings.cells.push_back({"", TemplatePieces(shown), name});
     }
   for (Group* g : {&monsters, &heroes, &weapons, &buildings})
@@ -212,7 +213,7 @@ bool SaveIconContactSheet(const std::string& pngPath) {
   std::vector<Group> groups;
   for (const auto& row : *index) {
     if (!row.is_object()) continue;
-    const std::string group = row.value("Group", ""), name = row.value("Name", "");
+    const std::string group = engine::JsonValue(row, "Group", ""), name = engine::JsonValue(row, "Name", "");
     if (name.empty()) continue;
     if (groups.empty() || groups.back().name != group) groups.push_back({group, {}});
     std::string label = name.substr(name.rfind('/') == std::string::npos ? 0 : name.rfind('/') + 1);

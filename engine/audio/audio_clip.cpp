@@ -1,4 +1,5 @@
 #include "engine/audio/audio_clip.h"
+#include "engine/json_value.h"
 
 #include <algorithm>
 #include <cctype>
@@ -51,7 +52,7 @@ double Number(const nlohmann::json& d, const char* key, double fallback, double 
 }
 
 Wave ParseWave(const nlohmann::json& d) {
-  const std::string w = d.value("wave", std::string("sine"));
+  const std::string w = engine::JsonValue(d, "wave", std::string("sine"));
   if (w == "sine") return Wave::Sine;
   if (w == "square") return Wave::Square;
   if (w == "triangle") return Wave::Triangle;

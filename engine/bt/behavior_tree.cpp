@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/console.h"
+#include "engine/json_value.h"
 #include "engine/resources.h"
 
 namespace engine::bt {
@@ -112,7 +113,13 @@ std::unique_ptr<Task> BehaviorTree::Build(const nlohmann::json& node, const Task
     return nullptr;
   }
   task->Name = node.contains("name") && node["name"].is_string() ? node["name"].get<std::string>() : type;
-  task->Deserialize(node);
+  try {
+    const JsonValueScope scope("Behaviour tree", where, type, task->Name);
+    task->Deserialize(node);
+  } catch (const std::exception& e) {
+    // A task's own reader that still throws costs that task's fields, not the tree.
+    Console::Error("Behaviour tree " + where + ": bad fields for " + type + ": " + e.what());
+  }
   auto* parent = dynamic_cast<ParentTask*>(task.get());
   if (node.contains("children")) {
     const nlohmann::json& children = node["children"];

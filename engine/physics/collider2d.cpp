@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/console.h"
+#include "engine/json_value.h"
 #include "engine/physics/physics2d.h"
 
 namespace engine {
@@ -14,11 +15,16 @@ namespace {
 
 Vec2 Abs(Vec2 v) { return {std::fabs(v.x), std::fabs(v.y)}; }
 
+// False when the member is missing or is not [x, y] of finite numbers (the latter logged): a bad
+// member costs that member, and the collider's other fields are still read.
 bool ReadVec2(const nlohmann::json& data, const char* key, Vec2& out) {
   auto it = data.find(key);
   if (it == data.end()) return false;
-  if (!it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number())
-    throw std::runtime_error(std::string("'") + key + "' must be [x, y]");
+  if (!it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number() ||
+      !std::isfinite((*it)[0].get<float>()) || !std::isfinite((*it)[1].get<float>())) {
+    Console::Error(JsonValueScope::Describe() + ": \"" + key + "\" must be [x, y], not " + it->dump().substr(0, 40));
+    return false;
+  }
   out = {(*it)[0].get<float>(), (*it)[1].get<float>()};
   return true;
 }
@@ -114,10 +120,10 @@ bool Collider2D::OverlapPoint(Vec2 point) const {
 void Collider2D::Deserialize(const nlohmann::json& data) {
   Vec2 v;
   if (ReadVec2(data, "offset", v)) offset_ = v;
-  isTrigger_ = data.value("isTrigger", isTrigger_);
-  crowd_ = data.value("crowd", crowd_);
-  if (data.contains("friction")) setFriction(data["friction"].get<float>());
-  if (data.contains("bounciness")) setBounciness(data["bounciness"].get<float>());
+  isTrigger_ = engine::JsonValue(data, "isTrigger", isTrigger_);
+  crowd_ = engine::JsonValue(data, "crowd", crowd_);
+  if (data.contains("friction")) setFriction(engine::JsonValue(data, "friction", friction_));
+  if (data.contains("bounciness")) setBounciness(engine::JsonValue(data, "bounciness", bounciness_));
 }
 
 // ---- CircleCollider2D ----
@@ -141,9 +147,9 @@ Vec2 CircleCollider2D::HalfExtents(Vec2 scale) const {
 void CircleCollider2D::Deserialize(const nlohmann::json& data) {
   Collider2D::Deserialize(data);
   if (data.contains("radius")) {
-    const float r = data["radius"].get<float>();
-    if (!std::isfinite(r) || r < 0) throw std::runtime_error("'radius' must be a number of 0 or more");
-    radius_ = r;
+    const float r = engine::JsonValue(data, "radius", radius_);
+    if (r >= 0) radius_ = r;
+    else Console::Error(JsonValueScope::Describe() + ": \"radius\" must be 0 or more, not " + data["radius"].dump());
   }
 }
 
@@ -167,8 +173,8 @@ void BoxCollider2D::Deserialize(const nlohmann::json& data) {
   Collider2D::Deserialize(data);
   Vec2 v;
   if (ReadVec2(data, "size", v)) {
-    if (!(v.x >= 0 && v.y >= 0)) throw std::runtime_error("'size' must not be negative");
-    size_ = v;
+    if (v.x >= 0 && v.y >= 0) size_ = v;
+    else Console::Error(JsonValueScope::Describe() + ": \"size\" must not be negative, not " + data["size"].dump());
   }
 }
 

@@ -3,12 +3,14 @@
 #include "engine/math.h"
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include <box2d/box2d.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/console.h"
+#include "engine/json_value.h"
 #include "engine/physics/crowd_bodies.h"
 #include "engine/physics/physics2d.h"
 
@@ -56,7 +58,8 @@ Vec2 Rigidbody2D::velocity() const {
 
 void Rigidbody2D::setVelocity(Vec2 velocity) {
   if (!IsFinite(velocity)) {
-    Console::Error("Rigidbody2D.setVelocity: the velocity is not finite on " + gameObject()->name() + "; ignored");
+    Console::Error("Rigidbody2D.setVelocity: the velocity is not finite on " +
+                   (gameObject() ? gameObject()->name() : std::string("?")) + "; ignored");
     return;
   }
   if (crowdSlot_ >= 0) {  // the slot holds it (it is given back when the body leaves the crowd)
@@ -170,13 +173,20 @@ void Rigidbody2D::Deserialize(const nlohmann::json& data) {
     else if (t == "Static") type_ = RigidbodyType2D::Static;
     else Console::Error("Rigidbody2D: unknown bodyType '" + t + "' (Dynamic, Kinematic or Static); Dynamic kept");
   }
-  if (data.contains("mass")) setMass(data["mass"].get<float>());
-  if (data.contains("drag")) setDrag(data["drag"].get<float>());
-  if (data.contains("angularDrag")) setAngularDrag(data["angularDrag"].get<float>());
-  if (data.contains("gravityScale")) setGravityScale(data["gravityScale"].get<float>());
-  freezeRotation_ = data.value("freezeRotation", freezeRotation_);
-  if (auto it = data.find("velocity"); it != data.end() && it->is_array() && it->size() == 2)
-    setVelocity({(*it)[0].get<float>(), (*it)[1].get<float>()});
+  if (data.contains("mass")) setMass(engine::JsonValue(data, "mass", mass_));
+  if (data.contains("drag")) setDrag(engine::JsonValue(data, "drag", linearDrag_));
+  if (data.contains("angularDrag")) setAngularDrag(engine::JsonValue(data, "angularDrag", angularDrag_));
+  if (data.contains("gravityScale")) setGravityScale(engine::JsonValue(data, "gravityScale", gravityScale_));
+  freezeRotation_ = engine::JsonValue(data, "freezeRotation", freezeRotation_);
+  if (auto it = data.find("velocity"); it != data.end()) {
+    auto fits = [](const nlohmann::json& v) {
+      return v.is_number() && std::fabs(v.get<double>()) <= std::numeric_limits<float>::max();
+    };
+    if (it->is_array() && it->size() == 2 && fits((*it)[0]) && fits((*it)[1]))
+      setVelocity({(*it)[0].get<float>(), (*it)[1].get<float>()});
+    else
+      Console::Error(JsonValueScope::Describe() + ": \"velocity\" must be [x, y], not " + it->dump().substr(0, 40));
+  }
 }
 
 }  // namespace engine

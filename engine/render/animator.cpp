@@ -9,6 +9,7 @@
 
 #include "engine/console.h"
 #include "engine/context_slot.h"
+#include "engine/json_value.h"
 #include "engine/render/json_fields.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/time.h"
@@ -213,15 +214,15 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const nlo
     if (auto b = tj.find("bool"); b != tj.end() && b->is_string()) {
       std::string name = b->get<std::string>();
       if (!known(name, false)) c->bools[name] = false;
-      out.push_back({name, false, tj.value("value", true)});
+      out.push_back({name, false, engine::JsonValue(tj, "value", true)});
     }
   };
   if (auto it = j.find("transitions"); it != j.end() && it->is_array()) {
     for (const auto& tj : *it) {
       if (!tj.is_object()) continue;
       AnimTransition t;
-      t.from = tj.value("from", std::string("Any"));
-      t.to = tj.value("to", std::string());
+      t.from = engine::JsonValue(tj, "from", std::string("Any"));
+      t.to = engine::JsonValue(tj, "to", std::string());
       if ((t.from != "Any" && !c->FindState(t.from)) || !c->FindState(t.to)) {
         Console::Error(at + ": a transition from '" + t.from + "' to '" + t.to + "' names an unknown state; skipped");
         continue;
@@ -266,7 +267,7 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const nlo
         break;  // the state FindState finds (the first of the name)
       }
   }
-  c->defaultState = j.value("defaultState", c->states.empty() ? std::string() : c->states.front().name);
+  c->defaultState = engine::JsonValue(j, "defaultState", c->states.empty() ? std::string() : c->states.front().name);
   if (!c->states.empty() && !c->FindState(c->defaultState)) {
     Console::Error(at + ": unknown default state '" + c->defaultState + "'; the first state is used");
     c->defaultState = c->states.front().name;
@@ -532,7 +533,7 @@ void Animator::OnDisable() {
 }
 
 void Animator::Deserialize(const nlohmann::json& data) {
-  const std::string where = data.value("name", std::string());
+  const std::string where = engine::JsonValue(data, "name", std::string());
   if (auto it = data.find("controller"); it != data.end()) {
     if (it->is_object()) SetController(SharedController(*it, where));
     else Console::Error("Animator: \"controller\" must be an inline controller object");

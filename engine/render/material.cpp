@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/console.h"
+#include "engine/json_value.h"
 #include "engine/render/image.h"
 
 namespace engine {
@@ -54,7 +55,7 @@ std::shared_ptr<Material> Material::FromJson(const nlohmann::json& j) {
     Console::Error("Material: not a JSON object");
     return m;
   }
-  m->name_ = j.value("name", std::string());
+  m->name_ = engine::JsonValue(j, "name", std::string());
   if (auto it = j.find("floats"); it != j.end() && it->is_object())
     for (auto& [k, v] : it->items()) {
       if (v.is_number()) m->SetFloat(k, v.get<float>());

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/console.h"
+#include "engine/json_value.h"
 #include "engine/render/graphics.h"
 #include "engine/render/image.h"
 #include "engine/render/json_fields.h"
@@ -136,7 +137,7 @@ SpriteDesc SpriteDesc::FromJson(const nlohmann::json& j) {
     Console::Error("Sprite: a description must be an object or a shape name");
     return d;
   }
-  const std::string shape = j.value("shape", std::string("box"));
+  const std::string shape = engine::JsonValue(j, "shape", std::string("box"));
   bool known = false;
   for (auto& n : kShapes)
     if (shape == n.name) {

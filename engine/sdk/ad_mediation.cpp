@@ -9,6 +9,7 @@
 #include "engine/context_slot.h"
 #include "engine/engine.h"
 #include "engine/input.h"
+#include "engine/json_value.h"
 #include "engine/render/graphics.h"
 #include "engine/sdk/sdk_settings.h"
 #include "engine/time.h"
@@ -35,15 +36,15 @@ AdMediation& AdMediation::Get() {
 
 AdMediation::AdMediation() {
   const nlohmann::json s = SdkSettings::Section("ads");
-  behaviour_.startSucceeds = s.value("start", behaviour_.startSucceeds);
-  behaviour_.fill = s.value("fill", behaviour_.fill);
-  behaviour_.fillRate = s.value("fill_rate", behaviour_.fillRate);
-  behaviour_.fillSeed = s.value("fill_seed", behaviour_.fillSeed);
-  behaviour_.loadSeconds = s.value("load_seconds", behaviour_.loadSeconds);
-  behaviour_.rewardedSeconds = s.value("ad_seconds", behaviour_.rewardedSeconds);
-  behaviour_.interstitialSeconds = s.value("interstitial_seconds", behaviour_.interstitialSeconds);
-  behaviour_.displayFails = s.value("display_fails", behaviour_.displayFails);
-  behaviour_.revenue = s.value("revenue", behaviour_.revenue);
+  behaviour_.startSucceeds = engine::JsonValue(s, "start", behaviour_.startSucceeds);
+  behaviour_.fill = engine::JsonValue(s, "fill", behaviour_.fill);
+  behaviour_.fillRate = engine::JsonValue(s, "fill_rate", behaviour_.fillRate);
+  behaviour_.fillSeed = engine::JsonValue(s, "fill_seed", behaviour_.fillSeed);
+  behaviour_.loadSeconds = engine::JsonValue(s, "load_seconds", behaviour_.loadSeconds);
+  behaviour_.rewardedSeconds = engine::JsonValue(s, "ad_seconds", behaviour_.rewardedSeconds);
+  behaviour_.interstitialSeconds = engine::JsonValue(s, "interstitial_seconds", behaviour_.interstitialSeconds);
+  behaviour_.displayFails = engine::JsonValue(s, "display_fails", behaviour_.displayFails);
+  behaviour_.revenue = engine::JsonValue(s, "revenue", behaviour_.revenue);
   fillDraws_.seed(behaviour_.fillSeed);
   hook_ = Engine::Require().AddInputHook([this] { Step(); });
   if (Graphics* graphics = Graphics::Get()) {

@@ -9,6 +9,7 @@
 
 #include "engine/context_slot.h"
 #include "engine/engine.h"
+#include "engine/json_value.h"
 #include "engine/sdk/sdk_settings.h"
 #include "engine/wall_clock.h"
 
@@ -67,12 +68,12 @@ AppSuite& AppSuite::Get() {
 
 AppSuite::AppSuite() {
   const nlohmann::json s = SdkSettings::Section("suite");
-  behaviour_.available = s.value("available", behaviour_.available);
-  behaviour_.fetch = s.value("fetch", behaviour_.fetch);
-  behaviour_.activateChanges = s.value("activate", behaviour_.activateChanges);
-  behaviour_.subscribe = s.value("subscribe", behaviour_.subscribe);
-  behaviour_.unsubscribe = s.value("unsubscribe", behaviour_.unsubscribe);
-  behaviour_.token = s.value("token", behaviour_.token);
+  behaviour_.available = engine::JsonValue(s, "available", behaviour_.available);
+  behaviour_.fetch = engine::JsonValue(s, "fetch", behaviour_.fetch);
+  behaviour_.activateChanges = engine::JsonValue(s, "activate", behaviour_.activateChanges);
+  behaviour_.subscribe = engine::JsonValue(s, "subscribe", behaviour_.subscribe);
+  behaviour_.unsubscribe = engine::JsonValue(s, "unsubscribe", behaviour_.unsubscribe);
+  behaviour_.token = engine::JsonValue(s, "token", behaviour_.token);
   if (auto it = s.find("remote"); it != s.end() && it->is_object()) {
     for (const auto& [key, value] : it->items()) behaviour_.remote[key] = TextOf(value);
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 
 #include <nlohmann/json.hpp>
 
@@ -106,7 +107,8 @@ float ReadFloat(const nlohmann::json& data, const char* key, float fallback) {
 int ReadInt(const nlohmann::json& data, const char* key, int fallback) {
   auto it = data.find(key);
   if (it == data.end()) return fallback;
-  if (!it->is_number()) {
+  // A number beyond an int is as bad as a text: its cast would be undefined.
+  if (!it->is_number() || !(it->get<double>() > INT_MIN - 1.0 && it->get<double>() < INT_MAX + 1.0)) {
     Bad(key, *it);
     return fallback;
   }

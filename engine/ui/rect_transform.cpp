@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/json_value.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/json_fields.h"
 
@@ -438,7 +439,7 @@ void RectTransform::OnTransformChildrenChanged() {
 // ---- templates ----
 
 void RectTransform::Deserialize(const nlohmann::json& data) {
-  if (data.value("stretch", false)) {
+  if (engine::JsonValue(data, "stretch", false)) {
     anchorMin_ = {0, 0};
     anchorMax_ = {1, 1};
     sizeDelta_ = {0, 0};

@@ -124,6 +124,16 @@ TEST(DamagedAssets, EachDamageIsLoggedAndTheRunGoesOn) {
          WriteJson(a / "config/MonsterSkillDataConfig.json", skills);
        },
        false, "--autoplay --speed 8 --seconds 300", "the most a battle holds", "visited=FirstScene,Loading,InGame"},
+      {"a monster body with a velocity beyond a float and an offset in words",
+       [](const fs::path& a) {
+         // The velocity crashed the first battle's pool (its error was written on an object not yet
+         // built); the offset used to cost the collider's later fields as well.
+         ReplaceIn(a / "Monsters/SlimeNormal.json", "\"drag\": 0", "\"drag\": 0, \"velocity\": [1e39, 0]");
+         ReplaceIn(a / "Monsters/SlimeNormal.json", "\"radius\": 0.37,", "\"offset\": \"centre\", \"radius\": 0.37,");
+       },
+       false, "--frames 600",
+       "Template SlimeNormal: Rigidbody2D on SlimeNormal: \"velocity\" must be [x, y], not [1e+39,0]",
+       "visited=FirstScene,Loading,InGame"},
       {"an icon far larger than an icon",
        [](const fs::path& a) {
          std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 512 512\">";

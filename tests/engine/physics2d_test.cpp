@@ -625,6 +625,43 @@ TEST_F(Physics2DTest, TemplatesBuildBodiesAndColliders) {
   EXPECT_NEAR(o->transform()->position().x, 4.0f, 1e-3f);
 }
 
+// A member of the wrong kind costs that member only: the fields after it are still read (a bad
+// offset used to leave the collider solid, its trigger flag unread), and a velocity beyond a float
+// used to crash the build.
+TEST_F(Physics2DTest, ABadTemplateFieldCostsOnlyItself) {
+  const auto doc = nlohmann::json::parse(R"({
+    "name": "Pickup",
+    "components": [
+      { "type": "Rigidbody2D", "mass": "heavy", "velocity": [1e39, 0], "bodyType": "Kinematic", "freezeRotation": true },
+      { "type": "CircleCollider2D", "offset": "centre", "friction": true, "radius": 0.75, "isTrigger": true },
+      { "type": "BoxCollider2D", "size": [-1, 2], "isTrigger": true }
+    ]})");
+  std::vector<std::string> errors;
+  auto previous = Console::SetSink([&](LogLevel level, std::string_view text) {
+    if (level != LogLevel::Info) errors.emplace_back(text);
+  });
+  GameObject* o = Templates::Instantiate(doc);
+  Console::SetSink(previous);
+  ASSERT_NE(o, nullptr);
+  auto* rb = o->GetComponent<Rigidbody2D>();
+  auto* circle = o->GetComponent<CircleCollider2D>();
+  auto* box = o->GetComponent<BoxCollider2D>();
+  ASSERT_TRUE(rb && circle && box);
+  EXPECT_TRUE(rb->isKinematic());
+  EXPECT_TRUE(rb->freezeRotation());
+  EXPECT_FLOAT_EQ(rb->mass(), 1.0f);
+  EXPECT_FLOAT_EQ(circle->radius(), 0.75f);
+  EXPECT_TRUE(circle->isTrigger());
+  EXPECT_EQ(circle->offset(), (Vec2{0, 0}));
+  EXPECT_TRUE(box->isTrigger());
+  EXPECT_EQ(errors, (std::vector<std::string>{
+                        "Template Pickup: Rigidbody2D on Pickup: \"mass\" must be a number, not \"heavy\"",
+                        "Template Pickup: Rigidbody2D on Pickup: \"velocity\" must be [x, y], not [1e+39,0]",
+                        "Template Pickup: CircleCollider2D on Pickup: \"offset\" must be [x, y], not \"centre\"",
+                        "Template Pickup: CircleCollider2D on Pickup: \"friction\" must be a number, not true",
+                        "Template Pickup: BoxCollider2D on Pickup: \"size\" must not be negative, not [-1,2]"}));
+}
+
 TEST_F(Physics2DTest, BodiesAddedOrRemovedAroundExistingColliders) {
   GameObject* o = Circle("o", {0, 0}, 0.5f);
   Collider2D* c = o->GetComponent<Collider2D>();

@@ -7,10 +7,12 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/console.h"
+#include "engine/json_value.h"
 #include "engine/object.h"
 #include "engine/templates.h"
 #include "support/engine_fixture.h"
@@ -165,3 +167,43 @@ TEST_F(ResourcesTemplates, AKeptTemplateIsNotReadAgainButFollowsAFreshParse) {
 }
 
 }  // namespace
+
+// A member read by kind: the value when it has the field's kind and fits it, else the fallback
+// with one error naming the member (nlohmann's value() throws on a wrong kind and casts an
+// out-of-range number without a word).
+TEST(Resources, AMemberIsReadByItsKindOrFallsBackWithAnError) {
+  const auto doc = nlohmann::json::parse(R"({"half": 2.5, "big": 1e10, "huge": 1e39, "many": 3000000000,
+      "minus": -1, "text": "5", "one": 1, "flag": true})");
+  std::vector<std::string> errors;
+  auto previous = engine::Console::SetSink([&](engine::LogLevel, std::string_view text) { errors.emplace_back(text); });
+  const struct {
+    std::function<bool()> read;  // true when the read gave what it should
+    const char* error;           // the error it logs, or nullptr
+  } cases[] = {
+      {[&] { return engine::JsonValue(doc, "half", 7) == 2; }, nullptr},  // whole numbers truncate, as get does
+      {[&] { return engine::JsonValue(doc, "flag", false); }, nullptr},
+      {[&] { return engine::JsonValue(doc, "one", 0.0f) == 1.0f; }, nullptr},
+      {[&] { return engine::JsonValue(doc, "many", int64_t{0}) == 3000000000; }, nullptr},
+      {[&] { return engine::JsonValue(doc, "absent", 7) == 7; }, nullptr},
+      {[&] { return engine::JsonValue(nlohmann::json::array(), "half", 7) == 7; }, nullptr},
+      {[&] { return engine::JsonValue(doc, "big", 7) == 7; }, "JSON data: \"big\" is out of range: 10000000000.0"},
+      {[&] { return engine::JsonValue(doc, "many", 7) == 7; }, "JSON data: \"many\" is out of range: 3000000000"},
+      {[&] { return engine::JsonValue(doc, "minus", 7u) == 7u; }, "JSON data: \"minus\" is out of range: -1"},
+      {[&] { return engine::JsonValue(doc, "huge", 7.0f) == 7.0f; }, "JSON data: \"huge\" is out of range: 1e+39"},
+      {[&] { return engine::JsonValue(doc, "text", 7) == 7; }, "JSON data: \"text\" must be a whole number, not \"5\""},
+      {[&] { return engine::JsonValue(doc, "one", false) == false; }, "JSON data: \"one\" must be true or false, not 1"},
+      {[&] { return engine::JsonValue(doc, "flag", "x") == "x"; }, "JSON data: \"flag\" must be a text, not true"},
+  };
+  for (const auto& c : cases) {
+    errors.clear();
+    EXPECT_TRUE(c.read()) << (c.error ? c.error : "");
+    EXPECT_EQ(errors, c.error ? std::vector<std::string>{c.error} : std::vector<std::string>{});
+  }
+  {
+    const engine::JsonValueScope scope("Template", "ui/Page.json", "Slider", "Knob");
+    errors.clear();
+    engine::JsonValue(doc, "text", 0.0f);
+    EXPECT_EQ(errors, (std::vector<std::string>{"Template ui/Page.json: Slider on Knob: \"text\" must be a number, not \"5\""}));
+  }
+  engine::Console::SetSink(previous);
+}
