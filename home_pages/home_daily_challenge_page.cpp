@@ -26,12 +26,13 @@ home::DailyChallengeSystem& Challenge() { return App::Instance().GetSystem<home:
 int UnlockedChapters() { return App::Instance().GetSystem<home::ChapterSystem>().UnlockChapterNumber->Value(); }
 bool ValidType(DailyChallengeType type) { return static_cast<int>(type) >= 1 && static_cast<int>(type) <= 4; }
 
-// The sprite colour of a level's state (Lock, Unlock, Select).
+// The sprite colour of a level's state (Lock, Unlock, Select): the screens' deep button faces
+// (grey, blue #2C66E0, green #1F7D44), on which the level's white number reads.
 engine::Color StateColor(DailyChallengeState state) {
   switch (state) {
     case DailyChallengeState::Lock: return {0.35f, 0.39f, 0.47f, 1};
-    case DailyChallengeState::Select: return {1.0f, 0.78f, 0.24f, 1};
-    default: return {0.24f, 0.48f, 1.0f, 1};
+    case DailyChallengeState::Select: return {0.122f, 0.490f, 0.267f, 1};
+    default: return {0.173f, 0.400f, 0.878f, 1};
   }
 }
 

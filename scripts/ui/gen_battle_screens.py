@@ -12,6 +12,7 @@ import json
 import os
 
 from ui_nodes import ASSETS, CIRCLE, ROUND, ROUND_SMALL, rect, stretch
+from ui_nodes import FACE_BLUE, FACE_GREEN, FACE_PURPLE, FACE_RED, caption_colour
 from ui_nodes import compact_node as node, fit_label as label, fit_text as text, sprite_button as button
 from ui_nodes import sprite_image as image
 import ui_nodes
@@ -48,7 +49,8 @@ def ad_button(name, rt, color, caption_tag, size=38, active=True, extra=()):
              [image("#FFFFFF", {"shape": "polygon", "points": [[-0.35, 0.45], [0.45, 0], [-0.35, -0.45]]})]),
         node("ticketIcon", rect((0, 0.5), (52, 0), (64, 44)), [image(GOLD, ROUND_SMALL)], active=False),
     ]
-    kids = [label("Label", stretch((90, 6), (-12, -6)), "", size, TEXT, bold=True, tag=caption_tag, best_fit=True)]
+    kids = [label("Label", stretch((90, 6), (-12, -6)), "", size, caption_colour(color), bold=True, tag=caption_tag,
+                  best_fit=True)]
     return node(name, rt, [image(color, ROUND, raycast=True), {"type": "Button"}, {"type": "ADButton"}] + list(extra),
                 icons + kids, active=active)
 
@@ -214,7 +216,7 @@ def weapon_selected_ui():
                "childForceExpandHeight": False}], strips),
         label("textWeaponName", rect((0.5, 1), (0, -1080), (900, 70), (0.5, 1)), "", 46, GOLD, bold=True),
         label("textWeaponDes", rect((0.5, 1), (0, -1160), (880, 200), (0.5, 1)), "", 30, SUB, "UpperCenter"),
-        button("btnOK", rect((0.5, 0), (0, 50), (460, 130), (0.5, 0)), GREEN, "common_ok", size=52),
+        button("btnOK", rect((0.5, 0), (0, 50), (460, 130), (0.5, 0)), FACE_GREEN, "common_ok", size=52),
     ])
     return screen("InGameWeaponSelectedUI", {}, [dim(), safe([main])])
 
@@ -233,10 +235,10 @@ def shop_card(i):
             node("unlockIcon", rect((0.5, 0.5), (0, -4), (34, 28)), [image(GREY, ROUND_SMALL)])]),
     ])
     buttons = node("buttonPanel", stretch(), [], [
-        button("btnClickBuy", rect((0.5, 0), (0, 28), (300, 90), (0.5, 0)), BLUE, children=[
+        button("btnClickBuy", rect((0.5, 0), (0, 28), (300, 90), (0.5, 0)), FACE_BLUE, children=[
             node("Crystal", rect((0, 0.5), (46, 0), (38, 46)), [image(CRYSTAL, CRYSTAL_SHAPE)]),
             label("buyPrice", stretch((70, 0), (-16, 0)), "0", 42, TEXT, bold=True)]),
-        ad_button("btnADBuy", rect((0.5, 0), (0, 24), (300, 90), (0.5, 0)), PURPLE, "ingame_watch_ad", active=False,
+        ad_button("btnADBuy", rect((0.5, 0), (0, 24), (300, 90), (0.5, 0)), FACE_PURPLE, "ingame_watch_ad", active=False,
                   extra=[{"type": "ObjectScaleBreath"}]),
     ])
     lock = node("lockObj", stretch((-6, -6), (6, 6)), [image(GOLD + "90", ROUND_SMALL)], active=False)
@@ -265,7 +267,7 @@ def detail_panel(name, with_recycle=True):
         button("btnClose", rect((1, 1), (-10, -10), (64, 64), (1, 1)), GREY, caption="X", size=30, sprite=CIRCLE),
     ]
     if with_recycle:
-        kids.append(button("btnRecycle", rect((0.5, 0), (0, 20), (340, 86), (0.5, 0)), RED, children=[
+        kids.append(button("btnRecycle", rect((0.5, 0), (0, 20), (340, 86), (0.5, 0)), FACE_RED, children=[
             label("Caption", stretch((12, 0), (-120, 0)), "", 34, TEXT, "MiddleLeft", True, tag="ingame_sell"),
             node("Crystal", rect((1, 0.5), (-92, 0), (34, 40)), [image(CRYSTAL, CRYSTAL_SHAPE)]),
             label("recyclePrice", rect((1, 0.5), (-14, 0), (70, 60), (1, 0.5)), "0", 36, TEXT, "MiddleRight",
@@ -294,15 +296,15 @@ def shop_ui():
         crystal_bar(),
     ]
     bottom = [
-        button("btnRefreshByCrystal", rect((0, 0), (30, 540), (300, 96), (0, 0)), BLUE, children=[
+        button("btnRefreshByCrystal", rect((0, 0), (30, 540), (300, 96), (0, 0)), FACE_BLUE, children=[
             label("Caption", stretch((14, 0), (-120, 0)), "", 32, TEXT, "MiddleLeft", True, tag="ingame_refresh"),
             node("Crystal", rect((1, 0.5), (-96, 0), (34, 40)), [image(CRYSTAL, CRYSTAL_SHAPE)]),
             label("refreshConsumeText", rect((1, 0.5), (-12, 0), (76, 60), (1, 0.5)), "0", 34, TEXT, "MiddleRight",
                   True)]),
-        ad_button("btnRefreshByAD", rect((0, 0), (350, 540), (300, 96), (0, 0)), PURPLE, "ingame_refresh"),
+        ad_button("btnRefreshByAD", rect((0, 0), (350, 540), (300, 96), (0, 0)), FACE_PURPLE, "ingame_refresh"),
         button("btnViewProps", rect((1, 0), (-200, 540), (160, 96), (1, 0)), GREY, "ingame_props", size=32),
         button("btnViewAtt", rect((1, 0), (-30, 540), (160, 96), (1, 0)), GREY, "ingame_attributes", size=32),
-        button("btnContinuePlay", rect((0.5, 0), (0, 60), (560, 140), (0.5, 0)), GREEN, "ingame_continue", size=56),
+        button("btnContinuePlay", rect((0.5, 0), (0, 60), (560, 140), (0.5, 0)), FACE_GREEN, "ingame_continue", size=56),
         panel_node,
         detail_panel("detailPanel", with_recycle=False),
     ]
@@ -335,7 +337,7 @@ def intensify_strip(i):
                 node("tipsAddObj", rect((0, 0.5), (160, 0), (70, 56), (0, 0.5)), text(">", 40, GOLD, bold=True)),
                 label("textNewAtt", rect((0, 0.5), (250, 0), (200, 54), (0, 0.5)), "0", 36, TEXT, "MiddleLeft",
                       True)]),
-            button("btnSelected", rect((1, 0.5), (-24, 0), (200, 110), (1, 0.5)), GREEN, "ingame_choose", size=40),
+            button("btnSelected", rect((1, 0.5), (-24, 0), (200, 110), (1, 0.5)), FACE_GREEN, "ingame_choose", size=40),
         ])])
 
 
@@ -345,16 +347,16 @@ def upgrade_intensify_ui():
         crystal_bar(pos=(-40, -150)),
         node("chooseStrips", rect((0.5, 1), (0, -250), (1000, 1160), (0.5, 1)), [],
              [intensify_strip(i) for i in range(4)]),
-        button("btnRefresh", rect((0, 0), (30, 200), (320, 100), (0, 0)), BLUE, children=[
+        button("btnRefresh", rect((0, 0), (30, 200), (320, 100), (0, 0)), FACE_BLUE, children=[
             label("Caption", stretch((14, 0), (-120, 0)), "", 32, TEXT, "MiddleLeft", True, tag="ingame_refresh"),
             node("Crystal", rect((1, 0.5), (-96, 0), (34, 40)), [image(CRYSTAL, CRYSTAL_SHAPE)]),
             label("refreshConsumeText", rect((1, 0.5), (-12, 0), (76, 60), (1, 0.5)), "0", 34, TEXT, "MiddleRight",
                   True)]),
-        button("btnRefreshByAd", rect((0, 0), (370, 200), (320, 100), (0, 0)), PURPLE, children=[
+        button("btnRefreshByAd", rect((0, 0), (370, 200), (320, 100), (0, 0)), FACE_PURPLE, children=[
             node("adIcon", rect((0, 0.5), (52, 0), (56, 56)),
                  [image("#FFFFFF", {"shape": "polygon", "points": [[-0.35, 0.45], [0.45, 0], [-0.35, -0.45]]})]),
             label("Label", stretch((90, 6), (-12, -6)), "", 34, TEXT, bold=True, tag="ingame_refresh")]),
-        button("btnRefreshByADTicked", rect((0, 0), (370, 200), (320, 100), (0, 0)), PURPLE, active=False, children=[
+        button("btnRefreshByADTicked", rect((0, 0), (370, 200), (320, 100), (0, 0)), FACE_PURPLE, active=False, children=[
             node("ticketIcon", rect((0, 0.5), (52, 0), (64, 44)), [image(GOLD, ROUND_SMALL)]),
             label("Label", stretch((90, 6), (-12, -6)), "", 34, TEXT, bold=True, tag="ingame_refresh")]),
         button("btnPropsView", rect((1, 0), (-200, 200), (160, 100), (1, 0)), GREY, "ingame_props", size=32),
@@ -377,12 +379,12 @@ def choose_box_ui():
         label("textName", rect((0.5, 1), (0, -400), (800, 70), (0.5, 1)), "", 46, TEXT, bold=True),
         label("textTypeStr", rect((0.5, 1), (0, -470), (800, 50), (0.5, 1)), "", 30, SUB),
         label("textDes", rect((0.5, 1), (0, -540), (780, 220), (0.5, 1)), "", 32, SUB, "UpperCenter"),
-        button("btnRecycle", rect((0, 0), (40, 200), (380, 110), (0, 0)), RED, children=[
+        button("btnRecycle", rect((0, 0), (40, 200), (380, 110), (0, 0)), FACE_RED, children=[
             label("Caption", stretch((14, 0), (-120, 0)), "", 34, TEXT, "MiddleLeft", True, tag="ingame_recycle"),
             node("Crystal", rect((1, 0.5), (-92, 0), (34, 40)), [image(CRYSTAL, CRYSTAL_SHAPE)]),
             label("recyclePrice", rect((1, 0.5), (-12, 0), (70, 60), (1, 0.5)), "0", 38, TEXT, "MiddleRight", True)]),
-        button("btnTake", rect((1, 0), (-40, 200), (380, 110), (1, 0)), GREEN, "ingame_take", size=44),
-        ad_button("btnADDouble", rect((0.5, 0), (0, 50), (520, 110), (0.5, 0)), PURPLE, "ingame_take_double",
+        button("btnTake", rect((1, 0), (-40, 200), (380, 110), (1, 0)), FACE_GREEN, "ingame_take", size=44),
+        ad_button("btnADDouble", rect((0.5, 0), (0, 50), (520, 110), (0.5, 0)), FACE_PURPLE, "ingame_take_double",
                   extra=[{"type": "CountDownHide", "duration": 5, "image": "CountDown"}]),
     ], active=False)
     # The ad-double button's count-down ring.
@@ -411,7 +413,7 @@ def open_ad_box_ui():
         other, level_up,
         label("textTitle", rect((0.5, 1), (0, -430), (800, 70), (0.5, 1)), "", 46, TEXT, bold=True),
         label("textDes", rect((0.5, 1), (0, -510), (780, 220), (0.5, 1)), "", 32, SUB, "UpperCenter"),
-        ad_button("btnAdClaim", rect((0.5, 0), (0, 170), (520, 120), (0.5, 0)), PURPLE, "ingame_claim"),
+        ad_button("btnAdClaim", rect((0.5, 0), (0, 170), (520, 120), (0.5, 0)), FACE_PURPLE, "ingame_claim"),
         button("btnLoseIt", rect((0.5, 0), (0, 40), (300, 90), (0.5, 0)), GREY, "ingame_no_thanks", size=34,
                active=False),
     ], active=False)
@@ -423,7 +425,7 @@ def call_character_help_ui():
         label("textTitle", rect((0.5, 1), (0, -40), (800, 80), (0.5, 1)), "", 54, GOLD, bold=True),
         node("characterSpawnPoint", rect((0.5, 1), (0, -330), (300, 300)), []),
         label("textDes", rect((0.5, 1), (0, -560), (780, 220), (0.5, 1)), "", 34, SUB, "UpperCenter"),
-        ad_button("btnAdClaim", rect((0.5, 0), (0, 180), (520, 120), (0.5, 0)), PURPLE, "ingame_call_help"),
+        ad_button("btnAdClaim", rect((0.5, 0), (0, 180), (520, 120), (0.5, 0)), FACE_PURPLE, "ingame_call_help"),
         button("btnLoseIt", rect((0.5, 0), (0, 50), (300, 90), (0.5, 0)), GREY, "ingame_no_thanks", size=34,
                active=False),
     ])
@@ -437,10 +439,10 @@ def revive_ui():
         node("Ring", rect((0.5, 1), (0, -170), (240, 240), (0.5, 1)), [image("#0E1320", CIRCLE)], [
             node("Edge", stretch((8, 8), (-8, -8)), [image(RED, {"shape": "ring", "thickness": 0.12})]),
             label("countDownText", stretch(), "5", 120, TEXT, bold=True)]),
-        ad_button("btnUseAdRevive", rect((0.5, 1), (0, -480), (560, 120), (0.5, 1)), PURPLE, "ingame_revive_free"),
-        button("btnUseCoinRevive", rect((0.5, 1), (0, -630), (560, 120), (0.5, 1)), GREEN, "ingame_revive_coin",
+        ad_button("btnUseAdRevive", rect((0.5, 1), (0, -480), (560, 120), (0.5, 1)), FACE_PURPLE, "ingame_revive_free"),
+        button("btnUseCoinRevive", rect((0.5, 1), (0, -630), (560, 120), (0.5, 1)), FACE_GREEN, "ingame_revive_coin",
                size=40),
-        button("btnUseGemRevive", rect((0.5, 1), (0, -630), (560, 120), (0.5, 1)), BLUE, children=[
+        button("btnUseGemRevive", rect((0.5, 1), (0, -630), (560, 120), (0.5, 1)), FACE_BLUE, children=[
             label("Caption", stretch((20, 0), (-200, 0)), "", 40, TEXT, "MiddleLeft", True, tag="ingame_revive_gem"),
             node("Gem", rect((1, 0.5), (-160, 0), (44, 44)), [image("#8FE3FF", {"shape": "polygon", "points": [
                 [0, 0.5], [0.5, 0], [0, -0.5], [-0.5, 0]]})]),
@@ -509,10 +511,10 @@ def result_ui(win):
     # The side buttons are the animation's left and right blocks; the screen reaches them by path.
     left = button("buttonLeft", rect((0.5, 0.5), (-452, -540), (150, 150)), GREY, "ingame_attributes", size=26)
     right = button("buttonRight", rect((0.5, 0.5), (452, -540), (150, 150)), GREY, "ingame_props", size=26)
-    ok_children = [button("btnOK", stretch(), GREEN, "common_ok", size=56)]
+    ok_children = [button("btnOK", stretch(), FACE_GREEN, "common_ok", size=56)]
     if not win:
-        ok_children = [button("btnOK", rect((0, 0.5), (0, 0), (330, 140), (0, 0.5)), GREEN, "ingame_try_later", size=44),
-                       button("btnBackHome", rect((1, 0.5), (0, 0), (330, 140), (1, 0.5)), BLUE, "ingame_back_home",
+        ok_children = [button("btnOK", rect((0, 0.5), (0, 0), (330, 140), (0, 0.5)), FACE_GREEN, "ingame_try_later", size=44),
+                       button("btnBackHome", rect((1, 0.5), (0, 0), (330, 140), (1, 0.5)), FACE_BLUE, "ingame_back_home",
                               size=44)]
     ok = node("buttonOk", rect((0.5, 0.5), (0, -760), (700 if not win else 480, 140)), [{"type": "CanvasGroup"}],
               ok_children)
@@ -533,7 +535,7 @@ def end_chest_ui():
     context = panel("Panel", rect((0.5, 0.5), (0, 0), (860, 900)), [
         label("Title", rect((0.5, 1), (0, -40), (760, 90), (0.5, 1)), "", 56, GOLD, bold=True, tag="ingame_bonus_chest"),
         node("strips", rect((0.5, 0.5), (0, 80), (600, 240)), [], rows),
-        ad_button("btnClaim", rect((0.5, 0), (0, 170), (520, 120), (0.5, 0)), PURPLE, "ingame_claim"),
+        ad_button("btnClaim", rect((0.5, 0), (0, 170), (520, 120), (0.5, 0)), FACE_PURPLE, "ingame_claim"),
         button("btnLose", rect((0.5, 0), (0, 40), (300, 90), (0.5, 0)), GREY, "ingame_no_thanks", size=34,
                active=False),
     ])
@@ -561,8 +563,8 @@ def pause_ui():
         toggle("toggleSounds", -310, "ingame_sounds"),
         button("btnPreviewProps", rect((0.5, 1), (-180, -480), (330, 110), (0.5, 1)), GREY, "ingame_props", size=38),
         button("btnSetting", rect((0.5, 1), (180, -480), (330, 110), (0.5, 1)), GREY, "ingame_settings", size=38),
-        button("btnClose", rect((0.5, 0), (0, 200), (560, 130), (0.5, 0)), GREEN, "ingame_resume", size=50),
-        button("btnBack", rect((0.5, 0), (0, 50), (360, 100), (0.5, 0)), RED, "exit", size=40),
+        button("btnClose", rect((0.5, 0), (0, 200), (560, 130), (0.5, 0)), FACE_GREEN, "ingame_resume", size=50),
+        button("btnBack", rect((0.5, 0), (0, 50), (360, 100), (0.5, 0)), FACE_RED, "exit", size=40),
     ])
     return screen("InGamePauseUI", {}, [dim(), safe([context])])
 
@@ -572,9 +574,9 @@ def setting_ui():
         label("Title", rect((0.5, 1), (0, -40), (700, 90), (0.5, 1)), "", 58, GOLD, bold=True, tag="ingame_settings"),
         toggle("toggleSounds", -170, "ingame_sounds"),
         toggle("toggleVibration", -310, "ingame_vibration"),
-        button("btnHome", rect((0.5, 0), (-180, 180), (330, 110), (0.5, 0)), RED, "ingame_back_home", size=38),
+        button("btnHome", rect((0.5, 0), (-180, 180), (330, 110), (0.5, 0)), FACE_RED, "ingame_back_home", size=38),
         button("btnRestart", rect((0.5, 0), (180, 180), (330, 110), (0.5, 0)), GREY, "ingame_restart", size=38),
-        button("btnClose", rect((0.5, 0), (0, 40), (360, 100), (0.5, 0)), GREEN, "ingame_resume", size=40),
+        button("btnClose", rect((0.5, 0), (0, 40), (360, 100), (0.5, 0)), FACE_GREEN, "ingame_resume", size=40),
     ])
     return screen("InGameSettingUI", {}, [dim(), safe([context])])
 

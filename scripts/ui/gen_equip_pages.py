@@ -10,7 +10,8 @@ that point at them.
 
 Run from the repository root:  python3 scripts/ui/gen_equip_pages.py
 """
-from ui_nodes import image, node, rect, text, write
+from ui_nodes import FACE_BLUE, FACE_GREEN, FACE_PURPLE, FACE_RED, caption_colour, image, node, rect, text, write
+import gen_home_widgets as widgets
 import ui_nodes
 
 PANEL = "#262C3A"
@@ -73,11 +74,11 @@ def label(name, tag, rt, size=40, color="#FFFFFF"):
 
 def button(name, pos, size, color, tag, anchor=(0.5, 0.5), font=40, active=True):
     return node(name, rect(anchor, pos, size), [image(color, "box", True, cornerRadius=0.35), {"type": "Button"}],
-                [node("Label", stretch(), text(TEXTS[tag][0], font, tag=tag))], active)
+                [node("Label", stretch(), text(TEXTS[tag][0], font, caption_colour(color), tag=tag))], active)
 
 
 def close_button(pos=(-20, -20)):
-    return node("_closeButton", rect((1, 1), pos, (96, 96), (1, 1)), [image(RED, "circle", True), {"type": "Button"}],
+    return node("_closeButton", rect((1, 1), pos, (96, 96), (1, 1)), [image(FACE_RED, "circle", True), {"type": "Button"}],
                 [node("Label", stretch(), text("X", 48))])
 
 
@@ -86,6 +87,11 @@ def mask():
 
 
 # ---- rows ---------------------------------------------------------------------------------------
+# A row's frame until its quality sets the picture: the normal quality's own (dark, grey rim).
+NORMAL_FRAME = {"type": "Image", "color": "#FFFFFF", "raycastTarget": False,
+                "sprite": widgets.frame_sprite(0)}
+
+
 def equip_strip(name="EquipStrip", size=(190, 190), role=None, upgrade_tip=False, merge_dot=False, active=True):
     """An equipment row: quality frame, goods icon, slot badge, level, markers."""
     w, h = size
@@ -93,7 +99,7 @@ def equip_strip(name="EquipStrip", size=(190, 190), role=None, upgrade_tip=False
     if role:
         comp["equipStripType"] = role
     children = [
-        node("_frame", stretch(), [image("#FFFFFF", "box", cornerRadius=0.15)]),
+        node("_frame", stretch(), [NORMAL_FRAME]),
         node("_icon", rect((0.5, 0.5), (0, 8), (w * 0.62, h * 0.62)), [image("#FFFFFF", "circle")]),
         node("_typeTip", rect((0, 1), (8, -8), (52, 52), (0, 1)), [image("#FFFFFF", "circle")],
              [node("_typeIcon", stretch(8), [image("#FFFFFF", "box")])]),
@@ -233,7 +239,7 @@ def tabs():
                         [image("#00000000", "box", True), {"type": "Button"},
                          {"type": "MutexButton", "index": i, "isDefualt": i == 0}],
                         [node("_normal", stretch(), [image(DARK, "box", cornerRadius=0.4)], active=i != 0),
-                         node("_seletct", stretch(), [image(BLUE, "box", cornerRadius=0.4)], active=i == 0),
+                         node("_seletct", stretch(), [image(FACE_BLUE, "box", cornerRadius=0.4)], active=i == 0),
                          node("Label", stretch(), text(TEXTS[tag][0], 40, tag=tag))]))
     return node("Tabs", {"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
                          "anchoredPosition": [0, -920], "sizeDelta": [0, 110]}, [], out)
@@ -353,11 +359,11 @@ def upgrade_page():
                   [property_strip(i) for i in range(4)])
     costs = [cost("_consumCoin", "#FFD257", (-170, 330)), cost("_consumPaper", BLUE, (170, 330))]
     # Wear and remove share one place: the page shows exactly one of them, remove only for worn gear.
-    buttons = [button("_wearButton", (-210, 60), (360, 120), GREEN, "equip_wear", (0.5, 0)),
+    buttons = [button("_wearButton", (-210, 60), (360, 120), FACE_GREEN, "equip_wear", (0.5, 0)),
                button("_dropButton", (-210, 60), (360, 120), GREY, "equip_drop", (0.5, 0), active=False),
                button("_upgredeButton", (210, 60), (360, 120), "#FFB020", "equip_upgrade", (0.5, 0)),
                button("_allUpgradeButton", (210, 190), (360, 100), "#C07A3A", "equip_all_upgrade", (0.5, 0), 34),
-               button("_degradeButton", (-210, 190), (360, 100), "#8E5BFF", "equip_degrade", (0.5, 0), 34)]
+               button("_degradeButton", (-210, 190), (360, 100), FACE_PURPLE, "equip_degrade", (0.5, 0), 34)]
     body = node("Panel", rect((0.5, 0.5), (0, 0), (960, 1300)),
                 [image(PANEL, "box", True, cornerRadius=0.05, outline=0.008, outlineColor=EDGE)],
                 head + [stat_h, stat_a, skills] + costs + buttons + [close_button()])
@@ -382,7 +388,7 @@ def degrade_page():
         results.append(g)
     confirm = node("_degradePage", stretch(), [], [
         label("Intro", "equip_degrade_intro", rect((0.5, 0.5), (0, 110), (800, 70)), 36, "#E3E7F0")] + preview +
-        [button("_sureButton", (0, 60), (360, 120), "#8E5BFF", "equip_degrade_sure", (0.5, 0))])
+        [button("_sureButton", (0, 60), (360, 120), FACE_PURPLE, "equip_degrade_sure", (0.5, 0))])
     back = node("_materialsBack", stretch(), [], [
         label("Done", "equip_degrade_done", rect((0.5, 0.5), (0, 110), (800, 70)), 40, GREEN)] + results, active=False)
     title = label("Title", "equip_degrade_title", {"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [1, 1],

@@ -21,6 +21,7 @@ import os
 
 import ui_nodes
 from ui_nodes import CIRCLE, ROUND, ROUND_SMALL, rect, stretch, write
+from ui_nodes import FACE_BLUE, FACE_GREEN, caption_colour
 from ui_nodes import compact_node as node, fit_label as label, fit_text as text, sprite_image as image
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
@@ -100,7 +101,7 @@ def button(name, rt, color, caption_tag=None, caption="", size=40, children=(), 
            caption_name="Label"):
     kids = []
     if caption_tag or caption:
-        kids.append(label(caption_name, stretch((10, 6), (-10, -6)), caption, size, TEXT, bold=True,
+        kids.append(label(caption_name, stretch((10, 6), (-10, -6)), caption, size, caption_colour(color), bold=True,
                           tag=caption_tag, best_fit=True))
     kids += list(children)
     return node(name, rt, [image(color, sprite, raycast=True), {"type": "Button"}] + list(extra), kids)
@@ -145,7 +146,7 @@ def stage():
         label("_level", rect((0.5, 1), (0, -100), (300, 56), (0.5, 1)), "Lv.1", 40, TEXT, bold=True),
         stat("_health", (24, -180), HEART, RED, "hero_health"),
         stat("_attack", (24, -275), SWORD, GOLD, "hero_attack"),
-        button("_propertyButton", rect((1, 1), (-24, -180), (250, 90), (1, 1)), BLUE, "hero_property", size=36),
+        button("_propertyButton", rect((1, 1), (-24, -180), (250, 90), (1, 1)), FACE_BLUE, "hero_property", size=36),
         node("Talent", rect((0.5, 0), (0, 20), (980, 170), (0.5, 0)), [image("#0E1320C0", ROUND_SMALL)], [
             label("Caption", rect((0, 1), (24, -10), (300, 44), (0, 1)), "", 30, GOLD, "MiddleLeft", True,
                   tag="hero_talent"),
@@ -180,7 +181,7 @@ def special_skill():
                  [{"type": "HorizontalLayoutGroup", "spacing": 20, "childAlignment": "MiddleLeft",
                    "childControlWidth": False, "childControlHeight": False, "childForceExpandWidth": False,
                    "childForceExpandHeight": False}]),
-            button("_upgrade", rect((1, 1), (-24, -80), (320, 150), (1, 1)), GREEN, "hero_upgrade", size=48),
+            button("_upgrade", rect((1, 1), (-24, -80), (320, 150), (1, 1)), FACE_GREEN, "hero_upgrade", size=48),
         ]),
     ])
     return node("_specialSkill", rect((0.5, 1), (0, -1130), (1020, 860), (0.5, 1)), [], [talent_list], active=False)
@@ -190,7 +191,7 @@ def select_character():
     grid = node("_selectContent", rect((0.5, 1), (0, -10), (1000, 500), (0.5, 1)),
                 [{"type": "GridLayoutGroup", "cellSize": [184, 236], "spacing": [20, 20],
                   "childAlignment": "UpperCenter", "constraint": "FixedColumnCount", "constraintCount": 5}])
-    confirm = button("_sureSelectButton", rect((0.5, 0), (0, 30), (520, 150), (0.5, 0)), GREEN, children=[
+    confirm = button("_sureSelectButton", rect((0.5, 0), (0, 30), (520, 150), (0.5, 0)), FACE_GREEN, children=[
         label("_sureSelect", stretch((10, 6), (-10, -6)), "", 52, TEXT, bold=True, best_fit=True)])
     return node("_selectCharacter", rect((0.5, 1), (0, -1130), (1020, 700), (0.5, 1)), [], [grid, confirm])
 
@@ -217,7 +218,7 @@ def character_ui():
 def character_strip():
     badge = node("_redPoint", rect((1, 1), (-6, -6), (40, 40), (1, 1)),
                  [image(RED, CIRCLE), {"type": "RedPointNode"}])
-    tip = node("_unlcokTip", rect((0.5, 1), (0, 14), (150, 44), (0.5, 1)), [image(GREEN, ROUND)], [
+    tip = node("_unlcokTip", rect((0.5, 1), (0, 14), (150, 44), (0.5, 1)), [image(FACE_GREEN, ROUND)], [
         label("Label", stretch((6, 2), (-6, -2)), "", 26, TEXT, bold=True, tag="merge", best_fit=True)],
         active=False)
     return {"name": "CharacterStrip", "active": False,
@@ -282,7 +283,7 @@ def unlock_hero_page():
         label("_heroName", rect((0.5, 1), (0, -400), (860, 100), (0.5, 1)), "", 60, GOLD, bold=True, best_fit=True),
         node("Pedestal", rect((0.5, 0.5), (0, -260), (460, 100)), [image("#00000050", CIRCLE)]),
         node("_characterNode", rect((0.5, 0.5), (0, -270), (10, 10))),
-        button("CloseButton", rect((0.5, 0), (0, 50), (440, 140), (0.5, 0)), GREEN, "new_hero_close", size=50)])
+        button("CloseButton", rect((0.5, 0), (0, 50), (440, 140), (0.5, 0)), FACE_GREEN, "new_hero_close", size=50)])
     return page("HomeUnlockHeroPage", "PopPage",
                 [node("Dim", stretch(), [image(DIM, raycast=True)]),
                  node("Safe", stretch(), [{"type": "SafeAreaFitSize"}], [panel])],

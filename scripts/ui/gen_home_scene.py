@@ -19,6 +19,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gen_home_widgets as widgets  # noqa: E402
 import ui_nodes  # noqa: E402
 from ui_nodes import image, node, rect, stretch, text  # noqa: E402
+from ui_nodes import FACE_BLUE, FACE_GREEN, FACE_PURPLE, FACE_RED, INK, caption_colour  # noqa: E402
 
 ASSETS = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets"))
 
@@ -282,15 +283,15 @@ def side_button(name, pos, color, tag, icon, corner=(0, 0)):
     return node(name, rect(corner, pos, (170, 170), corner),
                 [image(color, "box", True, cornerRadius=0.3), {"type": "Button"}],
                 [node("Icon", rect((0.5, 0.5), (0, 20), (96, 96)), [icon_image("#FFFFFF", icon)]),
-                 node("Caption", rect((0.5, 0), (0, 28), (170, 50)), text("", 34, tag=tag))])
+                 node("Caption", rect((0.5, 0), (0, 28), (170, 50)), text("", 34, caption_colour(color), tag=tag))])
 
 
 # The offer buttons down the right edge, under the header: (node, colour, caption tag).
 OFFERS = [("_newHandButton", "#FF8FC8", "home_offer_sign", "Hud/new_hand"),
           ("_dailySignButton", "#FF8FC8", "home_offer_daily", "Hud/daily_sign"),
           ("_growUpButton", "#FFC83D", "home_offer_fund", "Hud/grow_fund"),
-          ("_addUpButton", "#E5484D", "home_offer_addup", "Hud/add_up"),
-          ("_limitedBagButton", "#8E5BFF", "home_offer_hero_bag", "Hud/hero_bag"),
+          ("_addUpButton", FACE_RED, "home_offer_addup", "Hud/add_up"),
+          ("_limitedBagButton", FACE_PURPLE, "home_offer_hero_bag", "Hud/hero_bag"),
           ("_bubbleButton", "#5BE0FF", "home_offer_gift", "Hud/gift")]
 
 
@@ -301,7 +302,8 @@ def offer_buttons():
                              [image(color, "box", True, cornerRadius=0.3), {"type": "Button"}],
                              [node("Icon", rect((0.5, 0.5), (0, 16), (80, 80)), [icon_image("#FFFFFF", icon)]),
                               # The caption stays on its button, shrinking to fit a long name ("Hero Pack").
-                              node("Caption", rect((0.5, 0), (0, 18), (132, 44)), text("", 28, tag=tag, best_fit=True))]))
+                              node("Caption", rect((0.5, 0), (0, 18), (132, 44)), text("", 28, caption_colour(color), tag=tag,
+                                                                                   best_fit=True))]))
     return node("Offers", stretch(), [], children)
 
 
@@ -330,12 +332,12 @@ def main_ui():
     # Between Gear (ending at 390) and Shop (starting 220 + 170 from the right edge) on the phone.
     play = node("_palyGameButton", rect((0.5, 0), (0, 60), (280, 150), (0.5, 0)),
                 [image("#FFB020", "box", True, cornerRadius=0.4), {"type": "Button"}],
-                [node("Caption", rect((0.5, 0.5), (0, 10), (270, 80)), text("", 60, tag="home_play")),
-                 node("Cost", rect((0.5, 0), (0, 18), (270, 40)), text("-5", 32, "#35C46A"))])
-    buttons = [side_button("_homeHeroButton", (30, 60), "#8E5BFF", "home_hero", "Hud/hero"),
-               side_button("_equipButton", (220, 60), "#3DA5FF", "home_equip", "Hud/equip"),
-               side_button("_storeButton", (-220, 60), "#E5484D", "home_store", "Hud/store", (1, 0)),
-               side_button("_dailyTaskButton", (-30, 60), "#35C46A", "home_task", "Hud/task", (1, 0))]
+                [node("Caption", rect((0.5, 0.5), (0, 10), (270, 80)), text("", 60, INK, tag="home_play")),
+                 node("Cost", rect((0.5, 0), (0, 18), (270, 40)), text("-5", 32, INK))])
+    buttons = [side_button("_homeHeroButton", (30, 60), FACE_PURPLE, "home_hero", "Hud/hero"),
+               side_button("_equipButton", (220, 60), FACE_BLUE, "home_equip", "Hud/equip"),
+               side_button("_storeButton", (-220, 60), FACE_RED, "home_store", "Hud/store", (1, 0)),
+               side_button("_dailyTaskButton", (-30, 60), FACE_GREEN, "home_task", "Hud/task", (1, 0))]
     bottom = node("Bottom", stretch(), [], [play] + buttons)
     safe = node("Safe", stretch(), [{"type": "SafeAreaFitSize"}], [bottom, offer_buttons(), task_tracker()])
     return {"name": "HomeMainUI", "active": False,

@@ -11,12 +11,12 @@ Run from the repository root:  python3 scripts/ui/gen_home_settings.py
 """
 import math
 
-from ui_nodes import image, node, rect, stretch, text, write
+from ui_nodes import FACE_BLUE, FACE_GREEN, FACE_PURPLE, FACE_RED, caption_colour, image, node, rect, stretch, text, write
 import ui_nodes
 
 PANEL = "#262C3A"
 EDGE = "#48536E"
-ON = "#35C46A"
+ON = FACE_GREEN
 OFF = "#5A6275"
 GOLD = "#FFC83D"
 
@@ -62,11 +62,11 @@ def star(color, raycast=False):
 
 def button(name, pos, size, color, tag, anchor=(0.5, 0.5), font=44):
     return node(name, rect(anchor, pos, size), [image(color, "box", True, cornerRadius=0.35), {"type": "Button"}],
-                [node("Label", stretch(), text(TEXTS[tag][0], font, tag=tag))])
+                [node("Label", stretch(), text(TEXTS[tag][0], font, caption_colour(color), tag=tag))])
 
 
 def close_button(pos):
-    return node("_closeButton", rect((1, 1), pos, (96, 96), (1, 1)), [image("#E5484D", "circle", True), {"type": "Button"}],
+    return node("_closeButton", rect((1, 1), pos, (96, 96), (1, 1)), [image(FACE_RED, "circle", True), {"type": "Button"}],
                 [node("Label", stretch(), text("X", 48))])
 
 
@@ -115,7 +115,7 @@ def language_panel():
                           {"type": "MutexButton", "isDefualt": i == 0}, {"type": "LanguageStrip"}],
                          [normal, selected, label]))
     close = node("_clsoeButton", rect((1, 1), (-20, -20), (96, 96), (1, 1)),
-                 [image("#E5484D", "circle", True), {"type": "Button"}], [node("Label", stretch(), text("X", 48))])
+                 [image(FACE_RED, "circle", True), {"type": "Button"}], [node("Label", stretch(), text("X", 48))])
     body = node("Panel", rect((0.5, 0.5), (0, 0), (760, 260 + LANGUAGE_ROWS * 140)),
                 [image(PANEL, "box", True, cornerRadius=0.06, outline=0.01, outlineColor=EDGE)],
                 [title("language_title"), node("Rows", stretch(), [], rows), close])
@@ -132,9 +132,9 @@ def setting_page():
                 [node("Label", rect((0, 0.5), (60, 0), (300, 90), (0, 0.5)),
                       text(TEXTS["setting_language"][0], 46, tag="setting_language", align="MiddleLeft")),
                  node("_languagebutton", rect((1, 0.5), (-60, 0), (380, 100), (1, 0.5)),
-                      [image("#3DA5FF", "box", True, cornerRadius=0.4), {"type": "Button"}],
+                      [image(FACE_BLUE, "box", True, cornerRadius=0.4), {"type": "Button"}],
                       [node("_textCurrLanguage", stretch(), text("English", 42))])])
-    feedback = button("_feedBackButton", (-200, 90), (340, 120), "#8E5BFF", "setting_feedback", (0.5, 0))
+    feedback = button("_feedBackButton", (-200, 90), (340, 120), FACE_PURPLE, "setting_feedback", (0.5, 0))
     rate = button("_evaluateButton", (200, 90), (340, 120), "#FFB020", "setting_rate", (0.5, 0))
     body = panel((900, 1140), [title("setting_title")] + rows + [lang, feedback, rate, close_button((-20, -20))])
     return {"name": "HomeSettingPage", "active": False,
@@ -219,7 +219,7 @@ def rating_simple_dialog():
 def contact_us_dialog():
     intro = node("Intro", rect((0.5, 0.5), (0, 40), (720, 160)),
                  text(TEXTS["contact_us_intro"][0], 42, "#E3E7F0", "contact_us_intro", bold=False))
-    yes = button("_btnYes", (-190, 60), (340, 120), "#35C46A", "contact_us_yes", (0.5, 0), 40)
+    yes = button("_btnYes", (-190, 60), (340, 120), FACE_GREEN, "contact_us_yes", (0.5, 0), 40)
     no = button("_btnNotNow", (190, 60), (340, 120), OFF, "contact_us_not_now", (0.5, 0), 40)
     return dialog("ContactUsDialog", {"type": "ContactUsDialog"}, [title("contact_us_title"), intro, yes, no],
                   (820, 520))

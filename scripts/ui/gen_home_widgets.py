@@ -25,7 +25,7 @@ node builders are in ui_nodes.py:
 
 Run from the repository root:  python3 scripts/ui/gen_home_widgets.py
 """
-from ui_nodes import node, rect, stretch, text, write
+from ui_nodes import FACE_BLUE, FACE_GREEN, INK, caption_colour, node, rect, stretch, text, write
 import ui_nodes
 
 QUALITY = ["#A0A8B0", "#3DDC84", "#3D8BFF", "#B05CFF", "#FF9F1C"]       # Normal .. Max
@@ -88,7 +88,7 @@ def reward_goods_strip():
 
 def mutex_button(name="MutexButton", size=(240, 120), caption_tag=None, index=0, default=False):
     normal = node("_normal", stretch(), [image("#2A3142", "box", cornerRadius=0.3)])
-    selected = node("_seletct", stretch(), [image("#FFB020", "box", cornerRadius=0.3)], active=default)
+    selected = node("_seletct", stretch(), [image(FACE_BLUE, "box", cornerRadius=0.3)], active=default)
     caption = node("Caption", stretch(), text("", 40, tag=caption_tag))
     return node(name, rect((0.5, 0.5), (0, 0), size),
                 [image("#00000000", "box", True), {"type": "Button"},
@@ -97,7 +97,7 @@ def mutex_button(name="MutexButton", size=(240, 120), caption_tag=None, index=0,
 
 
 def tab_selected_button(name="TabSelectedButton", size=(216, 170), caption_tag=None, on=False):
-    bg = node("_selectedBG", stretch(), [image("#FFB020", "box", cornerRadius=0.25)])
+    bg = node("_selectedBG", stretch(), [image(FACE_BLUE, "box", cornerRadius=0.25)])
     icon = node("_rectIcon", rect((0.5, 0.5), (0, 0), (90, 90)), [image("#FFFFFF", "circle")])
     title = node("_title", rect((0.5, 0), (0, 14), (216, 44), (0.5, 0)), text("", 32, tag=caption_tag))
     return node(name, rect((0.5, 0.5), (0, 0), size),
@@ -174,7 +174,7 @@ def reward_page():
                      "childAlignment": "MiddleCenter", "constraint": "FixedColumnCount", "constraintCount": 4}])
     close = node("_closeButton", rect((0.5, 0), (0, 60), (380, 120), (0.5, 0)),
                  [image("#FFB020", "box", True, cornerRadius=0.4), {"type": "Button"}],
-                 [node("Caption", stretch(), text("", 48, tag="got_it"))])
+                 [node("Caption", stretch(), text("", 48, INK, tag="got_it"))])
     panel = node("Panel", rect((0.5, 0.5), (0, 0), (940, 900)),
                  [image(PANEL, "box", True, cornerRadius=0.06, outline=4, outlineColor=PANEL_EDGE)],
                  [title, content, close])
@@ -214,7 +214,7 @@ def player_upgrade_page():
                      "childForceExpandWidth": False, "childForceExpandHeight": False}])
     close = node("_closeButton", rect((0.5, 0), (0, 50), (380, 120), (0.5, 0)),
                  [image("#FFB020", "box", True, cornerRadius=0.4), {"type": "Button"}],
-                 [node("Caption", stretch(), text("", 48, tag="got_it"))])
+                 [node("Caption", stretch(), text("", 48, INK, tag="got_it"))])
     panel = node("Panel", rect((0.5, 0.5), (0, 0), (900, 860)),
                  [image(PANEL, "box", True, cornerRadius=0.06, outline=4, outlineColor=PANEL_EDGE)],
                  [title, badge, tip, content, close])
@@ -237,7 +237,7 @@ def unlock_tip_page():
                 node("Unlocked", rect(size=(680, 50)), text("", 36, "#35C46A", tag="unlock_tip_text")),
                 node("_closeButton", rect(size=(340, 110)),
                      [image("#FFB020", "box", True, cornerRadius=0.4), {"type": "Button"}],
-                     [node("Caption", stretch(), text("", 44, tag="got_it"))])])
+                     [node("Caption", stretch(), text("", 44, INK, tag="got_it"))])])
     mask = node("Mask", stretch(), [image("#05070CC0", "box", True)])
     return {"name": "HomeUnlockTipPage", "active": False,
             "components": [stretch(), {"type": "HomeUnlockTipPage", "group": "PopPage", "backGround": "_content",
@@ -313,7 +313,7 @@ def editor_ad_panels():
     def close(name, caption, pos, color):
         return node(name, rect((0.5, 0), pos, (420, 120), (0.5, 0)), [image(color, "box", True, cornerRadius=0.35),
                                                                       {"type": "Button"}],
-                    [node("Caption", stretch(), text(caption, 40))])
+                    [node("Caption", stretch(), text(caption, 40, caption_colour(color)))])
     banner = node("_bannerPanel", rect((0.5, 0), (0, 0), (1080, 160), (0.5, 0)), [image("#3A4A6B", "box")],
                   [node("Label", stretch(), text("Banner ad", 40))], active=False)
     interstitial = node("_interstitialPanel", stretch(), [image("#05070CF0", "box", True)],
@@ -322,7 +322,7 @@ def editor_ad_panels():
     rewarded = node("_rewardedPanel", stretch(), [image("#05070CF0", "box", True)],
                     [node("Label", rect((0.5, 0.5), (0, 200), (900, 100)), text("Rewarded ad", 60)),
                      close("_btnCloseRewarded", "Close", (0, 460), "#6B7591"),
-                     close("_btnCloseAndGetRewarded", "Close and get", (0, 300), "#35C46A")], active=False)
+                     close("_btnCloseAndGetRewarded", "Close and get", (0, 300), FACE_GREEN)], active=False)
     return {"name": "EditorADPanels", "components": [stretch(), {"type": "Canvas", "sortingOrder": 900},
                                                      {"type": "EditorADManager"}],
             "children": [banner, interstitial, rewarded]}

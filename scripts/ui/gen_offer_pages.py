@@ -11,7 +11,7 @@ import json
 import os
 
 import ui_nodes
-from ui_nodes import image, node, rect, stretch
+from ui_nodes import FACE_BLUE, FACE_GREEN, FACE_PURPLE, caption_colour, image, node, rect, stretch
 
 ASSETS = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets"))
 
@@ -34,7 +34,7 @@ def label(name, rt, value="", size=40, color="#FFFFFF", tag=None, active=True, a
 
 
 def button(name, rt, color, tag=None, caption_size=44, active=True):
-    children = [label("Caption", stretch(), "", caption_size, "#FFFFFF", tag)] if tag else []
+    children = [label("Caption", stretch(), "", caption_size, caption_colour(color), tag)] if tag else []
     return node(name, rt, [image(color, "box", True, cornerRadius=0.35), {"type": "Button"}], children, active)
 
 
@@ -80,7 +80,7 @@ def sign_strip(i):
     return node("SignStrip%d" % i, rect((0.5, 0.5), (0, y), (900, 170)),
                 [image(ROW, "box", cornerRadius=0.15), {"type": "SignStrip"}],
                 day + goods + [
-                    button("_gotButton", rect((1, 0.5), (-110, 0), (180, 90)), GREEN, "claim", 36),
+                    button("_gotButton", rect((1, 0.5), (-110, 0), (180, 90)), FACE_GREEN, "claim", 36),
                     label("_unlockTime", rect((1, 0.5), (-110, 0), (200, 90)), "", 28, "#B8C2D6", active=False),
                     node("_lockTip", rect((1, 0.5), (-110, 0), (80, 80)), [image(GREY, "circle")], active=False),
                     node("_gotTip", rect((1, 0.5), (-110, 0), (200, 90)), [], [label("Got", stretch(), "", 36, GREEN, "got")],
@@ -126,7 +126,7 @@ def add_up_page():
                 label("_addUpProgress", rect((0.5, 1), (0, -150), (400, 60)), "0/5", 48, "#FFFFFF"),
                 node("_content", rect((0.5, 1), (0, -330), (300, 260)))]
     children += [add_up_strip(i) for i in range(5)]
-    children.append(button("_gotButton", rect((0.5, 0), (0, 40), (460, 120), (0.5, 0)), GREEN, "claim"))
+    children.append(button("_gotButton", rect((0.5, 0), (0, 40), (460, 120), (0.5, 0)), FACE_GREEN, "claim"))
     return page("HomeAddUpPayPage", "PopPage", [mask(), panel((960, 1720), children)])
 
 
@@ -166,7 +166,7 @@ def card_strip(k):
                  label("_name", rect((0.5, 1), (0, -35), (800, 60)), "", 48, GOLD),
                  label("_countDownText", rect((0.5, 1), (0, -88), (800, 36)), "", 28, "#B8C2D6")] + captions + goods +
                 [button("_buyButton", rect((1, 0.5), (-110, -40), (190, 110)), ORANGE, "offer_buy", 40),
-                 node("_buyTip", rect((1, 0.5), (-110, -40), (190, 110)), [image(GREEN, "box", cornerRadius=0.35)],
+                 node("_buyTip", rect((1, 0.5), (-110, -40), (190, 110)), [image(FACE_GREEN, "box", cornerRadius=0.35)],
                       active=False),
                  label("_alreadyTip", rect((1, 0.5), (-110, -40), (190, 110)), "", 36, "#FFFFFF")])
 
@@ -176,7 +176,7 @@ def tab(name, x, tag, default):
                 [image("#00000000", "box", True), {"type": "Button"},
                  {"type": "MutexButton", "index": 0 if default else 1, "isDefualt": default}],
                 [node("_normal", stretch(), [image("#2A3142", "box", cornerRadius=0.3)]),
-                 node("_seletct", stretch(), [image(ORANGE, "box", cornerRadius=0.3)], active=False),
+                 node("_seletct", stretch(), [image(FACE_BLUE, "box", cornerRadius=0.3)], active=False),
                  label("Caption", stretch(), "", 40, "#FFFFFF", tag)])
 
 
@@ -214,7 +214,7 @@ def month_card_got_page():
                    [{"type": "HorizontalLayoutGroup", "spacing": 24, "childAlignment": "MiddleCenter",
                      "childControlWidth": False, "childControlHeight": False,
                      "childForceExpandWidth": False, "childForceExpandHeight": False}])
-    got = button("_gotButton", rect((0.5, 0), (0, 50), (420, 120), (0.5, 0)), GREEN, "claim")
+    got = button("_gotButton", rect((0.5, 0), (0, 50), (420, 120), (0.5, 0)), FACE_GREEN, "claim")
     p = page("HomeMonthCardGotPage", "PopPage", [node("Backdrop", stretch(), [image(MASK, "box", True)]),
                                                  panel((900, 700), [title("offer_month_card_got_title"), content, got])])
     p["components"][1]["closeButton"] = ""
@@ -249,8 +249,8 @@ def limited_gift_page():
                 label("_heroName", rect((0.5, 0.5), (0, -110), (700, 70)), "", 52, "#FFFFFF"),
                 label("_time", rect((0.5, 1), (0, -140), (700, 50)), "", 34, "#B8C2D6"),
                 content, info,
-                button("_heroInfoButton", rect((0, 0), (40, 40), (250, 110), (0, 0)), "#3DA5FF", "offer_hero_info", 34),
-                button("_trailButton", rect((0.5, 0), (0, 40), (250, 110), (0.5, 0)), "#8E5BFF", "offer_trial", 34),
+                button("_heroInfoButton", rect((0, 0), (40, 40), (250, 110), (0, 0)), FACE_BLUE, "offer_hero_info", 34),
+                button("_trailButton", rect((0.5, 0), (0, 40), (250, 110), (0.5, 0)), FACE_PURPLE, "offer_trial", 34),
                 button("_shopButton", rect((1, 0), (-40, 40), (250, 110), (1, 0)), ORANGE, "offer_buy", 40)]
     p = page("HomeLimitedGiftBagPage", "PopPage", [mask(), panel((960, 1300), children)])
     p["components"][1]["closeButton"] = ""

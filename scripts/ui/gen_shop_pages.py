@@ -24,6 +24,7 @@ import gen_offer_pages as offer_pages  # noqa: E402
 import gen_home_widgets as w  # noqa: E402
 
 from ui_nodes import node, rect, stretch, text, write  # noqa: E402
+from ui_nodes import FACE_BLUE, FACE_GREEN, INK, caption_colour  # noqa: E402
 
 image = w.image
 
@@ -49,7 +50,7 @@ def box(color, radius=0.2, **extra):
 def button(name, rt, color, caption_tag=None, children=(), active=True, caption_size=40):
     kids = list(children)
     if caption_tag:
-        kids.append(node("Caption", stretch(), text("", caption_size, tag=caption_tag)))
+        kids.append(node("Caption", stretch(), text("", caption_size, caption_colour(color), tag=caption_tag)))
     return node(name, rt, [box(color, 0.35) | {"raycastTarget": True}, {"type": "Button"}], kids, active=active)
 
 
@@ -111,11 +112,11 @@ def buy_buttons():
     at = rect((0.5, 0), (0, 18), (280, 92), (0.5, 0))
     price = [diamond_icon("_icon", (48, 0)), node("_price", rect((0.5, 0.5), (24, 0), (190, 80)), text("0", 42))]
     return [
-        button("_buyButton", at, GREEN, children=price, active=False),
-        button("_shopButton", at, ORANGE, children=[node("_shopText", stretch(), text("", 40, tag="shop_buy"))],
+        button("_buyButton", at, FACE_GREEN, children=price, active=False),
+        button("_shopButton", at, ORANGE, children=[node("_shopText", stretch(), text("", 40, INK, tag="shop_buy"))],
                active=False),
-        button("_freeButton", at, GREEN, "shop_free", active=False),
-        button("_ADButton", at, "#3D8BFF", "shop_watch_ad", active=False),
+        button("_freeButton", at, FACE_GREEN, "shop_free", active=False),
+        button("_ADButton", at, FACE_BLUE, "shop_watch_ad", active=False),
     ]
 
 
@@ -150,14 +151,14 @@ def chest_row(kind, color, free_ad, key):
     if key:
         lottery = button("_lotteryButton", cost, ORANGE, children=[
             node("_icon", rect((0, 0.5), (50, 0), (60, 60)), [image("#FFFFFF", "circle")]),
-            node("_number", rect((0.5, 0.5), (28, 0), (180, 80)), text("0", 42)),
+            node("_number", rect((0.5, 0.5), (28, 0), (180, 80)), text("0", 42, INK)),
             red_point("_keyRedPointNode", (-10, -10))])
     else:
         lottery = button("_lotteryButton", cost, ORANGE, children=[
-            diamond_icon("PriceIcon", (50, 0), 56), node("_price", rect((0.5, 0.5), (28, 0), (180, 80)), text("x0", 42))])
+            diamond_icon("PriceIcon", (50, 0), 56), node("_price", rect((0.5, 0.5), (28, 0), (180, 80)), text("x0", 42, INK))])
     children = [node("Back", stretch(), [box(PANEL, 0.1, outline=4, outlineColor=EDGE)]), picture, name, countdown, lottery]
     if free_ad:
-        children.append(button("_adButton", rect((1, 0.5), (-30, 58), (270, 86), (1, 0.5)), "#3D8BFF", "shop_free",
+        children.append(button("_adButton", rect((1, 0.5), (-30, 58), (270, 86), (1, 0.5)), FACE_BLUE, "shop_free",
                                children=[red_point("_redPointNode", (-10, -10))]))
     open_label = node("OpenLabel", rect((1, 0.5), (-320, -45), (200, 50), (1, 0.5)), text("", 34, "#B8C2D6", tag="shop_open"))
     children.append(open_label)
@@ -227,7 +228,7 @@ def shop_page():
 # ---- confirmation page -----------------------------------------------------------------------------
 def pay_button(holder):
     return node(holder, rect((0.5, 0), (0, 60), (420, 130), (0.5, 0)), [], [
-        button("_shopButton", stretch(), GREEN, children=[
+        button("_shopButton", stretch(), FACE_GREEN, children=[
             node("_payIcon", rect((0, 0.5), (70, 0), (70, 70)), [image("#FFFFFF", "box")]),
             node("_price", rect((0.5, 0.5), (40, 0), (280, 100)), text("x0", 52))])])
 
@@ -318,7 +319,7 @@ def chest_reward_dialog():
         node("_strips", stretch(), [{"type": "GridLayoutGroup", "cellSize": [180, 200], "spacing": [16, 16],
                                      "childAlignment": "UpperCenter", "constraint": "FixedColumnCount",
                                      "constraintCount": 5}], strips)])
-    claim = button("_btnClaim", rect((0.5, 0), (0, 160), (420, 130), (0.5, 0)), GREEN, "shop_claim", active=False)
+    claim = button("_btnClaim", rect((0.5, 0), (0, 160), (420, 130), (0.5, 0)), FACE_GREEN, "shop_claim", active=False)
     return dialog_root("StoreChestRewardDialog", {"type": "StoreChestRewardDialog"}, [
         node("Backdrop", stretch(), [image("#05070CD0", "box", True)]),
         node("_completedHelper", rect(), [{"type": "AnimationCompletedHelper"}]),

@@ -10,6 +10,7 @@ after the fields of the page and row components that point at them, so the templ
 Run from the repository root:  python3 scripts/ui/gen_task_pages.py
 """
 from ui_nodes import CIRCLE, ROUND, ROUND_SMALL, rect, stretch
+from ui_nodes import FACE_BLUE, FACE_GREEN
 from ui_nodes import compact_node as node, sprite_button as button, sprite_image as image
 import ui_nodes
 
@@ -75,7 +76,7 @@ def mutex_tab(name, rt, tag, default):
     return node(name, rt, [image("#00000000", raycast=True), {"type": "Button"},
                            {"type": "MutexButton", "isDefualt": default}],
                 [node("_normal", stretch(), [image(ROW2, ROUND)]),
-                 node("_seletct", stretch(), [image(BLUE, ROUND)], active=False),
+                 node("_seletct", stretch(), [image(FACE_BLUE, ROUND)], active=False),
                  label("Label", stretch((8, 4), (-8, -4)), "", 42, TEXT, bold=True, tag=tag)])
 
 
@@ -92,8 +93,8 @@ def task_strip(name, component, fill_color, extra=()):
         label("_taskIntro", rect((0, 1), (180, -18), (440, 60), (0, 1)), "", 36, TEXT, "MiddleLeft"),
         fill_bar("_fill", rect((0, 0), (180, 28), (440, 40), (0, 0)), fill_color),
         label("_fillText", rect((0, 0), (180, 28), (440, 40), (0, 0)), "0/1", 28, TEXT),
-        button("_selectButton", rect((1, 0.5), (-24, 0), (200, 96), (1, 0.5)), BLUE, "task_go", size=38),
-        button("_getButton", rect((1, 0.5), (-24, 0), (200, 96), (1, 0.5)), GREEN, "task_claim", size=38,
+        button("_selectButton", rect((1, 0.5), (-24, 0), (200, 96), (1, 0.5)), FACE_BLUE, "task_go", size=38),
+        button("_getButton", rect((1, 0.5), (-24, 0), (200, 96), (1, 0.5)), FACE_GREEN, "task_claim", size=38,
                active=False),
         label("_gotTip", rect((1, 0.5), (-24, 0), (200, 96), (1, 0.5)), "", 36, SUB, tag="task_claimed",
               active=False),
@@ -169,8 +170,8 @@ def chapter_row():
                  active=False)]),
         label("_chapterName", rect((0, 1), (430, -22), (480, 64), (0, 1)), "", 44, TEXT, "MiddleLeft", True),
         label("_bestWave", rect((0, 1), (430, -86), (480, 44), (0, 1)), "", 30, SUB, "MiddleLeft"),
-        button("_playButton", rect((0, 1), (430, -136), (240, 90), (0, 1)), GREEN, "chapter_play", size=42),
-        button("_tipButton", rect((0, 1), (690, -136), (90, 90), (0, 1)), BLUE, caption="?", size=48,
+        button("_playButton", rect((0, 1), (430, -136), (240, 90), (0, 1)), FACE_GREEN, "chapter_play", size=42),
+        button("_tipButton", rect((0, 1), (690, -136), (90, 90), (0, 1)), FACE_BLUE, caption="?", size=48,
                sprite=CIRCLE),
     ] + widgets)
 
@@ -207,7 +208,7 @@ def chapter_box_page():
              [{"type": "HorizontalLayoutGroup", "spacing": 24, "childAlignment": "MiddleCenter",
                "childControlWidth": False, "childControlHeight": False, "childForceExpandWidth": False,
                "childForceExpandHeight": False}], goods),
-        button("GotRewardButton", rect((0.5, 0), (0, 60), (360, 130), (0.5, 0)), GREEN, "task_claim", size=44),
+        button("GotRewardButton", rect((0.5, 0), (0, 60), (360, 130), (0.5, 0)), FACE_GREEN, "task_claim", size=44),
         label("_downTip", rect((0.5, 0), (0, 90), (800, 60), (0.5, 0)), "", 34, SUB),
     ])
 
@@ -240,10 +241,10 @@ def power_tip_page():
             label(count_name, rect((0.5, 1), (0, -262), (340, 50), (0.5, 1)), "", 32, SUB),
             button(name, rect((0.5, 0), (0, 30), (300, 110), (0.5, 0)), color, children=extra),
         ])
-    diamond = offer("_diamondShopButton", -200, BLUE, "power_buy_diamond", "_diamondShop",
+    diamond = offer("_diamondShopButton", -200, FACE_BLUE, "power_buy_diamond", "_diamondShop",
                     [diamond_icon("DiamondIcon", (60, 0)),
                      label("_diamondNeedDiamond", stretch((100, 6), (-10, -6)), "x100", 44, TEXT, bold=True)])
-    ad = offer("_adShopButton", 200, GREEN, "power_buy_ad", "_daShop",
+    ad = offer("_adShopButton", 200, FACE_GREEN, "power_buy_ad", "_daShop",
                [label("Label", stretch((10, 6), (-10, -6)), "", 40, TEXT, bold=True, tag="patrol_quick_ad")])
     return page("HomePowerTipPage", "PopPage", (900, 760), [
         label("Title", rect((0.5, 1), (0, -40), (700, 80), (0.5, 1)), "", 56, GOLD, bold=True, tag="power_title"),
@@ -266,8 +267,8 @@ def patrol_page():
                    "childControlWidth": False, "childControlHeight": False, "childForceExpandWidth": False,
                    "childForceExpandHeight": False}]),
             label("_patrolTips", rect((0.5, 0.5), (0, -60), (700, 50)), "", 34, SUB),
-            button("_adButton", rect((0.5, 0), (-200, 60), (340, 120), (0.5, 0)), GREEN, "patrol_quick_ad", size=38),
-            button("_leafButton", rect((0.5, 0), (200, 60), (340, 120), (0.5, 0)), BLUE, "patrol_quick_leaf", size=38),
+            button("_adButton", rect((0.5, 0), (-200, 60), (340, 120), (0.5, 0)), FACE_GREEN, "patrol_quick_ad", size=38),
+            button("_leafButton", rect((0.5, 0), (200, 60), (340, 120), (0.5, 0)), FACE_BLUE, "patrol_quick_leaf", size=38),
             button("_closeQuick", rect((1, 1), (-20, -20), (90, 90), (1, 1)), GREY, caption="X", size=40,
                    sprite=CIRCLE),
         ])], active=False)
@@ -281,8 +282,8 @@ def patrol_page():
             label("Tip", rect((0.5, 1), (0, 0), (860, 50), (0.5, 1)), "", 32, SUB, tag="patrol_cancel_tip"),
             label("_countDownTime", rect((0.5, 0), (0, 0), (860, 60), (0.5, 0)), "", 40, GOLD, bold=True)]),
     ] + rewards + [
-        button("GotButton", rect((0.5, 0), (-200, 60), (340, 130), (0.5, 0)), GREEN, "patrol_collect", size=44),
-        button("_quickPatrol", rect((0.5, 0), (200, 60), (340, 130), (0.5, 0)), BLUE, "patrol_quick", size=44),
+        button("GotButton", rect((0.5, 0), (-200, 60), (340, 130), (0.5, 0)), FACE_GREEN, "patrol_collect", size=44),
+        button("_quickPatrol", rect((0.5, 0), (200, 60), (340, 130), (0.5, 0)), FACE_BLUE, "patrol_quick", size=44),
     ], extra_children=[quick])
 
 
@@ -301,7 +302,7 @@ def challenge_entry():
             label("Title", rect((0, 1), (270, -30), (600, 70), (0, 1)), "", 46, TEXT, "MiddleLeft", True,
                   tag=TYPE_TAGS[i]),
             label("_remainTimes", rect((0, 1), (270, -110), (360, 50), (0, 1)), "", 34, SUB, "MiddleLeft"),
-            button("_selectCopies", rect((1, 0), (-30, 30), (240, 100), (1, 0)), BLUE, "challenge_open", size=40),
+            button("_selectCopies", rect((1, 0), (-30, 30), (240, 100), (1, 0)), FACE_BLUE, "challenge_open", size=40),
         ]))
     return page("HomeDailyChallengeUI", "PopPage", (1000, 1400), [
         label("Title", rect((0.5, 1), (0, -40), (700, 80), (0.5, 1)), "", 56, GOLD, bold=True,
@@ -313,7 +314,7 @@ def level_row(i):
     return node(f"DailyChallengeLevelStrip{i}", rect((0.5, 0.5), (x, y), (170, 170)),
                 [{"type": "DailyChallengeLevelStrip"}], [
         button("SelectButton", stretch(), "#00000000", children=[
-            node("_icon", stretch(), [image(BLUE, CIRCLE)]),
+            node("_icon", stretch(), [image(FACE_BLUE, CIRCLE)]),
             label("_level", stretch((0, 20), (0, 0)), "1", 56, TEXT, bold=True),
             label("_lockTip", rect((0.5, 0), (0, 16), (160, 40), (0.5, 0)), "", 26, SUB, tag="challenge_locked",
                   active=False)])])
@@ -338,8 +339,8 @@ def challenge_page():
         label("RewardLabel", rect((0.5, 0), (-200, 330), (300, 50), (0.5, 0)), "", 34, SUB, tag="challenge_reward"),
         slot("_rewardIcon", rect((0.5, 0), (40, 300), (130, 130), (0.5, 0))),
         label("_rewardText", rect((0.5, 0), (220, 330), (200, 60), (0.5, 0)), "x0", 44, GOLD, bold=True),
-        button("_sweepButton", rect((0.5, 0), (-220, 60), (400, 130), (0.5, 0)), BLUE, "challenge_sweep", size=38),
-        button("_playButton", rect((0.5, 0), (220, 60), (400, 130), (0.5, 0)), GREEN, "challenge_play", size=46),
+        button("_sweepButton", rect((0.5, 0), (-220, 60), (400, 130), (0.5, 0)), FACE_BLUE, "challenge_sweep", size=38),
+        button("_playButton", rect((0.5, 0), (220, 60), (400, 130), (0.5, 0)), FACE_GREEN, "challenge_play", size=46),
     ])
 
 

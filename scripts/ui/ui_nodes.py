@@ -24,6 +24,32 @@ ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)),
 ASSETS = os.path.join(ROOT, "assets")
 
 WHITE = "#FFFFFF"
+# Button faces and the captions that read on them (4.5:1 or better, as the layout check asks): the
+# deep faces carry white captions, the bright ones (gold, orange, sky, cyan, pink) INK captions.
+FACE_GREEN = "#1F7D44"
+FACE_BLUE = "#2C66E0"
+FACE_RED = "#CC3A40"
+FACE_PURPLE = "#7A4FF0"
+INK = "#1A1A22"
+
+
+def luminance(colour):
+    """Relative luminance of "#RRGGBB" (any alpha after it is ignored)."""
+    def linear(v):
+        v /= 255
+        return v / 12.92 if v <= 0.03928 else ((v + 0.055) / 1.055) ** 2.4
+    r, g, b = (int(colour[i:i + 2], 16) for i in (1, 3, 5))
+    return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b)
+
+
+def contrast(a, b):
+    la, lb = luminance(a), luminance(b)
+    return (max(la, lb) + 0.05) / (min(la, lb) + 0.05)
+
+
+def caption_colour(face):
+    """The caption colour for a button face: white or INK, whichever stands out more."""
+    return WHITE if contrast(WHITE, face) >= contrast(INK, face) else INK
 ROUND = {"shape": "box", "cornerRadius": 0.22, "pixelsPerUnit": 192}
 ROUND_SMALL = {"shape": "box", "cornerRadius": 0.12, "pixelsPerUnit": 192}
 CIRCLE = {"shape": "circle", "pixelsPerUnit": 192}
@@ -94,11 +120,13 @@ def fit_label(name, rt, value="", size=40, color=WHITE, align="MiddleCenter", bo
 
 
 def sprite_button(name, rt, color, caption_tag=None, caption="", size=40, children=(), sprite=ROUND, active=True,
-                  extra=(), caption_color=WHITE):
-    """A Button with its caption (when it has one) shrunk to fit, then the given children."""
+                  extra=(), caption_color=None):
+    """A Button with its caption (when it has one) shrunk to fit, then the given children. The caption
+    takes the colour that reads on the face unless one is given."""
     kids = []
     if caption_tag or caption:
-        kids.append(fit_label("Label", stretch((10, 6), (-10, -6)), caption, size, caption_color, bold=True,
+        kids.append(fit_label("Label", stretch((10, 6), (-10, -6)), caption, size,
+                              caption_color or caption_colour(color), bold=True,
                               tag=caption_tag, best_fit=True))
     kids += list(children)
     return compact_node(name, rt, [sprite_image(color, sprite, raycast=True), {"type": "Button"}] + list(extra),

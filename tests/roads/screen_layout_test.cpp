@@ -1,5 +1,6 @@
 // Every screen template laid out on every device, inside the running game: taps reach what takes
-// them, nothing that takes taps or shows text leaves the safe area, and every text fits its box.
+// them, nothing that takes taps or shows text leaves the safe area, every text fits its box, and
+// every caption of a button stands out from the button's face (a contrast of at least 4.5 to 1).
 // And every step of the home tutorial, on every device: while it shows, the control it points at
 // is on screen, inside the safe area, and its copy takes the tap at its centre.
 //
@@ -10,17 +11,21 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/object.h"
 #include "engine/preference_store.h"
+#include "engine/render/sprite.h"
 #include "engine/templates.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
@@ -93,36 +98,52 @@ bool Inside(const Rect& inner, const Rect& outer, float slack = 1.5f) {
 
 class ScreenLayout : public ::testing::TestWithParam<LayoutCase> {};
 
-TEST_P(ScreenLayout, TapsReachTheirElementsAndTextsFitInsideTheSafeArea) {
-  const LayoutCase& c = GetParam();
-  ScreenPlayer game(c.device.profile);
+// Shows a screen template as the game shows it, alone: built and laid out, with nothing else on
+// screen taking the raycasts. Null (and a failure) when it cannot be shown.
+GameObject* ShowScreen(ScreenPlayer& game, const std::string& templatePath) {
   // The battle's canvas and the page canvas are both up once the first battle shows its pick.
-  ASSERT_TRUE(game.WaitForScene("InGame", 60));
-  ASSERT_TRUE(game.WaitForText("Choose your first weapon", 20));
-
-  const bool battle = c.templatePath.rfind("ui/battle/", 0) == 0;
-  GameObject* parent = battle ? game.Find("*/BattleScreens/BattleCanvas") : nullptr;
-  if (!parent) {
-    for (GameObject* node : game.FindAll("*/BattleScreens/BattleCanvas")) parent = node;
+  if (!game.WaitForScene("InGame", 60) || !game.WaitForText("Choose your first weapon", 20)) {
+    ADD_FAILURE() << "the first battle's weapon pick never showed";
+    return nullptr;
   }
-  if (!battle) {
+  const bool battle = templatePath.rfind("ui/battle/", 0) == 0;
+  GameObject* parent = nullptr;
+  if (battle) {
+    parent = game.Find("*/BattleScreens/BattleCanvas");
+    if (!parent)
+      for (GameObject* node : game.FindAll("*/BattleScreens/BattleCanvas")) parent = node;
+  } else {
     // Home pages are drawn on a canvas of their own, as the page manager makes it.
     parent = GameObject::Create("LayoutPageCanvas");
     ui::RectTransform::Ensure(parent);
     parent->AddComponent<ui::CanvasScaler>()->screenMatchMode = ui::CanvasScaler::ScreenMatchMode::Expand;
     parent->AddComponent<ui::Canvas>()->setSortingOrder(500);
   }
-  ASSERT_NE(parent, nullptr);
+  if (!parent) {
+    ADD_FAILURE() << "no battle canvas";
+    return nullptr;
+  }
   // Everything else on screen steps aside, so only this screen takes the raycasts.
   for (GameObject* screen : game.FindAll("*/BattleScreens/BattleCanvas"))
     for (engine::Transform* child : screen->transform()->children()) child->gameObject()->SetActive(false);
   for (GameObject* cover : game.FindAll("TipsTransitionManager/TipsTransitionView")) cover->SetActive(false);
 
-  GameObject* root = engine::Templates::Instantiate(c.templatePath, parent->transform());
-  ASSERT_NE(root, nullptr) << c.templatePath;
+  GameObject* root = engine::Templates::Instantiate(templatePath, parent->transform());
+  if (!root) {
+    ADD_FAILURE() << templatePath << " cannot be built";
+    return nullptr;
+  }
   root->SetActive(true);
   game.Step(3);
   ui::Canvas::ForceUpdateCanvases();
+  return root;
+}
+
+TEST_P(ScreenLayout, TapsReachTheirElementsAndTextsFitInsideTheSafeArea) {
+  const LayoutCase& c = GetParam();
+  ScreenPlayer game(c.device.profile);
+  GameObject* root = ShowScreen(game, c.templatePath);
+  ASSERT_NE(root, nullptr);
 
   const Rect safe = game.SafeArea();
   const Rect screen{0, 0, game.ScreenSize().x, game.ScreenSize().y};
@@ -189,6 +210,128 @@ TEST_P(ScreenLayout, TapsReachTheirElementsAndTextsFitInsideTheSafeArea) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenLayout, ::testing::ValuesIn(Cases()), CaseName);
+
+// ---- button captions against their faces -----------------------------------------------------
+
+// Relative luminance of a colour (sRGB, 0..1 channels).
+float Luminance(engine::Color c) {
+  auto linear = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+  return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+}
+
+float Contrast(engine::Color a, engine::Color b) {
+  const float la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+std::string Hex(engine::Color c) {
+  char out[8];
+  auto byte = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+  std::snprintf(out, sizeof out, "#%02X%02X%02X", byte(c.r), byte(c.g), byte(c.b));
+  return out;
+}
+
+engine::Color Times(engine::Color a, engine::Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+// `top` drawn over an opaque `under`.
+engine::Color Over(engine::Color top, engine::Color under) {
+  auto mix = [&](float t, float u) { return t * top.a + u * (1 - top.a); };
+  return {mix(top.r, under.r), mix(top.g, under.g), mix(top.b, under.b), 1};
+}
+
+// The colour an image paints over its whole rect, when it is a flat shape (pictures, rings and
+// gradients have no one colour).
+std::optional<engine::Color> FlatColour(ui::Image* image) {
+  engine::Color colour = Times(image->color(), image->tint());
+  if (const std::shared_ptr<engine::Sprite>& sprite = image->sprite()) {
+    switch (sprite->desc().shape) {
+      case engine::SpriteShape::Box:
+      case engine::SpriteShape::Capsule:
+      case engine::SpriteShape::Circle:
+      case engine::SpriteShape::Polygon:
+        colour = Times(colour, sprite->desc().color);
+        break;
+      default:
+        return std::nullopt;
+    }
+  }
+  return colour;
+}
+
+// Every caption of every button that takes taps, against the face drawn under it: the last opaque
+// flat image under the button, in drawing order before the caption, that covers the caption's
+// centre. A caption reads when each of its colours stands out from that face by 4.5 to 1.
+void CheckCaptionContrast(ScreenPlayer& game, GameObject* root, std::vector<std::string>& faults) {
+  constexpr float kOpaque = 0.75f, kLeast = 4.5f;
+  std::vector<GameObject*> buttons;
+  std::vector<GameObject*> stack{root};
+  while (!stack.empty()) {
+    GameObject* node = stack.back();
+    stack.pop_back();
+    if (!node->activeInHierarchy()) continue;
+    for (engine::Transform* child : node->transform()->children()) stack.push_back(child->gameObject());
+    if (auto* button = node->GetComponent<ui::Button>(); button && button->IsInteractable() && ScreenPlayer::Visible(node))
+      buttons.push_back(node);
+  }
+  for (GameObject* button : buttons) {
+    // The button's nodes in drawing order: a node before its children, later siblings on top.
+    std::vector<GameObject*> drawn;
+    std::vector<GameObject*> next{button};
+    while (!next.empty()) {
+      GameObject* node = next.back();
+      next.pop_back();
+      if (!node->activeInHierarchy()) continue;
+      drawn.push_back(node);
+      const auto& children = node->transform()->children();
+      for (auto it = children.rbegin(); it != children.rend(); ++it) next.push_back((*it)->gameObject());
+    }
+    for (size_t i = 0; i < drawn.size(); ++i) {
+      auto* text = drawn[i]->GetComponent<ui::Text>();
+      if (!text || !text->isActiveAndEnabled() || text->plainText().empty() || !ScreenPlayer::Visible(drawn[i])) continue;
+      const engine::Vec2 centre = game.ScreenRect(drawn[i]).Center();
+      std::optional<engine::Color> face;
+      for (size_t j = i; j-- > 0 && !face;) {
+        auto* image = drawn[j]->GetComponent<ui::Image>();
+        if (!image || !image->isActiveAndEnabled() || !game.ScreenRect(drawn[j]).Contains(centre)) continue;
+        if (std::optional<engine::Color> colour = FlatColour(image); colour && colour->a >= kOpaque) face = colour;
+      }
+      if (!face) continue;  // drawn over the screen behind the button, not over a face
+      const engine::Color textColour = Times(text->color(), text->tint());
+      if (textColour.a < 0.05f) continue;  // not shown
+      std::vector<engine::Color> colours{textColour};
+      for (const ui::Text::Line& line : text->layout().lines)
+        for (const ui::Text::Piece& piece : line.pieces)
+          if (piece.tagged && !piece.text.empty()) colours.push_back(Times(piece.color, text->tint()));
+      for (const engine::Color& colour : colours) {
+        const float ratio = Contrast(Over(colour, *face), *face);
+        if (ratio < kLeast) {
+          std::ostringstream what;
+          what.precision(3);
+          what << "shows \"" << text->plainText() << "\" in " << Hex(colour) << " on " << Hex(*face) << " at " << ratio
+               << ":1 (below " << kLeast << ":1)";
+          faults.push_back("'" + ScreenPlayer::PathOf(drawn[i]) + "' " + what.str());
+          break;
+        }
+      }
+    }
+  }
+}
+
+TEST_P(ScreenLayout, ButtonCaptionsStandOutFromTheirFaces) {
+  const LayoutCase& c = GetParam();
+  ScreenPlayer game(c.device.profile);
+  GameObject* root = ShowScreen(game, c.templatePath);
+  ASSERT_NE(root, nullptr);
+  std::vector<std::string> faults;
+  CheckCaptionContrast(game, root, faults);
+  if (!faults.empty()) {
+    std::ostringstream out;
+    out << c.templatePath << " on " << c.device.label << ":";
+    for (const std::string& f : faults) out << "\n  " << f;
+    out << "\n  screenshot " << game.Screenshot("contrast");
+    ADD_FAILURE() << out.str();
+  }
+}
 
 // ---- the home tutorial's steps ---------------------------------------------------------------
 
