@@ -10,6 +10,7 @@
 #include "battle/in_game_static.h"
 #include "battle_ui/screen_jobs.h"
 #include "battle_ui/screens_bridge.h"
+#include "battle_ui/tip_placement.h"
 #include "engine/console.h"
 #include "engine/input.h"
 #include "engine/ui/button.h"
@@ -53,6 +54,10 @@ void InGameTutorialPage::Deserialize(const nlohmann::json& data) {
   _refs.Read(data);
   Pos = static_cast<framework::InGameTutorialPos>(engine::ui::ReadInt(data, "pos", static_cast<int>(Pos)));
   UseSpecialDisableInput = engine::ui::ReadBool(data, "useSpecialDisableInput", UseSpecialDisableInput);
+  _explains.clear();
+  if (auto it = data.find("explains"); it != data.end() && it->is_array())
+    for (const nlohmann::json& path : *it)
+      if (path.is_string()) _explains.push_back(path.get<std::string>());
 }
 
 void InGameTutorialPage::Bind() {
@@ -62,6 +67,25 @@ void InGameTutorialPage::Bind() {
   if (!_parent) _parent = gameObject()->GetComponent<engine::ui::RectTransform>();
   _handRect = _refs.Find<engine::ui::RectTransform>(gameObject(), "handRect");
   _textDes = _refs.Find<engine::ui::Text>(gameObject(), "textDes");
+  _bubble = _refs.Find<engine::ui::RectTransform>(gameObject(), "bubble");
+  if (_bubble) _bubbleHome = _bubble->anchoredPosition();
+}
+
+void InGameTutorialPage::PlaceBubble() {
+  if (!_bubble) return;
+  _bubble->setAnchoredPosition(_bubbleHome);
+  engine::ui::Canvas::ForceUpdateCanvases();
+  std::vector<engine::Rect> keepClear;
+  if (_hasTarget) keepClear.push_back(_targetRect);
+  if (_handRect && _handRect->gameObject()->activeInHierarchy()) keepClear.push_back(_handRect->worldRect());
+  for (const std::string& path : _explains) {
+    engine::GameObject* node = engine::ui::EventSystem::Find(path);
+    if (!node || !node->activeInHierarchy()) continue;
+    if (auto* rt = node->GetComponent<engine::ui::RectTransform>()) keepClear.push_back(rt->worldRect());
+  }
+  const engine::Rect now = _bubble->worldRect();
+  const float gap = 12 * (now.width / std::max(1.0f, _bubble->rect().width));
+  MoveCentreTo(*_bubble, PlaceTip({now.width, now.height}, now.Center(), TipArea(*_bubble, 12), keepClear, gap));
 }
 
 void InGameTutorialPage::Play(const InGameTutorialData& data, std::function<void()> onCompleted) {
@@ -98,6 +122,7 @@ void InGameTutorialPage::Play(const InGameTutorialData& data, std::function<void
       _handRect->setAnchoredPosition({local.x - page.Center().x, local.y - page.Center().y});
     }
   }
+  PlaceBubble();
 }
 
 void InGameTutorialPage::Update() {

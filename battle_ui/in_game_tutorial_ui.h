@@ -19,7 +19,11 @@
 // the battle (one that lets taps through) also ends on the steering keys.
 //
 // Template nodes of the view: "imageDisableInput" (the blocker, an InGameTutorialMask), "pages"
-// (holding the pages); of a page: "parent", "handRect", "textDes".
+// (holding the pages); of a page: "parent", "handRect", "textDes", "bubble" (the text's box).
+//
+// A page's "explains" lists the scene paths of what its hint talks about: the bubble moves from its
+// place in the template as little as it takes to leave them (and the target and the hand) clear,
+// inside the safe area.
 //
 // A hint with a target (a button, a weapon slot) points its hand at the target's rectangle on
 // screen and the blocker lets taps through there only, so the tap that ends the hint is the tap on
@@ -106,7 +110,8 @@ class InGameTutorialPage : public engine::Component {
   const engine::Rect& TargetScreenRect() const { return _targetRect; }
   engine::ui::Button* TargetButton() const { return _targetButton; }
 
-  // Fields: "pos" (the position's number), "useSpecialDisableInput", and the node paths.
+  // Fields: "pos" (the position's number), "useSpecialDisableInput", "explains" (scene paths), and
+  // the node paths.
   void Deserialize(const nlohmann::json& data) override;
 
  protected:
@@ -114,9 +119,13 @@ class InGameTutorialPage : public engine::Component {
 
  private:
   void Bind();
+  void PlaceBubble();
   TemplateRefs _refs;
   bool _bound = false;
   engine::ui::RectTransform* _parent = nullptr;
+  engine::ui::RectTransform* _bubble = nullptr;
+  engine::Vec2 _bubbleHome;  // its anchored position in the template
+  std::vector<std::string> _explains;
   engine::ui::RectTransform* _handRect = nullptr;
   engine::ui::Text* _textDes = nullptr;
   engine::ui::Button* _targetButton = nullptr;

@@ -641,27 +641,36 @@ def props_strip():
 
 
 # ---- the in-battle tutorial --------------------------------------------------------------------
+SCREENS = "BattleScreens/BattleCanvas/"
+PICK = SCREENS + "InGameWeaponSelectedUI/Safe/Panel/"
+SHOP = SCREENS + "InGameShopUI/Safe/"
+CARDS = [SHOP + "fourStrips/Card%d" % i for i in range(4)]
+# (position, text, where the bubble would sit, taps go through, what it explains): the bubble moves
+# from its place as little as it takes to leave what it explains readable, inside the safe area.
 TUTORIAL_PAGES = [
-    (0, "ingame_tutorial_input", (0, -200), True),
-    (1, "ingame_tutorial_selected_weapon", (0, -470), True),
-    (2, "ingame_tutorial_shop_purchase", (0, 0), False),
-    (3, "ingame_tutorial_find_item", (0, 600), False),
-    (4, "ingame_tutorial_upgrade", (0, 680), False),
-    (5, "ingame_tutorial_refresh_shop", (0, 0), False),
-    (6, "ingame_tutorial_purchase_same_weapon", (0, 0), False),
-    (7, "ingame_tutorial_weapon_merge", (0, 0), True),
-    (8, "ingame_tutorial_view_props", (0, 0), False),
-    (9, "ingame_tutorial_view_att", (0, 0), False),
+    (0, "ingame_tutorial_input", (0, -200), True, []),
+    (1, "ingame_tutorial_selected_weapon", (0, -860), True,
+     [PICK + n for n in ("Title", "Hero", "Preview", "strips", "textWeaponName", "textWeaponDes", "btnOK")]),
+    (2, "ingame_tutorial_shop_purchase", (0, -400), False, CARDS),
+    (3, "ingame_tutorial_find_item", (0, 700), False, [SCREENS + "InGameChooseBoxUI/Safe/contextObj"]),
+    (4, "ingame_tutorial_upgrade", (0, -555), False, [SCREENS + "InGameUpgradeIntensifyUI/Safe/chooseStrips"]),
+    (5, "ingame_tutorial_refresh_shop", (0, -230), False, [SHOP + "btnRefreshByCrystal", SHOP + "btnRefreshByAD"]),
+    (6, "ingame_tutorial_purchase_same_weapon", (0, -400), False, CARDS),
+    (7, "ingame_tutorial_weapon_merge", (0, -360), True, [SHOP + "WeaponPanel"]),
+    (8, "ingame_tutorial_view_props", (0, -230), False, [SHOP + "btnViewProps"]),
+    (9, "ingame_tutorial_view_att", (0, -230), False, [SHOP + "btnViewAtt"]),
 ]
 
 
 def tutorial_ui():
     pages = []
-    for pos, tag, bubble, special in TUTORIAL_PAGES:
+    for pos, tag, bubble, special, explains in TUTORIAL_PAGES:
         pages.append(node("Page%d" % pos, stretch(), [{"type": "InGameTutorialPage", "pos": pos,
-                                                        "useSpecialDisableInput": special, "parent": "."}], [
-            node("Bubble", rect((0.5, 0.5), bubble, (900, 220)), [image("#FFFFFFF2", ROUND_SMALL)], [
-                label("textDes", stretch((30, 20), (-30, -20)), "", 38, "#1B2233", bold=True, tag=tag)]),
+                                                        "useSpecialDisableInput": special, "parent": ".",
+                                                        "bubble": "Bubble", "explains": explains}], [
+            node("Bubble", rect((0.5, 0.5), bubble, (900, 170)), [image("#FFFFFFF2", ROUND_SMALL)], [
+                label("textDes", stretch((30, 14), (-30, -14)), "", 38, "#1B2233", bold=True, tag=tag,
+                      best_fit=True)]),
             node("handRect", rect((0.5, 0.5), (0, 0), (110, 110)), [image(GOLD, {"shape": "ring", "thickness": 0.3})], [
                 node("Finger", rect((0.5, 0.5), (40, -60), (44, 90)), [image(TEXT, ROUND)])], active=False)],
             active=False))

@@ -32,6 +32,7 @@
 #include "engine/time.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
+#include "support/battle_hand.h"
 #include "support/first_battle.h"
 #include "support/saved_game.h"
 #include "support/screen_player.h"
@@ -41,293 +42,15 @@ namespace {
 using test_support::ScreenDevice;
 using test_support::ScreenPlayer;
 
-constexpr const char* kShop = "*/InGameShopUI";
-constexpr const char* kHintMask = "*/InGameTutorialUI/imageDisableInput";
-constexpr const char* kWeaponPick = "*/InGameWeaponSelectedUI/Safe/Panel";
-
-template <class T>
-T* FindInScene() {
-  engine::Engine* e = engine::Engine::Get();
-  if (!e || !e->ActiveScene()) return nullptr;
-  for (engine::GameObject* root : e->ActiveScene()->GetRootGameObjects())
-    if (T* found = root->GetComponentInChildren<T>()) return found;
-  return nullptr;
-}
-
-// Every active component of the class in the battle scene.
-template <class T>
-std::vector<T*> ActiveInScene() {
-  std::vector<T*> out;
-  engine::Engine* e = engine::Engine::Get();
-  if (!e || !e->ActiveScene()) return out;
-  for (engine::GameObject* root : e->ActiveScene()->GetRootGameObjects())
-    for (T* found : root->GetComponentsInChildren<T>()) out.push_back(found);
-  return out;
-}
-
-std::string Card(int i, const std::string& rest) { return std::string(kShop) + "/Safe/fourStrips/Card" + std::to_string(i) + "/contentRect/content/" + rest; }
-std::string Slot(int i) { return std::string(kShop) + "/Safe/WeaponPanel/weaponStrips/Slot" + std::to_string(i); }
-
-// The first number a text shows ("30/30" -> 30, "-5" -> -5); -1 when it shows none.
-int Number(const std::string& text) {
-  std::string digits;
-  for (char c : text) {
-    if ((c >= '0' && c <= '9') || (c == '-' && digits.empty())) digits += c;
-    else if (!digits.empty() && digits != "-") break;
-    else digits.clear();
-  }
-  return digits.empty() || digits == "-" ? -1 : std::stoi(digits);
-}
-
-// What the player did on the way, for the assertions at the end.
-struct RoadLog {
-  bool bought = false, locked = false, refreshed = false, merged = false, leveledUp = false, paused = false;
-  bool sawProps = false, sawStats = false, sawEmptyProps = false;
-  int shopVisits = 0;
-  std::vector<std::string> hints;
-};
-
-// One player at the screen: reads what is up and answers it as a person would.
-class BattleHand {
- public:
-  explicit BattleHand(ScreenPlayer& game) : _game(game) {}
-
-  // A tutorial hint is up: tap where its hand points, or anywhere when it has no target.
-  bool AnswerHint() {
-    for (int page = 0; page <= 9; ++page) {
-      const std::string path = "*/InGameTutorialUI/pages/Page" + std::to_string(page);
-      if (!_game.Sees(path)) continue;
-      log.hints.push_back("Page" + std::to_string(page));
-      if (_game.Sees(path + "/handRect")) {
-        // The hand points at its target: the tap goes there, through the dimmed blocker.
-        engine::GameObject* hand = _game.Find(path + "/handRect");
-        const engine::Vec2 at = _game.ScreenRect(hand).Center();
-        const std::string hit = _game.DescribeHit(at);
-        EXPECT_EQ(hit.find("imageDisableInput"), std::string::npos)
-            << "the hint's hand on " << path << " points at what the blocker covers: " << hit;
-        EXPECT_NE(hit.find("nothing"), 0u) << path << ": nothing under the hand";
-        _game.Press(at);
-        _game.Release();
-      } else if (_game.Sees(kHintMask) && _game.Reachable(_game.Find(kHintMask))) {
-        EXPECT_TRUE(_game.Tap(kHintMask)) << path;
-      } else {
-        // A hint over the battle that lets taps through: the next drag on the joystick ends it.
-        _game.Release();
-        _game.HoldJoystick({0, 1}, 0.1f);
-      }
-      _game.Step(2);
-      return true;
-    }
-    return false;
-  }
-
-  // Taps an element as a player would: a hint that comes up in the way is answered first.
-  ::testing::AssertionResult TapThrough(const std::string& path) {
-    for (int i = 0; i < 5 && AnswerHint(); ++i) {}
-    _game.WaitUntilTappable(path, 1);
-    for (int i = 0; i < 5 && AnswerHint(); ++i) {}
-    return _game.Tap(path);
-  }
-
-  // The weapon pick that opens a battle: the first weapon, then OK.
-  ::testing::AssertionResult PickTheFirstWeapon() {
-    if (!_game.WaitForText("Choose your first weapon", 20)) return ::testing::AssertionFailure() << "no weapon pick";
-    const std::string panel = kWeaponPick;
-    if (auto picked = TapThrough(panel + "/strips/Strip0"); !picked) return picked;
-    if (auto ok = TapThrough(panel + "/btnOK"); !ok) return ok;
-    if (!_game.WaitUntilGone(kWeaponPick, 3)) return ::testing::AssertionFailure() << "the weapon pick stays";
-    return ::testing::AssertionSuccess();
-  }
-
-  // The box chooser: take what it offers.
-  ::testing::AssertionResult TakeTheBox() {
-    const std::string take = "*/InGameChooseBoxUI/Safe/contextObj/btnTake";
-    _game.WaitUntilTappable(take, 5);
-    return TapThrough(take);
-  }
-
-  // An ad box: no ad is watched; "No thanks" turns it down once it shows.
-  ::testing::AssertionResult DeclineTheAdBox() {
-    const std::string no = "*/InGameOpenADBoxUI/Safe/contextObj/btnLoseIt";
-    _game.WaitUntilTappable(no, 4);
-    return TapThrough(no);
-  }
-
-  // Lets the screen settle for the seconds, answering the hints that come up meanwhile.
-  void Settle(float seconds) {
-    for (float t = 0; t < seconds; t += 0.1f) {
-      if (!AnswerHint()) _game.Play(0.1f);
-      ClosePages();
-    }
-    CloseWeaponPopUp();
-  }
-
-  // Steers with the joystick until a screen other than the battle shows (or the seconds run out).
-  bool SteerUntilAScreen(float maxSeconds) {
-    const float step = 0.25f;
-    for (float t = 0; t < maxSeconds; t += step) {
-      if (ScreenUp()) {
-        _game.Release();
-        return true;
-      }
-      combat::MainPlayer* hero = FindInScene<combat::MainPlayer>();
-      battle::InGame* fight = FindInScene<battle::InGame>();
-      engine::Vec2 dir{0, 1};
-      if (hero && fight) dir = test_support::SteerHero(*hero, *fight, test_support::CrystalsOnMap());
-      _game.HoldJoystick(dir, step, true);
-    }
-    _game.Release();
-    return ScreenUp();
-  }
-
-  bool ScreenUp() const {
-    for (const char* screen : {"*/InGameTutorialUI/pages", kShop, "*/InGameUpgradeIntensifyUI/Safe", "*/InGameChooseBoxUI/Safe/contextObj",
-                               "*/InGameWinUI/Safe", "*/InGameFailedUI/Safe", "*/InGamePlayerReviveUI/Safe",
-                               "*/InGameCallCharacterHelpUI/Safe", "*/InGameOpenADBoxUI/Safe"})
-      if (_game.Sees(screen)) {
-        if (std::string(screen) == "*/InGameTutorialUI/pages") {
-          bool page = false;
-          for (int i = 0; i <= 9; ++i) page = page || _game.Sees(std::string(screen) + "/Page" + std::to_string(i));
-          if (!page) continue;
-        }
-        return true;
-      }
-    return false;
-  }
-
-  // The wave shop on its first visit: buy, lock, refresh and (when two equal weapons are held)
-  // merge by dragging one onto the other; then the next wave.
-  static bool HasFatalFailure() { return ::testing::Test::HasFatalFailure(); }
-
-  void UseShop() {
-    ++log.shopVisits;
-    Settle(1.5f);
-    _game.WaitUntilTappable(std::string(kShop) + "/Safe/btnContinuePlay", 5);
-    const int crystals = Number(_game.TextOf(std::string(kShop) + "/Safe/CrystalDisplayBar/textCrystalNum"));
-    if (!log.bought) {
-      for (int i = 0; i < 4 && !log.bought; ++i) {
-        const int price = Number(_game.TextOf(Card(i, "buttonPanel/btnClickBuy/buyPrice")));
-        if (price < 0 || price > crystals || !_game.Sees(Card(i, "buttonPanel/btnClickBuy"))) continue;
-        const std::string name = _game.TextOf(Card(i, "front/textName"));
-        ASSERT_TRUE(TapThrough(Card(i, "buttonPanel/btnClickBuy"))) << name;
-        Settle(1);
-        const int after = Number(_game.TextOf(std::string(kShop) + "/Safe/CrystalDisplayBar/textCrystalNum"));
-        EXPECT_EQ(after, crystals - price) << "buying " << name << " for " << price;
-        log.bought = true;
-      }
-    }
-    CloseWeaponPopUp();
-    if (!log.merged) MergeByDrag();
-    if (HasFatalFailure()) return;
-    CloseWeaponPopUp();
-    if (!log.locked) {
-      for (int i = 0; i < 4 && !log.locked; ++i) {
-        if (!_game.Sees(Card(i, "front/btnLock"))) continue;
-        ASSERT_TRUE(TapThrough(Card(i, "front/btnLock")));
-        EXPECT_TRUE(_game.Sees(Card(i, "front/btnLock/lockIcon"))) << "a locked card shows its lock";
-        ASSERT_TRUE(TapThrough(Card(i, "front/btnLock")));  // unlocked again, so the refresh renews it
-        EXPECT_TRUE(_game.Sees(Card(i, "front/btnLock/unlockIcon")));
-        log.locked = true;
-      }
-    }
-    for (int i = 0; i < 5 && AnswerHint(); ++i) {}
-    CloseWeaponPopUp();
-    const std::string refresh = std::string(kShop) + "/Safe/btnRefreshByCrystal";
-    const int price = Number(_game.TextOf(refresh + "/refreshConsumeText"));
-    const int now = Number(_game.TextOf(std::string(kShop) + "/Safe/CrystalDisplayBar/textCrystalNum"));
-    if (!log.refreshed && price > 0 && price <= now) {
-      ASSERT_TRUE(TapThrough(refresh));
-      Settle(1);
-      EXPECT_EQ(Number(_game.TextOf(std::string(kShop) + "/Safe/CrystalDisplayBar/textCrystalNum")), now - price);
-      // The cards are on offer again at once.
-      _game.Step(2);
-      EXPECT_TRUE(_game.Sees(Card(0, "buttonPanel")));
-      log.refreshed = true;
-    }
-    for (int i = 0; i < 5 && AnswerHint(); ++i) {}
-    CloseWeaponPopUp();
-    Settle(0.5f);
-    _game.WaitUntilTappable(std::string(kShop) + "/Safe/btnContinuePlay", 3);
-    ASSERT_TRUE(TapThrough(std::string(kShop) + "/Safe/btnContinuePlay"));
-    Settle(1);
-  }
-
-  // The props and stats pages the hints open: looked at and closed.
-  void ClosePages() {
-    const std::string props = "*/InGamePropsPackage/Safe/Panel";
-    if (_game.Sees(props)) {
-      log.sawProps = true;
-      // An empty page says so; a page with props shows them.
-      bool anyProp = false;
-      if (engine::GameObject* list = _game.Find(props + "/parent"))
-        for (engine::Transform* row : list->transform()->children()) anyProp = anyProp || ScreenPlayer::Visible(row->gameObject());
-      if (!anyProp) {
-        log.sawEmptyProps = true;
-        EXPECT_FALSE(_game.TextOf(props + "/emptyText").empty()) << "an empty props page says nothing";
-      } else {
-        EXPECT_FALSE(_game.Sees(props + "/emptyText")) << "a page with props says it has none";
-      }
-      EXPECT_TRUE(TapThrough(props + "/btnClose"));
-    }
-    const std::string stats = "*/InGameAttViewUI/Safe/Panel";
-    if (_game.Sees(stats)) {
-      log.sawStats = true;
-      EXPECT_TRUE(TapThrough(stats + "/btnClose"));
-    }
-  }
-
-  // The weapon pop-up: it leaves "Next wave" free, and its X closes it.
-  void CloseWeaponPopUp() {
-    const std::string popUp = std::string(kShop) + "/Safe/WeaponPanel/weaponDetailPanel";
-    if (!_game.Sees(popUp)) return;
-    for (int i = 0; i < 5 && AnswerHint(); ++i) {}
-    EXPECT_TRUE(_game.Reachable(_game.Find(std::string(kShop) + "/Safe/btnContinuePlay")))
-        << "the weapon pop-up covers Next wave";
-    EXPECT_TRUE(TapThrough(popUp + "/btnClose"));
-    EXPECT_FALSE(_game.Sees(popUp));
-  }
-
-  // The name of the weapon in a slot, as its pop-up shows it ("" for an empty slot).
-  std::string WeaponIn(int slot) {
-    if (!_game.Sees(Slot(slot) + "/btnClick/icon")) return "";
-    EXPECT_TRUE(TapThrough(Slot(slot) + "/btnClick"));
-    const std::string name = _game.TextOf(std::string(kShop) + "/Safe/WeaponPanel/weaponDetailPanel/name");
-    CloseWeaponPopUp();
-    return name;
-  }
-
-  // Two equal weapons in the first slots: dragging one onto the other merges them into one slot.
-  void MergeByDrag() {
-    const std::string first = WeaponIn(0), second = WeaponIn(1);
-    if (first.empty() || first != second) return;
-    ASSERT_TRUE(_game.Drag(Slot(1) + "/btnClick", Slot(0) + "/btnClick"));
-    Settle(1);
-    CloseWeaponPopUp();
-    EXPECT_FALSE(_game.Sees(Slot(1) + "/btnClick/icon")) << "the dragged weapon merged away";
-    EXPECT_TRUE(_game.Sees(Slot(0) + "/btnClick/icon"));
-    log.merged = true;
-  }
-
-  void ChooseLevelUp() {
-    Settle(0.5f);
-    _game.WaitUntilTappable("*/InGameUpgradeIntensifyUI/Safe/chooseStrips/Strip0/animParentRect/btnSelected", 5);
-    ASSERT_TRUE(TapThrough("*/InGameUpgradeIntensifyUI/Safe/chooseStrips/Strip0/animParentRect/btnSelected"));
-    log.leveledUp = true;
-  }
-
-  // Answers what stands over the battle (hints, a level-up) until the pause button can be tapped.
-  void BackToTheBattle() {
-    for (int k = 0; k < 10 && !_game.Reachable(_game.Find("*/InGamePlayingUI/Safe/btnPause")); ++k) {
-      Settle(0.5f);
-      if (_game.Sees("*/InGameUpgradeIntensifyUI/Safe/chooseStrips")) ChooseLevelUp();
-    }
-  }
-
-  RoadLog log;
-
- private:
-  ScreenPlayer& _game;
-};
+using test_support::ActiveInScene;
+using test_support::BattleHand;
+using test_support::FindInScene;
+using test_support::kHintMask;
+using test_support::kShop;
+using test_support::kWeaponPick;
+using test_support::Number;
+using test_support::ShopCard;
+using test_support::ShopSlot;
 
 class PlayerRoad : public ::testing::TestWithParam<ScreenDevice> {};
 
@@ -804,14 +527,14 @@ TEST_P(PlayerRoad, AWaveShopCardPaidByAnAdCostsTheAdsLengthAndPaysNothingWhenClo
     game.Play(0.25f);
     adCards.clear();
     for (int i = 0; i < 4; ++i)
-      if (game.Sees(Card(i, "buttonPanel/btnADBuy")) && game.Reachable(game.Find(Card(i, "buttonPanel/btnADBuy")))) adCards.push_back(i);
+      if (game.Sees(ShopCard(i, "buttonPanel/btnADBuy")) && game.Reachable(game.Find(ShopCard(i, "buttonPanel/btnADBuy")))) adCards.push_back(i);
   }
   ASSERT_GE(adCards.size(), 2u) << game.Screenshot("no-ad-cards");
-  EXPECT_EQ(game.TextOf(Card(adCards[0], "buttonPanel/btnADBuy/Label")), "Watch ad");
+  EXPECT_EQ(game.TextOf(ShopCard(adCards[0], "buttonPanel/btnADBuy/Label")), "Watch ad");
   engine::sdk::AdMediation& ads = engine::sdk::AdMediation::Get();
 
   // Watched to its end: the ad holds the screen for its length, then the card is bought.
-  ASSERT_TRUE(hand.TapThrough(Card(adCards[0], "buttonPanel/btnADBuy")));
+  ASSERT_TRUE(hand.TapThrough(ShopCard(adCards[0], "buttonPanel/btnADBuy")));
   ASSERT_TRUE(ads.IsShowingFullScreenAd());
   const engine::Vec2 nextAt = game.ScreenRect(game.Find(next)).Center();
   game.Press(nextAt);
@@ -819,23 +542,23 @@ TEST_P(PlayerRoad, AWaveShopCardPaidByAnAdCostsTheAdsLengthAndPaysNothingWhenClo
   EXPECT_TRUE(game.Sees(next)) << "a tap went through the ad to Next wave";
   game.Play(10);
   EXPECT_TRUE(ads.IsShowingFullScreenAd()) << "a rewarded ad is shorter than 15 s";
-  EXPECT_TRUE(game.Sees(Card(adCards[0], "front/textName"))) << "the card was paid before the ad ended";
+  EXPECT_TRUE(game.Sees(ShopCard(adCards[0], "front/textName"))) << "the card was paid before the ad ended";
   ASSERT_TRUE(game.WaitUntil([&] { return !ads.IsShowingFullScreenAd(); }, 6));
   game.Step(2);
-  EXPECT_FALSE(game.Sees(Card(adCards[0], "front/textName"))) << "the ad watched to its end bought nothing";
+  EXPECT_FALSE(game.Sees(ShopCard(adCards[0], "front/textName"))) << "the ad watched to its end bought nothing";
   EXPECT_EQ(fight->ShopModel->AdPurchases, 1);
 
   // Closed early with its X: nothing bought.
   ASSERT_TRUE(game.WaitUntil([] { return engine::sdk::AdMediation::Get().IsRewardedAdReady(
                                              services::SDKConst::SDK_MEDIATION_AD_UNIT_ID_REWARDED()); }, 10));
-  ASSERT_TRUE(hand.TapThrough(Card(adCards[1], "buttonPanel/btnADBuy")));
+  ASSERT_TRUE(hand.TapThrough(ShopCard(adCards[1], "buttonPanel/btnADBuy")));
   ASSERT_TRUE(ads.IsShowingFullScreenAd());
   game.Play(3);
   game.Press(ads.CloseButtonRect().Center());
   game.Release();
   game.Step(2);
   EXPECT_FALSE(ads.IsShowingFullScreenAd());
-  EXPECT_TRUE(game.Sees(Card(adCards[1], "front/textName"))) << "an ad closed early paid";
+  EXPECT_TRUE(game.Sees(ShopCard(adCards[1], "front/textName"))) << "an ad closed early paid";
   EXPECT_EQ(fight->ShopModel->AdPurchases, 1);
 
   // A run takes as many offers for ads as the player's habit allows (3 for a new player).
@@ -844,9 +567,9 @@ TEST_P(PlayerRoad, AWaveShopCardPaidByAnAdCostsTheAdsLengthAndPaysNothingWhenClo
   fight->ShopModel->AdPurchases = cap;
   ASSERT_TRUE(game.WaitUntil([] { return engine::sdk::AdMediation::Get().IsRewardedAdReady(
                                              services::SDKConst::SDK_MEDIATION_AD_UNIT_ID_REWARDED()); }, 10));
-  ASSERT_TRUE(hand.TapThrough(Card(adCards[1], "buttonPanel/btnADBuy")));
+  ASSERT_TRUE(hand.TapThrough(ShopCard(adCards[1], "buttonPanel/btnADBuy")));
   EXPECT_FALSE(ads.IsShowingFullScreenAd()) << "an ad beyond the run's limit";
-  EXPECT_TRUE(game.Sees(Card(adCards[1], "front/textName")));
+  EXPECT_TRUE(game.Sees(ShopCard(adCards[1], "front/textName")));
 }
 
 TEST_P(PlayerRoad, TheHudsHealthStaysAtZeroBehindTheReviveOfferAndTheDefeat) {

@@ -2,7 +2,9 @@
 // them, nothing that takes taps or shows text leaves the safe area, every text fits its box, and
 // every caption of a button stands out from the button's face (a contrast of at least 4.5 to 1).
 // And every step of the home tutorial, on every device: while it shows, the control it points at
-// is on screen, inside the safe area, and its copy takes the tap at its centre.
+// is on screen, inside the safe area, and its copy takes the tap at its centre. And every hint of
+// the first battle, as the battle shows it: its bubble lies inside the safe area, its text fits,
+// and it covers no text or button of what it explains.
 //
 // Each template is built as the game builds it (a battle screen on the battle's canvas, a home page
 // on the page canvas), shown, laid out and read. A failure names the template, the element and
@@ -31,8 +33,12 @@
 #include "engine/ui/toggle.h"
 #include "framework/ui_base.h"
 #include "framework/ui_manager.h"
+#include "battle/pickups.h"
+#include "battle/in_game_pool_manager.h"
+#include "combat/main_player.h"
 #include "home_ui/home_new_player_guide_ui.h"
 #include "home_ui/player_controller.h"
+#include "support/battle_hand.h"
 #include "support/engine_fixture.h"
 #include "support/home_walk.h"
 #include "support/saved_game.h"
@@ -468,6 +474,140 @@ TEST_P(ScreenLayoutHomeGuide, EveryStepPointsAtAControlOnScreenWhoseCopyTakesThe
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, ScreenLayoutHomeGuide, ::testing::ValuesIn(test_support::ScreenDevices()),
+                         test_support::ScreenDeviceName);
+
+// ---- the battle tutorial's hints -------------------------------------------------------------
+
+// What each hint talks about (by page): its bubble may cover anything else, never a text or a
+// button of these.
+const std::vector<std::vector<std::string>>& HintSubjects() {
+  static const std::vector<std::vector<std::string>> subjects = {
+      {},                                                   // 0: steering, over the battle itself
+      {test_support::kWeaponPick},                          // 1: the weapon pick and its OK
+      {"*/InGameShopUI/Safe/fourStrips"},                   // 2: the shop's cards
+      {"*/InGameChooseBoxUI/Safe/contextObj"},              // 3: the box just found and its choices
+      {"*/InGameUpgradeIntensifyUI/Safe/chooseStrips"},     // 4: the level-up cards
+      {"*/InGameShopUI/Safe/btnRefreshByCrystal", "*/InGameShopUI/Safe/btnRefreshByAD"},  // 5: refresh
+      {"*/InGameShopUI/Safe/fourStrips"},                   // 6: a second copy, among the cards
+      {"*/InGameShopUI/Safe/WeaponPanel"},                  // 7: the weapon slots to merge in
+      {"*/InGameShopUI/Safe/btnViewProps"},                 // 8: the props button
+      {"*/InGameShopUI/Safe/btnViewAtt"},                   // 9: the stats button
+  };
+  return subjects;
+}
+
+// Why the text does not fit its box, or "".
+std::string HintTextFault(ui::Text* text) {
+  const ui::Text::Layout& layout = text->layout();
+  const engine::Vec2 box = text->GetComponent<ui::RectTransform>()->size();
+  const bool wraps = text->horizontalOverflow() == ui::HorizontalWrapMode::Wrap;
+  if (!layout.overflowed && !(wraps && layout.width > box.x + 1) && layout.height <= box.y + 1) return "";
+  std::ostringstream what;
+  what << "\"" << text->plainText() << "\" does not fit its " << box.x << " x " << box.y << " box (it needs "
+       << std::max(layout.width, text->preferredWidth()) << " x " << text->preferredHeight() << ")";
+  return what.str();
+}
+
+// The nodes under root (and root) a player reads or taps: visible texts that show something and
+// visible nodes that take taps.
+std::vector<GameObject*> TextsAndButtons(GameObject* root) {
+  std::vector<GameObject*> out;
+  std::vector<GameObject*> stack{root};
+  while (!stack.empty()) {
+    GameObject* node = stack.back();
+    stack.pop_back();
+    if (!node->activeInHierarchy()) continue;
+    for (engine::Transform* child : node->transform()->children()) stack.push_back(child->gameObject());
+    if (!ScreenPlayer::Visible(node)) continue;
+    auto* text = node->GetComponent<ui::Text>();
+    if (TakesTaps(node) || (text && text->isActiveAndEnabled() && !text->plainText().empty())) out.push_back(node);
+  }
+  return out;
+}
+
+class ScreenLayoutBattleHints : public ::testing::TestWithParam<ScreenDevice> {};
+
+TEST_P(ScreenLayoutBattleHints, EveryBubbleLiesInsideTheSafeAreaAndLeavesWhatItExplainsReadable) {
+  ScreenPlayer game(GetParam().profile);
+  test_support::BattleHand hand(game);
+  std::vector<std::string> faults;
+  std::vector<int> checked;
+  hand.onHint = [&](int page) {
+    if (std::find(checked.begin(), checked.end(), page) != checked.end()) return;
+    checked.push_back(page);
+    const std::string path = std::string(test_support::kHintPages) + "/Page" + std::to_string(page);
+    // Looked at once the screen under it has settled (cards fly in, panels pop up).
+    game.Play(1.2f);
+    GameObject* bubble = game.Find(path + "/Bubble");
+    const std::string step = "hint " + std::to_string(page);
+    if (!bubble) {
+      faults.push_back(step + ": no bubble shows");
+      return;
+    }
+    const size_t before = faults.size();
+    const Rect r = game.ScreenRect(bubble);
+    if (!Inside(r, game.SafeArea(), 0.5f)) faults.push_back(step + ": its bubble lies outside the safe area");
+    for (ui::Text* text : bubble->GetComponentsInChildren<ui::Text>())
+      if (std::string why = HintTextFault(text); !why.empty()) faults.push_back(step + ": " + why);
+    for (const std::string& subject : HintSubjects()[static_cast<size_t>(page)]) {
+      GameObject* element = game.Find(subject);
+      if (!element) continue;  // not on screen (an ad refresh with no ad loaded)
+      for (GameObject* node : TextsAndButtons(element)) {
+        const Rect both = Intersection(r, game.ScreenRect(node));
+        if (both.width < 1 || both.height < 1) continue;
+        auto* text = node->GetComponent<ui::Text>();
+        faults.push_back(step + ": its bubble covers '" + ScreenPlayer::PathOf(node) + "'" +
+                         (text ? " (\"" + text->plainText() + "\")" : std::string()));
+      }
+    }
+    if (faults.size() > before) faults.back() += " (screenshot " + game.Screenshot("hint-" + std::to_string(page)) + ")";
+  };
+
+  ASSERT_TRUE(game.WaitForScene("InGame", 60)) << game.SceneName();
+  ASSERT_TRUE(hand.PickTheFirstWeapon());
+  // A box at the hero's feet, so the box hint comes too.
+  combat::MainPlayer* hero = test_support::FindInScene<combat::MainPlayer>();
+  ASSERT_NE(hero, nullptr);
+  battle::BoxStone* box = battle::InGamePoolAbstractObject::Create<battle::BoxStone>();
+  ASSERT_NE(box, nullptr);
+  box->Transform()->setPosition(hero->Position());
+  box->PlaySpawnAnim(hero->Position());
+  const engine::Ref<battle::BoxStone> dropped(box);
+  game.WaitUntil([&] { return !dropped.Get() || !dropped.Get()->gameObject()->activeInHierarchy(); }, 5);
+
+  // Every hint the first battle asks for; a second copy's hint (6) is asked for by nothing.
+  const std::vector<int> due = {0, 1, 2, 3, 4, 5, 7, 8, 9};
+  auto allChecked = [&] {
+    return std::all_of(due.begin(), due.end(), [&](int p) { return std::find(checked.begin(), checked.end(), p) != checked.end(); });
+  };
+  for (int round = 0; round < 200 && !allChecked() && !HasFatalFailure(); ++round) {
+    if (!hand.SteerUntilAScreen(240)) break;
+    if (hand.AnswerHint()) continue;
+    if (game.Sees(test_support::kShop)) {
+      hand.UseShop();
+    } else if (game.Sees("*/InGameUpgradeIntensifyUI/Safe")) {
+      hand.ChooseLevelUp();
+    } else if (game.Sees("*/InGameChooseBoxUI/Safe/contextObj")) {
+      hand.Settle(1);  // its hint waits for the steering hint to end, then shows
+      ASSERT_TRUE(hand.TakeTheBox());
+    } else if (game.Sees("*/InGameOpenADBoxUI/Safe")) {
+      ASSERT_TRUE(hand.DeclineTheAdBox());
+    } else {
+      break;  // the run's end, or a screen no hint belongs to
+    }
+  }
+  std::string seen;
+  for (int p : checked) seen += " " + std::to_string(p);
+  EXPECT_TRUE(allChecked()) << "hints seen:" << seen;
+  if (!faults.empty()) {
+    std::ostringstream out;
+    out << "the battle's hints on " << GetParam().label << ":";
+    for (const std::string& f : faults) out << "\n  " << f;
+    ADD_FAILURE() << out.str();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, ScreenLayoutBattleHints, ::testing::ValuesIn(test_support::ScreenDevices()),
                          test_support::ScreenDeviceName);
 
 }  // namespace
