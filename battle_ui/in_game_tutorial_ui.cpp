@@ -172,6 +172,7 @@ void InGameTutorialUI::Bind() {
   _bound = true;
   _imageDisableInput = _refs.Get<engine::ui::Image>(gameObject(), "imageDisableInput");
   _mask = dynamic_cast<InGameTutorialMask*>(_imageDisableInput);
+  if (_imageDisableInput) _blockerAlpha = _imageDisableInput->alpha();
   _pages = _refs.List<InGameTutorialPage>(gameObject(), "pages");
   for (InGameTutorialPage* page : _pages) {
     page->gameObject()->SetActive(false);
@@ -214,6 +215,13 @@ void InGameTutorialUI::StartTutorial(const InGameTutorialData& data) {
   battle::InGameStatic::IsPlayingTutorial = true;
   _running = true;
   _runningPos = data.Pos;
+  // A hint that lets taps through to the screen under it leaves that screen undimmed: what it asks
+  // the player to tap must not look disabled (the first pick's "OK" read grey under the dim).
+  if (_imageDisableInput) {
+    auto it = _posToPage.find(data.Pos);
+    const bool passes = it != _posToPage.end() && it->second && it->second->UseSpecialDisableInput;
+    _imageDisableInput->setAlpha(passes ? 0 : _blockerAlpha);
+  }
   Activate();
   _delayJob = DelayFor(this, data.Delay, [this, data] { EnterPageTutorial(data); });
 }

@@ -175,6 +175,7 @@ class InGameTutorialUI : public framework::ElementUI<battle::InGame> {
   bool _bound = false;
   engine::ui::Image* _imageDisableInput = nullptr;
   InGameTutorialMask* _mask = nullptr;  // the blocker, when it is a mask
+  float _blockerAlpha = 0;               // the blocker's dim, as the screen sets it
   std::vector<InGameTutorialPage*> _pages;
   std::map<framework::InGameTutorialPos, InGameTutorialPage*> _posToPage;
   InGameTutorialPage* _currentPage = nullptr;

@@ -339,6 +339,39 @@ TEST_P(ScreenLayout, ButtonCaptionsStandOutFromTheirFaces) {
   }
 }
 
+// The caption of a button as the frame shows it, whatever lies over it: the face is read beside
+// the caption, the caption's colour is the drawn pixel inside its box that differs most from it.
+float DrawnContrast(ScreenPlayer& game, GameObject* button, GameObject* caption) {
+  game.DrawFrame();
+  const Rect face = game.ScreenRect(button), box = game.ScreenRect(caption);
+  const engine::Color under = game.Pixel({face.x + 0.06f * face.width, face.Center().y});
+  float best = 1;
+  for (float y = box.y; y < box.y + box.height; y += 2)
+    for (float x = box.x; x < box.x + box.width; x += 2) best = std::max(best, Contrast(game.Pixel({x, y}), under));
+  return best;
+}
+
+class ScreenLayoutHints : public ::testing::TestWithParam<ScreenDevice> {};
+
+// The first battle's weapon pick opens with a hint that lets taps through to the pick: what it
+// asks the player to press must not look disabled under it.
+TEST_P(ScreenLayoutHints, TheWeaponPicksOkReadsWhileItsHintShows) {
+  ScreenPlayer game(GetParam().profile);
+  ASSERT_TRUE(game.WaitForScene("InGame", 60));
+  ASSERT_TRUE(game.WaitForText("Choose your first weapon", 20));
+  ASSERT_TRUE(game.WaitUntil([&] { return game.Sees("*/InGameTutorialUI/pages/Page1"); }, 5));
+  GameObject* ok = game.Find("*/InGameWeaponSelectedUI/Safe/Panel/btnOK");
+  ASSERT_NE(ok, nullptr);
+  GameObject* label = game.Find("*/InGameWeaponSelectedUI/Safe/Panel/btnOK/Label");
+  ASSERT_NE(label, nullptr);
+  game.DrawFrame();
+  if (game.Pixel(game.ScreenRect(ok).Center()) == engine::Color::Clear()) GTEST_SKIP() << "nothing is drawn here";
+  EXPECT_GE(DrawnContrast(game, ok, label), 4.5f) << "screenshot " << game.Screenshot("hint");
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, ScreenLayoutHints, ::testing::ValuesIn(test_support::ScreenDevices()),
+                         test_support::ScreenDeviceName);
+
 // ---- the home tutorial's steps ---------------------------------------------------------------
 
 // The page on top of the home, or null.

@@ -417,6 +417,15 @@ void ScreenPlayer::HoldKey(engine::Key key, float seconds) {
   Step();
 }
 
+void ScreenPlayer::DrawFrame() {
+  if (_graphics && _graphics->backend() != engine::RenderBackend::Null) _graphics->RenderFrame();
+}
+
+engine::Color ScreenPlayer::Pixel(engine::Vec2 screen) const {
+  if (!_graphics || _graphics->backend() == engine::RenderBackend::Null) return engine::Color::Clear();
+  return _graphics->renderer().ReadPixel(static_cast<int>(screen.x), static_cast<int>(screen.y));
+}
+
 std::string ScreenPlayer::Screenshot(const std::string& name) {
   if (!_graphics || _graphics->backend() == engine::RenderBackend::Null) return {};
   std::error_code ec;

@@ -174,6 +174,10 @@ class ScreenPlayer {
 
   // Saves the current frame as <output dir>/<Suite>.<Test>-<name>.png; returns the path or "".
   std::string Screenshot(const std::string& name);
+  // Draws the current frame; Pixel then reads it at a screen point (pixels, origin at the lower
+  // left). Pixel is clear when nothing was drawn (no software renderer).
+  void DrawFrame();
+  engine::Color Pixel(engine::Vec2 screen) const;
 
  private:
   void Start();
