@@ -282,14 +282,16 @@ void AdMediation::Draw() {
   if (left > 0)
     line = (rewarded ? "Reward in " : "Ad ends in ") + std::to_string(left) + " s";
   else
-    line = rewarded ? "Reward earned: tap anywhere to close" : "Tap anywhere to close";
+    line = rewarded ? "Reward earned" : "Tap anywhere to close";
   r.DrawText(line, {w * 0.1f, h * 0.5f}, style);
   // The countdown's bar.
   const double length = rewarded ? behaviour_.rewardedSeconds : behaviour_.interstitialSeconds;
   const float done = length > 0 ? static_cast<float>(1.0 - ShownAdSecondsLeft() / length) : 1.0f;
   r.FillRect({w * 0.1f, h * 0.42f, w * 0.8f, h / 80}, {0.3f, 0.3f, 0.35f, 1});
   r.FillRect({w * 0.1f, h * 0.42f, w * 0.8f * done, h / 80}, {0.95f, 0.75f, 0.2f, 1});
+  // Under the bar: what closing does now (one short line each, so it fits a phone's width).
   if (rewarded && left > 0) r.DrawText("Closing now gives no reward", {w * 0.1f, h * 0.36f}, style);
+  if (rewarded && left <= 0) r.DrawText("Tap anywhere to close", {w * 0.1f, h * 0.36f}, style);
   if (rewarded || left <= 0) {
     const Rect button = CloseButtonRect();
     r.FillRect(button, {0.85f, 0.85f, 0.85f, 0.9f});
