@@ -36,7 +36,12 @@ GotEquipController::GotEquipController() {
     EquipDatabase database(key);
     if (database.ID == 0) continue;  // unreadable, logged by the key's parser
     auto item = std::make_shared<EquipItem>(database);
-    // The stored key may differ from its normalised text ("0311_..."); the piece keeps its own.
+    // The stored key may differ from its normalised text ("0311_..."); the piece keeps its own, and
+    // two stored keys of one piece are one piece (kept twice, it was listed twice).
+    if (_equipItems.count(item->Key()) != 0) {
+      framework::LDebug::LogError("GotEquipController", "Equipment key listed twice: " + key);
+      continue;
+    }
     _allGotEquips.push_back(item->Key());
     _equipItems.emplace(item->Key(), std::move(item));
   }

@@ -1,5 +1,6 @@
 #include "home/treasure_chest_data.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "engine/random.h"
@@ -116,10 +117,15 @@ std::vector<RewardData> TreasureChestDataConfig::FragmentDraw(const Roll& roll) 
       return result;
     }
     const Vector2Int pick = framework::RunaExtension::GetRandomValue(candidates);
-    const int goods = std::stoi("120" + std::to_string(pick.x));
+    // The goods id is written "120" and the digit; a digit whose id would not fit an int has no goods
+    // (std::stoi threw out of the chest opening for it).
+    const std::string goodsText = "120" + std::to_string(pick.x);
+    int goods = 0;
+    const auto [end, error] = std::from_chars(goodsText.data(), goodsText.data() + goodsText.size(), goods);
     const framework::GoodsData* data = nullptr;
-    if (pick.x < 0 || !framework::GoodsConfig::Instance().TryGetConfigByID(goods, data)) {
-      framework::LDebug::LogError("TreasureChestDataConfig", "No fragment goods " + std::to_string(goods));
+    if (pick.x < 0 || error != std::errc() || end != goodsText.data() + goodsText.size() ||
+        !framework::GoodsConfig::Instance().TryGetConfigByID(goods, data)) {
+      framework::LDebug::LogError("TreasureChestDataConfig", "No fragment goods " + goodsText);
       return result;
     }
     result.emplace_back(goods, pick.y);

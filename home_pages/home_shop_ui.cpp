@@ -1,5 +1,8 @@
 #include "home_pages/home_shop_ui.h"
 
+#include <exception>
+#include <string>
+
 #include "engine/ui/text.h"
 #include "framework/app.h"
 #include "framework/data_formater.h"
@@ -47,7 +50,15 @@ void FillList(const char* what, const std::vector<Row*>& rows, const std::vector
                                                   " offers for " + std::to_string(rows.size()) + " rows");
   for (size_t i = 0; i < rows.size(); ++i) {
     if (i < items.size()) {
-      fill(rows[i], items[i], static_cast<int>(i));
+      // A row that refuses its table row (a chest kind out of range) is hidden and the rest of the
+      // shop is still filled.
+      try {
+        fill(rows[i], items[i], static_cast<int>(i));
+      } catch (const std::exception& e) {
+        framework::LDebug::LogError("HomeShopUI", std::string(what) + " row " + std::to_string(i + 1) +
+                                                      " cannot be shown: " + e.what());
+        rows[i]->gameObject()->SetActive(false);
+      }
     } else {
       rows[i]->gameObject()->SetActive(false);
     }

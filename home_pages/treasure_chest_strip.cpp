@@ -48,7 +48,7 @@ void TreasureChestStrip::OnInit(const home::TreasureChestData& data, const frame
   Strip::OnInit(data, params);
   Resolve();
   const int kind = static_cast<int>(data.Type);
-  if (kind < 1 || kind > 5) throw std::out_of_range("type");
+  if (kind < 1 || kind > 5) throw std::out_of_range("type: chest kind " + std::to_string(kind) + " is not 1 to 5");
   home::ShopSystem& shop = App::Instance().GetSystem<home::ShopSystem>();
   switch (data.Type) {
     case TreasureType::Normal:

@@ -62,6 +62,10 @@ void ResourceProvider::HandleAwake() {
     engine::Console::Warning("ResourceProvider: " + path + " is missing; sprites fall back to plain shapes");
     return;
   }
+  if (!doc->is_object()) {
+    engine::Console::Error("ResourceProvider: " + path + " is not a template object; sprites fall back to plain shapes");
+    return;
+  }
   for (const auto& component : doc->value("components", nlohmann::json::array()))
     if (component.is_object() && engine::JsonValue(component, "type", "") == "ResourceProvider") Deserialize(component);
 }

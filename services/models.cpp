@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <limits>
 #include <type_traits>
 
@@ -307,7 +308,8 @@ struct Reader {
   static bool ReadPlain(const Json& j, T& v) {
     bool ok = false;
     if constexpr (std::is_same_v<T, bool>) ok = j.is_boolean();
-    else if constexpr (std::is_same_v<T, float>) ok = j.is_number();
+    else if constexpr (std::is_same_v<T, float>)  // a number beyond a float is as wrong as a text
+      ok = j.is_number() && std::fabs(j.get<double>()) <= std::numeric_limits<float>::max();
     else ok = j.is_string();
     if (ok) v = j.get<T>();
     return ok;

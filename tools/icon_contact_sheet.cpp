@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -58,15 +59,28 @@ int SheetLayerIndex(const std::string& layer) {
 }
 
 // The sprites of a template node and its active children, as the world draws them.
+// [x, y] of finite floats, or the fallback with an error.
+engine::Vec2 SheetVec2(const nlohmann::json& node, const char* key, engine::Vec2 fallback) {
+  const auto it = node.find(key);
+  if (it == node.end()) return fallback;
+  auto fits = [](const nlohmann::json& v) {
+    return v.is_number() && std::fabs(v.get<double>()) <= std::numeric_limits<float>::max();
+  };
+  if (it->is_array() && it->size() >= 2 && fits((*it)[0]) && fits((*it)[1]))
+    return {(*it)[0].get<float>(), (*it)[1].get<float>()};
+  engine::Console::Error("Icon sheet: \"" + std::string(key) + "\" of " + engine::JsonValue(node, "name", "?") +
+                         " must be [x, y], not " + it->dump().substr(0, 40));
+  return fallback;
+}
+
+// As deep as the template builder builds: it leaves out what lies deeper.
+constexpr int kSheetMaxDepth = 64;
+
 void CollectPieces(const nlohmann::json& node, engine::Vec2 origin, engine::Vec2 scale, float turn,
-                   std::vector<WorldPiece>& out) {
-  if (!node.is_object() || !engine::JsonValue(node, "active", true)) return;
-  engine::Vec2 local{0, 0};
-  if (auto it = node.find("position"); it != node.end() && it->is_array() && it->size() >= 2)
-    local = {(*it)[0].get<float>(), (*it)[1].get<float>()};
-  engine::Vec2 own{1, 1};
-  if (auto it = node.find("scale"); it != node.end() && it->is_array() && it->size() >= 2)
-    own = {(*it)[0].get<float>(), (*it)[1].get<float>()};
+                   std::vector<WorldPiece>& out, int depth = 0) {
+  if (depth > kSheetMaxDepth || !node.is_object() || !engine::JsonValue(node, "active", true)) return;
+  const engine::Vec2 local = SheetVec2(node, "position", {0, 0});
+  const engine::Vec2 own = SheetVec2(node, "scale", {1, 1});
   const engine::Vec2 at = origin + engine::Vec2{local.x * scale.x, local.y * scale.y}.Rotated(turn);
   const engine::Vec2 s{scale.x * own.x, scale.y * own.y};
   const float r = turn + engine::JsonValue(node, "rotation", 0.0f);
@@ -86,7 +100,7 @@ void CollectPieces(const nlohmann::json& node, engine::Vec2 origin, engine::Vec2
       if (piece.sprite) out.push_back(piece);
     }
   if (auto kids = node.find("children"); kids != node.end() && kids->is_array())
-    for (const auto& k : *kids) CollectPieces(k, at, s, r, out);
+    for (const auto& k : *kids) CollectPieces(k, at, s, r, out, depth + 1);
 }
 
 std::vector<WorldPiece> TemplatePieces(const nlohmann::json& node) {
@@ -180,21 +194,24 @@ void AddWorldGroups(std::vector<Group>& groups) {
   Group heroes{"Heroes in battle", {}};
   for (int i = 0; i < 10; ++i)
     if (auto doc = engine::Resources::LoadJson("Characters/C" + std::to_string(i) + ".json"))
-      heroes.cells.push_back({"", TemplatePieces(*doc), doc->value("name", "C" + std::to_string(i))});
+      heroes.cells.push_back({"", TemplatePieces(*doc), engine::JsonValue(*doc, "name", "C" + std::to_string(i))});
   Group weapons{"Weapons in battle", {}};
   for (const std::string& name : templates("Weapons"))
     if (auto doc = engine::Resources::LoadJson("Weapons/" + name + ".json"))
       weapons.cells.push_back({"", TemplatePieces(*doc), name});
   Group buildings{"Home map", {}};
-  if (auto map = engine::Resources::LoadJson("Home/HomeMap.json"); map && map->contains("children"))
+  if (auto map = engine::Resources::LoadJson("Home/HomeMap.json"); map && map->contains("children") &&
+                                                                    (*map)["children"].is_array())
     for (const auto& child : (*map)["children"]) {
+      if (!child.is_object()) continue;
       const std::string name = engine::JsonValue(child, "name", "");
       if (!name.ends_with("Build") && name != "ConstructionSite") continue;
       nlohmann::json shown = child;
       shown["active"] = true;  // buildings wait inactive until they stand
       if (auto kids = shown.find("children"); kids != shown.end())
         for (auto& k : *kids)  // without the markers, arrows and goods shelves that come and go
-          if (engine::JsonValue(k, "name", "").starts_with("_") || engine::JsonValue(k, "name", "") == "DailyShelf") k["active"] = false;
+          if (const std::string n = engine::JsonValue(k, "name", ""); k.is_object() && (n.starts_with("_") || n == "DailyShelf"))
+            k["active"] = false;
       buildings.cells.push_back({"", TemplatePieces(shown), name});
     }
   for (Group* g : {&monsters, &heroes, &weapons, &buildings})

@@ -5,6 +5,7 @@
 #include "engine/console.h"
 #include "engine/context_slot.h"
 #include "engine/engine.h"
+#include "engine/json_value.h"
 #include "engine/sdk/event_record.h"
 #include "engine/sdk/sdk_settings.h"
 #include "engine/wall_clock.h"
@@ -19,10 +20,12 @@ LocalNotificationService& LocalNotificationService::Get() {
 LocalNotificationService::LocalNotificationService() {
   const nlohmann::json s = SdkSettings::Section("notifications");
   if (auto it = s.find("opened_by"); it != s.end() && it->is_object() && it->value("id", nlohmann::json()).is_number_integer()) {
+    // Members of another kind keep their defaults (logged): the service is made whatever the file says.
+    const JsonValueScope scope("Settings", SdkSettings::kFileName, "notifications", "opened_by");
     Intent intent;
-    intent.id = it->value("id", 0);
-    intent.channel = it->value("channel", std::string());
-    intent.data = it->value("data", std::string());
+    intent.id = JsonValue(*it, "id", 0);
+    intent.channel = JsonValue(*it, "channel", std::string());
+    intent.data = JsonValue(*it, "data", std::string());
     lastIntent_ = intent;
   }
 }

@@ -134,6 +134,12 @@ TEST(DamagedAssets, EachDamageIsLoggedAndTheRunGoesOn) {
        false, "--frames 600",
        "Template SlimeNormal: Rigidbody2D on SlimeNormal: \"velocity\" must be [x, y], not [1e+39,0]",
        "visited=FirstScene,Loading,InGame"},
+      {"a position in words on a monster the icon sheet draws",
+       [](const fs::path& a) {  // the sheet read it unchecked: the exception ended the program
+         ReplaceIn(a / "Monsters/SlimeNormal.json", "\"name\": \"Body\",\n   \"position\": [\n    0,",
+                   "\"name\": \"Body\",\n   \"position\": [\n    \"left\",");
+       },
+       false, "--icons '$DATA/icons.png'", "Icon sheet: \"position\" of Body must be [x, y], not [\"left\",0]", ""},
       {"an icon far larger than an icon",
        [](const fs::path& a) {
          std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 512 512\">";

@@ -4,7 +4,10 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
+#include "framework/player_data_storage.h"
 #include "home/equip_data.h"
 #include "home/equip_system.h"
 #include "home/red_dot_manager.h"
@@ -118,6 +121,18 @@ TEST_F(Equipment, WearingSwapsPiecesAndBothSidesSeeOneLevelAfterARestart) {
   RestartGame();
   EXPECT_EQ(equip().WearEquip().CalculateWearEquip(), 0);
   EXPECT_EQ(equip().GotEquip().Count(), 2);
+}
+
+// A stored list naming one piece twice, once with a leading zero, holds it once.
+TEST_F(Equipment, APieceStoredUnderTwoSpellingsOfItsKeyIsOnePiece) {
+  framework::PlayerDataStorage::SaveDataBase(std::vector<std::string>{"311_100_5", "0311_100_5", "405_100_6"},
+                                             home::GotEquipController::EquipItemKey);
+  home_test::ConsoleLines console;
+  RestartGame();
+  auto& owned = equip().GotEquip();
+  EXPECT_EQ(owned.Count(), 2);
+  EXPECT_EQ(owned.EquipItems().size(), 2u);
+  EXPECT_EQ(console.Count("Equipment key listed twice: 0311_100_5"), 1);
 }
 
 TEST_F(Equipment, WornPiecesGiveTheirOwnStatAndTheirPropertiesToARun) {

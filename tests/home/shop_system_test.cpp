@@ -17,6 +17,7 @@
 #include "home/store_data.h"
 #include "home/treasure_chest_data.h"
 #include "home_fixture.h"
+#include "support/temp_asset_root.h"
 
 namespace {
 
@@ -263,6 +264,22 @@ TEST_F(Shop, FragmentDraws) {
   ASSERT_EQ(result.size(), 10u);
   EXPECT_EQ(result[3], RewardData(1205, 45));
   EXPECT_EQ(shop().GetMiniProtectByType(TreasureType::FragmentTen), 7) << "1 after the guarantee, then six draws";
+}
+
+// A fragment digit whose goods id ("120" and the digit) would not fit an int draws nothing, with an
+// error, instead of throwing out of the chest opening.
+TEST_F(Shop, AFragmentDigitPastEveryGoodsIdDrawsNothing) {
+  Unlock();
+  {
+    test_support::TempAssetRoot root;
+    root.Write("config/TreasureChestDataConfig.json", R"([{"InitID": 4, "Name": "Fragment", "Type": 4,
+        "Probability": [{"x": 1000000000, "y": 1}], "FragmentNumberProbability": [{"x": 1000000000, "y": 3}]}])");
+    home::TreasureChestDataConfig::FreeInstance();
+    home_test::ConsoleLines console;
+    EXPECT_TRUE(home::TreasureChestDataConfig::Instance().GetLotteryGoodsBy(TreasureType::Fragment, Rolls({300, 0})).empty());
+    EXPECT_EQ(console.Count("No fragment goods 1201000000000"), 1);
+  }
+  home::TreasureChestDataConfig::FreeInstance();
 }
 
 TEST_F(Shop, EveryOpeningOfEveryChestGivesItsEntries) {

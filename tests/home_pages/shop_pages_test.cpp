@@ -3,10 +3,16 @@
 // chest reward dialogs, and the daily store's day change.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
+#include <nlohmann/json.hpp>
 
+#include <filesystem>
+#include <algorithm>
+#include <memory>
+#include <optional>
+
+#include "engine/console.h"
 #include "engine/render/graphics.h"
+#include "engine/resources.h"
 #include "engine/render/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -27,7 +33,9 @@
 #include "home/task_system.h"
 #include "home/user_purchase_habit_system.h"
 #include "home/daily_shop_data.h"
+#include "home/treasure_chest_data.h"
 #include "home_pages/commodity_strip.h"
+#include "support/temp_asset_root.h"
 #include "home_pages/diamond_store_dialog.h"
 #include "battle_ui/screens_bridge.h"
 #include "framework/game_bridge.h"
@@ -176,6 +184,38 @@ TEST_F(ShopPages, PanelsFollowTheRequestedStateAndTabsTheUnlockLevel) {
   page = OpenShop({StoreState::Null});
   EXPECT_FALSE(page->BagStore()->activeSelf() || page->DiamondStore()->activeSelf() || page->DailyStore()->activeSelf());
   EXPECT_FALSE(page->BagTab()->IsSelectedLook() || page->DiamondTab()->IsSelectedLook() || page->DailyTab()->IsSelectedLook());
+}
+
+// A chest row of no known kind is hidden with an error; the rows after it and the daily store are
+// still filled (its error used to stop the shop's filling half way).
+TEST_F(ShopPages, AChestRowOfNoKnownKindIsHiddenAndTheRestOfTheShopFills) {
+  shop().StoreUnlockProgress->Value(5);
+  std::optional<nlohmann::json> chests = engine::Resources::LoadJson("config/TreasureChestDataConfig.json");
+  ASSERT_TRUE(chests && chests->size() >= 3);
+  (*chests)[1]["Type"] = 9;
+  {
+    test_support::TempAssetRoot root;
+    root.Write("config/TreasureChestDataConfig.json", chests->dump());
+    home::TreasureChestDataConfig::FreeInstance();
+    home::TreasureChestDataConfig::Instance();
+  }
+  std::vector<std::string> errors;
+  auto previous = engine::Console::SetSink([&](engine::LogLevel level, std::string_view text) {
+    if (level == engine::LogLevel::Error) errors.emplace_back(text);
+  });
+  HomeShopUI* page = OpenShop({StoreState::Diamond});
+  engine::Console::SetSink(previous);
+  ASSERT_NE(page, nullptr);
+  ASSERT_GE(page->TreasureRows().size(), 3u);
+  EXPECT_FALSE(page->TreasureRows()[1]->gameObject()->activeSelf());
+  EXPECT_TRUE(page->TreasureRows()[2]->gameObject()->activeSelf());
+  EXPECT_EQ(page->TreasureRows()[2]->Type(), static_cast<TreasureType>((*chests)[2]["Type"].get<int>()));
+  EXPECT_NE(DailyRow(page, PayType::Coin), nullptr) << "the daily store is filled after the chests";
+  EXPECT_EQ(std::count_if(errors.begin(), errors.end(),
+                          [](const std::string& e) { return e.find("chests row 2 cannot be shown: type") != std::string::npos; }),
+            1)
+      << testing::PrintToString(errors);
+  home::TreasureChestDataConfig::FreeInstance();
 }
 
 TEST_F(ShopPages, ClickingAnOpenTabSwitchesThePanel) {

@@ -3,9 +3,11 @@
 #include <string>
 
 #include "engine/input.h"
+#include "engine/sdk/data_folder.h"
 #include "engine/sdk/device_services.h"
 #include "engine/sdk/local_notification_service.h"
 #include "engine/sdk/progression_analytics.h"
+#include "engine/sdk/sdk_settings.h"
 #include "engine/ui/button.h"
 #include "framework/player_data_storage.h"
 #include "framework/storage.h"
@@ -136,6 +138,21 @@ TEST_F(SdkGlue, ComingBackFromAPauseLogsTheNotificationThatOpenedTheApp) {
   focus(engine::InputEvent::Type::FocusGained);
   EXPECT_TRUE(console.Contains("GetLastRespondedNotification Id:42,Channel:c,data:x"));
   EXPECT_TRUE(console.Contains("CheckLastNotification identifier:42,data:x"));
+}
+
+// The settings file's opening notification with a member of another kind: the service is still made
+// (the throw out of its construction failed every notification call), the good members read.
+TEST_F(SdkGlue, AnOpeningNotificationWithAMemberOfAnotherKindKeepsTheRest) {
+  engine::sdk::DataFolder::WriteFile(engine::sdk::SdkSettings::kFileName,
+                                     R"({"notifications": {"opened_by": {"id": 7, "channel": 5, "data": "d"}}})");
+  services_test::ConsoleLines console;
+  const engine::sdk::LocalNotificationService service;
+  const auto intent = service.GetLastNotificationIntent();
+  ASSERT_TRUE(intent.has_value());
+  EXPECT_EQ(intent->id, 7);
+  EXPECT_EQ(intent->channel, "");
+  EXPECT_EQ(intent->data, "d");
+  EXPECT_TRUE(console.Contains("Settings sdk.json: notifications on opened_by: \"channel\" must be a text, not 5"));
 }
 
 TEST_F(SdkGlue, VibrationFollowsItsSwitchAndSwitchingOffIsReported) {

@@ -68,6 +68,9 @@ TEST(WireRecords, WriteMembersInFieldOrderAndReadBackByName) {
   ASSERT_TRUE(FromJson(R"({"id":9,"progress":0.5,"achivement":"[1,2]","updated_at":"2024-03-01 10:00:00"})", lotto));
   EXPECT_EQ(lotto.id, 9);
   EXPECT_FLOAT_EQ(lotto.progress, 0.5f);
+  ASSERT_TRUE(FromJson(R"({"progress":1e39})", lotto)) << "a float member beyond a float is of the wrong kind";
+  EXPECT_FLOAT_EQ(lotto.progress, 0.5f);
+  EXPECT_TRUE(console.Contains("members of the wrong kind kept their values: progress"));
 }
 
 TEST(WireRecords, BracketedListsGiveTheirNumbersOrNothing) {
