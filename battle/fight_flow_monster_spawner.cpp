@@ -110,7 +110,18 @@ engine::Routine FightFlowMonsterSpawner::SpawnSequence(const MonsterData* data, 
   FightFlowMonsterSpawner* spawner = self.Get();
   if (!spawner) co_return;
   --spawner->_pending;
-  if (spawner->CanSpawn(*data, pos)) spawner->Place(*data, pos);
+  if (spawner->CanSpawn(*data, pos)) {
+    spawner->Place(*data, pos);
+  } else if (data->IsBoss() && !spawner->enabled()) {
+    spawner->_heldBosses.emplace_back(data, pos);
+  }
+}
+
+void FightFlowMonsterSpawner::OnEnable() {
+  std::vector<std::pair<const MonsterData*, engine::Vec2>> held;
+  held.swap(_heldBosses);
+  for (const auto& [data, pos] : held)
+    if (CanSpawn(*data, pos)) Place(*data, pos);
 }
 
 bool FightFlowMonsterSpawner::CanSpawn(const MonsterData& data, engine::Vec2 pos) const {

@@ -7,7 +7,10 @@
 //
 // FightFlowMonsterSpawner decides where: on the ring around the hero, in a valid piece of a spawn
 // rectangle, or at a fixed point; each monster is placed behind a spawn mark, and only if the
-// spawner is still enabled (the fight still working) when the mark has played.
+// spawner is still enabled (the fight still working) when the mark has played. A boss whose mark
+// ends while the fight is halted (a level-up choice, a pause) is kept and placed when the fight
+// works again: the last wave is won only on its boss's death, so a lost boss would leave the run
+// without an end.
 //
 // Held-back boss: in trial play a boss fired in the first 5 seconds of a wave waits until the wave
 // has 20 seconds left; its release is placed directly (not held back again), so even in a wave of 25
@@ -67,6 +70,9 @@ class FightFlowMonsterSpawner : public framework::ElementBehavior<FightFlow> {
   // Template field "SpawnSquareSize" [w, h].
   void Deserialize(const nlohmann::json& data) override;
 
+ protected:
+  void OnEnable() override;
+
  private:
   engine::Routine SpawnSequence(const MonsterData* data, engine::Vec2 pos);
   bool CanSpawn(const MonsterData& data, engine::Vec2 pos) const;
@@ -77,6 +83,8 @@ class FightFlowMonsterSpawner : public framework::ElementBehavior<FightFlow> {
   engine::Vec2 _spawnSquareCenter;
   int _pending = 0;
   bool _crowdCapReported = false;
+  // Bosses whose marks ended while the fight was halted, with their points: placed on OnEnable.
+  std::vector<std::pair<const MonsterData*, engine::Vec2>> _heldBosses;
 };
 
 class FightFlowMonsterGenerator : public framework::ElementBehavior<FightFlow> {

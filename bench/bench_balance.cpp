@@ -7,8 +7,8 @@
 // tests the figures against the bounds of a file (bench/balance_bounds.txt) and fails when one
 // does not hold.
 //
-//   bench_balance [--rows A-B] [--seeds N] [--jobs N] [--max-seconds S] [--json FILE] [--plot FILE.png]
-//                 [--check FILE]
+//   bench_balance [--rows A-B] [--columns a,b] [--seeds N] [--jobs N] [--max-seconds S] [--json FILE]
+//                 [--plot FILE.png] [--check FILE]
 //
 // Options that other benchmarks take (--benchmark_*) are ignored.
 #include <SDL.h>
@@ -54,6 +54,7 @@ struct Options {
   int firstRow = 1;
   int lastRow = 0;  // 0: the last row of the chapter table
   int seeds = 10;
+  std::vector<bool> columns = std::vector<bool>(std::size(kColumns), true);  // the columns to play
   int jobs = 0;     // 0: the machine's cores
   float maxSeconds = 3600;
   std::string json;
@@ -65,6 +66,12 @@ struct Options {
   uint32_t seed = 0;
   int column = 0;
 };
+
+int ColumnIndex(const std::string& name) {
+  for (int c = 0; c < static_cast<int>(std::size(kColumns)); ++c)
+    if (name == kColumns[c].name) return c;
+  return -1;
+}
 
 bool ParseInt(const char* text, int& out) {
   char* end = nullptr;
@@ -88,6 +95,14 @@ bool Parse(int argc, char** argv, Options& options) {
       } else if (!ParseInt(range.substr(0, dash).c_str(), options.firstRow) ||
                  !ParseInt(range.substr(dash + 1).c_str(), options.lastRow)) {
         return false;
+      }
+    } else if (arg == "--columns" && hasValue) {
+      options.columns.assign(std::size(kColumns), false);
+      std::stringstream names(argv[++i]);
+      for (std::string name; std::getline(names, name, ',');) {
+        const int c = ColumnIndex(name);
+        if (c < 0) return false;
+        options.columns[static_cast<size_t>(c)] = true;
       }
     } else if (arg == "--seeds" && hasValue) {
       if (!ParseInt(argv[++i], options.seeds) || options.seeds < 1) return false;
@@ -328,12 +343,6 @@ struct Bound {
   double value = 0;
 };
 
-int ColumnIndex(const std::string& name) {
-  for (int c = 0; c < static_cast<int>(std::size(kColumns)); ++c)
-    if (name == kColumns[c].name) return c;
-  return -1;
-}
-
 bool ParseRange(const std::string& text, std::pair<int, int>& range) {
   const size_t dash = text.find('-');
   if (dash == std::string::npos) {
@@ -470,9 +479,10 @@ int main(int argc, char** argv) {
   setenv("SDL_VIDEODRIVER", "dummy", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   const char* usage =
-      "usage: bench_balance [--rows A-B] [--seeds N] [--jobs N] [--max-seconds S] [--json FILE] [--plot FILE.png]\n"
+      "usage: bench_balance [--rows A-B] [--columns a,b] [--seeds N] [--jobs N] [--max-seconds S] [--json FILE] [--plot FILE.png]\n"
       "  --rows A-B       the chapter rows to play (default: every row of the chapter table)\n"
-      "  --seeds N        runs per row and column (default 5)\n"
+      "  --columns a,b    the columns to play: weaker, model, stronger, bare (default: all)\n"
+      "  --seeds N        runs per row and column (default 10)\n"
       "  --jobs N         parallel processes (default: the machine's cores)\n"
       "  --max-seconds S  game seconds after which a run is cut (default 3600)\n"
       "  --json FILE      write the figures and the model's players as JSON\n"
@@ -507,7 +517,7 @@ int main(int argc, char** argv) {
   std::vector<Job> all;
   for (int row = options.firstRow; row <= options.lastRow; ++row)
     for (int c = 0; c < static_cast<int>(std::size(kColumns)); ++c)
-      for (int s = 0; s < options.seeds; ++s) all.push_back({row, static_cast<uint32_t>(1000 + s), c});
+      for (int s = 0; s < options.seeds && options.columns[static_cast<size_t>(c)]; ++s) all.push_back({row, static_cast<uint32_t>(1000 + s), c});
   // Longest first: later rows run longer, so they start first and the tail stays short.
   std::stable_sort(all.begin(), all.end(), [](const Job& a, const Job& b) { return a.row > b.row; });
 

@@ -79,8 +79,10 @@ def monster_health(family):
 
 # How fast a family's health grows from wave to wave, on top of the curve. The first family's grows
 # slowly: a new player's hero has nothing but what the run gives it, and its late waves must stay
-# beatable with that; measured, the growth was what ended first battles before their boss.
-WAVE_GROWTH = {1: 0.3}
+# beatable with that; measured, the growth was what ended first battles before their boss. The next
+# two families climb from there to the curve's growth instead of jumping to it (the jump made the
+# late waves of rows 4 to 9 where the early chapters were lost).
+WAVE_GROWTH = {1: 0.3, 2: 0.65, 3: 0.85}
 
 
 def monster_health_growth(family):
@@ -102,8 +104,9 @@ def monster_xp(family):
 
 
 # family -> (health factor, attack factor) of its bosses. The first family's boss ends the first
-# battle: a climax that a hero who reached it beats, not a wall.
-BOSSES = {1: (0.4, 0.6)}
+# battle: a climax that a hero who reached it beats, not a wall; the next two families' are a little
+# lighter than the curve for the same reason.
+BOSSES = {1: (0.4, 0.6), 2: (0.85, 0.9), 3: (0.85, 0.9)}
 
 
 def boss_health(family):
@@ -132,7 +135,7 @@ def wave_seconds(row, wave_progress, last):
     return min(60, max(20, seconds))
 
 
-FIRST_BATTLE_SPAWNS = 0.9  # the first battle's crowds, a little thinner than the curve's start
+FIRST_BATTLE_SPAWNS = 0.8  # the first battle's crowds, a little thinner than the curve's start
 
 
 def spawn_scale(row):
@@ -153,7 +156,7 @@ def horde(row, wave_progress):
     return round(HORDE_START + HORDE_STEP * (row - 1))
 
 
-HORDE_START, HORDE_STEP = 25, 9.5
+HORDE_START, HORDE_STEP = 8, 10.3
 HORDE_EVERY = 60  # seconds between the hordes of a wave (one in the middle of a wave up to a minute)
 
 # The kind of the horde (gen_battle_rules' numbering: 1 normal, 2 fast): the normals, except in

@@ -92,6 +92,37 @@ TEST_F(Spawning, AMarkThatEndsDuringATakePhasePlacesNothing) {
   EXPECT_TRUE(Alive().empty());
 }
 
+// A boss is not lost that way: the last wave ends only on its boss's death, so a level-up choice
+// while the boss's mark plays would leave the run without an end. It comes when the fight resumes.
+TEST_F(Spawning, ABossWhoseMarkEndsDuringATakePhaseComesWhenTheFightResumes) {
+  Play();
+  const battle::MonsterData* boss = battle::MonsterDataConfig::Instance().GetChapterMonster(1, 10);
+  ASSERT_TRUE(boss && boss->IsBoss());
+  auto bossAlive = [&] {
+    for (battle::Monster* m : Alive())
+      if (m->Data == boss) return true;
+    return false;
+  };
+  Spawner().DoSpawnMonster(*boss, {3, 3});
+  game().Model->AddUpgradeNum(1);
+  game().ChangeToTakeState();
+  ASSERT_EQ(state(), InGameState::Take);
+  StepSeconds(1);
+  EXPECT_EQ(Spawner().PendingSpawns(), 0);
+  EXPECT_FALSE(bossAlive()) << "placed while the fight is halted";
+  game().SetState(InGameState::Playing);
+  StepFrames(1);
+  EXPECT_TRUE(bossAlive()) << "the boss was lost";
+  // Once only: a later halt and resume places no second boss.
+  game().Model->AddUpgradeNum(1);
+  game().ChangeToTakeState();
+  game().SetState(InGameState::Playing);
+  StepFrames(1);
+  int bosses = 0;
+  for (battle::Monster* m : Alive()) bosses += m->Data == boss ? 1 : 0;
+  EXPECT_EQ(bosses, 1);
+}
+
 TEST_F(Spawning, AMonsterIsNotPlacedOnTheHerosSpotUnlessNothingElseIsLeft) {
   Play();
   const battle::MonsterData* row = battle::MonsterDataConfig::Instance().GetChapterMonster(1, 1);

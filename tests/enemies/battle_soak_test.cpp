@@ -81,6 +81,10 @@ TEST_F(BattleSoak, TenMinutesKeepThePoolsAndTheMemoryFlat) {
       att.DoEffect({4, 500});      // damage %
       game->Player->ResetHPFull();
     }
+    // Nor can a curse the shop sells (a share of the health lost every second): the soak is about
+    // the pools, so the hero's health is filled again whenever it has fallen to half.
+    framework::WrapperData<int>* hp = game->Player->CurrentHp();
+    if (hp && hp->Value() < battle::AttGroup::Instance()->MaxHP.Value() / 2) game->Player->ResetHPFull();
     peakAlive = std::max(peakAlive, static_cast<int>(game->FightFlow->MonsterModel->AliveMonsters.size()));
     if (clock.WaveIndex == kWarmUpWaves && warmWave < 0) {
       warmWave = clock.WaveIndex;
