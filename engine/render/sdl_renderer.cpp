@@ -21,6 +21,7 @@ namespace {
 
 constexpr int64_t kTextLineLifetimeFrames = 120;  // unused text lines are dropped after two seconds
 constexpr size_t kMaxTextLines = 2048;
+constexpr int64_t kGlyphLifetimeFrames = 600;  // glyphs of a size unused for ten seconds are dropped
 
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
@@ -67,7 +68,12 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target, int width,
       name_(name),
       keepLastFrame_(keepLastFrame) {
   SDL_RendererInfo info;
-  software_ = renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  const bool known = renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0;
+  software_ = known && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  atlas_ = known && !software_;
+  if (known && info.max_texture_width > 0 && info.max_texture_height > 0)
+    pageSide_ = std::min({pageSide_, info.max_texture_width, info.max_texture_height});
+  if (pageSide_ < 2 * kAtlasMaxSide) atlas_ = false;
 }
 
 void SdlRenderer::FreeEntry(TextureEntry& e) {
@@ -83,10 +89,14 @@ void SdlRenderer::FreeEntry(TextureEntry& e) {
   e.texture = e.mask = nullptr;
   e.surface = e.maskSurface = nullptr;
   e.maskPixels.clear();
+  ReleaseSlot(e.slot);
+  ReleaseSlot(e.maskSlot);
 }
 
 SdlRenderer::~SdlRenderer() {
   for (auto& [id, e] : textures_) FreeEntry(e);
+  for (AtlasPage& page : pages_)
+    if (page.texture) SDL_DestroyTexture(page.texture);
   if (white_) SDL_DestroyTexture(white_);
   for (SDL_Surface* s : stretchKinds_)
     if (s) SDL_FreeSurface(s);
@@ -129,7 +139,10 @@ void SdlRenderer::EndFrame() {
   }
   SDL_RenderPresent(renderer_);
   EvictTextLines();
-  if (frame_ % 60 == 0) PurgeTextures();
+  if (frame_ % 60 == 0) {
+    PurgeTextures();
+    EvictGlyphs();
+  }
 }
 
 SDL_Surface* SdlRenderer::CaptureFrame() {
@@ -188,7 +201,7 @@ void SdlRenderer::FillRect(const Rect& rect, Color color, BlendMode blend) {
     const SDL_Vertex v[4] = {{{rect.x, top}, c, {0, 0}}, {{rect.x + rect.width, top}, c, {0, 0}},
                              {{rect.x + rect.width, bottom}, c, {0, 0}}, {{rect.x, bottom}, c, {0, 0}}};
     static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
-    Queue(nullptr, blend, v, 4, kQuad, 6);
+    QueuePlain(blend, v, 4, kQuad, 6);
     return;
   }
   SDL_SetRenderDrawBlendMode(renderer_, ToSdl(blend));
@@ -266,6 +279,22 @@ void SdlRenderer::FillPolygon(const Vec2* points, int count, Color color) {
 void SdlRenderer::DrawGeometry(const Image* image, const Vertex* vertices, int vertexCount, const int* indices,
                                int indexCount, BlendMode blend) {
   if (clipEmpty_ || !vertices || vertexCount < 3) return;
+  if (image && !software_) {
+    Bound bound;
+    if (!Bind(image, false, bound)) return;
+    if (indices && indexCount > 0)
+      for (int i = 0; i < indexCount; ++i)
+        if (indices[i] < 0 || indices[i] >= vertexCount) return;  // a bad index would read past the vertices
+    std::vector<SDL_Vertex>& out = sdlVertices_;
+    out.resize(static_cast<size_t>(vertexCount));
+    for (int i = 0; i < vertexCount; ++i) {
+      const Vertex& v = vertices[i];
+      out[static_cast<size_t>(i)] = {{v.position.x, height_ - v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}};
+    }
+    Queue(bound, blend, out.data(), vertexCount, indices && indexCount > 0 ? indices : nullptr,
+          indices && indexCount > 0 ? indexCount : 0);
+    return;
+  }
   SDL_Texture* tex = image ? TextureFor(image, false) : nullptr;
   if (image && !tex) return;
   scratch_.assign(vertices, vertices + vertexCount);
@@ -295,8 +324,12 @@ void SdlRenderer::Geometry(SDL_Texture* texture, const std::vector<Vertex>& vert
     if ((texture = WhiteTexture()))
       for (SDL_Vertex& v : out) v.tex_coord = {0.5f, 0.5f};
   if (!software_) {
-    Queue(texture, blend, out.data(), static_cast<int>(out.size()), indices ? indices->data() : nullptr,
-          indices ? static_cast<int>(indices->size()) : 0);
+    if (texture)
+      Queue(texture, blend, out.data(), static_cast<int>(out.size()), indices ? indices->data() : nullptr,
+            indices ? static_cast<int>(indices->size()) : 0);
+    else
+      QueuePlain(blend, out.data(), static_cast<int>(out.size()), indices ? indices->data() : nullptr,
+                 indices ? static_cast<int>(indices->size()) : 0);
     return;
   }
   if (texture) {
@@ -324,6 +357,46 @@ void SdlRenderer::Queue(SDL_Texture* texture, BlendMode blend, const SDL_Vertex*
   } else {
     for (int i = 0; i + 2 < count; i += 3) batchIndices_.insert(batchIndices_.end(), {base + i, base + i + 1, base + i + 2});
   }
+}
+
+void SdlRenderer::Queue(const Bound& bound, BlendMode blend, const SDL_Vertex* vertices, int count,
+                        const int* indices, int indexCount) {
+  if (bound.u0 == 0 && bound.v0 == 0 && bound.du == 1 && bound.dv == 1) {
+    Queue(bound.texture, blend, vertices, count, indices, indexCount);
+    return;
+  }
+  mapped_.assign(vertices, vertices + count);
+  for (SDL_Vertex& v : mapped_) {
+    // Within the picture's own share of the page: beyond it lie its neighbours.
+    v.tex_coord.x = bound.u0 + std::clamp(v.tex_coord.x, 0.0f, 1.0f) * bound.du;
+    v.tex_coord.y = bound.v0 + std::clamp(v.tex_coord.y, 0.0f, 1.0f) * bound.dv;
+  }
+  Queue(bound.texture, blend, mapped_.data(), count, indices, indexCount);
+}
+
+void SdlRenderer::QueuePlain(BlendMode blend, const SDL_Vertex* vertices, int count, const int* indices,
+                             int indexCount) {
+  int page = -1;
+  if (atlas_) {
+    page = PageOf(!batchVertices_.empty() ? batchTexture_ : lastTexture_);
+    if (page < 0) page = PageOf(batchTexture_);
+    if (page < 0) {
+      for (size_t i = 0; i < pages_.size() && page < 0; ++i)
+        if (pages_[i].texture) page = static_cast<int>(i);
+      if (page < 0) page = AddAtlasPage();
+    }
+  }
+  if (page < 0) {
+    Queue(nullptr, blend, vertices, count, indices, indexCount);
+    return;
+  }
+  const AtlasPage& p = pages_[static_cast<size_t>(page)];
+  const float side = static_cast<float>(p.packer.side());
+  mapped_.assign(vertices, vertices + count);
+  const SDL_FPoint white{(static_cast<float>(p.white.x) + p.white.width * 0.5f) / side,
+                         (static_cast<float>(p.white.y) + p.white.height * 0.5f) / side};
+  for (SDL_Vertex& v : mapped_) v.tex_coord = white;
+  Queue(p.texture, blend, mapped_.data(), count, indices, indexCount);
 }
 
 void SdlRenderer::Flush() {
@@ -358,15 +431,17 @@ void SdlRenderer::DrawTexture(const TextureDraw& d) {
     Geometry(nullptr, scratch_, &scratchIndices_, d.blend);
     return;
   }
-  SDL_Texture* tex = TextureFor(d.image, d.silhouette);
-  if (!tex) return;
   if (!software_) {
+    Bound bound;
+    if (!Bind(d.image, d.silhouette, bound)) return;
     SDL_Vertex v[4];
     QuadVertices(*d.image, d, v);
     static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
-    Queue(tex, d.blend, v, 4, kQuad, 6);
+    Queue(bound, d.blend, v, 4, kQuad, 6);
     return;
   }
+  SDL_Texture* tex = TextureFor(d.image, d.silhouette);
+  if (!tex) return;
   // The software renderer: copies, each of its own.
   const bool mirrored = d.flipX != (d.dest.width < 0) || d.flipY != (d.dest.height < 0);
   if (mirrored || d.rotation != 0) {
@@ -570,6 +645,129 @@ SDL_Texture* SdlRenderer::TextureFor(const Image* image, bool silhouette, int co
   return copy;
 }
 
+// ---- pages shared by small pictures (window) ----
+
+bool SdlRenderer::Bind(const Image* image, bool silhouette, Bound& out) {
+  TextureEntry& e = textures_[image->id()];
+  if ((e.texture || e.mask || e.slot.page >= 0 || e.maskSlot.page >= 0) && e.version != image->version()) {
+    Flush();  // the gathered triangles may draw with what is let go here
+    FreeEntry(e);
+  }
+  if (!e.texture && !e.mask && e.slot.page < 0 && e.maskSlot.page < 0) {
+    e.image = image->weak_from_this();
+    e.version = image->version();
+  }
+  const int w = image->width(), h = image->height();
+  AtlasSlot& slot = silhouette ? e.maskSlot : e.slot;
+  SDL_Texture* own = silhouette ? e.mask : e.texture;
+  if (atlas_ && slot.page < 0 && !own && w <= kAtlasMaxSide && h <= kAtlasMaxSide &&
+      image->pixels().size() == static_cast<size_t>(w) * h) {
+    if (silhouette) {
+      std::vector<uint32_t>& mask = e.maskPixels;
+      mask.resize(image->pixels().size());
+      for (size_t i = 0; i < mask.size(); ++i) mask[i] = (image->pixels()[i] & 0xFF000000u) | 0x00FFFFFFu;
+      PlaceOnPage(mask.data(), w, h, slot);
+      std::vector<uint32_t>().swap(mask);
+    } else {
+      PlaceOnPage(image->pixels().data(), w, h, slot);
+    }
+  }
+  if (slot.page >= 0) {
+    const AtlasPage& page = pages_[static_cast<size_t>(slot.page)];
+    const float side = static_cast<float>(page.packer.side());
+    out.texture = page.texture;
+    out.u0 = static_cast<float>(slot.place.x + kAtlasPad) / side;
+    out.v0 = static_cast<float>(slot.place.y + kAtlasPad) / side;
+    out.du = static_cast<float>(w) / side;
+    out.dv = static_cast<float>(h) / side;
+    return true;
+  }
+  out = Bound{TextureFor(image, silhouette), 0, 0, 1, 1};
+  return out.texture != nullptr;
+}
+
+bool SdlRenderer::PlaceOnPage(const uint32_t* pixels, int width, int height, AtlasSlot& slot) {
+  const int pw = width + 2 * kAtlasPad, ph = height + 2 * kAtlasPad;
+  int page = -1;
+  for (size_t i = 0; i < pages_.size() && page < 0; ++i)
+    if (pages_[i].texture && pages_[i].packer.Allocate(pw, ph, slot.place)) page = static_cast<int>(i);
+  if (page < 0) {
+    page = AddAtlasPage();
+    if (page < 0 || !pages_[static_cast<size_t>(page)].packer.Allocate(pw, ph, slot.place)) return false;
+  }
+  slot.page = page;
+  // The picture with its edge pixels repeated outwards.
+  pagePixels_.resize(static_cast<size_t>(pw) * ph);
+  for (int y = 0; y < ph; ++y) {
+    const uint32_t* row = pixels + static_cast<size_t>(std::clamp(y - kAtlasPad, 0, height - 1)) * width;
+    uint32_t* to = pagePixels_.data() + static_cast<size_t>(y) * pw;
+    for (int x = 0; x < pw; ++x) to[x] = row[std::clamp(x - kAtlasPad, 0, width - 1)];
+  }
+  const SDL_Rect r{slot.place.x, slot.place.y, pw, ph};
+  SDL_UpdateTexture(pages_[static_cast<size_t>(page)].texture, &r, pagePixels_.data(), pw * 4);
+  return true;
+}
+
+void SdlRenderer::ReleaseSlot(AtlasSlot& slot) {
+  if (slot.page < 0 || slot.page >= static_cast<int>(pages_.size())) {
+    slot.page = -1;
+    return;
+  }
+  AtlasPage& page = pages_[static_cast<size_t>(slot.page)];
+  page.packer.Free(slot.place);
+  slot.page = -1;
+  // A page that holds nothing but its white patch is let go (the first is kept for plain shapes).
+  if (page.packer.live() <= 1 && &page != &pages_.front() && page.texture) {
+    if (batchTexture_ == page.texture) Flush();
+    if (lastTexture_ == page.texture) lastTexture_ = kNoTexture;
+    SDL_DestroyTexture(page.texture);
+    page = AtlasPage{};
+  }
+}
+
+int SdlRenderer::AddAtlasPage() {
+  if (!atlas_) return -1;
+  size_t index = 0;
+  while (index < pages_.size() && pages_[index].texture) ++index;
+  if (index >= static_cast<size_t>(kMaxAtlasPages)) return -1;
+  SDL_Texture* t =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pageSide_, pageSide_);
+  if (!t) {
+    Console::Error(std::string("Renderer: cannot make a texture page; pictures keep textures of their own: ") +
+                   SDL_GetError());
+    atlas_ = false;
+    return -1;
+  }
+  {
+    std::vector<uint32_t> clear(static_cast<size_t>(pageSide_) * pageSide_, 0u);
+    SDL_UpdateTexture(t, nullptr, clear.data(), pageSide_ * 4);
+  }
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  if (index == pages_.size()) pages_.emplace_back();
+  AtlasPage& page = pages_[index];
+  page.texture = t;
+  page.packer = AtlasPacker(pageSide_);
+  constexpr int kWhite = 4;
+  page.packer.Allocate(kWhite, kWhite, page.white);
+  const std::vector<uint32_t> white(kWhite * kWhite, 0xFFFFFFFFu);
+  const SDL_Rect r{page.white.x, page.white.y, kWhite, kWhite};
+  SDL_UpdateTexture(t, &r, white.data(), kWhite * 4);
+  return static_cast<int>(index);
+}
+
+int SdlRenderer::PageOf(SDL_Texture* texture) const {
+  if (!texture || texture == kNoTexture) return -1;
+  for (size_t i = 0; i < pages_.size(); ++i)
+    if (pages_[i].texture == texture) return static_cast<int>(i);
+  return -1;
+}
+
+size_t SdlRenderer::atlasPageCount() const {
+  size_t n = 0;
+  for (const AtlasPage& page : pages_) n += page.texture != nullptr;
+  return n;
+}
+
 void SdlRenderer::PurgeTextures() {
   for (auto it = textures_.begin(); it != textures_.end();) {
     if (it->second.image.expired()) {
@@ -662,7 +860,6 @@ bool SdlRenderer::DrawGlyphRun(std::string_view utf8, Vec2 baseline, const TextS
   const float top = height_ - (baseline.y + static_cast<float>(TTF_FontAscent(font)));
   const uint64_t fontKey = (static_cast<uint64_t>(FaceKey(face, style.bold)) << 32) |
                            (static_cast<uint64_t>(px) << 16) | (static_cast<uint64_t>(copyKind) << 8);
-  Flush();
   int pen = 0;
   Uint32 previous = 0;
   bool drawn = false;  // a glyph that cannot be made ends the run; with nothing drawn the line is
@@ -671,18 +868,48 @@ bool SdlRenderer::DrawGlyphRun(std::string_view utf8, Vec2 baseline, const TextS
     if (previous) pen += TTF_GetFontKerningSizeGlyphs32(font, previous, code);
     previous = code;
     Glyph& glyph = glyphs_[fontKey | code];
-    if (!glyph.texture) {
+    glyph.lastUsed = frame_;
+    if (!glyph.texture && glyph.slot.page < 0) {
       if (TTF_GlyphMetrics32(font, code, nullptr, nullptr, nullptr, nullptr, &glyph.advance) != 0) return drawn;
       const char one[2] = {ch, 0};
-      SDL_Surface* s = TTF_RenderUTF8_Blended(font, one, SDL_Color{255, 255, 255, 255});
+      SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, one, SDL_Color{255, 255, 255, 255});
+      SDL_Surface* s = rendered ? SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+      if (rendered) SDL_FreeSurface(rendered);
       if (!s) return drawn;
-      glyph.texture = SDL_CreateTextureFromSurface(renderer_, s);
       glyph.width = s->w;
       glyph.height = s->h;
+      // In a window the glyph goes on a page with the pictures, so that numbers join the sprites'
+      // call; elsewhere (or with the pages full) it is a texture of its own.
+      if (atlas_ && s->w <= kAtlasMaxSide && s->h <= kAtlasMaxSide && SDL_LockSurface(s) == 0) {
+        std::vector<uint32_t> pixels(static_cast<size_t>(s->w) * s->h);
+        for (int y = 0; y < s->h; ++y)
+          std::memcpy(pixels.data() + static_cast<size_t>(y) * s->w,
+                      static_cast<const uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch,
+                      static_cast<size_t>(s->w) * 4);
+        SDL_UnlockSurface(s);
+        PlaceOnPage(pixels.data(), s->w, s->h, glyph.slot);
+      }
+      if (glyph.slot.page < 0) glyph.texture = SDL_CreateTextureFromSurface(renderer_, s);
       SDL_FreeSurface(s);
-      if (!glyph.texture) return drawn;
-      SDL_SetTextureBlendMode(glyph.texture, SDL_BLENDMODE_BLEND);
+      if (!glyph.texture && glyph.slot.page < 0) return drawn;
+      if (glyph.texture) SDL_SetTextureBlendMode(glyph.texture, SDL_BLENDMODE_BLEND);
     }
+    if (glyph.slot.page >= 0) {
+      const AtlasPage& page = pages_[static_cast<size_t>(glyph.slot.page)];
+      const float side = static_cast<float>(page.packer.side());
+      const Bound bound{page.texture, static_cast<float>(glyph.slot.place.x + kAtlasPad) / side,
+                        static_cast<float>(glyph.slot.place.y + kAtlasPad) / side,
+                        static_cast<float>(glyph.width) / side, static_cast<float>(glyph.height) / side};
+      const float x0 = baseline.x + static_cast<float>(pen), x1 = x0 + float(glyph.width);
+      const float y1 = top + float(glyph.height);
+      const SDL_Vertex v[4] = {{{x0, top}, c, {0, 0}}, {{x1, top}, c, {1, 0}}, {{x1, y1}, c, {1, 1}}, {{x0, y1}, c, {0, 1}}};
+      static constexpr int kGlyphQuad[6] = {0, 1, 2, 0, 2, 3};
+      Queue(bound, BlendMode::Alpha, v, 4, kGlyphQuad, 6);
+      drawn = true;
+      pen += glyph.advance;
+      continue;
+    }
+    Flush();
     SDL_SetTextureColorMod(glyph.texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(glyph.texture, c.a);
     const SDL_FRect dst{baseline.x + static_cast<float>(pen), top, float(glyph.width), float(glyph.height)};
@@ -692,6 +919,18 @@ bool SdlRenderer::DrawGlyphRun(std::string_view utf8, Vec2 baseline, const TextS
     pen += glyph.advance;
   }
   return drawn;
+}
+
+void SdlRenderer::EvictGlyphs() {
+  for (auto it = glyphs_.begin(); it != glyphs_.end();) {
+    if (frame_ - it->second.lastUsed > kGlyphLifetimeFrames) {
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      ReleaseSlot(it->second.slot);
+      it = glyphs_.erase(it);
+    } else {
+      ++it;
+    }
+  }
 }
 
 void SdlRenderer::EvictTextLines() {

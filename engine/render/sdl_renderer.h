@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/atlas_packer.h"
 #include "engine/render/font_library.h"
 #include "engine/render/renderer.h"
 
@@ -58,6 +59,8 @@ class SdlRenderer : public Renderer {
   SDL_Renderer* sdl() const { return renderer_; }
   // Number of images with a texture held (tests).
   size_t textureCount() const { return textures_.size(); }
+  // Window only: the texture pages the small pictures share (tests).
+  size_t atlasPageCount() const;
   // Numbers drawn glyph by glyph (on unless switched off, which draws them as whole lines).
   void SetGlyphRuns(bool on) { glyphRuns_ = on; }
 
@@ -67,6 +70,28 @@ class SdlRenderer : public Renderer {
   // the last time. There each kind a texture is copied with gets a texture of its own, so a frame
   // that copies one image in several tints allocates nothing; elsewhere the kind is ignored.
   static constexpr int kCopyKinds = 20;  // five blends, two colour states, two alpha states
+  // Window only: pictures up to kAtlasMaxSide a side are placed on shared texture pages, so that
+  // sprites of different pictures (the world's monster kinds, their bullets and effects) and plain
+  // shapes (drawn from a white patch of the page) go to SDL as one call. Each picture's edge pixels
+  // are repeated kAtlasPad times around it: filtering at its edges reads its own colour, as it
+  // would from a texture of its own, never a neighbour's.
+  static constexpr int kAtlasMaxSide = 512;
+  static constexpr int kAtlasPad = 2;
+  static constexpr int kMaxAtlasPages = 8;
+  struct AtlasSlot {
+    int page = -1;  // none: not on a page
+    AtlasPacker::Place place;  // with the padding
+  };
+  struct AtlasPage {
+    SDL_Texture* texture = nullptr;  // null: the page was let go and its index is free
+    AtlasPacker packer;
+    AtlasPacker::Place white;  // a patch of white pixels, for plain shapes
+  };
+  // A texture and the share of it a picture covers: a picture's uv maps to offset + uv * scale.
+  struct Bound {
+    SDL_Texture* texture = nullptr;
+    float u0 = 0, v0 = 0, du = 1, dv = 1;
+  };
   struct TextureEntry {
     std::weak_ptr<const Image> image;
     SDL_Texture* texture = nullptr;
@@ -79,6 +104,7 @@ class SdlRenderer : public Renderer {
     std::vector<uint32_t> maskPixels;
     std::array<SDL_Texture*, kCopyKinds> copies{};
     std::array<SDL_Texture*, kCopyKinds> maskCopies{};
+    AtlasSlot slot, maskSlot;  // window: the picture's and its silhouette's places on a page
   };
   struct TextLine {
     SDL_Texture* texture = nullptr;
@@ -89,11 +115,23 @@ class SdlRenderer : public Renderer {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
     int advance = 0;  // the font's, taken with the glyph
+    AtlasSlot slot;   // window: its place on a page (then it has no texture of its own)
+    int64_t lastUsed = 0;
   };
 
   // The image's texture; given a copy kind, on the software target the kind's own texture.
   SDL_Texture* TextureFor(const Image* image, bool silhouette, int copyKind = -1);
-  static void FreeEntry(TextureEntry& e);
+  void FreeEntry(TextureEntry& e);
+  // Window: the image's (or its silhouette's) place on a page, or its own texture when it is too
+  // large or the pages are full; false when no texture can be made.
+  bool Bind(const Image* image, bool silhouette, Bound& out);
+  bool PlaceOnPage(const uint32_t* pixels, int width, int height, AtlasSlot& slot);
+  void ReleaseSlot(AtlasSlot& slot);
+  int AddAtlasPage();
+  int PageOf(SDL_Texture* texture) const;
+  // Plain triangles: drawn from the white patch of the page being gathered (or the last one sent),
+  // so they join the textured draws around them.
+  void QueuePlain(BlendMode blend, const SDL_Vertex* vertices, int count, const int* indices, int indexCount);
   // The software renderer makes and frees whole surfaces for some copies (a mirrored or turned one,
   // a stretched one that crosses the frame's edge); these draw them without: a textured quad, and a
   // stretch through a kept scratch surface.
@@ -113,21 +151,26 @@ class SdlRenderer : public Renderer {
   // The corners of a textured quad as SDL takes them: mirrored, turned about its pivot, in its tint.
   bool InsideFrame(const SDL_Vertex* v, int count) const;  // every vertex within the output
   void QuadVertices(const Image& image, const TextureDraw& d, SDL_Vertex out[4]) const;
-  // Hardware only (a window): triangles are gathered while they share their texture (null: plain)
-  // and blend, and sent to SDL as one call when the next differ, before any other kind of draw, a
+  // Hardware only (a window): triangles are gathered while they share their texture (a page of
+  // pictures, mostly; plain shapes draw from its white patch) and blend, and sent to SDL as one call when the next differ, before any other kind of draw, a
   // change of clip and at the frame's end. Sprites, particles, shapes and any textured geometry
   // (indices null: every three vertices make one triangle) take this one path.
   void Queue(SDL_Texture* texture, BlendMode blend, const SDL_Vertex* vertices, int count, const int* indices,
+             int indexCount);
+  // The same with each vertex's uv mapped onto the picture's share of its texture.
+  void Queue(const Bound& bound, BlendMode blend, const SDL_Vertex* vertices, int count, const int* indices,
              int indexCount);
   void Flush();
   TextLine* LineFor(std::string_view utf8, const TextStyle& style, FontFace face, int px, int copyKind);
   // Numbers (damage figures, counters, timers) change all the time, and each new one made into a
   // line would be rendered and uploaded afresh; a text of digits and number signs alone is drawn
-  // glyph by glyph instead, at the font's advances and kerning, from glyphs kept per font and kind.
+  // glyph by glyph instead, at the font's advances and kerning, from glyphs kept per font and kind
+  // (in a window on the pages, with the pictures) and dropped when unused for ten seconds.
   static bool IsGlyphRun(std::string_view utf8);
   bool DrawGlyphRun(std::string_view utf8, Vec2 baseline, const TextStyle& style, FontFace face, int px,
                     const SDL_Color& color, int copyKind);
   void EvictTextLines();
+  void EvictGlyphs();
   void PurgeTextures();
   SDL_Surface* CaptureFrame();
 
@@ -161,6 +204,11 @@ class SdlRenderer : public Renderer {
   // The texture of the last draw sent (kNoTexture at a frame's start: the first draw switches).
   static inline SDL_Texture* const kNoTexture = reinterpret_cast<SDL_Texture*>(uintptr_t{1});
   SDL_Texture* lastTexture_ = kNoTexture;
+  bool atlas_ = false;  // pictures go on shared pages (a window's renderer)
+  int pageSide_ = 2048;
+  std::vector<AtlasPage> pages_;
+  std::vector<uint32_t> pagePixels_;  // a picture with its repeated edges, on its way to a page
+  std::vector<SDL_Vertex> mapped_;    // Queue's vertices with their uvs mapped
 };
 
 }  // namespace engine
