@@ -7,6 +7,7 @@
 #include "battle/battle_bridge.h"
 #include "battle_ui/hero_access.h"
 #include "engine/input.h"
+#include "battle_ui/tip_placement.h"
 #include "engine/render/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/json_fields.h"
@@ -95,7 +96,7 @@ void AttributesDetailPanel::OnDisable() {
   _listener = 0;
 }
 
-void AttributesDetailPanel::Show(const battle::AttData& attData) {
+void AttributesDetailPanel::Show(const battle::AttData& attData, const std::optional<engine::Rect>& tapped) {
   Bind();
   gameObject()->SetActive(true);
   PlaceAtPointer(transform());
@@ -114,6 +115,7 @@ void AttributesDetailPanel::Show(const battle::AttData& attData) {
       const engine::Vec2 at = transform()->position();
       transform()->setPosition({at.x - width, at.y});
     }
+    if (tapped) KeepTipClearOf(*rt, *tapped);
   }
   if (_name) _name->setText(attData.GetName());
   if (_textDes) _textDes->setText(attData.GetExplain());
@@ -148,9 +150,9 @@ void InGameAttributePanel::OnDisable() {
   _tokens.clear();
 }
 
-void InGameAttributePanel::OnClickAtt(InGameAttributeStrip*, int attId) {
+void InGameAttributePanel::OnClickAtt(InGameAttributeStrip* strip, int attId) {
   const battle::AttData* row = battle::AttDataConfig::Instance().GetConfigByID(attId);
-  if (row && _detailPanel) _detailPanel->Show(*row);
+  if (row && _detailPanel) _detailPanel->Show(*row, ScreenRectOf(strip ? strip->gameObject() : nullptr));
 }
 
 // ---- InGameAttViewUI ----

@@ -9,6 +9,7 @@
 // Template nodes: the view "btnClose", "attributePanel"; the panel "allStrips" (the rows),
 // "detailPanel"; a row carries "attID" (a number) and the nodes "btnClick", "value"; the popup
 // "textDes", "name", "btnClose", "bgRect".
+#include <optional>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -65,7 +66,8 @@ class InGameAttributeStrip : public engine::Component {
 
 class AttributesDetailPanel : public framework::ElementSubUI<battle::InGame> {
  public:
-  void Show(const battle::AttData& attData);
+  // Opens at the tap; given the tapped row's rectangle (screen pixels), it leaves the row clear.
+  void Show(const battle::AttData& attData, const std::optional<engine::Rect>& tapped = std::nullopt);
   void ClickClose();
   void Deserialize(const nlohmann::json& data) override;
 

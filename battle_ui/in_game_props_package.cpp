@@ -6,6 +6,7 @@
 #include "battle/in_game.h"
 #include "battle_ui/battle_ui_style.h"
 #include "battle_ui/screen_texts.h"
+#include "battle_ui/tip_placement.h"
 #include "engine/input.h"
 #include "engine/templates.h"
 #include "engine/ui/button.h"
@@ -65,10 +66,11 @@ void InGamePropsDetailPanel::Bind() {
   _textDes = _refs.Get<engine::ui::Text>(gameObject(), "textDes");
 }
 
-void InGamePropsDetailPanel::Show(const battle::GamePropsData& propsData) {
+void InGamePropsDetailPanel::Show(const battle::GamePropsData& propsData, const std::optional<engine::Rect>& tapped) {
   Bind();
   const auto& pointers = engine::Input::pointers();
   if (!pointers.empty()) transform()->setPosition(pointers.front().position);
+  if (auto* rt = gameObject()->GetComponent<engine::ui::RectTransform>(); rt && tapped) KeepTipClearOf(*rt, *tapped);
   if (_textName) _textName->setText(propsData.GetName());
   if (_textDes) _textDes->setText(framework::TextStrHelper::HandleSpecial(propsData.GetEffectDes()));
 }
@@ -108,7 +110,7 @@ void InGamePropsPackage::InitStrips() {
   for (const OwnedProp& item : OwnedProps(*Context)) {
     PropsPackageStrip* row = CreateStrip(item);
     if (!row) break;  // no row template: logged once by the loader
-    row->OnClick.Add([this](const OwnedProp& p) { ClickStrip(p); });
+    row->OnClick.Add([this, row](const OwnedProp& p) { ClickStrip(p, row); });
     _stirps.push_back(row);
   }
   // An empty page says why it is empty.
@@ -134,10 +136,10 @@ void InGamePropsPackage::ClearStrips() {
   _stirps.clear();
 }
 
-void InGamePropsPackage::ClickStrip(const OwnedProp& item) {
+void InGamePropsPackage::ClickStrip(const OwnedProp& item, PropsPackageStrip* row) {
   if (!_detailPanel || !item.Data) return;
   _detailPanel->gameObject()->SetActive(true);
-  _detailPanel->Show(*item.Data);
+  _detailPanel->Show(*item.Data, ScreenRectOf(row ? row->gameObject() : nullptr));
 }
 
 }  // namespace battle_ui

@@ -8,6 +8,7 @@
 // Template nodes: "btnClose", "parent" (the rows' container), "detailPanel"; "stripPrefab" is the
 // resource path of the row template (default "ui/battle/PropsPackageStrip"); a row: "icon", "iconFrame", "textNum", "btnClick"; the detail panel:
 // "textName", "textDes".
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,7 +64,8 @@ class PropsPackageStrip : public engine::Component {
 
 class InGamePropsDetailPanel : public engine::Component {
  public:
-  void Show(const battle::GamePropsData& propsData);
+  // Opens at the tap; given the tapped row's rectangle (screen pixels), it leaves the row clear.
+  void Show(const battle::GamePropsData& propsData, const std::optional<engine::Rect>& tapped = std::nullopt);
   void Deserialize(const nlohmann::json& data) override;
 
  private:
@@ -79,7 +81,7 @@ class InGamePropsPackage : public framework::ElementUI<battle::InGame> {
   void InitStrips();
   PropsPackageStrip* CreateStrip(const OwnedProp& item);
   void ClearStrips();
-  void ClickStrip(const OwnedProp& item);
+  void ClickStrip(const OwnedProp& item, PropsPackageStrip* row);
   void ClickClose() { Deactivate(); }
 
   const std::vector<PropsPackageStrip*>& Rows() const { return _stirps; }

@@ -23,6 +23,7 @@
 #include "battle_ui/screen_texts.h"
 #include "battle_ui/screen_views.h"
 #include "battle_ui/screens_bridge.h"
+#include "battle_ui/tip_placement.h"
 #include "engine/render/animator.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
@@ -522,7 +523,12 @@ void InGameShopUI::DoRefreshShopGoods() {
 }
 
 void InGameShopUI::ClickWeaponIcon(battle::InGameShopItem* item) {
-  if (_detailPanel && item && item->WeaponData) _detailPanel->ShowSimple(*item->WeaponData);
+  if (!_detailPanel || !item || !item->WeaponData) return;
+  // The tip leaves the tapped card's picture clear.
+  std::optional<engine::Rect> tapped;
+  for (InGameShopStrip* strip : _fourStrips)
+    if (strip->Item() == item && strip->IconButton()) tapped = ScreenRectOf(strip->IconButton()->gameObject());
+  _detailPanel->ShowSimple(*item->WeaponData, tapped);
 }
 
 void InGameShopUI::ClickViewProps() { ActivateView<InGamePropsPackage>(Context); }

@@ -13,6 +13,7 @@
 #include "battle_ui/battle_ui_style.h"
 #include "battle_ui/hero_access.h"
 #include "battle_ui/in_game_tutorial_ui.h"
+#include "battle_ui/tip_placement.h"
 #include "engine/input.h"
 #include "engine/render/screen.h"
 #include "engine/tween/tweens.h"
@@ -193,7 +194,7 @@ int InGameWeaponDetailPanel::RecyclePrice(const battle::WeaponData& data, int wa
   return truncated > 5 ? truncated : 5;
 }
 
-void InGameWeaponDetailPanel::PlaceAtPointer() {
+void InGameWeaponDetailPanel::PlaceAtPointer(const std::optional<engine::Rect>& tapped) {
   engine::Vec2 pointer;
   if (PointerPosition(pointer)) {
     // The panel opens above the finger (its pivot is its upper-left corner): below the weapon
@@ -205,6 +206,7 @@ void InGameWeaponDetailPanel::PlaceAtPointer() {
     transform()->setPosition({pointer.x, top});
   }
   HandleDir();
+  if (auto* rt = gameObject()->GetComponent<engine::ui::RectTransform>(); rt && tapped) KeepTipClearOf(*rt, *tapped);
 }
 
 void InGameWeaponDetailPanel::HandleDir() {
@@ -219,21 +221,21 @@ void InGameWeaponDetailPanel::Fill(const battle::WeaponData& data) {
   if (_textDes) _textDes->setText(framework::TextStrHelper::HandleSpecial(data.GetFullDes()));
 }
 
-void InGameWeaponDetailPanel::Show(const battle::WeaponData& data, int index) {
+void InGameWeaponDetailPanel::Show(const battle::WeaponData& data, int index, const std::optional<engine::Rect>& tapped) {
   Bind();
   _data = &data;
   _index = index;
   gameObject()->SetActive(true);
-  PlaceAtPointer();
+  PlaceAtPointer(tapped);
   if (_recyclePrice) _recyclePrice->setText(std::to_string(RecyclePrice(data, WaveIndexOf(_context))));
   Fill(data);
   if (_btnRecycle) _btnRecycle->gameObject()->SetActive(true);
 }
 
-void InGameWeaponDetailPanel::ShowSimple(const battle::WeaponData& data) {
+void InGameWeaponDetailPanel::ShowSimple(const battle::WeaponData& data, const std::optional<engine::Rect>& tapped) {
   Bind();
   gameObject()->SetActive(true);
-  PlaceAtPointer();
+  PlaceAtPointer(tapped);
   Fill(data);
   if (_btnRecycle) _btnRecycle->gameObject()->SetActive(false);
 }
@@ -343,7 +345,8 @@ void InGameWeaponPanel::RefreshWeaponList() {
 }
 
 void InGameWeaponPanel::ClickWeaponStrip(ShopWeaponStrip* item) {
-  if (_weaponDetailPanel && item && item->Data) _weaponDetailPanel->Show(*item->Data, IndexOf(item));
+  if (_weaponDetailPanel && item && item->Data)
+    _weaponDetailPanel->Show(*item->Data, IndexOf(item), ScreenRectOf(item->gameObject()));
   ResetStripDragPlace();
 }
 

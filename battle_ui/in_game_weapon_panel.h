@@ -13,6 +13,7 @@
 // "iconFrame", "emptyBG", "btnClick" (on the content). The detail panel: "textDes", "name",
 // "recyclePrice", "btnRecycle", "btnClose".
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -101,9 +102,11 @@ class ShopWeaponStrip : public framework::ElementSubUI<battle::InGame> {
 class InGameWeaponDetailPanel : public framework::ElementSubUI<battle::InGame> {
  public:
   // The equipped weapon of a slot, with its sell-back price.
-  void Show(const battle::WeaponData& data, int index);
+  // Both open at the tap; given the tapped slot's or icon's rectangle (screen pixels), they leave
+  // it clear.
+  void Show(const battle::WeaponData& data, int index, const std::optional<engine::Rect>& tapped = std::nullopt);
   // A shop offer's weapon: no price, no sell button.
-  void ShowSimple(const battle::WeaponData& data);
+  void ShowSimple(const battle::WeaponData& data, const std::optional<engine::Rect>& tapped = std::nullopt);
   void HandleDir();
   void ClickRecycle();
   void ClickClose();
@@ -125,7 +128,7 @@ class InGameWeaponDetailPanel : public framework::ElementSubUI<battle::InGame> {
 
  private:
   void Bind();
-  void PlaceAtPointer();
+  void PlaceAtPointer(const std::optional<engine::Rect>& tapped);
   void Fill(const battle::WeaponData& data);
   TemplateRefs _refs;
   bool _bound = false;

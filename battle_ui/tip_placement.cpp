@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/object.h"
 #include "engine/render/screen.h"
 #include "engine/ui/rect_transform.h"
 
@@ -68,6 +69,17 @@ engine::Rect TipArea(engine::ui::RectTransform& node, float margin) {
   const engine::Rect safe = engine::Screen::safeArea();
   const float m = margin * PixelsPerUnit(node);
   return {safe.x + m, safe.y + m, std::max(0.0f, safe.width - 2 * m), std::max(0.0f, safe.height - 2 * m)};
+}
+
+void KeepTipClearOf(engine::ui::RectTransform& tip, const engine::Rect& tapped) {
+  const engine::Rect now = tip.worldRect();
+  const float gap = 8 * PixelsPerUnit(tip);
+  MoveCentreTo(tip, PlaceTip({now.width, now.height}, now.Center(), TipArea(tip, 8), {tapped}, gap));
+}
+
+engine::Rect ScreenRectOf(engine::GameObject* node) {
+  auto* rt = node ? node->GetComponent<engine::ui::RectTransform>() : nullptr;
+  return rt ? rt->worldRect() : engine::Rect{};
 }
 
 }  // namespace battle_ui

@@ -5,6 +5,9 @@
 
 #include "engine/math.h"
 
+namespace engine {
+class GameObject;
+}
 namespace engine::ui {
 class RectTransform;
 }
@@ -20,6 +23,13 @@ engine::Vec2 PlaceTip(engine::Vec2 size, engine::Vec2 preferred, const engine::R
 
 // Moves the node so its rectangle on screen is centred on the point (screen pixels).
 void MoveCentreTo(engine::ui::RectTransform& node, engine::Vec2 centre);
+
+// Moves a tip (placed where it would sit) as little as it takes to leave the rectangle of what
+// was tapped (screen pixels) clear, inside the safe area.
+void KeepTipClearOf(engine::ui::RectTransform& tip, const engine::Rect& tapped);
+
+// The node's rectangle on screen (pixels); empty when it has no RectTransform.
+engine::Rect ScreenRectOf(engine::GameObject* node);
 
 // The screen's safe area less a margin of the node's canvas units on every side (screen pixels).
 engine::Rect TipArea(engine::ui::RectTransform& node, float margin);

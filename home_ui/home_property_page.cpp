@@ -5,6 +5,7 @@
 
 #include "battle/att_data.h"
 #include "battle/att_group.h"
+#include "battle_ui/tip_placement.h"
 #include "battle_ui/in_game_att_view_ui.h"
 #include "engine/ui/button.h"
 #include "framework/app.h"
@@ -83,7 +84,7 @@ void HomePropertyPage::OnClickAtt(battle_ui::InGameAttributeStrip* strip, int at
   // A hidden row (its attribute not open yet) takes no presses.
   if (strip && !strip->gameObject()->activeInHierarchy()) return;
   const battle::AttData* row = battle::AttDataConfig::Instance().GetConfigByID(attId);
-  if (row && _detailPanel) _detailPanel->Show(*row);
+  if (row && _detailPanel) _detailPanel->Show(*row, battle_ui::ScreenRectOf(strip ? strip->gameObject() : nullptr));
 }
 
 }  // namespace home_ui

@@ -643,4 +643,119 @@ TEST_P(ScreenLayoutBattleHints, EveryBubbleLiesInsideTheSafeAreaAndLeavesWhatItE
 INSTANTIATE_TEST_SUITE_P(Devices, ScreenLayoutBattleHints, ::testing::ValuesIn(test_support::ScreenDevices()),
                          test_support::ScreenDeviceName);
 
+// ---- the battle's tips ------------------------------------------------------------------------
+
+class ScreenLayoutBattleTips : public ::testing::TestWithParam<ScreenDevice> {};
+
+TEST_P(ScreenLayoutBattleTips, EveryTipLiesInsideTheSafeAreaAndLeavesWhatWasTappedReadable) {
+  // The first wave shop with a prop held (from a box at the hero's feet): the tips of its props,
+  // its stats, its weapon slots and its cards' weapons, each opened by a tap on what it explains.
+  ScreenPlayer game(GetParam().profile);
+  test_support::BattleHand hand(game);
+  ASSERT_TRUE(game.WaitForScene("InGame", 60)) << game.SceneName();
+  ASSERT_TRUE(hand.PickTheFirstWeapon());
+  combat::MainPlayer* hero = test_support::FindInScene<combat::MainPlayer>();
+  ASSERT_NE(hero, nullptr);
+  battle::BoxStone* box = battle::InGamePoolAbstractObject::Create<battle::BoxStone>();
+  ASSERT_NE(box, nullptr);
+  box->Transform()->setPosition(hero->Position());
+  box->PlaySpawnAnim(hero->Position());
+  const engine::Ref<battle::BoxStone> dropped(box);
+  ASSERT_TRUE(game.WaitUntil([&] { return !dropped.Get() || !dropped.Get()->gameObject()->activeInHierarchy(); }, 5));
+  const std::string shop = std::string(test_support::kShop) + "/Safe";
+  for (int round = 0; round < 100 && !game.Sees(shop + "/btnContinuePlay") && !HasFatalFailure(); ++round) {
+    if (hand.AnswerHint()) continue;
+    if (game.Sees("*/InGameUpgradeIntensifyUI/Safe/chooseStrips")) {
+      hand.ChooseLevelUp();
+    } else if (game.Sees("*/InGameChooseBoxUI/Safe/contextObj")) {
+      hand.Settle(1);
+      ASSERT_TRUE(hand.TakeTheBox());
+    } else {
+      ASSERT_FALSE(game.Sees("*/InGameFailedUI/Safe"));
+      hand.SteerUntilAScreen(5);
+    }
+  }
+  ASSERT_TRUE(game.Sees(shop + "/btnContinuePlay")) << game.Screenshot("no-shop");
+  hand.Settle(2);
+
+  std::vector<std::string> faults;
+  int tips = 0;
+  // Taps the element, then looks at the tip it opens.
+  auto checkTip = [&](GameObject* tapped, const std::string& tipPath, const std::string& what, bool mustShow = true) {
+    if (!tapped) return;
+    if (!game.TapElement(tapped, what)) return;
+    game.Play(0.3f);
+    GameObject* tip = game.Find(tipPath);
+    if (!tip) {
+      if (mustShow) faults.push_back(what + ": no tip shows");
+      return;
+    }
+    ++tips;
+    const size_t before = faults.size();
+    const Rect r = game.ScreenRect(tip);
+    if (!Inside(r, game.SafeArea(), 0.5f)) faults.push_back(what + ": its tip lies outside the safe area");
+    for (ui::Text* text : tip->GetComponentsInChildren<ui::Text>())
+      if (ScreenPlayer::Visible(text->gameObject()))
+        if (std::string why = HintTextFault(text); !why.empty()) faults.push_back(what + ": " + why);
+    for (GameObject* node : TextsAndButtons(tapped)) {
+      const Rect both = Intersection(r, game.ScreenRect(node));
+      if (both.width >= 1 && both.height >= 1) faults.push_back(what + ": its tip covers '" + ScreenPlayer::PathOf(node) + "'");
+    }
+    if (faults.size() > before) faults.back() += " (screenshot " + game.Screenshot("tip-" + std::to_string(tips)) + ")";
+  };
+
+  // The props held.
+  ASSERT_TRUE(hand.TapThrough(shop + "/btnViewProps"));
+  const std::string props = "*/InGamePropsPackage/Safe/Panel";
+  ASSERT_TRUE(game.WaitForElement(props, 2));
+  game.Play(0.5f);
+  const int before = tips;
+  if (GameObject* list = game.Find(props + "/parent"))
+    for (engine::Transform* row : list->transform()->children())
+      if (ScreenPlayer::Visible(row->gameObject())) checkTip(row->gameObject(), props + "/detailPanel", "a prop's tip");
+  EXPECT_GT(tips, before) << "the box's prop has its tip";
+  EXPECT_TRUE(game.Tap(props + "/btnClose"));
+  // The stats: the rows at the corners of the list.
+  ASSERT_TRUE(hand.TapThrough(shop + "/btnViewAtt"));
+  const std::string stats = "*/InGameAttViewUI/Safe/Panel";
+  ASSERT_TRUE(game.WaitForElement(stats, 2));
+  game.Play(0.5f);
+  std::vector<GameObject*> rows;
+  if (GameObject* list = game.Find(stats + "/attributePanel/allStrips"))
+    for (engine::Transform* row : list->transform()->children())
+      if (ScreenPlayer::Visible(row->gameObject())) rows.push_back(row->gameObject());
+  ASSERT_GE(rows.size(), 4u);
+  for (GameObject* row : {rows[0], rows[1], rows[rows.size() - 2], rows.back()}) {
+    checkTip(row, stats + "/attributePanel/detailPanel", "the stat '" + row->name() + "''s tip");
+    if (game.Sees(stats + "/attributePanel/detailPanel/btnClose")) {
+      EXPECT_TRUE(game.Tap(stats + "/attributePanel/detailPanel/btnClose"));
+    }
+  }
+  EXPECT_TRUE(game.Tap(stats + "/btnClose"));
+  // The weapon held, and the weapons on offer.
+  const std::string weaponTip = shop + "/WeaponPanel/weaponDetailPanel";
+  checkTip(game.Find(test_support::ShopSlot(0) + "/btnClick"), weaponTip, "the first slot's weapon tip");
+  if (game.Sees(weaponTip + "/btnClose")) {
+      EXPECT_TRUE(game.Tap(weaponTip + "/btnClose"));
+    }
+  for (int i = 0; i < 4; ++i) {
+    GameObject* icon = game.Find(test_support::ShopCard(i, "front/btnClickIcon"));
+    if (!icon) continue;
+    checkTip(icon, shop + "/detailPanel", "card " + std::to_string(i) + "'s weapon tip", false);  // a prop's card has none
+    if (game.Sees(shop + "/detailPanel/btnClose")) {
+      EXPECT_TRUE(game.Tap(shop + "/detailPanel/btnClose"));
+    }
+  }
+  EXPECT_GE(tips, 7) << "a prop, four stats and a weapon held and on offer";
+  if (!faults.empty()) {
+    std::ostringstream out;
+    out << "the battle's tips on " << GetParam().label << ":";
+    for (const std::string& f : faults) out << "\n  " << f;
+    ADD_FAILURE() << out.str();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, ScreenLayoutBattleTips, ::testing::ValuesIn(test_support::ScreenDevices()),
+                         test_support::ScreenDeviceName);
+
 }  // namespace
