@@ -48,6 +48,32 @@ bool InGameTutorialMask::RaycastLocal(engine::Vec2 local) {
   return Image::RaycastLocal(local);
 }
 
+void InGameTutorialMask::Draw(engine::Renderer& renderer, const engine::ui::UIDrawContext& ctx) {
+  if (!_hasHole) {
+    Image::Draw(renderer, ctx);
+    return;
+  }
+  const engine::Color c = DrawColor(ctx);
+  if (c.a <= 0) return;
+  engine::ui::RectTransform* rt = rectTransform();
+  const engine::ui::NodeSpace space = ctx.space ? *ctx.space : engine::ui::NodeSpace::Of(rt->transform());
+  const engine::Rect r = ctx.space ? rt->currentRect() : rt->rect();
+  const float x0 = std::min(r.x, r.x + r.width), x1 = std::max(r.x, r.x + r.width);
+  const float y0 = std::min(r.y, r.y + r.height), y1 = std::max(r.y, r.y + r.height);
+  const float hx0 = std::clamp(_hole.x, x0, x1), hx1 = std::clamp(_hole.x + _hole.width, x0, x1);
+  const float hy0 = std::clamp(_hole.y, y0, y1), hy1 = std::clamp(_hole.y + _hole.height, y0, y1);
+  // Below, above, left of and right of the hole.
+  const engine::Rect pieces[4] = {{x0, y0, x1 - x0, hy0 - y0},
+                                  {x0, hy1, x1 - x0, y1 - hy1},
+                                  {x0, hy0, hx0 - x0, hy1 - hy0},
+                                  {hx1, hy0, x1 - hx1, hy1 - hy0}};
+  for (const engine::Rect& piece : pieces) {
+    if (piece.width <= 0 || piece.height <= 0) continue;
+    const engine::Vec2 a = space.ToScreen(piece.Min()), b = space.ToScreen(piece.Max());
+    renderer.FillRect({std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)}, c);
+  }
+}
+
 // ---- InGameTutorialPage ----
 
 void InGameTutorialPage::Deserialize(const nlohmann::json& data) {

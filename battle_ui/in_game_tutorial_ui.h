@@ -88,6 +88,8 @@ class InGameTutorialMask : public engine::ui::Image {
   void ClearHole() { _hasHole = false; }
   bool HasHole() const { return _hasHole; }
   bool RaycastLocal(engine::Vec2 local) override;
+  // With a hole the dim is drawn around it, so the button a hint asks for shows as it is.
+  void Draw(engine::Renderer& renderer, const engine::ui::UIDrawContext& ctx) override;
 
  private:
   engine::Rect _hole;  // local space

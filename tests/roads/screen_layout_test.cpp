@@ -593,6 +593,18 @@ TEST_P(ScreenLayoutBattleHints, EveryBubbleLiesInsideTheSafeAreaAndLeavesWhatItE
                          (text ? " (\"" + text->plainText() + "\")" : std::string()));
       }
     }
+    // A hint whose hand points at a button asks the player to press it: its captions read as drawn
+    // (the hand, which sits on the button by design, set aside while they are read).
+    if (GameObject* hand = game.Find(path + "/handRect")) {
+      hand->SetActive(false);
+      for (const std::string& subject : HintSubjects()[static_cast<size_t>(page)])
+        if (GameObject* button = game.Find(subject); button && button->GetComponent<ui::Button>())
+          for (ui::Text* caption : button->GetComponentsInChildren<ui::Text>())
+            if (const float ratio = DrawnContrast(game, button, caption->gameObject()); ratio < 4.5f)
+              faults.push_back(step + ": \"" + caption->plainText() + "\" on the button it points at reads " +
+                               std::to_string(ratio) + ":1 as drawn");
+      hand->SetActive(true);
+    }
     if (faults.size() > before) faults.back() += " (screenshot " + game.Screenshot("hint-" + std::to_string(page)) + ")";
   };
 
