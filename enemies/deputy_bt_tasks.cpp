@@ -26,7 +26,7 @@ DeputyMoveState ReadMoveState(const nlohmann::json& node, const char* key, Deput
                               DeputyMoveState::FollowPlayer})
       if (ToString(s) == it->get<std::string>()) return s;
   }
-  engine::Console::Error(std::string("Companion tree: bad ") + key + " " + it->dump());
+  engine::Console::Error(std::string("Companion tree: bad ") + key + " " + engine::JsonPreview(*it));
   return fallback;
 }
 

@@ -15,9 +15,36 @@ namespace {
 thread_local JsonValueScope* tCurrentScope = nullptr;
 
 void ReportWrongKind(const nlohmann::json& value, const char* key, const char* want) {
-  std::string shown = value.dump();
-  if (shown.size() > 40) shown = shown.substr(0, 40) + "...";
-  Console::Error(JsonValueScope::Describe() + ": \"" + key + "\" must be " + want + ", not " + shown);
+  Console::Error(JsonValueScope::Describe() + ": \"" + key + "\" must be " + want + ", not " + JsonPreview(value));
+}
+
+std::string Dump(const nlohmann::json& value) { return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace); }
+
+// Depth-first up to a few levels, stopping once `limit` characters are written.
+void Preview(const nlohmann::json& value, std::string& out, size_t limit, int depth) {
+  if (out.size() > limit) return;
+  if (value.is_structured()) {
+    const bool list = value.is_array();
+    if (depth >= 4 && !value.empty()) {
+      out += list ? "[...]" : "{...}";
+      return;
+    }
+    out += list ? '[' : '{';
+    bool first = true;
+    for (auto it = value.begin(); it != value.end() && out.size() <= limit; ++it) {
+      if (!first) out += ',';
+      first = false;
+      if (!list) out += Dump(nlohmann::json(it.key().substr(0, limit))) + ":";
+      Preview(*it, out, limit, depth + 1);
+    }
+    out += list ? ']' : '}';
+    return;
+  }
+  if (value.is_string()) {
+    out += Dump(nlohmann::json(value.get_ref<const std::string&>().substr(0, limit + 1)));
+    return;
+  }
+  out += Dump(value);
 }
 
 template <class T>
@@ -86,7 +113,7 @@ T JsonValue(const nlohmann::json& object, const char* key, const T& fallback) {
   if (Convert(*it, out)) return out;
   if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>)
     if (it->is_number()) {
-      Console::Error(JsonValueScope::Describe() + ": \"" + key + "\" is out of range: " + it->dump());
+      Console::Error(JsonValueScope::Describe() + ": \"" + key + "\" is out of range: " + JsonPreview(*it));
       return fallback;
     }
   ReportWrongKind(*it, key, KindName<T>());
@@ -101,6 +128,27 @@ template uint64_t JsonValue<uint64_t>(const nlohmann::json&, const char*, const 
 template float JsonValue<float>(const nlohmann::json&, const char*, const float&);
 template double JsonValue<double>(const nlohmann::json&, const char*, const double&);
 template std::string JsonValue<std::string>(const nlohmann::json&, const char*, const std::string&);
+
+std::string JsonPreview(const nlohmann::json& value, size_t limit) {
+  std::string out;
+  Preview(value, out, limit, 0);
+  if (out.size() > limit) {
+    out.resize(limit);
+    out += "...";
+  }
+  return out;
+}
+
+nlohmann::json ParseJsonBounded(std::string_view text, bool& cut, bool allowExceptions) {
+  cut = false;
+  const auto guard = [&cut](int depth, nlohmann::json::parse_event_t event, nlohmann::json&) {
+    if (depth <= kMaxJsonDepth) return true;
+    if (event == nlohmann::json::parse_event_t::object_start || event == nlohmann::json::parse_event_t::array_start)
+      cut = true;
+    return false;
+  };
+  return nlohmann::json::parse(text, guard, allowExceptions);
+}
 
 JsonValueScope::JsonValueScope(std::string_view kind, std::string_view where, std::string_view type,
                                std::string_view owner)

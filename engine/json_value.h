@@ -8,6 +8,7 @@
 //
 // The error names the data being read when a JsonValueScope is open on this thread (the template
 // builder opens one around each component), and "JSON data" otherwise.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -23,6 +24,18 @@ T JsonValue(const nlohmann::json& object, const char* key, const T& fallback);
 inline std::string JsonValue(const nlohmann::json& object, const char* key, const char* fallback) {
   return JsonValue<std::string>(object, key, std::string(fallback));
 }
+
+// A value as a short text for a message: at most about `limit` characters, never deeper than a few
+// levels (a value's own dump() recurses once per level and throws on a text cut inside a character).
+std::string JsonPreview(const nlohmann::json& value, size_t limit = 40);
+
+// Documents the game reads are never nested deeper than this; deeper members are left out when
+// they are parsed, so no recursive walk over a document (copy, dump, comparison) can run out of stack.
+inline constexpr int kMaxJsonDepth = 512;
+// nlohmann::json::parse(text) leaving out what lies deeper than kMaxJsonDepth (`cut` tells whether
+// it did). With `allowExceptions` a syntax error throws as parse() does; without, the result is
+// discarded.
+nlohmann::json ParseJsonBounded(std::string_view text, bool& cut, bool allowExceptions = true);
 
 // While it lives, JsonValue's errors on this thread begin with "<kind> <where>: <type> on <owner>".
 // It keeps views: the texts must outlive it.

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/console.h"
+#include "engine/json_value.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -116,7 +117,12 @@ std::optional<nlohmann::json> Resources::LoadJson(std::string_view path) {
   const auto text = ReadText(path);
   if (!text) return std::nullopt;
   try {
-    return nlohmann::json::parse(*text);
+    bool cut = false;
+    nlohmann::json doc = ParseJsonBounded(*text, cut);
+    if (cut)
+      Console::Error("Resources: " + Resolve(path).value_or(fs::path(std::string(path))).string() +
+                     ": values nested more than " + std::to_string(kMaxJsonDepth) + " levels deep are left out");
+    return doc;
   } catch (const nlohmann::json::parse_error& e) {
     Console::Error("Resources: " + Resolve(path).value_or(fs::path(std::string(path))).string() +
                    ": invalid JSON at byte " + std::to_string(e.byte) + ": " + e.what());

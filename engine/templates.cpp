@@ -98,7 +98,7 @@ std::optional<float> TemplateFloat(const nlohmann::json& j) {
 // The members of a template object, each read as its kind or, when it has another kind (or a number
 // out of range), the fallback with an error: a wrong field costs that field, never the template.
 void WrongTemplateField(const nlohmann::json& j, const char* key, const char* want, const std::string& where) {
-  Console::Error("Template " + where + ": \"" + key + "\" must be " + want + ", not " + j.dump().substr(0, 40));
+  Console::Error("Template " + where + ": \"" + key + "\" must be " + want + ", not " + JsonPreview(j));
 }
 std::string TemplateText(const nlohmann::json& doc, const char* key, std::string fallback, const std::string& where) {
   const auto it = doc.find(key);
@@ -247,11 +247,15 @@ GameObject* Templates::Load(const std::string& path, Transform* parent, bool kep
     restamp(*entry);
     return Instantiate(entry->doc, parent);
   }
-  auto doc = nlohmann::json::parse(*text, nullptr, false);
+  bool cut = false;
+  auto doc = ParseJsonBounded(*text, cut, false);
   if (doc.is_discarded()) {
     Console::Error("Template " + path + " is not valid JSON");
     return nullptr;
   }
+  if (cut)
+    Console::Error("Template " + path + ": values nested more than " + std::to_string(kMaxJsonDepth) +
+                   " levels deep are left out");
   if (!parsed) return Instantiate(doc, parent);
   ParsedTemplate& fresh = (*parsed)[path];
   restamp(fresh);

@@ -69,7 +69,7 @@ engine::Vec2 SheetVec2(const nlohmann::json& node, const char* key, engine::Vec2
   if (it->is_array() && it->size() >= 2 && fits((*it)[0]) && fits((*it)[1]))
     return {(*it)[0].get<float>(), (*it)[1].get<float>()};
   engine::Console::Error("Icon sheet: \"" + std::string(key) + "\" of " + engine::JsonValue(node, "name", "?") +
-                         " must be [x, y], not " + it->dump().substr(0, 40));
+                         " must be [x, y], not " + engine::JsonPreview(*it));
   return fallback;
 }
 

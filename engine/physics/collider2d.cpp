@@ -22,7 +22,7 @@ bool ReadVec2(const nlohmann::json& data, const char* key, Vec2& out) {
   if (it == data.end()) return false;
   if (!it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number() ||
       !std::isfinite((*it)[0].get<float>()) || !std::isfinite((*it)[1].get<float>())) {
-    Console::Error(JsonValueScope::Describe() + ": \"" + key + "\" must be [x, y], not " + it->dump().substr(0, 40));
+    Console::Error(JsonValueScope::Describe() + ": \"" + key + "\" must be [x, y], not " + JsonPreview(*it));
     return false;
   }
   out = {(*it)[0].get<float>(), (*it)[1].get<float>()};
@@ -149,7 +149,7 @@ void CircleCollider2D::Deserialize(const nlohmann::json& data) {
   if (data.contains("radius")) {
     const float r = engine::JsonValue(data, "radius", radius_);
     if (r >= 0) radius_ = r;
-    else Console::Error(JsonValueScope::Describe() + ": \"radius\" must be 0 or more, not " + data["radius"].dump());
+    else Console::Error(JsonValueScope::Describe() + ": \"radius\" must be 0 or more, not " + JsonPreview(data["radius"]));
   }
 }
 
@@ -174,7 +174,7 @@ void BoxCollider2D::Deserialize(const nlohmann::json& data) {
   Vec2 v;
   if (ReadVec2(data, "size", v)) {
     if (v.x >= 0 && v.y >= 0) size_ = v;
-    else Console::Error(JsonValueScope::Describe() + ": \"size\" must not be negative, not " + data["size"].dump());
+    else Console::Error(JsonValueScope::Describe() + ": \"size\" must not be negative, not " + JsonPreview(data["size"]));
   }
 }
 

@@ -185,7 +185,7 @@ void Rigidbody2D::Deserialize(const nlohmann::json& data) {
     if (it->is_array() && it->size() == 2 && fits((*it)[0]) && fits((*it)[1]))
       setVelocity({(*it)[0].get<float>(), (*it)[1].get<float>()});
     else
-      Console::Error(JsonValueScope::Describe() + ": \"velocity\" must be [x, y], not " + it->dump().substr(0, 40));
+      Console::Error(JsonValueScope::Describe() + ": \"velocity\" must be [x, y], not " + JsonPreview(*it));
   }
 }
 

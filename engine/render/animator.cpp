@@ -178,7 +178,7 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const nlo
             if (k.is_array() && k.size() == 2 && k[0].is_number() && ParseValue(track.property, k[1], v))
               track.keys.emplace_back(k[0].get<float>(), v);
             else
-              Console::Error(at + ": state " + s.name + " track " + prop + ": bad key " + k.dump());
+              Console::Error(at + ": state " + s.name + " track " + prop + ": bad key " + JsonPreview(k));
           }
           std::stable_sort(track.keys.begin(), track.keys.end(),
                            [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -190,7 +190,7 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const nlo
           if (e.is_array() && e.size() == 2 && e[0].is_number() && e[1].is_string())
             s.events.emplace_back(e[0].get<float>(), e[1].get<std::string>());
           else
-            Console::Error(at + ": state " + s.name + ": bad event " + e.dump());
+            Console::Error(at + ": state " + s.name + ": bad event " + JsonPreview(e));
         }
       if (auto nj = sj.find("next"); nj != sj.end() && nj->is_string()) nexts.emplace_back(s.name, nj->get<std::string>());
       for (size_t k = std::min<size_t>(s.tracks.size(), 127); k-- > 0;)  // backwards: the first one wins
@@ -541,7 +541,7 @@ void Animator::Deserialize(const nlohmann::json& data) {
     SetController(SharedController(data, where));
   }
   bool ok = ReadFloatField(data, "speed", speed) && ReadBoolField(data, "unscaledTime", unscaledTime);
-  if (!ok) Console::Error("Animator: bad fields in " + data.dump());
+  if (!ok) Console::Error("Animator: bad fields in " + JsonPreview(data, 200));
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/console.h"
+#include "engine/json_value.h"
 #include "engine/render/graphics.h"
 #include "engine/render/json_fields.h"
 #include "engine/render/screen.h"
@@ -101,7 +102,7 @@ void Camera::Deserialize(const nlohmann::json& data) {
             ReadIntField(data, "cullingMask", mask) && ReadBoolField(data, "sortByY", sortByY) &&
             ReadVec2Field(data, "viewportPosition", vpPos) && ReadVec2Field(data, "viewportSize", vpSize) &&
             ReadVec2Field(data, "followOffset", followOffset) && ReadFloatField(data, "followSpeed", followSpeed);
-  if (!ok) Console::Error("Camera: bad fields in " + data.dump());
+  if (!ok) Console::Error("Camera: bad fields in " + JsonPreview(data, 200));
   if (hasMask) cullingMask = static_cast<uint32_t>(mask);
   viewport = {vpPos.x, vpPos.y, vpSize.x, vpSize.y};
   if (!(orthographicSize > 0)) {

@@ -1,5 +1,6 @@
 #include "engine/render/particle_emitter.h"
 
+#include "engine/json_value.h"
 #include "engine/preference_store.h"
 
 #include "engine/math.h"
@@ -260,7 +261,7 @@ void ParticleEmitter::Deserialize(const nlohmann::json& data) {
     if (!keys.empty()) colorOverLife = std::move(keys);
   }
   if (auto it = data.find("sprite"); it != data.end()) sprite = Sprite::FromJson(*it);
-  if (!ok) Console::Error("ParticleEmitter: bad fields in " + data.dump());
+  if (!ok) Console::Error("ParticleEmitter: bad fields in " + JsonPreview(data, 200));
   maxParticles = std::clamp(maxParticles, 0, 100000);
   burst = std::max(0, burst);
   rate = std::max(0.0f, rate);

@@ -183,7 +183,7 @@ SpriteDesc SpriteDesc::FromJson(const nlohmann::json& j) {
     else
       for (const auto& p : *it) d.parts.push_back(FromJson(p));
   }
-  if (!ok) Console::Error("Sprite: bad fields in the " + shape + " description " + j.dump());
+  if (!ok) Console::Error("Sprite: bad fields in the " + shape + " description " + JsonPreview(j, 200));
   if (!(d.pixelsPerUnit > 0)) d.pixelsPerUnit = 64;
   d.size = {std::fabs(d.size.x), std::fabs(d.size.y)};
   if (d.shape == SpriteShape::Group) {

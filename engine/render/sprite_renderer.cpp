@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/console.h"
+#include "engine/json_value.h"
 #include "engine/render/camera.h"
 #include "engine/render/image.h"
 #include "engine/render/json_fields.h"
@@ -96,7 +97,7 @@ void SpriteRenderer::Deserialize(const nlohmann::json& data) {
   int f = 0;
   bool ok = ReadColorField(data, "color", color) && ReadBoolField(data, "flipX", flipX) &&
             ReadBoolField(data, "flipY", flipY) && ReadIntField(data, "frame", f);
-  if (!ok) Console::Error("SpriteRenderer: bad fields in " + data.dump());
+  if (!ok) Console::Error("SpriteRenderer: bad fields in " + JsonPreview(data, 200));
   SetFrame(f);
   if (auto it = data.find("material"); it != data.end()) setSharedMaterial(Material::FromJson(*it));
 }

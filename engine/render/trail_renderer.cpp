@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/console.h"
+#include "engine/json_value.h"
 #include "engine/render/camera.h"
 #include "engine/render/json_fields.h"
 #include "engine/time.h"
@@ -76,7 +77,7 @@ void TrailRenderer::Deserialize(const nlohmann::json& data) {
   bool ok = ReadFloatField(data, "time", time) && ReadVec2Field(data, "width", width) &&
             ReadColorField(data, "startColor", startColor) && ReadColorField(data, "endColor", endColor) &&
             ReadFloatField(data, "minVertexDistance", minVertexDistance) && ReadBoolField(data, "emitting", emitting);
-  if (!ok) Console::Error("TrailRenderer: bad fields in " + data.dump());
+  if (!ok) Console::Error("TrailRenderer: bad fields in " + JsonPreview(data, 200));
   startWidth = width.x;
   endWidth = width.y;
 }

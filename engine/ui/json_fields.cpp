@@ -7,13 +7,14 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/console.h"
+#include "engine/json_value.h"
 #include "engine/ui/layout_group.h"
 
 namespace engine::ui {
 namespace {
 
 void Bad(const char* key, const nlohmann::json& value) {
-  Console::Error(std::string("UI template: member '") + key + "' has a bad value " + value.dump());
+  Console::Error(std::string("UI template: member '") + key + "' has a bad value " + JsonPreview(value));
 }
 
 struct NamedColor {

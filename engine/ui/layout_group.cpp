@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/console.h"
+#include "engine/json_value.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/json_fields.h"
 #include "engine/ui/rect_transform.h"
@@ -173,7 +174,7 @@ void LayoutGroup::Deserialize(const nlohmann::json& d) {
   ReadPadding(d, "padding", padding_);
   if (auto it = d.find("childAlignment"); it != d.end()) {
     if (!it->is_string() || !ParseTextAnchor(it->get<std::string>(), childAlignment_))
-      Console::Error("UI template: unknown childAlignment " + it->dump());
+      Console::Error("UI template: unknown childAlignment " + JsonPreview(*it));
   }
 }
 
@@ -396,7 +397,7 @@ void GridLayoutGroup::Deserialize(const nlohmann::json& d) {
       }
       ++i;
     }
-    Console::Error(std::string("UI template: unknown ") + key + " " + it->dump());
+    Console::Error(std::string("UI template: unknown ") + key + " " + JsonPreview(*it));
   };
   readEnum("startCorner", startCorner_, {"UpperLeft", "UpperRight", "LowerLeft", "LowerRight"});
   readEnum("startAxis", startAxis_, {"Horizontal", "Vertical"});
@@ -451,7 +452,7 @@ void ContentSizeFitter::Deserialize(const nlohmann::json& d) {
     if (v == "Unconstrained") m = FitMode::Unconstrained;
     else if (v == "MinSize") m = FitMode::MinSize;
     else if (v == "PreferredSize") m = FitMode::PreferredSize;
-    else Console::Error(std::string("UI template: unknown ") + key + " " + it->dump());
+    else Console::Error(std::string("UI template: unknown ") + key + " " + JsonPreview(*it));
   };
   read("horizontalFit", fit_[0]);
   read("verticalFit", fit_[1]);

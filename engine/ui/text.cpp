@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/console.h"
+#include "engine/json_value.h"
 #include "engine/render/text_layout.h"
 #include "engine/ui/json_fields.h"
 #include "engine/ui/rect_transform.h"
@@ -333,7 +334,7 @@ void Text::Deserialize(const nlohmann::json& d) {
   fontSize_ = ReadInt(d, "fontSize", fontSize_);
   if (auto it = d.find("alignment"); it != d.end()) {
     if (!it->is_string() || !ParseTextAnchor(it->get<std::string>(), alignment_))
-      Console::Error("UI template: unknown text alignment " + it->dump());
+      Console::Error("UI template: unknown text alignment " + JsonPreview(*it));
   }
   richText_ = ReadBool(d, "richText", richText_);
   bestFit_ = ReadBool(d, "bestFit", bestFit_);

@@ -134,6 +134,12 @@ TEST(DamagedAssets, EachDamageIsLoggedAndTheRunGoesOn) {
        false, "--frames 600",
        "Template SlimeNormal: Rigidbody2D on SlimeNormal: \"velocity\" must be [x, y], not [1e+39,0]",
        "visited=FirstScene,Loading,InGame"},
+      {"a member nested 300,000 levels deep",
+       [](const fs::path& a) {  // the error's own dump of it recursed once per level
+         ReplaceIn(a / "Monsters/SlimeNormal.json", "\"drag\": 0", "\"drag\": " + std::string(300000, '[') + std::string(300000, ']'));
+       },
+       false, "--frames 600", "Template Monsters/SlimeNormal: values nested more than 512 levels deep are left out",
+       "visited=FirstScene,Loading,InGame"},
       {"a position in words on a monster the icon sheet draws",
        [](const fs::path& a) {  // the sheet read it unchecked: the exception ended the program
          ReplaceIn(a / "Monsters/SlimeNormal.json", "\"name\": \"Body\",\n   \"position\": [\n    0,",
