@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/console.h"
+#include "engine/json_value.h"
 #include "framework/data_formater.h"
 #include "framework/storage.h"
 
@@ -82,9 +83,10 @@ bool PlayerDataStorage::QueryJson(std::string_view key, nlohmann::json& json) {
   Storage& storage = Storage::Instance();
   if (!storage.HasKey(key)) return false;
   const std::string text = storage.GetString(key, "");
-  json = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (json.is_discarded()) {
-    ReportDamagedRecord(key, "not JSON text");
+  bool cut = false;
+  json = engine::ParseJsonBounded(text, cut, /*allowExceptions=*/false);
+  if (json.is_discarded() || cut) {
+    ReportDamagedRecord(key, cut ? "nested too deep" : "not JSON text");
     return false;
   }
   return true;

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/console.h"
+#include "engine/json_value.h"
 #include "engine/sdk/data_folder.h"
 
 namespace engine::sdk {
@@ -12,7 +13,9 @@ namespace engine::sdk {
 nlohmann::json SdkSettings::Section(std::string_view section) {
   const std::optional<std::string> text = DataFolder::ReadFile(kFileName);
   if (!text) return nlohmann::json::object();
-  const nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
+  bool cut = false;  // a section nested past the bound would be copied and written out by recursion
+  const nlohmann::json doc = ParseJsonBounded(*text, cut, false);
+  if (cut) Console::Error(std::string("SdkSettings: ") + kFileName + ": values nested too deep are left out");
   if (!doc.is_object()) {
     Console::Error(std::string("SdkSettings: ") + kFileName + " is not a JSON object; the defaults are used");
     return nlohmann::json::object();

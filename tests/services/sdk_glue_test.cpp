@@ -153,6 +153,14 @@ TEST_F(SdkGlue, AnOpeningNotificationWithAMemberOfAnotherKindKeepsTheRest) {
   EXPECT_EQ(intent->channel, "");
   EXPECT_EQ(intent->data, "d");
   EXPECT_TRUE(console.Contains("Settings sdk.json: notifications on opened_by: \"channel\" must be a text, not 5"));
+
+  // A section nested 300,000 levels deep is cut where it is read (its copy recursed once per level).
+  engine::sdk::DataFolder::WriteFile(engine::sdk::SdkSettings::kFileName,
+                                     R"({"notifications": {"opened_by": )" + std::string(300000, '[') +
+                                         std::string(300000, ']') + "}}");
+  const engine::sdk::LocalNotificationService deep;
+  EXPECT_FALSE(deep.GetLastNotificationIntent().has_value());
+  EXPECT_TRUE(console.Contains("SdkSettings: sdk.json: values nested too deep are left out"));
 }
 
 TEST_F(SdkGlue, VibrationFollowsItsSwitchAndSwitchingOffIsReported) {
