@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <climits>
+#include <cmath>
+#include <limits>
 
 #include <nlohmann/json.hpp>
 
@@ -98,7 +100,7 @@ Color ReadColor(const nlohmann::json& data, const char* key, Color fallback) {
 float ReadFloat(const nlohmann::json& data, const char* key, float fallback) {
   auto it = data.find(key);
   if (it == data.end()) return fallback;
-  if (!it->is_number()) {
+  if (!it->is_number() || std::fabs(it->get<double>()) > std::numeric_limits<float>::max()) {
     Bad(key, *it);
     return fallback;
   }

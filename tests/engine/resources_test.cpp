@@ -13,6 +13,7 @@
 
 #include "engine/console.h"
 #include "engine/json_value.h"
+#include "engine/render/json_fields.h"
 #include "engine/object.h"
 #include "engine/templates.h"
 #include "support/engine_fixture.h"
@@ -199,6 +200,14 @@ TEST(Resources, AMemberIsReadByItsKindOrFallsBackWithAnError) {
     EXPECT_TRUE(c.read()) << (c.error ? c.error : "");
     EXPECT_EQ(errors, c.error ? std::vector<std::string>{c.error} : std::vector<std::string>{});
   }
+  // The render components' readers refuse a number no float holds (it arrived as infinity).
+  float f = 3;
+  engine::Vec2 v{1, 2};
+  EXPECT_FALSE(engine::ReadFloatField(doc, "huge", f));
+  EXPECT_FALSE(engine::ReadVec2Field(doc, "huge", v));
+  EXPECT_TRUE(engine::ReadFloatField(doc, "half", f));
+  EXPECT_EQ(f, 2.5f);
+  EXPECT_EQ(v, (engine::Vec2{1, 2}));
   {
     const engine::JsonValueScope scope("Template", "ui/Page.json", "Slider", "Knob");
     errors.clear();
