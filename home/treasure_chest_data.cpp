@@ -1,5 +1,6 @@
 #include "home/treasure_chest_data.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -7,6 +8,7 @@
 #include "framework/app.h"
 #include "framework/goods_config.h"
 #include "framework/ldebug.h"
+#include "framework/math_helpers.h"
 #include "framework/runa_extension.h"
 #include "home/equip_data.h"
 #include "home/shop_system.h"
@@ -29,7 +31,13 @@ bool AddEquip(std::vector<RewardData>& result, int qualityLevel) {
 
 // A chance's share of the rolls, to the nearest roll: 0.35 read as a float is 0.3499999, and
 // truncating it would leave a roll that matches nothing although the chances add up to 1.
-int Share(float chance) { return static_cast<int>(std::lround(static_cast<double>(chance) * TreasureChestDataConfig::RollRange)); }
+// Kept within one more than the roll range: a share past every roll draws the same, and a huge chance
+// in the table can no longer overflow the sums of shares.
+int Share(float chance) {
+  const double share = std::round(static_cast<double>(chance) * TreasureChestDataConfig::RollRange);
+  if (!(share > 0)) return 0;
+  return static_cast<int>(std::min(share, static_cast<double>(TreasureChestDataConfig::RollRange) + 1));
+}
 
 }  // namespace
 
@@ -64,7 +72,7 @@ std::vector<RewardData> TreasureChestDataConfig::GetLotteryGoodsBy(TreasureType 
 std::vector<RewardData> TreasureChestDataConfig::NormalDraw(const TreasureChestData& row, const Roll& roll) const {
   std::vector<RewardData> result;
   const int index = MatchChance(row.Probability, roll());
-  if (index >= 0) AddEquip(result, static_cast<int>(row.Probability[static_cast<size_t>(index)].x));
+  if (index >= 0) AddEquip(result, framework::MathHelpers::TruncateToInt(row.Probability[static_cast<size_t>(index)].x));
   return result;
 }
 
@@ -88,7 +96,7 @@ std::vector<RewardData> TreasureChestDataConfig::EquipDraw(const TreasureChestDa
       const ChanceVector& chance = row.Probability[static_cast<size_t>(i)];
       const int high = low + Share(chance.y);
       if (low <= r && r < high) {
-        const int quality = static_cast<int>(chance.x);
+        const int quality = framework::MathHelpers::TruncateToInt(chance.x);
         AddEquip(result, quality);
         shop.SetMiniProtectByType(row.Type, quality == ProtectQuality);
         break;
@@ -108,7 +116,7 @@ std::vector<RewardData> TreasureChestDataConfig::FragmentDraw(const Roll& roll) 
   if (a <= 300) {
     const int index = MatchChance(row->Probability, r);
     if (index < 0) return result;
-    const int digit = static_cast<int>(row->Probability[static_cast<size_t>(index)].x);
+    const int digit = framework::MathHelpers::TruncateToInt(row->Probability[static_cast<size_t>(index)].x);
     std::vector<Vector2Int> candidates;
     for (const Vector2Int& c : row->FragmentNumberProbability)
       if (c.x == digit) candidates.push_back(c);
