@@ -53,9 +53,18 @@ bool ScaledWindow::Begin(const std::string& title, float ratio, const GUISkin& s
   ImGui::PushStyleColor(ImGuiCol_Button, ToIm(skin.Button));
   ImGui::PushStyleColor(ImGuiCol_TitleBgActive, ToIm(skin.Button));
   ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, skin.Rounding);
-  // The stored rectangle places the window when code changed it; otherwise the GUI keeps a drag.
-  if (!(rect == _shown) || ratio != _shownRatio) {
-    ImGui::SetNextWindowPos(ImVec2(rect.x * ratio, rect.y * ratio), ImGuiCond_Always);
+  // The stored rectangle places the window when code changed it or it was folded or opened;
+  // otherwise the GUI keeps a drag. Folded, the bar is only as wide as its title, so the screen
+  // beside it stays free: the title at the scale the bar draws it (the window's font scale of the
+  // last pass) with a margin on either side.
+  const bool shownFolded = foldable && folded;
+  const bool place = !(rect == _shown) || ratio != _shownRatio || shownFolded != _shownFolded;
+  if (place) ImGui::SetNextWindowPos(ImVec2(rect.x * ratio, rect.y * ratio), ImGuiCond_Always);
+  if (shownFolded) {
+    const float titleWidth = (ImGui::CalcTextSize(title.c_str(), nullptr, true).x + ImGui::GetStyle().FramePadding.x * 2 +
+                              ImGui::GetFontSize()) * _fontScale;
+    ImGui::SetNextWindowSize(ImVec2(std::min(rect.width * ratio, titleWidth), rect.height * ratio), ImGuiCond_Always);
+  } else if (place) {
     ImGui::SetNextWindowSize(ImVec2(rect.width * ratio, rect.height * ratio), ImGuiCond_Always);
   }
   // The fold is ours, set every pass: the GUI's folding arrow is hidden, and what its double click on
@@ -72,6 +81,7 @@ bool ScaledWindow::Begin(const std::string& title, float ratio, const GUISkin& s
   const bool open = ImGui::Begin(title.c_str(), nullptr, flags);
   style.WindowMenuButtonPosition = arrow;
   ImGui::SetWindowFontScale(ratio);
+  _fontScale = ratio;
   const ImVec2 pos = ImGui::GetWindowPos();
   const ImVec2 size = ImGui::GetWindowSize();
   if (foldable && folded) {
@@ -82,6 +92,7 @@ bool ScaledWindow::Begin(const std::string& title, float ratio, const GUISkin& s
   }
   _shown = rect;
   _shownRatio = ratio;
+  _shownFolded = shownFolded;
   if (foldable && WindowTitleTapped(pos, size.x)) folded = !folded;
   return open && !(foldable && folded);
 }

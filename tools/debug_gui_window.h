@@ -7,8 +7,9 @@
 //                    and screen height / design height, recomputed only when it changes
 //   ScaledWindow     a movable window drawn at a rectangle in design units under that scale; the
 //                    rectangle the GUI returns (moved by dragging the title) is stored back; a
-//                    foldable one shows only its title bar while folded and a tap on the title
-//                    (pressed and let go without a drag) folds or opens it where it stands
+//                    foldable one shows only its title bar, as wide as its title, while folded and
+//                    a tap on the title (pressed and let go without a drag) folds or opens it
+//                    where it stands
 // Every call here is made inside a GUI pass (a DebugGui callback).
 #include <string>
 
@@ -63,6 +64,8 @@ class ScaledWindow {
  private:
   GuiRect _shown;
   float _shownRatio = 0;
+  bool _shownFolded = false;
+  float _fontScale = 1;  // the window's font scale, set after its first pass
 };
 
 // A colour for the GUI's text, and back to white.

@@ -290,7 +290,10 @@ TEST_F(GameWorkerWindowTest, TheWindowStartsFoldedAndATapOnItsTitleOpensAndFolds
   EXPECT_TRUE(Window().folded);  // only the title bar covers the game
   EXPECT_EQ(Window().rect, (tools::GuiRect{0, 60, 540, 900}));
 
-  // The title bar starts at y 60 design units, 120 GUI pixels at the phone's ratio of 2.
+  // The title bar starts at y 60 design units, 120 GUI pixels at the phone's ratio of 2; folded,
+  // it is only as wide as its title, so a tap beside the title at the same height is the game's.
+  Press({900, 130}, {900, 130});
+  EXPECT_TRUE(Window().folded) << "the folded bar spans the screen";
   Press({200, 130}, {200, 130});
   EXPECT_FALSE(Window().folded);
   EXPECT_EQ(Window().rect, (tools::GuiRect{0, 60, 540, 900}));
@@ -306,6 +309,11 @@ TEST_F(GameWorkerWindowTest, TheWindowStartsFoldedAndATapOnItsTitleOpensAndFolds
   EXPECT_FALSE(Window().folded);
 
   Press({300, 330}, {300, 330});
+  EXPECT_TRUE(Window().folded);
+  Press({300, 330}, {300, 330});
+  EXPECT_FALSE(Window().folded);
+  // Opened again, it has its whole width: a tap on the title's right end folds it.
+  Press({1000, 330}, {1000, 330});
   EXPECT_TRUE(Window().folded);
   Press({300, 330}, {300, 330});
   EXPECT_FALSE(Window().folded);
