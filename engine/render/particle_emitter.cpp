@@ -29,13 +29,16 @@ Color Lerp(Color a, Color b, float t) {
 bool ReadRange(const nlohmann::json& j, const char* key, float& lo, float& hi) {
   auto it = j.find(key);
   if (it == j.end()) return true;
+  float one = 0;
   if (it->is_number()) {
-    lo = hi = it->get<float>();
+    if (!ReadFloatField(j, key, one)) return false;
+    lo = hi = one;
     return true;
   }
-  if (it->is_array() && it->size() == 2 && (*it)[0].is_number() && (*it)[1].is_number()) {
-    lo = (*it)[0].get<float>();
-    hi = (*it)[1].get<float>();
+  engine::Vec2 two;
+  if (ReadVec2Field(j, key, two)) {  // [lo, hi] (one number was taken above)
+    lo = two.x;
+    hi = two.y;
     if (hi < lo) std::swap(lo, hi);
     return true;
   }

@@ -151,8 +151,7 @@ SpriteDesc SpriteDesc::FromJson(const nlohmann::json& j) {
   auto num = [&](const char* key, float& out) {
     auto it = j.find(key);
     if (it == j.end()) return;
-    if (it->is_number()) out = it->get<float>();
-    else ok = false;
+    if (!ReadFloatField(j, key, out)) ok = false;
   };
   num("pixelsPerUnit", d.pixelsPerUnit);
   num("outline", d.outline);
