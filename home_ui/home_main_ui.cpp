@@ -152,7 +152,7 @@ void HomeMainUI::UnfollowTask() {
 namespace {
 
 const engine::Color kTaskUnderway{0.106f, 0.133f, 0.2f, 0.82f};
-const engine::Color kTaskComplete{0.208f, 0.769f, 0.416f, 0.9f};
+const engine::Color kTaskComplete{0.122f, 0.490f, 0.267f, 1};  // the deep green face: white reads on it
 
 std::string TaskText(const home::MainlineTaskData& task) {
   return framework::LocalizationManager::Instance().GetTextByTag(task.TaskIntroTag, {task.TaskProgrem});

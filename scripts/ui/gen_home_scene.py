@@ -309,7 +309,8 @@ def offer_buttons():
 
 # The main-line task tracker under the header, on the left: the whole card claims the reward.
 def task_tracker():
-    fill = {"type": "Image", "color": "#FFC83D", "raycastTarget": False, "sprite": {"shape": "box"},
+    # A deep amber fill, so the white count reads on it as on the empty bar.
+    fill = {"type": "Image", "color": "#9C6400", "raycastTarget": False, "sprite": {"shape": "box"},
             "imageType": "Filled", "fillMethod": "Horizontal", "fillAmount": 0}
     card = node("_completeTask", stretch(), [image("#00000000", "box", True), {"type": "Button"}], [
         node("_taskBg", stretch(), [image("#1B2233D0", "box", cornerRadius=0.2)]),

@@ -339,17 +339,26 @@ TEST_P(ScreenLayout, ButtonCaptionsStandOutFromTheirFaces) {
   }
 }
 
-// The caption of a button as the frame shows it, whatever lies over it: the face is read beside
-// the caption, the caption's colour is the drawn pixel inside its box that differs most from it.
-float DrawnContrast(ScreenPlayer& game, GameObject* button, GameObject* caption) {
+// A caption as the frame shows it, whatever lies over it: the face is the pixel drawn at faceAt
+// (a point of the face beside the caption), the caption's colour the drawn pixel inside its box
+// that differs most from it.
+float DrawnContrast(ScreenPlayer& game, engine::Vec2 faceAt, GameObject* caption) {
   game.DrawFrame();
-  const Rect face = game.ScreenRect(button), box = game.ScreenRect(caption);
-  const engine::Color under = game.Pixel({face.x + 0.06f * face.width, face.Center().y});
+  const Rect box = game.ScreenRect(caption);
+  const engine::Color under = game.Pixel(faceAt);
   float best = 1;
   for (float y = box.y; y < box.y + box.height; y += 2)
     for (float x = box.x; x < box.x + box.width; x += 2) best = std::max(best, Contrast(game.Pixel({x, y}), under));
   return best;
 }
+
+// A button's caption, its face read near the button's left end.
+float DrawnContrast(ScreenPlayer& game, GameObject* button, GameObject* caption) {
+  const Rect face = game.ScreenRect(button);
+  return DrawnContrast(game, {face.x + 0.06f * face.width, face.Center().y}, caption);
+}
+
+framework::UIBase<>* OpenHomePage();
 
 class ScreenLayoutHints : public ::testing::TestWithParam<ScreenDevice> {};
 
@@ -367,6 +376,41 @@ TEST_P(ScreenLayoutHints, TheWeaponPicksOkReadsWhileItsHintShows) {
   game.DrawFrame();
   if (game.Pixel(game.ScreenRect(ok).Center()) == engine::Color::Clear()) GTEST_SKIP() << "nothing is drawn here";
   EXPECT_GE(DrawnContrast(game, ok, label), 4.5f) << "screenshot " << game.Screenshot("hint");
+}
+
+// The home's task tracker (a button: a tap claims the reward) once its task is done: the claim
+// text on the card and the count on the full bar read as drawn.
+TEST_P(ScreenLayoutHints, TheHomesTaskTrackerReadsOnceItsTaskIsDone) {
+  test_support::TempDir data;
+  ASSERT_TRUE(test_support::WriteSave(
+      data, test_support::WithGuideChainsDone({{"PersistenceData_System.Int32_ChapterSystem_UnlockChapterNumber", 1},
+                                               {"PersistenceData_System.Boolean_HomeGuide_IsFirstBackHome", 0},
+                                               {"PersistenceData_System.Int32_MainlineTaskSystem_TaskProgress0", 1}})));
+  ScreenPlayer::Options options;
+  options.device = GetParam().profile;
+  options.dataDir = data.str();
+  ScreenPlayer game(options);
+  ASSERT_TRUE(game.WaitForScene("Home", 60)) << game.SceneName();
+  game.Play(1.0f);
+  for (int i = 0; i < 5; ++i)
+    if (framework::UIBase<>* page = OpenHomePage()) {
+      page->Close();  // the entry pop-ups
+      game.Play(0.5f);
+    }
+  const std::string card = "*/HomeMainUI/Safe/_taskNode/_completeTask";
+  ASSERT_TRUE(game.WaitUntilTappable(card, 2)) << game.Screenshot("no-tracker");
+  ASSERT_EQ(game.TextOf(card + "/Bar/_fillProgress"), "1/1");
+  game.Play(1.0f);  // the bar fills
+  game.DrawFrame();
+  if (game.Pixel(game.ScreenRect(game.Find(card)).Center()) == engine::Color::Clear()) GTEST_SKIP() << "nothing is drawn here";
+  const Rect r = game.ScreenRect(game.Find(card));
+  GameObject* info = game.Find(card + "/_taskInfo");
+  ASSERT_NE(info, nullptr);
+  EXPECT_GE(DrawnContrast(game, {r.x + r.width - 10, game.ScreenRect(info).Center().y}, info), 4.5f)
+      << game.TextOf(card + "/_taskInfo") << ", screenshot " << game.Screenshot("tracker");
+  const Rect bar = game.ScreenRect(game.Find(card + "/Bar"));
+  EXPECT_GE(DrawnContrast(game, {bar.x + 4, bar.Center().y}, game.Find(card + "/Bar/_fillProgress")), 4.5f)
+      << "screenshot " << game.Screenshot("tracker-bar");
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, ScreenLayoutHints, ::testing::ValuesIn(test_support::ScreenDevices()),
