@@ -103,7 +103,7 @@ def screen(name, comp, children, active=False, extra=()):
 def playing_ui():
     boss = node("bossHpUI", rect((0.5, 1), (0, -300), (760, 64), (0.5, 1)), [{"type": "InGameBossHPUI"}], [
         node("Skull", rect((0, 0.5), (-36, 0), (60, 60)), [image(RED, CIRCLE)]),
-        progress("hpProgress", stretch((30, 10), (0, -10)), RED),
+        progress("hpProgress", stretch((30, 10), (0, -10)), FACE_RED),  # deep, as the white figures read on it
         label("textRemainHP", stretch((30, 0), (0, 0)), "0", 34, TEXT, bold=True),
     ], active=False)
     banner = node("rectWaveCompleted", rect((0.5, 0.5), (0, 1322), (900, 150)), [image(PANEL, ROUND)],
@@ -129,7 +129,7 @@ def top_display_ui():
                      [image(ad_colors[i], CIRCLE)], [label("Mark", stretch(), "AD", 22, "#0E1320", bold=True)],
                      active=False) for i in range(4)]
     content = [
-        node("LevelBadge", rect((0, 1), (24, -20), (132, 72), (0, 1)), [image(BLUE, ROUND)],
+        node("LevelBadge", rect((0, 1), (24, -20), (132, 72), (0, 1)), [image(FACE_BLUE, ROUND)],
              [label("textLevel", stretch(), "LV. 1", 34, TEXT, bold=True)]),
         progress("upgradeProgress", rect((0, 1), (170, -38), (-200, 36), (0, 1), (1, 1)), "#7FE36B"),
         node("CoinRow", rect((0, 1), (24, -110), (220, 60), (0, 1)), [image("#0E1320C8", ROUND)],
@@ -138,7 +138,7 @@ def top_display_ui():
         # The hero's health: a bar and its figures, drawn by the hero's HP view.
         node("HpBar", rect((0, 1), (24, -184), (300, 48), (0, 1)), [image("#0E1320C8", ROUND)], [
             node("Fill", stretch((4, 4), (-4, -4)),
-                 [image(RED, None, imageType="Filled", fillMethod="Horizontal", fillOrigin=0, fillAmount=1)]),
+                 [image(FACE_RED, None, imageType="Filled", fillMethod="Horizontal", fillOrigin=0, fillAmount=1)]),
             label("textHp", stretch((12, 0), (-12, 0)), "", 30, TEXT, bold=True)]),
         # The run's crystals, as the shop shows them.
         crystal_bar(pos=(24, -246), corner=(0, 1), size=(220, 60)),

@@ -106,7 +106,7 @@ def equip_strip(name="EquipStrip", size=(190, 190), role=None, upgrade_tip=False
         node("_levelTip", rect((1, 1), (-8, -8), (46, 46), (1, 1)), [image("#FFFFFF", "circle")],
              [node("_qualityLevel", stretch(), text("0", 28, "#1B2233"))], active=False),
         node("_level", rect((0.5, 0), (0, 6), (w, 40), (0.5, 0)), text("Lv.1", 30)),
-        node("_wearTip", rect((0, 0), (8, 8), (44, 44), (0, 0)), [image(GREEN, "circle")],
+        node("_wearTip", rect((0, 0), (8, 8), (44, 44), (0, 0)), [image(FACE_GREEN, "circle")],
              [node("Label", stretch(), text("E", 26))], active=False),
         node("_selectNode", stretch(-6), [image("#00000000", "box", cornerRadius=0.18, outline=0.05,
                                                  outlineColor=GOLD)], active=False),

@@ -24,7 +24,7 @@ import gen_offer_pages as offer_pages  # noqa: E402
 import gen_home_widgets as w  # noqa: E402
 
 from ui_nodes import node, rect, stretch, text, write  # noqa: E402
-from ui_nodes import FACE_BLUE, FACE_GREEN, INK, caption_colour  # noqa: E402
+from ui_nodes import FACE_BLUE, FACE_GREEN, FACE_RED, INK, caption_colour  # noqa: E402
 
 image = w.image
 
@@ -131,7 +131,7 @@ def commodity_row(index, store_type, full, height=400):
     else:
         children.append(node("_staticIcon", rect((0.5, 0.5), (0, 60), (160, 160)), [image("#FFFFFF", "circle")]))
         children.append(node("_number", rect((0.5, 0.5), (0, -50), (300, 60)), text("x0", 44, GOLD)))
-    children.append(node("_doubleTip", rect((0, 1), (12, -12), (130, 56), (0, 1)), [box(RED, 0.4)],
+    children.append(node("_doubleTip", rect((0, 1), (12, -12), (130, 56), (0, 1)), [box(FACE_RED, 0.4)],
                          [node("_doubleTipText", stretch(), text("+0", 32))], active=False))
     children.append(node("_alreadyBuy", stretch(), [box("#05070CB0", 0.12) | {"raycastTarget": True}],
                          [node("Label", stretch(), text("", 48, "#B8C2D6", tag="shop_sold_out"))], active=False))
