@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/preference_store.h"
+#include "engine/sanitizer.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -53,7 +54,9 @@ struct GameRun {
 };
 
 GameRun RunGame(const fs::path& assets, const fs::path& data, const std::string& args) {
-  const std::string command = "GAME_NETWORK=online SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 120 '" +
+  // The runs' own cut: the address sanitizer's build runs the crowded cases many times slower.
+  const std::string limit = engine::kAddressSanitizer ? "600" : "120";
+  const std::string command = "GAME_NETWORK=online SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout " + limit + " '" +
                               std::string(GAME_EXECUTABLE) + "' --headless --seed 1 --assets '" + assets.string() +
                               "' --data-dir '" + data.string() + "' " + args + " 2>&1";
   GameRun run;
