@@ -36,7 +36,11 @@ void InGamePoolManager::InitPool() {
       continue;
     }
     engine::GameObject* holder = engine::GameObject::Create(info.ID, transform());
-    _pools.emplace(info.ID, std::make_unique<framework::ObjectRecycler>(info.Template, info.InitialCapacity, holder));
+    auto pool = std::make_unique<framework::ObjectRecycler>(info.Template, info.InitialCapacity, holder);
+    // A battle's demand climbs as its crowd grows and its volleys come into step: its pools grow
+    // ahead of the peaks rather than a copy at a time in the middle of them.
+    pool->SetGrowAhead(true);
+    _pools.emplace(info.ID, std::move(pool));
     _idToParentTransform.emplace(info.ID, holder);
   }
 }

@@ -3,15 +3,22 @@
 // The battle scene of a normal run of chapter 1 as the game builds it (fight flow, map, hero with
 // six weapons and their bullets, pickups, floating texts, the monster pools), the wave clock held,
 // and N monsters of the chapter's kinds placed on the map with HP enough to live through the
-// measure. The hero walks a circle and cannot fall. The map holds about a thousand monsters side
-// by side; for 3,000 it is scaled up so that the crowd is no denser (a packed crowd with nowhere to
-// go piles monsters onto each other, and the physics' contact pairs then grow with the square).
+// measure. They come as the waves bring them: in batches of five of one kind, each batch in one
+// frame (its monsters' cooldowns in step, as a wave's batch has them), the batches at times drawn
+// from the seeded stream over the first 10 s (BENCH_BATTLE_ALL_AT_ONCE=1: the whole crowd in the
+// first frame, every kind's volleys in step, which no wave does). 1,500 is the spawner's cap on
+// live monsters; 3,000 is past it (the bench places monsters itself). The hero walks a circle and
+// cannot fall. The map holds about a thousand monsters side by side; for more it is scaled up so
+// that the crowd is no denser (a packed crowd with nowhere to go piles monsters onto each other,
+// and the physics' contact pairs then grow with the square).
 // One iteration is one frame of 1/60 s: monsters stepped by the fight flow, the hero and its
 // weapons, bullets, physics, and (draw:1) the world drawn offscreen.
 //
-//   BM_BattleFrame/N/draw:0   the steady state: the frames after 12 s of battle, when the monsters'
-//                             bullets (8 s of life) and the effects have reached their working
-//                             level. In the same process and on the crowd those frames see, the
+//   BM_BattleFrame/N/draw:0   the steady state: the frames from 20 s after the last batch, when the
+//                             monsters' bullets (8 s of life) and the effects have reached their
+//                             working level (on the larger map of 3,000 the crowd is still closing
+//                             in on the hero 12 s after its last batch, and the hits' effects with
+//                             it). In the same process and on the crowd those frames see, the
 //                             two floors under the frame:
 //                               floor_us  the same crowd (positions, radii and speeds) as bare
 //                                         circles in the crowd's flat arrays, one 50 Hz step each:
@@ -28,15 +35,18 @@
 //   BM_BattleFrame/N/draw:2   the same drawn by the renderer a window uses, in a hidden window
 //                             (SDL's offscreen video driver when there is no display: OpenGL, here
 //                             rasterized in software, so its draw calls tell and its time does not)
-//   BM_BattleRampUp/N         the battle's first seconds (3 s in), bullets still filling
+//   BM_BattleRampUp/N         the battle's first seconds (3 s after the last batch), bullets still
+//                             filling
 //
 // Every case prints median_us and p99_us of the frame in this thread's CPU time (the machine is
-// shared: wall_median_us and wall_p99_us count the time others held the core too), allocs_per_frame (every `new`, SDL's own
-// allocations, the blocks the object arena cuts anew; sdl_counted 0 when SDL's could not be hooked)
-// and alloc_frames (measured frames that allocated at all), the bullets and physics bodies alive,
-// and the slow frames' record: what the frames over the 99th percentile did on average against
-// all frames (spawns, deaths, pool takes and returns, grid rebuilds, routines resumed, effects
-// started, store commits), to tell what makes them slow.
+// shared: wall_median_us and wall_p99_us count the time others held the core too),
+// allocs_per_frame (every `new`, SDL's own allocations, the blocks the object arena cuts anew;
+// sdl_counted 0 when SDL's could not be hooked) and alloc_frames (measured frames that allocated
+// at all), pool_copies (the copies the battle's pools hold) and pool_copies_made (made during the
+// measured frames), the bullets and physics bodies alive, and the slow frames' record: what the
+// frames over the 99th percentile did on average against all frames (spawns, deaths, pool takes
+// and returns, grid rebuilds, routines resumed, effects started, store commits), to tell what
+// makes them slow.
 //
 // Each case runs in a fresh process of its own (this program starts itself once per case), so
 // that no case inherits the heap, pools or caches of the one before.
@@ -105,8 +115,8 @@
 std::atomic<uint64_t> g_allocations{0};
 uint64_t AllocationCount() { return g_allocations.load(std::memory_order_relaxed) + engine::ObjectArena::freshBlocks(); }
 
-// BENCH_BATTLE_ALLOC_TRACE=N: the call stack of one in every N allocations of the measured frames
-// goes to stderr, 400 at most (names need the program's symbols exported, as this bench is linked).
+// BENCH_BATTLE_ALLOC_TRACE=N: the call stack of one in every N allocations (the arena's new blocks
+// among them) of the measured frames goes to stderr, 400 at most (names need the program's symbols exported, as this bench is linked).
 std::atomic<int> g_traceEvery{0};
 std::atomic<int> g_traceCount{0};
 std::atomic<int> g_tracesLeft{400};
@@ -138,6 +148,15 @@ void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+// The no-throw forms too (std::stable_sort's buffer uses them).
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  TraceAllocation();
+  return std::malloc(size ? size : 1);
+}
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 namespace {
 
@@ -159,9 +178,13 @@ void* SdlRealloc(void* p, size_t size) {
 void SdlFree(void* p) { std::free(p); }
 // Before main, so SDL never allocates through another allocator.
 const bool g_sdlCounted = SDL_SetMemoryFunctions(SdlMalloc, SdlCalloc, SdlRealloc, SdlFree) == 0;
+// The arena's new blocks are traced too (they are counted through freshBlocks()).
+[[maybe_unused]] const bool g_arenaTraced = (engine::ObjectArena::SetFreshBlockHook(TraceAllocation), true);
 
 constexpr float kDt = 1.0f / 60.0f;
-constexpr int kSteadyWarmUpFrames = 720;  // 12 s: past a monster bullet's 8 s of life
+constexpr int kArrivalFrames = 600;       // 10 s: the crowd's batches come over these frames
+constexpr int kBatch = 5;                 // monsters of one kind placed in one frame, as a wave's batch
+constexpr int kSteadyWarmUpFrames = 1200;  // 20 s after the last batch (see Arrive)
 constexpr int kRampUpWarmUpFrames = 180;  // 3 s
 constexpr int kMeasuredFrames = 600;
 constexpr int kDrawnFrames = 120;         // drawn by the software rasterizer: slow
@@ -252,7 +275,7 @@ class Battle {
     _mapScale = std::max(1.0f, std::sqrt(static_cast<float>(monsters) / kMonstersTheMapHolds));
     if (battle::GameMap* map = battle::GameMap::Current()) map->transform()->localScale = {_mapScale, _mapScale};
     Arm();
-    Populate(monsters);
+    Arrive(monsters);
     for (int i = 0; i < warmUp; ++i) Step(draw && i >= warmUp - kDrawnWarmUpFrames);
   }
 
@@ -323,17 +346,41 @@ class Battle {
     Game().Player->ResetHPFull();
   }
 
-  // The chapter's kinds in turn (trees and bosses left out), spread over the map.
-  void Populate(int count) {
+  // The crowd comes as the game's waves bring it: in batches of a few monsters of one kind, each
+  // batch placed in one frame (so its monsters' cooldowns run in step, as a wave's batch does), the
+  // batches at times drawn from the seeded stream over the first kArrivalSeconds. The chapter's
+  // kinds in turn (trees and bosses left out), spread over the map. BENCH_BATTLE_ALL_AT_ONCE=1
+  // places the whole crowd in the first frame instead (every kind's cooldowns in step).
+  void Arrive(int count) {
     std::vector<const battle::MonsterData*> rows;
     for (const battle::MonsterData* row : battle::MonsterDataConfig::Instance().GetDataByChapter(1))
       if (!row->IsBoss() && !row->IsTree()) rows.push_back(row);
+    if (rows.empty()) return;
+    const bool allAtOnce = std::getenv("BENCH_BATTLE_ALL_AT_ONCE") != nullptr;
+    struct Batch {
+      int frame = 0, first = 0, size = 0;
+    };
+    std::vector<Batch> batches;
+    for (int first = 0; first < count; first += kBatch)
+      batches.push_back({allAtOnce ? 0 : engine::Random::Range(0, kArrivalFrames), first, std::min(kBatch, count - first)});
+    std::stable_sort(batches.begin(), batches.end(), [](const Batch& a, const Batch& b) { return a.frame < b.frame; });
+    size_t next = 0;
+    for (int frame = 0; next < batches.size(); ++frame) {
+      for (; next < batches.size() && batches[next].frame <= frame; ++next)
+        for (int i = 0; i < batches[next].size; ++i)
+          Place(*rows[static_cast<size_t>(batches[next].first / kBatch) % rows.size()]);
+      Step();
+    }
+  }
+
+  // One monster of that kind on the map, with HP enough to live through the measure.
+  void Place(const battle::MonsterData& data) {
+    const battle::MonsterData* row = &data;
     battle::MonsterPool* pool = battle::MonsterPool::Instance();
     auto* hero = dynamic_cast<combat::MainPlayer*>(_parts.Hero);
-    for (int i = 0; i < count && !rows.empty(); ++i) {
-      const battle::MonsterData* row = rows[static_cast<size_t>(i) % rows.size()];
+    {
       battle::Monster* m = pool->CreateObject(row->IntID);
-      if (!m) continue;
+      if (!m) return;
       m->Init(hero->CenterTransform(), row, 5);
       m->Model.CurrHP.ResetValue(1 << 30);  // lives through the measure
       m->Model.MaxHP = 1 << 30;
@@ -475,6 +522,19 @@ int LiveCopies(const char* poolId) {
   return live;
 }
 
+// Copies the battle's pools have made so far, and the monster bullets' pool's share.
+std::pair<int, int> PoolCopies() {
+  const battle::InGamePoolManager* pools = battle::InGamePoolManager::Instance();
+  int all = 0, bullets = 0;
+  if (pools)
+    for (const framework::ObjectPoolInfo& info : pools->PoolInfos())
+      if (const framework::ObjectRecycler* pool = pools->GetPool(info.ID)) {
+        all += pool->InstantiatedCount();
+        if (info.ID == combat::MonsterBullet::PoolID) bullets = pool->InstantiatedCount();
+      }
+  return {all, bullets};
+}
+
 // What the slow frames did against all frames: each count's mean over the frames over the 99th
 // percentile, and over all measured frames.
 void SlowFrameRecord(benchmark::State& state, const std::vector<double>& micros,
@@ -510,6 +570,7 @@ void Run(benchmark::State& state, int warmUp, bool floors) {
   uint64_t allocations = 0, drawCalls = 0, switches = 0;
   int allocFrames = 0, n = 0;
   if (const char* trace = std::getenv("BENCH_BATTLE_ALLOC_TRACE")) g_traceEvery = std::atoi(trace);
+  const std::pair<int, int> copiesBefore = PoolCopies();
   for (auto _ : state) {
     if (floors && n % kFramesATake == 0) {
       state.PauseTiming();
@@ -551,6 +612,10 @@ void Run(benchmark::State& state, int warmUp, bool floors) {
   SlowFrameRecord(state, inOrder, records, p99);
   state.counters["alive"] = battle.Alive();
   state.counters["monster_bullets"] = LiveCopies(combat::MonsterBullet::PoolID);
+  const std::pair<int, int> copiesAfter = PoolCopies();
+  state.counters["pool_copies"] = copiesAfter.first;
+  state.counters["pool_copies_made"] = copiesAfter.first - copiesBefore.first;
+  state.counters["bullet_copies"] = copiesAfter.second;
   const engine::Physics2D& physics = engine::Physics2D::Get();
   state.counters["bodies"] = physics.bodyCount();
   state.counters["touching"] = physics.touchingCount();
@@ -577,7 +642,7 @@ void BM_BattleFrame(benchmark::State& state) { Run(state, kSteadyWarmUpFrames, s
 void BM_BattleRampUp(benchmark::State& state) { Run(state, kRampUpWarmUpFrames, false); }
 
 void Steady(benchmark::internal::Benchmark* b) {
-  for (int n : {100, 300, 1000, 3000}) b->Args({n, 0});
+  for (int n : {100, 300, 1000, 1500, 3000}) b->Args({n, 0});
   b->ArgNames({"monsters", "draw"})->Unit(benchmark::kMicrosecond)->Iterations(kMeasuredFrames);
 }
 void SteadyDrawn(benchmark::internal::Benchmark* b) {

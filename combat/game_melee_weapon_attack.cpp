@@ -56,8 +56,13 @@ bool GameMeleeWeaponAttack::IsColliderOn() const {
 void GameMeleeWeaponAttack::StartEffect() {
   SetColliderEnable(true);
   if (!_weaponData) return;
-  _attOnce = std::make_unique<battle::AttOnce>(battle::AttOnce::Create(
-      _weaponData->GetAttack(), _weaponData->GetCritPrec(), _weaponData->GetCritDamage(), _weaponData->GetStealPercentage()));
+  battle::AttOnce hit = battle::AttOnce::Create(_weaponData->GetAttack(), _weaponData->GetCritPrec(),
+                                                _weaponData->GetCritDamage(), _weaponData->GetStealPercentage());
+  // Each swing's hit in the room of the last one.
+  if (_attOnce)
+    *_attOnce = std::move(hit);
+  else
+    _attOnce = std::make_unique<battle::AttOnce>(std::move(hit));
   const battle::AttGroup* att = battle::AttGroup::Instance();
   _attOnce->Repeal = _weaponData->Repel + (att ? att->Repel.Value() : 0);
   if (_context && _context->Player) {

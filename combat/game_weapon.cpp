@@ -129,11 +129,13 @@ void GameWeapon::DoAttack(battle::Monster* target) {
     case battle::WeaponAttackMode::Wave:
       if (_anim) {
         engine::Ref<GameWeapon> self(this);
-        _anim->PlayWave(scope, start, [this, self, stop] {
-          if (!self) return;
-          stop();
+        // The weapon alone is held (a callback this small is kept without an allocation).
+        _anim->PlayWave(scope, start, [self] {
+          GameWeapon* w = self.Get();
+          if (!w) return;
+          if (w->_meleeAttack) w->_meleeAttack->StopEffect();
           if (auto* actions = WeaponSpecialActionControl::Instance())
-            actions->WaveWeapon(*_data, UnitOrZero(transform()->up()), transform()->position());
+            actions->WaveWeapon(*w->_data, UnitOrZero(w->transform()->up()), w->transform()->position());
         });
       }
       break;
@@ -153,10 +155,11 @@ void GameWeapon::DoAttack(battle::Monster* target) {
     case battle::WeaponAttackMode::DropAndHold:
       if (_anim) {
         engine::Ref<GameWeapon> self(this);
-        _anim->PlayDropAndExplode(scope, start, [this, self, stop] {
-          if (!self) return;
-          DropAndExplode();
-          stop();
+        _anim->PlayDropAndExplode(scope, start, [self] {
+          GameWeapon* w = self.Get();
+          if (!w) return;
+          w->DropAndExplode();
+          if (w->_meleeAttack) w->_meleeAttack->StopEffect();
         });
       }
       break;

@@ -116,6 +116,17 @@ void GameWeaponAnim::Restore(bool rotationToo) {
   if (rotationToo) p->localRotation = 0;
 }
 
+void GameWeaponAnim::KeepTurn(engine::Tween turn) {
+  std::erase_if(_freeTurns, [](const engine::Tween& t) { return !t.IsActive(); });
+  _freeTurns.push_back(std::move(turn));
+}
+
+void GameWeaponAnim::CallBack() {
+  Action back = std::move(_onBack);
+  _onBack = nullptr;
+  if (back) back();
+}
+
 void GameWeaponAnim::Reset() {
   for (engine::Tween& t : _freeTurns) t.Kill();
   _freeTurns.clear();
@@ -137,12 +148,13 @@ void GameWeaponAnim::PlayWave(int range, Action onStart, Action onBack) {
   turn.AppendInterval(_liftUpf)
       .Append(engine::tween::LocalRotate(p, 0, _waveUpf).SetEase(engine::Ease::InSine))
       .Append(engine::tween::LocalRotate(p, -161, _waveDownf).SetEase(engine::Ease::OutSine));
-  turn.OnComplete([self, onBack] {
+  _onBack = std::move(onBack);
+  turn.OnComplete([self] {
     GameWeaponAnim* a = self.Get();
     if (!a) return;
     a->_context->IsMeleeAttacking = false;
-    if (onBack) onBack();
-    a->Restore(true);
+    a->CallBack();
+    if ((a = self.Get())) a->Restore(true);
   });
 }
 
@@ -153,10 +165,11 @@ void GameWeaponAnim::PlayStub(int range, Action onStart, Action onBack) {
   _context->IsMeleeAttacking = true;
   if (onStart) onStart();
   engine::Ref<GameWeaponAnim> self(this);
+  _onBack = std::move(onBack);
   engine::Sequence s = engine::tween::NewSequence(p->gameObject());
   s.Append(engine::tween::LocalMoveY(p, p->localPosition.y + r, _stubDuration).SetEase(engine::Ease::OutCirc))
-      .AppendCallback([onBack] {
-        if (onBack) onBack();
+      .AppendCallback([self] {
+        if (GameWeaponAnim* a = self.Get()) a->CallBack();
       })
       .Append(engine::tween::LocalMoveY(p, 0, _stubDuration / 3).SetEase(engine::Ease::InCirc));
   s.OnComplete([self] {
@@ -186,18 +199,19 @@ void GameWeaponAnim::PlaySpin(int range, Action onStart, Action onBack) {
     s->gameObject()->SetActive(true);
     engine::tween::LocalMove(s, {0, r}, _spinUpDurationf);
   }
-  _freeTurns.push_back(engine::tween::LocalRotate(p, 360, _spinCircleDuration).SetRelative().SetEase(engine::Ease::Linear));
+  KeepTurn(engine::tween::LocalRotate(p, 360, _spinCircleDuration).SetRelative().SetEase(engine::Ease::Linear));
   engine::Ref<GameWeaponAnim> self(this);
   engine::Sequence seq = engine::tween::NewSequence(gameObject());
   seq.AppendInterval(_spinCircleDuration - _spinUpDurationf);
   if (s) seq.Append(engine::tween::LocalMove(s, {0, 0}, _spinUpDurationf));
-  seq.OnComplete([self, onBack] {
+  _onBack = std::move(onBack);
+  seq.OnComplete([self] {
     GameWeaponAnim* a = self.Get();
     if (!a) return;
     if (a->_context->Effect) a->_context->Effect->SetSpinEffectAction(false);
     a->_context->IsMeleeAttacking = false;
-    if (onBack) onBack();
-    a->Restore(true);
+    a->CallBack();
+    if ((a = self.Get())) a->Restore(true);
   });
 }
 
@@ -206,9 +220,9 @@ void GameWeaponAnim::PlayCircleRound(int range, Action onStart, Action onBack) {
   engine::Transform* p = Point();
   const engine::Vec2 a = p->localPosition, b = a + engine::Vec2{0, r};
   const std::array<engine::Vec2, 9> circle = framework::CirclePath::GetCirclePath(a, b, 270);
-  std::vector<engine::Vec2> path(circle.begin(), circle.end() - 1);
-  path.push_back(a);
-  path.insert(path.begin(), a);
+  _path.assign(1, a);
+  _path.insert(_path.end(), circle.begin(), circle.end() - 1);
+  _path.push_back(a);
   _context->IsMeleeAttacking = true;
   if (onStart) onStart();
   if (_context->Effect) _context->Effect->SetCircleRoundEffectActive(true);
@@ -218,20 +232,22 @@ void GameWeaponAnim::PlayCircleRound(int range, Action onStart, Action onBack) {
   engine::Sequence seq = engine::tween::NewSequence(p->gameObject());
   seq.Append(engine::tween::To(
                  p->gameObject(), [progress]() mutable { return progress; },
-                 [point, path](float t) {
-                   if (engine::GameObject* o = point.Get()) o->transform()->localPosition = CatmullRom(path, t);
+                 [self, point](float t) {
+                   GameWeaponAnim* an = self.Get();
+                   engine::GameObject* o = point.Get();
+                   if (an && o) o->transform()->localPosition = CatmullRom(an->_path, t);
                  },
                  1.0f, _circleRoundDuration)
                  .SetEase(engine::Ease::OutSine));
-  _freeTurns.push_back(
-      engine::tween::LocalRotate(p, 360.0f * static_cast<float>(_circleRoundNum), _circleRoundDuration).SetRelative());
-  seq.OnComplete([self, onBack] {
+  KeepTurn(engine::tween::LocalRotate(p, 360.0f * static_cast<float>(_circleRoundNum), _circleRoundDuration).SetRelative());
+  _onBack = std::move(onBack);
+  seq.OnComplete([self] {
     GameWeaponAnim* an = self.Get();
     if (!an) return;
     if (an->_context->Effect) an->_context->Effect->SetCircleRoundEffectActive(false);
     an->_context->IsMeleeAttacking = false;
-    if (onBack) onBack();
-    an->Restore(true);
+    an->CallBack();
+    if ((an = self.Get())) an->Restore(true);
   });
 }
 
@@ -249,13 +265,14 @@ void GameWeaponAnim::PlayDropAndExplode(int range, Action onStart, Action onBack
   engine::Sequence seq = engine::tween::NewSequence(gameObject());
   if (t) seq.Append(engine::tween::Move(t, p->TransformPoint({0, r}), _dropAndExplodeDropDuration).SetEase(engine::Ease::OutSine).SetLink(gameObject()));
   seq.AppendInterval(_dropAndExplodeWait);
-  seq.OnComplete([self, onBack] {
+  _onBack = std::move(onBack);
+  seq.OnComplete([self] {
     GameWeaponAnim* a = self.Get();
     if (!a) return;
     a->_context->IsMeleeAttacking = false;
     a->_context->NeedFixIntoPlayer = true;
-    if (onBack) onBack();
-    if (a->_context->Effect) a->_context->Effect->SetDropAndExplodeEffectActive(false);
+    a->CallBack();
+    if ((a = self.Get()) && a->_context->Effect) a->_context->Effect->SetDropAndExplodeEffectActive(false);
   });
 }
 

@@ -76,7 +76,15 @@ class GameWeaponAnim : public engine::Component {
 
  private:
   void Restore(bool rotationToo);
+  // Keeps the free-running turn, dropping those that have ended.
+  void KeepTurn(engine::Tween turn);
+  // Runs the playing attack's onBack once (it is let go first: it may start the next attack).
+  void CallBack();
   GameWeapon* _context = nullptr;
+  // The playing attack's onBack and circle path, kept here so that the motions' callbacks hold no
+  // more than the anim itself and fit in their own small room (one attack plays at a time).
+  Action _onBack;
+  std::vector<engine::Vec2> _path;
   std::string _pointPath = "Point";
   engine::Vec2 _localPointPosition;
   std::vector<engine::Tween> _freeTurns;

@@ -1,6 +1,8 @@
 #include "enemies/monster_split_skill_delegate.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/fight_flow.h"
@@ -49,21 +51,41 @@ engine::ContextSlot<PendingHeals>& PendingSlot() {
 }
 
 PendingHeals& Pending() {
-  return PendingSlot().Require([](engine::Engine&) { return std::make_unique<PendingHeals>(); });
+  return PendingSlot().Require([](engine::Engine&) {
+    // Room for a crowd's cures from the start, so a cure touching more monsters than any before it
+    // seldom grows the lists in the middle of a battle.
+    auto pending = std::make_unique<PendingHeals>();
+    pending->heals.reserve(4096);
+    pending->hits.reserve(1024);
+    return pending;
+  });
+}
+
+// A cure's heals: those of one cure lie together, in the order the cures began (each touch
+// appends its heals under a larger cure number, and removals keep the order), so a cure finds its
+// own by halving rather than by a walk over every cure of the crowd.
+std::pair<size_t, size_t> HealsOf(const PendingHeals& pending, uint64_t cure) {
+  const auto below = [](const PendingHeals::Heal& h, uint64_t c) { return h.cure < c; };
+  const auto first = std::lower_bound(pending.heals.begin(), pending.heals.end(), cure, below);
+  auto last = first;
+  while (last != pending.heals.end() && last->cure == cure) ++last;
+  return {static_cast<size_t>(first - pending.heals.begin()), static_cast<size_t>(last - pending.heals.begin())};
 }
 
 // Drops the cure's heals (nothing once the battle's engine has gone).
 void ForgetCure(uint64_t cure) {
-  if (PendingHeals* pending = PendingSlot().Find())
-    std::erase_if(pending->heals, [cure](const PendingHeals::Heal& h) { return h.cure == cure; });
+  if (PendingHeals* pending = PendingSlot().Find()) {
+    const auto [first, last] = HealsOf(*pending, cure);
+    pending->heals.erase(pending->heals.begin() + static_cast<std::ptrdiff_t>(first),
+                         pending->heals.begin() + static_cast<std::ptrdiff_t>(last));
+  }
 }
 
 // Gives the cure's heals: share x MaxHP (truncated) to each monster still in the life it was in.
 void GiveCure(uint64_t cure, float share) {
   PendingHeals& pending = Pending();
-  for (size_t i = 0; i < pending.heals.size(); ++i) {
+  for (size_t i = HealsOf(pending, cure).first; i < pending.heals.size() && pending.heals[i].cure == cure; ++i) {
     const PendingHeals::Heal h = pending.heals[i];
-    if (h.cure != cure) continue;
     Monster* monster = h.monster.Get();
     // A monster that died (or went back to its pool) meanwhile is not brought back.
     if (!monster || monster->Life() != h.life || !monster->HasInit() || !monster->Model.IsAlive()) continue;

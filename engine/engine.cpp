@@ -335,18 +335,23 @@ void Engine::EnlistStarted() {
   std::sort(newlyStarted_.begin(), newlyStarted_.end());
   for (int l = 0; l < kStepLists; ++l) {
     std::vector<StepEntry>& list = stepLists_[l];
+    // The list's new entries, then merged in from the back in the list's own room: each list keeps
+    // its capacity (a scratch swapped between lists of different lengths would reallocate often).
     mergeScratch_.clear();
-    mergeScratch_.reserve(list.size() + newlyStarted_.size());
-    size_t k = 0;
     for (size_t i : newlyStarted_) {
       Component* c = components_[i];  // null: removed by a Start meanwhile
       if (!c || (c->baseSteps_ & StepBit(l))) continue;
-      while (k < list.size() && list[k].index < i) mergeScratch_.push_back(list[k++]);
       mergeScratch_.push_back({i, c});
     }
     if (mergeScratch_.empty()) continue;
-    mergeScratch_.insert(mergeScratch_.end(), list.begin() + static_cast<std::ptrdiff_t>(k), list.end());
-    list.swap(mergeScratch_);
+    size_t old = list.size(), add = mergeScratch_.size();
+    list.resize(old + add);
+    for (size_t w = old + add; add > 0;) {
+      if (old > 0 && list[old - 1].index > mergeScratch_[add - 1].index)
+        list[--w] = list[--old];
+      else
+        list[--w] = mergeScratch_[--add];
+    }
   }
   newlyStarted_.clear();
 }

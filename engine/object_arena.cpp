@@ -1,5 +1,7 @@
 #include "engine/object_arena.h"
 
+#include <algorithm>
+
 #include <atomic>
 #include <cstdlib>
 #include <mutex>
@@ -26,9 +28,11 @@ struct FreeBlock {
 struct Arena {
   std::mutex mutex;
   FreeBlock* free[kClasses + 1] = {};
+  uint64_t cut[kClasses + 1] = {};  // blocks of each size cut so far
   char* cursor = nullptr;  // the rest of the current chunk
   char* end = nullptr;
   std::atomic<uint64_t> fresh{0};
+  std::atomic<void (*)()> freshHook{nullptr};
 };
 
 Arena& TheArena() {
@@ -58,21 +62,42 @@ void* ObjectArena::Allocate(size_t size, size_t align) {
   if (!UsesArena(size, align)) return ::operator new(size, GlobalAlign(align));
   const size_t k = ClassOf(size);
   Arena& a = TheArena();
-  std::lock_guard lock(a.mutex);
-  if (FreeBlock* b = a.free[k]) {
-    a.free[k] = b->next;
-    return b;
+  void* p = nullptr;
+  {
+    std::lock_guard lock(a.mutex);
+    if (FreeBlock* b = a.free[k]) {
+      a.free[k] = b->next;
+      return b;
+    }
+    // A size whose blocks are all in use gets an eighth more of them at once (at most 256): the
+    // next peaks of routines and objects of that size (a crowd's volleys coming into step) find
+    // them on the free list instead of each cutting one more.
+    const size_t bytes = k * kBlock;
+    const uint64_t n = std::clamp<uint64_t>(a.cut[k] / 8, 1, 256);
+    for (uint64_t i = 0; i < n; ++i) {
+      if (static_cast<size_t>(a.end - a.cursor) < bytes) {
+        char* chunk = NewChunk();
+        if (!chunk) {
+          if (p) break;
+          throw std::bad_alloc();
+        }
+        a.cursor = chunk;
+        a.end = chunk + kChunk;
+      }
+      void* block = a.cursor;
+      a.cursor += bytes;
+      ++a.cut[k];
+      a.fresh.fetch_add(1, std::memory_order_relaxed);
+      if (!p) {
+        p = block;
+      } else {
+        auto* b = static_cast<FreeBlock*>(block);
+        b->next = a.free[k];
+        a.free[k] = b;
+      }
+    }
   }
-  const size_t bytes = k * kBlock;
-  if (static_cast<size_t>(a.end - a.cursor) < bytes) {
-    char* chunk = NewChunk();
-    if (!chunk) throw std::bad_alloc();
-    a.cursor = chunk;
-    a.end = chunk + kChunk;
-  }
-  void* p = a.cursor;
-  a.cursor += bytes;
-  a.fresh.fetch_add(1, std::memory_order_relaxed);
+  if (void (*hook)() = a.freshHook.load(std::memory_order_relaxed)) hook();
   return p;
 }
 
@@ -91,5 +116,7 @@ void ObjectArena::Free(void* p, size_t size, size_t align) {
 }
 
 uint64_t ObjectArena::freshBlocks() { return TheArena().fresh.load(std::memory_order_relaxed); }
+
+void ObjectArena::SetFreshBlockHook(void (*hook)()) { TheArena().freshHook.store(hook, std::memory_order_relaxed); }
 
 }  // namespace engine

@@ -24,6 +24,9 @@ class ObjectArena {
   // the arena's growth, which a count of the heap's allocations adds, as its blocks do not pass
   // through the global `new`.
   static uint64_t freshBlocks();
+  // Called (outside the arena's lock) after each block cut anew: a bench's or a test's look at who
+  // makes the arena grow. Null: nothing is called.
+  static void SetFreshBlockHook(void (*hook)());
 };
 
 }  // namespace engine

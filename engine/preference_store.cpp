@@ -654,10 +654,25 @@ void PreferenceStore::Put(std::string_view key, Value value) {
     it->second = value;
   }
   auto p = pending_.find(key);
-  if (p == pending_.end()) {
-    pending_.emplace(std::string(key), std::move(value));
-  } else {
+  if (p != pending_.end()) {
     p->second = std::move(value);
+  } else if (!spareChanges_.empty()) {
+    auto entry = std::move(spareChanges_.back());
+    spareChanges_.pop_back();
+    entry.key().assign(key);
+    entry.mapped() = std::move(value);
+    pending_.insert(std::move(entry));
+  } else {
+    pending_.emplace(std::string(key), std::move(value));
+  }
+}
+
+void PreferenceStore::ForgetWrittenChanges() {
+  constexpr size_t kKept = 64;  // more changes than that in one commit are let go
+  if (spareChanges_.capacity() < kKept) spareChanges_.reserve(kKept);
+  while (!pending_.empty()) {
+    auto entry = pending_.extract(pending_.begin());
+    if (spareChanges_.size() < kKept) spareChanges_.push_back(std::move(entry));
   }
 }
 
@@ -735,7 +750,7 @@ bool PreferenceStore::Commit() {
   if (!HasPendingChanges()) return true;
   ++ThisFrameRecord().storeCommits;
   if (!db_) {
-    pending_.clear();
+    ForgetWrittenChanges();
     clearAll_ = false;
     return true;
   }
@@ -756,7 +771,7 @@ bool PreferenceStore::Commit() {
   }
   if (commitFailing_) Console::Info("Preference store: writing " + path_ + " works again");
   commitFailing_ = false;
-  pending_.clear();
+  ForgetWrittenChanges();
   clearAll_ = false;
   return true;
 }

@@ -33,6 +33,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 #include <variant>
 
 struct sqlite3;
@@ -127,6 +128,10 @@ class PreferenceStore {
   Map values_;
   // Changes since the last commit: a value to write, or nothing for a deleted key.
   std::unordered_map<std::string, std::optional<Value>, KeyHash, std::equal_to<>> pending_;
+  // The written changes' entries, kept for the next ones: a value set again and again (a countdown
+  // stored each second) is then recorded without allocating.
+  std::vector<decltype(pending_)::node_type> spareChanges_;
+  void ForgetWrittenChanges();
   bool clearAll_ = false;  // DeleteAll() since the last commit: empty the table before the writes
   bool commitFailing_ = false;
   // Keys of the file's rows of a kind this store does not know (left unread): before a commit

@@ -202,6 +202,7 @@ struct RoutineScheduler::Impl {
   size_t holes = 0;
   std::vector<uint64_t> ids;  // records[i]'s id (kept in a hole): ascending, so found by halving
   std::vector<std::unique_ptr<Record>> spare;  // ended records, cleared, for the next routines
+  size_t madeRecords = 0;
   OwnerCounts perOwner;  // live records by owner: disabling an owner without routines is free
   uint64_t nextId = 1;
   int depth = 0;  // nesting of resume passes; compaction waits for the outermost
@@ -292,6 +293,10 @@ struct RoutineScheduler::Impl {
     // A frame's destructor may stop other routines: those wait in deadSlots for the next compaction.
     ++depth;
     deadScratch.clear();
+    // The two lists trade places each time: both keep room for a volley's ends (the spare list
+    // they fill has room for every record, see Start).
+    constexpr size_t kRoom = 1024;
+    if (deadScratch.capacity() < std::max(kRoom, deadSlots.size())) deadScratch.reserve(std::max(kRoom, 2 * deadSlots.size()));
     std::swap(deadSlots, deadScratch);
     for (const size_t slot : deadScratch) {
       Record& r = *records[slot];
@@ -366,12 +371,21 @@ uint64_t RoutineScheduler::Start(uint64_t ownerId, Routine routine, std::string_
   if (!routine.Valid()) return 0;
   std::unique_ptr<Record> rec;
   if (impl_->spare.empty()) {
-    rec = std::make_unique<Record>();
-    rec->name.reserve(64);  // most names fit, so a reused record never grows its name
-  } else {
-    rec = std::move(impl_->spare.back());
-    impl_->spare.pop_back();
+    // Every record is in use: an eighth more are made now (at most 256), so that the next peaks of
+    // routines (a crowd's volleys in step) find theirs ready instead of each making one.
+    const size_t more = std::clamp<size_t>(impl_->madeRecords / 8, 1, 256);
+    // Room in the spare list for every record there is: ended ones go back to it without growing it.
+    if (impl_->spare.capacity() < impl_->madeRecords + more)
+      impl_->spare.reserve(std::max<size_t>(1024, 2 * (impl_->madeRecords + more)));
+    for (size_t i = 0; i < more; ++i) {
+      auto made = std::make_unique<Record>();
+      made->name.reserve(64);  // most names fit, so a reused record never grows its name
+      impl_->spare.push_back(std::move(made));
+    }
+    impl_->madeRecords += more;
   }
+  rec = std::move(impl_->spare.back());
+  impl_->spare.pop_back();
   rec->id = impl_->nextId++;
   rec->owner = ownerId;
   rec->name.assign(name);

@@ -1,5 +1,8 @@
 #include "framework/job.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include <chrono>
 #include <exception>
 #include <string>
@@ -29,6 +32,15 @@ struct Job::Recycler {
 
   static std::shared_ptr<Job> Make(engine::Routine routine, bool immediate, engine::Object* client) {
     std::vector<Job*>& spare = Spare();
+    if (kRecycle && spare.empty()) {
+      // Every job is out: an eighth more of them are made now (at most 64), so that the next peaks
+      // (a crowd's volleys in step) find them here instead of each making one.
+      thread_local uint64_t made = 0;
+      const uint64_t more = std::clamp<uint64_t>(made / 8, 1, 64);
+      spare.reserve(static_cast<size_t>(made + more));
+      for (uint64_t i = 0; i < more; ++i) spare.push_back(new Job(Passkey{}, engine::Routine{}, false, nullptr));
+      made += more;
+    }
     if (!kRecycle || spare.empty())
       return {new Job(Passkey{}, std::move(routine), immediate, client), Recycler{}, engine::BlockAllocator<Job>{}};
     Job* job = spare.back();

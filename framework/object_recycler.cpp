@@ -2,6 +2,7 @@
 
 #include "engine/frame_record.h"
 #include "engine/console.h"
+#include "engine/time.h"
 
 namespace framework {
 namespace {
@@ -86,6 +87,7 @@ engine::GameObject* ObjectRecycler::GetNextFree(bool dontInstantiateNew) {
   _firstOpen = i;  // everything before is in use
   if (!found) {
     if (dontInstantiateNew) return nullptr;
+    if (_growAhead && _ahead == 0 && _objectList.size() >= kAheadFrom) _ahead = static_cast<int>(_objectList.size());
     found = MakeCopy();
     if (!found) return nullptr;
     i = _objectList.size() - 1;
@@ -94,7 +96,24 @@ engine::GameObject* ObjectRecycler::GetNextFree(bool dontInstantiateNew) {
   ++found->_generation;
   _open[i] = 0;  // before it wakes: a copy that gives itself back at once opens again
   found->IsAvailabe(false);
+  if (_ahead > 0) MakeAhead();
   return found->gameObject();
+}
+
+void ObjectRecycler::MakeAhead() {
+  const int64_t frame = engine::Time::frameCount();
+  if (frame != _aheadFrame) {
+    _aheadFrame = frame;
+    _aheadThisFrame = 0;
+  }
+  while (_ahead > 0 && _aheadThisFrame < kAheadPerFrame) {
+    --_ahead;
+    ++_aheadThisFrame;
+    if (!MakeCopy()) {
+      _ahead = 0;  // the template cannot be copied: the error is logged once
+      return;
+    }
+  }
 }
 
 void ObjectRecycler::FreeObject(engine::GameObject* object) {
@@ -132,6 +151,7 @@ void ObjectRecycler::ClearAll() {
   _objectList.clear();
   _open.clear();
   _firstOpen = 0;
+  _ahead = 0;
 }
 
 void ObjectRecycler::DestroyAllObjects() {

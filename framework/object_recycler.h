@@ -76,12 +76,27 @@ class ObjectRecycler {
   // Copies made over the pool's life (its growth).
   int InstantiatedCount() const { return _instantiated; }
 
+  // Growth ahead of need, for pools whose demand climbs during play (a battle's bullets and
+  // effects, as a crowd's volleys come into step). A take that finds every copy in use still makes
+  // the copy it needs, and the pool then sets out to double: the copies beyond the first are
+  // made at its next takes, kAheadPerFrame a frame at most, so the next peaks find them ready and a
+  // slowly rising peak costs no copy (and no allocation) shot by shot.
+  // A pool smaller than kAheadFrom still grows a copy at a time: its peaks are a few copies, and
+  // a doubled small pool would hold its copies for nothing.
+  static constexpr int kAheadPerFrame = 16;
+  static constexpr size_t kAheadFrom = 64;
+  void SetGrowAhead(bool on) { _growAhead = on; }
+  // Copies the pool has yet to make ahead.
+  int PendingAhead() const { return _ahead; }
+
   // Called with every new copy right after it was made.
   InstantiateCallback OnInstantiate;
 
  private:
   friend class RecyclableObject;
   RecyclableObject* MakeCopy();
+  // Makes some of the copies owed ahead, within this frame's share.
+  void MakeAhead();
   // A copy at that place became free or is going: the next take looks from there at the latest.
   void NoteOpening(size_t index) {
     _firstOpen = std::min(_firstOpen, index);
@@ -98,6 +113,10 @@ class ObjectRecycler {
   // Every copy before this place is in use and alive, so a take starts here: a pool of hundreds of
   // copies in use hands out its next one without reading them all.
   size_t _firstOpen = 0;
+  bool _growAhead = false;
+  int _ahead = 0;              // copies still to make ahead
+  int64_t _aheadFrame = -1;    // the frame of the last copies made ahead, and how many then
+  int _aheadThisFrame = 0;
 };
 
 }  // namespace framework

@@ -124,6 +124,7 @@ void Collider2D::Deserialize(const nlohmann::json& data) {
   crowd_ = engine::JsonValue(data, "crowd", crowd_);
   if (data.contains("friction")) setFriction(engine::JsonValue(data, "friction", friction_));
   if (data.contains("bounciness")) setBounciness(engine::JsonValue(data, "bounciness", bounciness_));
+  crowdRecords_.reserve(kCrowdRecordRoom);
 }
 
 // ---- CircleCollider2D ----

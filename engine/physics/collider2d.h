@@ -104,6 +104,13 @@ class alignas(64) Collider2D : public Component {  // (aligned: its hot fields f
   float syncedRotation_ = 0;
   ContactHandlerCache handlers_;
   std::vector<uint32_t> crowdRecords_;  // the world's records of its crowd contacts now
+ public:
+  // Room a collider's crowd contact list takes at once (a packed crowd member's neighbours): a
+  // template's collider takes it when it is made, so that a pooled copy's first touches in the
+  // middle of a battle allocate nothing.
+  static constexpr size_t kCrowdRecordRoom = 32;
+
+ private:
   uint64_t stayStep_ = 0;     // the step stayWanted_ was read for
   uint8_t stayWanted_ = 0;    // bit 0: collision Stay, bit 1: trigger Stay (here or on its body's object)
   uint64_t exitStep_ = 0;     // the same for Exit, read when the crowd's touches end in a step

@@ -132,6 +132,12 @@ void CrowdBodies::BuildGrid() {
   nx_ = static_cast<int>(w * invCell_) + 1;
   ny_ = static_cast<int>(h * invCell_) + 1;
   const size_t total = static_cast<size_t>(nx_) * static_cast<size_t>(ny_);
+  // Room for the most cells the cap allows (and the rounding at the edges), taken at once: the
+  // grid does not reallocate each time the crowd spreads a little wider.
+  if (const size_t room = static_cast<size_t>(cap * 1.25) + 64; cellStart_.capacity() < std::max(room, total + 1)) {
+    cellStart_.reserve(std::max(room, total + 1));
+    cursor_.reserve(std::max(room, total + 1));
+  }
   cellStart_.assign(total + 1, 0);
   for (size_t i = 0; i < n; ++i) {
     if (!hasShape(static_cast<uint32_t>(i))) continue;

@@ -1282,11 +1282,11 @@ uint32_t Physics2D::AddCrowdRecord(Collider2D* a, Collider2D* b, bool trigger) {
   Touching& t = touching_[slot];
   t = Touching{nullptr, a, b, nextSerial_++, trigger};
   t.crowd = true;
-  // Room for a packed crowd member's neighbours at its first touch: its list then grows in the
-  // crowd's first seconds, not a few records at a time as the crowd presses closer later on.
-  constexpr size_t kRecordRoom = 16;
+  // Room for a packed crowd member's neighbours at its first touch (a template's collider took it
+  // when it was made): its list then grows in the crowd's first seconds, not a few records at a
+  // time as the crowd presses closer later on.
   for (Collider2D* c : {a, b})
-    if (c->crowdRecords_.capacity() < kRecordRoom) c->crowdRecords_.reserve(kRecordRoom);
+    if (c->crowdRecords_.capacity() < Collider2D::kCrowdRecordRoom) c->crowdRecords_.reserve(Collider2D::kCrowdRecordRoom);
   t.atA = static_cast<uint32_t>(a->crowdRecords_.size());
   a->crowdRecords_.push_back(slot);
   t.atB = static_cast<uint32_t>(b->crowdRecords_.size());

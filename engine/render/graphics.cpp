@@ -204,7 +204,11 @@ void Graphics::DrawWorld(Renderer& r) {
     if (c->isActiveAndEnabled()) cams.push_back(c);
   SmallStableSort(cams.begin(), cams.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
   using Item = DrawItem;
-  items.reserve(drawables_.size());
+  // Room with some to spare: a crowd whose drawables grow by a few does not regrow the lists.
+  const size_t room = drawables_.size() + drawables_.size() / 2;
+  if (items.capacity() < drawables_.size()) items.reserve(room);
+  if (lastDrawn_.capacity() < lastDrawn_.size() + drawables_.size() * cams.size())
+    lastDrawn_.reserve(lastDrawn_.size() + room * cams.size());
   for (Camera* cam : cams) {
     const Rect px = cam->PixelRect();
     if (cam->clearBackground) r.FillRect(px, cam->backgroundColor, BlendMode::None);

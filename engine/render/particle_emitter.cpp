@@ -202,19 +202,31 @@ void ParticleEmitter::Draw(Renderer& renderer, const Camera& camera) {
     d.softness = 1.5f;
     // One glow for every emitter that names none (the factory keeps it, with its image and texture).
     Graphics* g = Graphics::Get();
-    sprite = g ? g->sprites().Get(d) : std::make_shared<Sprite>(d);
+    // The glow found once per graphics (finding it by its description builds its key each time).
+    static const Graphics* glowOf = nullptr;
+    static std::weak_ptr<Sprite> glow;
+    if (g && g == glowOf) sprite = glow.lock();
+    if (!sprite) {
+      sprite = g ? g->sprites().Get(d) : std::make_shared<Sprite>(d);
+      glowOf = g;
+      glow = sprite;
+    }
   }
   const Image* image = sprite->image().get();
   const float upp = camera.UnitsPerPixel();
   const Vec2 origin = worldSpace ? Vec2{} : transform()->position();
   const Vec2 scale = transform()->lossyScale();
   const float s = std::max(std::fabs(scale.x), std::fabs(scale.y));
-  vertices_.clear();
-  indices_.clear();
-  if (vertices_.capacity() < particles_.size() * 4) {  // room for as many as the emitter keeps, once
-    const size_t most = std::max(particles_.size(), particles_.capacity());
-    vertices_.reserve(most * 4);
-    indices_.reserve(most * 6);
+  // One scratch for every emitter (the renderer copies what it is given): it grows to the largest
+  // effect once, where each emitter's own lists grew at its first drawing, mid-battle.
+  static std::vector<Vertex> vertices;
+  static std::vector<int> indices;
+  vertices.clear();
+  indices.clear();
+  if (vertices.capacity() < particles_.size() * 4) {
+    const size_t most = std::max<size_t>(std::max(particles_.size(), particles_.capacity()), 256);
+    vertices.reserve(most * 4);
+    indices.reserve(most * 6);
   }
   for (const Particle& p : particles_) {
     const float t = p.age / p.lifetime;
@@ -222,16 +234,16 @@ void ParticleEmitter::Draw(Renderer& renderer, const Camera& camera) {
     if (half <= 0) continue;
     const Color c = ColorAt(t);
     const Vec2 at = camera.WorldToScreenPoint(origin + p.position);
-    const int base = static_cast<int>(vertices_.size());
-    vertices_.push_back({{at.x - half, at.y - half}, c, {0, 1}});
-    vertices_.push_back({{at.x + half, at.y - half}, c, {1, 1}});
-    vertices_.push_back({{at.x + half, at.y + half}, c, {1, 0}});
-    vertices_.push_back({{at.x - half, at.y + half}, c, {0, 0}});
-    indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    const int base = static_cast<int>(vertices.size());
+    vertices.push_back({{at.x - half, at.y - half}, c, {0, 1}});
+    vertices.push_back({{at.x + half, at.y - half}, c, {1, 1}});
+    vertices.push_back({{at.x + half, at.y + half}, c, {1, 0}});
+    vertices.push_back({{at.x - half, at.y + half}, c, {0, 0}});
+    indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
   }
-  if (indices_.empty()) return;
-  renderer.DrawGeometry(image, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                        static_cast<int>(indices_.size()), additive ? BlendMode::Additive : BlendMode::Alpha);
+  if (indices.empty()) return;
+  renderer.DrawGeometry(image, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                        static_cast<int>(indices.size()), additive ? BlendMode::Additive : BlendMode::Alpha);
 }
 
 void ParticleEmitter::Deserialize(const nlohmann::json& data) {
@@ -270,6 +282,14 @@ void ParticleEmitter::Deserialize(const nlohmann::json& data) {
   rate = std::max(0.0f, rate);
   if (lifetimeMin <= 0) lifetimeMin = 1e-3f;
   lifetimeMax = std::max(lifetimeMin, lifetimeMax);
+  // Room for the particles it keeps alive at most, taken now: an effect first played in the middle
+  // of a battle (a monster's first burn, a pooled copy's first use) then allocates nothing. Those
+  // alive are at most what the bursts and the rate give within a lifetime; half as much again
+  // covers plays that come faster than that.
+  const float cycles = loop && duration > 0 ? std::ceil(lifetimeMax / duration) + 1 : 1;
+  const float alive = static_cast<float>(burst) * cycles + std::ceil(rate * lifetimeMax) + 2;
+  const size_t room = static_cast<size_t>(std::min(static_cast<float>(std::min(maxParticles, 1024)), alive * 1.5f));
+  if (room > particles_.capacity()) particles_.reserve(room);
 }
 
 }  // namespace engine

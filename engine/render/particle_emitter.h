@@ -109,8 +109,6 @@ class alignas(64) ParticleEmitter : public Drawable {
   void SpawnOne();
 
   uint32_t rng_ = 1;
-  std::vector<Vertex> vertices_;
-  std::vector<int> indices_;
 };
 
 }  // namespace engine

@@ -52,6 +52,9 @@ Tween TweenRunner::Create(GameObject* owner, Object* target, bool sequence) {
   } else {
     index = static_cast<uint32_t>(slots_.size());
     slots_.emplace_back();
+    // Room for a short sequence's tweens in every slot, so that a slot's first sequence (a weapon's
+    // swing, in the middle of a battle) is built without allocating.
+    slots_.back().items.reserve(kSequenceRoom);
   }
   TweenData& d = slots_[index];
   const uint32_t gen = d.gen;
@@ -128,6 +131,7 @@ void TweenRunner::Kill(const Tween& h, bool complete, bool callbacks) {
   const ListCopy<TweenData::Item> items(spareItems_, d->items);
   Tween::Callback onKill = callbacks ? d->onKill : Tween::Callback{};
   for (const auto& item : items.list) Kill(item.child, false, false);
+  if (pendingFree_.size() == pendingFree_.capacity()) pendingFree_.reserve(std::max<size_t>(256, 2 * pendingFree_.size()));
   pendingFree_.push_back(h.index_);
   Call(onKill);
 }

@@ -7,6 +7,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <algorithm>
 #include <vector>
 
 #include "engine/object.h"
@@ -127,6 +128,8 @@ class TweenRunner : public Component {
         list = std::move(spares.back());
         spares.pop_back();
       }
+      // A list that must grow takes room to spare, so a new peak seldom grows it again.
+      if (list.capacity() < from.size()) list.reserve(std::max<size_t>(2 * from.size(), 64));
       list.assign(from.begin(), from.end());
     }
     ~ListCopy() {
@@ -140,6 +143,7 @@ class TweenRunner : public Component {
   };
   std::vector<std::vector<Tween>> spareActive_;
   std::vector<std::vector<TweenData::Item>> spareItems_;
+  static constexpr size_t kSequenceRoom = 4;
   std::vector<std::vector<uint32_t>> spareIndices_;
 };
 

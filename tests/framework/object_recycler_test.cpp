@@ -53,6 +53,39 @@ TEST_F(ObjectRecyclerTest, GrowsOnlyWhenEveryCopyIsInUse) {
   EXPECT_EQ(pool.GetObjectList().size(), 3u);
 }
 
+// A battle's pool (grown ahead) that runs dry at 64 copies makes the one it needs, then doubles a
+// few copies a frame at its next takes; a small one, and a pool not grown ahead, grow by one.
+TEST_F(ObjectRecyclerTest, APoolGrownAheadDoublesOverTheNextFramesOnceItRunsDry) {
+  GameObject* holder = GameObject::Create("holder");
+  ObjectRecycler small(Coin(), 2, holder), plain(Coin(), 64, holder), ahead(Coin(), 64, holder);
+  small.SetGrowAhead(true);
+  ahead.SetGrowAhead(true);
+  for (int i = 0; i < 3; ++i) ASSERT_NE(small.GetNextFree(), nullptr);
+  for (int i = 0; i < 65; ++i) ASSERT_NE(plain.GetNextFree(), nullptr);
+  EXPECT_EQ(small.InstantiatedCount(), 3);
+  EXPECT_EQ(plain.InstantiatedCount(), 65);
+  EXPECT_EQ(small.PendingAhead(), 0);
+
+  std::set<GameObject*> taken;
+  for (int i = 0; i < 65; ++i) taken.insert(ahead.GetNextFree());
+  EXPECT_EQ(taken.size(), 65u);
+  // This frame's share of the copies ahead was made with the 65th take.
+  EXPECT_EQ(ahead.InstantiatedCount(), 65 + ObjectRecycler::kAheadPerFrame);
+  EXPECT_EQ(ahead.PendingAhead(), 64 - ObjectRecycler::kAheadPerFrame);
+  EXPECT_NE(ahead.GetNextFree(true), nullptr);  // a copy made ahead, no new one
+  int frames = 0;
+  while (ahead.PendingAhead() > 0 && frames < 10) {
+    StepFrames(1);
+    ahead.FreeObject(ahead.GetNextFree());
+    ++frames;
+  }
+  EXPECT_EQ(ahead.InstantiatedCount(), 129);
+  EXPECT_EQ(frames * ObjectRecycler::kAheadPerFrame, 64 - ObjectRecycler::kAheadPerFrame);  // a share a frame
+  // Up to twice the peak now: the takes the copies ahead cover make nothing more.
+  for (int i = 0; i < 60; ++i) ASSERT_NE(ahead.GetNextFree(), nullptr);
+  EXPECT_EQ(ahead.InstantiatedCount(), 129);
+}
+
 TEST_F(ObjectRecyclerTest, RefusesForeignObjectsAndFreesAllBackUnderTheHolder) {
   LogCapture log;
   GameObject* holder = GameObject::Create("holder");
