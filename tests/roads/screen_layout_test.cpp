@@ -814,4 +814,69 @@ TEST_P(ScreenLayoutBattleTips, EveryTipLiesInsideTheSafeAreaAndLeavesWhatWasTapp
 INSTANTIATE_TEST_SUITE_P(Devices, ScreenLayoutBattleTips, ::testing::ValuesIn(test_support::ScreenDevices()),
                          test_support::ScreenDeviceName);
 
+// ---- the home's attribute tip -----------------------------------------------------------------
+
+class ScreenLayoutHomeTips : public ::testing::TestWithParam<ScreenDevice> {};
+
+TEST_P(ScreenLayoutHomeTips, TheHerosAttributeTipLiesInsideTheSafeAreaAndLeavesItsRowReadable) {
+  // A player with the first chapter won and the guide played: the hero's attribute list, a row
+  // of each corner tapped.
+  test_support::TempDir data;
+  ASSERT_TRUE(test_support::WriteSave(data, test_support::WithGuideChainsDone(
+                                                {{"PersistenceData_System.Int32_ChapterSystem_UnlockChapterNumber", 1}})));
+  ScreenPlayer::Options options;
+  options.device = GetParam().profile;
+  options.dataDir = data.str();
+  ScreenPlayer game(options);
+  ASSERT_TRUE(game.WaitForScene("Home", 60)) << game.SceneName();
+  for (int i = 0; i < 10; ++i) {
+    game.Play(1.0f);
+    framework::UIBase<>* page = OpenHomePage();
+    if (!page) break;
+    page->Close();  // the entry pop-ups
+  }
+  const std::string heroes = "*/HomeMainUI/Safe/Bottom/_homeHeroButton";
+  ASSERT_TRUE(game.WaitUntilTappable(heroes, 3));
+  ASSERT_TRUE(game.Tap(heroes));
+  ASSERT_TRUE(game.WaitForElement("*/_propertyButton", 3));
+  game.Play(0.8f);
+  ASSERT_TRUE(game.Tap("*/_propertyButton"));
+  const std::string list = "*/HomePropertyPage/Safe/Panel/_allStrips";
+  ASSERT_TRUE(game.WaitForElement(list + "/Att2", 3));
+  game.Play(0.8f);
+  std::vector<GameObject*> rows;
+  for (engine::Transform* row : game.Find(list)->transform()->children())
+    if (ScreenPlayer::Visible(row->gameObject())) rows.push_back(row->gameObject());
+  ASSERT_GE(rows.size(), 4u);
+  std::vector<std::string> faults;
+  for (GameObject* row : {rows[0], rows[1], rows[rows.size() - 2], rows.back()}) {
+    const std::string what = "the attribute '" + row->name() + "''s tip";
+    ASSERT_TRUE(game.TapElement(row, what));
+    game.Play(0.3f);
+    GameObject* tip = game.Find("*/HomePropertyPage/Safe/Panel/_detailPanel");
+    ASSERT_NE(tip, nullptr) << what;
+    const size_t before = faults.size();
+    const Rect r = game.ScreenRect(tip);
+    if (!Inside(r, game.SafeArea(), 0.5f)) faults.push_back(what + " lies outside the safe area");
+    for (ui::Text* text : tip->GetComponentsInChildren<ui::Text>())
+      if (ScreenPlayer::Visible(text->gameObject()))
+        if (std::string why = HintTextFault(text); !why.empty()) faults.push_back(what + ": " + why);
+    for (GameObject* node : TextsAndButtons(row)) {
+      const Rect both = Intersection(r, game.ScreenRect(node));
+      if (both.width >= 1 && both.height >= 1) faults.push_back(what + " covers '" + ScreenPlayer::PathOf(node) + "'");
+    }
+    if (faults.size() > before) faults.back() += " (screenshot " + game.Screenshot("home-tip-" + row->name()) + ")";
+    ASSERT_TRUE(game.Tap("*/_detailPanel/btnClose"));
+  }
+  if (!faults.empty()) {
+    std::ostringstream out;
+    out << "the home's attribute tip on " << GetParam().label << ":";
+    for (const std::string& f : faults) out << "\n  " << f;
+    ADD_FAILURE() << out.str();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, ScreenLayoutHomeTips, ::testing::ValuesIn(test_support::ScreenDevices()),
+                         test_support::ScreenDeviceName);
+
 }  // namespace
