@@ -54,11 +54,23 @@ def slot_in_family(row):
 # would give it, so that its chapters stay on the curve. Measured with the scripted player:
 SKILL_COST = {  # family -> (health factor, attack factor)
     4: (0.9, 1), 5: (0.9, 1),    # Imp and Golem: dragon bursts and chained dashes
-    7: (0.6, 0.6),               # Spider: exploding normals, vanishing runners, a chained boss (was a wall)
+    7: (0.5, 0.45),             # Spider: exploding normals, vanishing runners, a chained boss (was a wall)
     8: (0.9, 1), 9: (0.9, 1),    # Wasp and Wraith: sprinting runners, healers, edge shooters
     10: (1.15, 1),               # Crystal: its skills are the mildest of the late families
-    11: (0.9, 1),                # Magma: exploding normals and falling stones
+    11: (0.95, 1),               # Magma: exploding normals and falling stones
+    12: (1.1, 1),                # Void: the last family, a step past the curve
 }
+
+# What the equipment's levels add to the model player's home strength by a family's rows: the
+# pieces gain twice as much per level as the hero's first numbers would suggest (equip_attack,
+# equip_health), so that a player's spending counts most where the hero's levels have run out. The
+# factors are the progression model's attack and health at the family's middle row over what the
+# same levels gave at one point of attack per level; the family's health and attack follow them.
+EQUIPMENT_CLIMB = {7: 1.09, 8: 1.5, 9: 1.4, 10: 1.7, 11: 1.55, 12: 1.6}
+
+
+def equipment_climb(family):
+    return EQUIPMENT_CLIMB.get(family, 1)
 
 
 def late_climb(family):
@@ -74,7 +86,8 @@ LATE_ATTACK_CLIMB = 0.04  # the same for attack
 def monster_health(family):
     """Health of a family's kinds (times the base numbers)."""
     t = family - 1
-    return 0.7 * (1 + 0.55 * t + 0.04 * t * t) * late_climb(family) * SKILL_COST.get(family, (1, 1))[0]
+    return (0.7 * (1 + 0.55 * t + 0.04 * t * t) * late_climb(family) * SKILL_COST.get(family, (1, 1))[0]
+            * equipment_climb(family))
 
 
 # How fast a family's health grows from wave to wave, on top of the curve. The first family's grows
@@ -87,12 +100,14 @@ WAVE_GROWTH = {1: 0.3, 2: 0.65, 3: 0.85}
 
 def monster_health_growth(family):
     """Health gained per wave of a run (times the base numbers' HPWaveUp)."""
-    return 0.7 * (1 + 0.45 * (family - 1)) * SKILL_COST.get(family, (1, 1))[0] * WAVE_GROWTH.get(family, 1)
+    return (0.7 * (1 + 0.45 * (family - 1)) * SKILL_COST.get(family, (1, 1))[0] * WAVE_GROWTH.get(family, 1)
+            * equipment_climb(family))
 
 
 def monster_attack(family):
     """Attack of a family's kinds (times the base numbers)."""
-    return (1 + 0.3 * (family - 1)) * (1 + LATE_ATTACK_CLIMB * max(0, family - 6)) * SKILL_COST.get(family, (1, 1))[1]
+    return ((1 + 0.3 * (family - 1)) * (1 + LATE_ATTACK_CLIMB * max(0, family - 6)) * SKILL_COST.get(family, (1, 1))[1]
+            * equipment_climb(family))
 
 
 def monster_speed(family):
@@ -199,9 +214,9 @@ def equip_level_price(level):
 
 def equip_health(step):
     """HP of a health piece at level 1 and per level, by quality step (1: the lowest)."""
-    return 12 * step, 2 + step
+    return 12 * step, 2 * (2 + step)
 
 
 def equip_attack(step):
     """Attack of an attack piece at level 1 and per level, by quality step."""
-    return 2 * step, 1
+    return 2 * step, 2
