@@ -54,6 +54,7 @@ def slot_in_family(row):
 # would give it, so that its chapters stay on the curve. Measured with the scripted player:
 SKILL_COST = {  # family -> (health factor, attack factor)
     4: (0.9, 1), 5: (0.9, 1),    # Imp and Golem: dragon bursts and chained dashes
+    6: (0.92, 1),                # Wisp: its last two rows ended many runs in their late waves
     7: (0.5, 0.45),             # Spider: exploding normals, vanishing runners, a chained boss (was a wall)
     8: (0.9, 1), 9: (0.9, 1),    # Wasp and Wraith: sprinting runners, healers, edge shooters
     10: (1.15, 1),               # Crystal: its skills are the mildest of the late families
@@ -64,9 +65,11 @@ SKILL_COST = {  # family -> (health factor, attack factor)
 # What the equipment's levels add to the model player's home strength by a family's rows: the
 # pieces gain twice as much per level as the hero's first numbers would suggest (equip_attack,
 # equip_health), so that a player's spending counts most where the hero's levels have run out. The
-# factors are the progression model's attack and health at the family's middle row over what the
-# same levels gave at one point of attack per level; the family's health and attack follow them.
-EQUIPMENT_CLIMB = {7: 1.09, 8: 1.5, 9: 1.4, 10: 1.7, 11: 1.55, 12: 1.6}
+# factors start from the progression model's attack and health at the family's middle row over
+# what the same levels gave at one point of attack per level, and were then set by measurement
+# (bench_balance) so that the late blocks climb without a wall and the last rows are won about every
+# second try; the family's health and attack follow them.
+EQUIPMENT_CLIMB = {7: 1.0, 8: 1.5, 9: 1.4, 10: 1.85, 11: 1.55, 12: 1.6}
 
 
 def equipment_climb(family):
