@@ -96,6 +96,9 @@ Graphics::Graphics(const GraphicsOptions& options)
     renderHook_ = e->AddRenderHook([this] {
       if (drawEachFrame_) RenderFrame();
     });
+    // The pictures only the last scene's objects held go with it (their textures at the renderer's
+    // next purge); the new scene's objects hold theirs already.
+    sceneListener_ = e->AddSceneLoadedListener([this](const std::string&) { sprites_.DropUnused(); });
   }
 }
 
@@ -103,6 +106,7 @@ Graphics::~Graphics() {
   if (Engine* e = Engine::Get()) {
     if (inputHook_) e->RemoveHook(inputHook_);
     if (renderHook_) e->RemoveHook(renderHook_);
+    if (sceneListener_) e->RemoveSceneLoadedListener(sceneListener_);
   }
   for (Drawable* d : drawables_) d->registryIndex_ = -1;
   drawables_.clear();

@@ -126,7 +126,7 @@ class Graphics {
   std::vector<DrawPass> framePasses_;
   std::vector<Camera*> frameCameras_;
   std::vector<DrawItem> frameItems_;
-  int renderHook_ = 0, inputHook_ = 0;
+  int renderHook_ = 0, inputHook_ = 0, sceneListener_ = 0;
 };
 
 // Registers the render components with the template registry (SpriteRenderer, Camera,

@@ -138,6 +138,7 @@ void SdlRenderer::EndFrame() {
     }
   }
   SDL_RenderPresent(renderer_);
+  if (frameEnd_) frameEnd_();
   EvictTextLines();
   if (frame_ % 60 == 0) {
     PurgeTextures();

@@ -63,6 +63,8 @@ class SdlRenderer : public Renderer {
   size_t atlasPageCount() const;
   // Numbers drawn glyph by glyph (on unless switched off, which draws them as whole lines).
   void SetGlyphRuns(bool on) { glyphRuns_ = on; }
+  // Called after each frame is presented (a hidden window's: the GL driver's flush).
+  void SetFrameEnd(void (*frameEnd)()) { frameEnd_ = frameEnd; }
 
  private:
   // SDL's software renderer sets a texture's blit up again, allocating, whenever the texture is
@@ -204,6 +206,7 @@ class SdlRenderer : public Renderer {
   // The texture of the last draw sent (kNoTexture at a frame's start: the first draw switches).
   static inline SDL_Texture* const kNoTexture = reinterpret_cast<SDL_Texture*>(uintptr_t{1});
   SDL_Texture* lastTexture_ = kNoTexture;
+  void (*frameEnd_)() = nullptr;
   bool atlas_ = false;  // pictures go on shared pages (a window's renderer)
   int pageSide_ = 2048;
   std::vector<AtlasPage> pages_;

@@ -272,9 +272,48 @@ const std::shared_ptr<Image>& Sprite::image() const {
 
 std::shared_ptr<Sprite> SpriteFactory::Get(const SpriteDesc& desc) {
   std::string key = desc.Key();
-  auto& slot = cache_[key];
-  if (!slot) slot = std::make_shared<Sprite>(desc);
-  return slot;
+  Entry& entry = cache_[key];
+  entry.lastAsked = ++asked_;
+  if (!entry.sprite) {
+    entry.sprite = std::make_shared<Sprite>(desc);
+    if (cache_.size() >= trimAt_) {
+      std::shared_ptr<Sprite> made = entry.sprite;  // held here: not dropped (and the entry may move)
+      DropOldestUnheld();
+      return made;
+    }
+  }
+  return entry.sprite;
+}
+
+size_t SpriteFactory::DropUnused() {
+  const size_t before = cache_.size();
+  std::erase_if(cache_, [](const auto& kv) { return kv.second.sprite.use_count() == 1; });
+  trimAt_ = cache_.size() + 2 * kMaxUnheld;
+  return before - cache_.size();
+}
+
+size_t SpriteFactory::unheld() const {
+  size_t n = 0;
+  for (const auto& [key, entry] : cache_) n += entry.sprite.use_count() == 1;
+  return n;
+}
+
+void SpriteFactory::DropOldestUnheld() {
+  std::vector<uint64_t> ages;
+  for (const auto& [key, entry] : cache_)
+    if (entry.sprite.use_count() == 1) ages.push_back(entry.lastAsked);
+  if (ages.size() > kMaxUnheld) {
+    // Keep the kMaxUnheld asked for last.
+    const auto cut = ages.end() - static_cast<std::ptrdiff_t>(kMaxUnheld);
+    std::nth_element(ages.begin(), cut, ages.end());
+    const uint64_t oldestKept = *cut;
+    std::erase_if(cache_, [&](const auto& kv) {
+      return kv.second.sprite.use_count() == 1 && kv.second.lastAsked < oldestKept;
+    });
+  }
+  // Counted again once as many more have come (held ones never go, so the count is not re-run at
+  // every new sprite when many are held).
+  trimAt_ = cache_.size() + kMaxUnheld;
 }
 
 namespace {

@@ -70,6 +70,12 @@ std::unique_ptr<Window> Window::Open(const RendererOptions& options) {
   w->logicalHeight_ = options.height;
   w->renderer_ = std::make_unique<SdlRenderer>(r, nullptr, options.width, options.height, "window",
                                                options.keepLastFrame);
+  // A hidden window's frames are never shown: the offscreen driver's buffer swap does nothing, and
+  // the GL driver would go on queueing every frame's work (and its memory) unfinished. Each frame
+  // is sent on to the driver at its end, as a shown window's swap does.
+  SDL_RendererInfo info;
+  if (options.hidden && SDL_GetRendererInfo(r, &info) == 0 && info.name && std::strncmp(info.name, "opengl", 6) == 0)
+    w->renderer_->SetFrameEnd(reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush")));
   SDL_StartTextInput();
   return w;
 }

@@ -444,3 +444,35 @@ TEST_F(RenderFixture, MaterialInstancesDoNotTouchTheSharedOne) {
   EXPECT_FALSE(m->HasProperty("_Fade"));
   EXPECT_TRUE(Logged("float _Fade is not a number"));
 }
+
+// The pictures only a scene's objects held go when another scene is loaded; the new scene's and
+// those still held elsewhere stay shared. Of the pictures nothing holds (drawn for a moment at one
+// size), only the most recently asked for are kept, a bounded number of them.
+TEST_F(RenderFixture, PicturesNothingHoldsGoWithTheirSceneAndAreBoundedInNumber) {
+  StartGraphics(RenderBackend::Null);
+  SpriteFactory& factory = graphics_->sprites();
+  const auto circle = nlohmann::json::parse(R"({"shape":"circle","size":[2,2]})");
+  const auto box = nlohmann::json::parse(R"({"shape":"box","size":[3,1]})");
+  engine().RegisterScene("First", [&] { MakeSprite("a", {0, 0}, R"({"shape":"circle","size":[2,2]})"); });
+  engine().RegisterScene("Second", [&] { MakeSprite("b", {0, 0}, R"({"shape":"box","size":[3,1]})"); });
+  const auto kept = Sprite::FromJson(nlohmann::json::parse(R"({"shape":"ring"})"));  // held here throughout
+  engine().LoadSceneImmediate("First");
+  const std::weak_ptr<Sprite> first = Sprite::FromJson(circle);
+  engine().LoadSceneImmediate("Second");
+  EXPECT_TRUE(first.expired());  // the first scene's picture went with it
+  const auto second = Sprite::FromJson(box);
+  EXPECT_EQ(second.use_count(), 3);  // shared by the second scene's sprite and the factory
+  EXPECT_EQ(Sprite::FromJson(nlohmann::json::parse(R"({"shape":"ring"})")), kept);
+
+  std::weak_ptr<Sprite> last;
+  for (int i = 0; i < 2000; ++i) {
+    SpriteDesc d;
+    d.shape = SpriteShape::Box;
+    d.cornerRadius = 0.5f * static_cast<float>(i) / 2000;  // a picture per corner, none held
+    last = factory.Get(d);
+    ASSERT_LE(factory.unheld(), 2 * SpriteFactory::kMaxUnheld) << "after " << i;
+  }
+  EXPECT_FALSE(last.expired());  // the latest stay
+  EXPECT_EQ(Sprite::FromJson(nlohmann::json::parse(R"({"shape":"ring"})")), kept);
+  EXPECT_EQ(Sprite::FromJson(box), second);
+}
