@@ -276,11 +276,9 @@ std::shared_ptr<Sprite> SpriteFactory::Get(const SpriteDesc& desc) {
   entry.lastAsked = ++asked_;
   if (!entry.sprite) {
     entry.sprite = std::make_shared<Sprite>(desc);
-    if (cache_.size() >= trimAt_) {
-      std::shared_ptr<Sprite> made = entry.sprite;  // held here: not dropped (and the entry may move)
-      DropOldestUnheld();
-      return made;
-    }
+    std::shared_ptr<Sprite> made = entry.sprite;  // held here: not dropped
+    DropOldestUnheld();
+    return made;
   }
   return entry.sprite;
 }
@@ -288,7 +286,6 @@ std::shared_ptr<Sprite> SpriteFactory::Get(const SpriteDesc& desc) {
 size_t SpriteFactory::DropUnused() {
   const size_t before = cache_.size();
   std::erase_if(cache_, [](const auto& kv) { return kv.second.sprite.use_count() == 1; });
-  trimAt_ = cache_.size() + 2 * kMaxUnheld;
   return before - cache_.size();
 }
 
@@ -298,22 +295,37 @@ size_t SpriteFactory::unheld() const {
   return n;
 }
 
-void SpriteFactory::DropOldestUnheld() {
-  std::vector<uint64_t> ages;
+size_t SpriteFactory::unheldBytes() const {
+  size_t bytes = 0;
   for (const auto& [key, entry] : cache_)
-    if (entry.sprite.use_count() == 1) ages.push_back(entry.lastAsked);
-  if (ages.size() > kMaxUnheld) {
-    // Keep the kMaxUnheld asked for last.
-    const auto cut = ages.end() - static_cast<std::ptrdiff_t>(kMaxUnheld);
-    std::nth_element(ages.begin(), cut, ages.end());
-    const uint64_t oldestKept = *cut;
+    if (entry.sprite.use_count() == 1 && entry.sprite->hasImage()) bytes += entry.sprite->image()->pixels().size() * 4;
+  return bytes;
+}
+
+void SpriteFactory::DropOldestUnheld() {
+  struct Unheld {
+    uint64_t lastAsked;
+    size_t bytes;
+  };
+  std::vector<Unheld> unheld;
+  size_t total = 0;
+  for (const auto& [key, entry] : cache_)
+    if (entry.sprite.use_count() == 1) {
+      unheld.push_back({entry.lastAsked, entry.sprite->hasImage() ? entry.sprite->image()->pixels().size() * 4 : 0});
+      total += unheld.back().bytes;
+    }
+  if (unheld.size() <= kMaxUnheld && total <= kMaxUnheldBytes) return;
+  // Keep those asked for last, up to kMaxUnheld of them and kMaxUnheldBytes of their pixels.
+  std::sort(unheld.begin(), unheld.end(), [](const Unheld& a, const Unheld& b) { return a.lastAsked > b.lastAsked; });
+  size_t kept = 0, bytes = 0;
+  while (kept < unheld.size() && kept < kMaxUnheld && bytes + unheld[kept].bytes <= kMaxUnheldBytes)
+    bytes += unheld[kept++].bytes;
+  if (kept < unheld.size()) {
+    const uint64_t newestDropped = unheld[kept].lastAsked;
     std::erase_if(cache_, [&](const auto& kv) {
-      return kv.second.sprite.use_count() == 1 && kv.second.lastAsked < oldestKept;
+      return kv.second.sprite.use_count() == 1 && kv.second.lastAsked <= newestDropped;
     });
   }
-  // Counted again once as many more have come (held ones never go, so the count is not re-run at
-  // every new sprite when many are held).
-  trimAt_ = cache_.size() + kMaxUnheld;
 }
 
 namespace {

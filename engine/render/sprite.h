@@ -90,18 +90,21 @@ class Sprite {
 // Generates sprite images and shares equal descriptions. A sprite that nothing but the factory
 // holds any more (its objects gone with their scene, a picture drawn for a moment at one size) is
 // kept for the next to ask, but not for ever: DropUnused lets them all go (the graphics context calls
-// it at each scene change), and beyond kMaxUnheld of them the least recently asked for go.
+// it at each scene change), and beyond kMaxUnheld of them, or kMaxUnheldBytes of their generated
+// pixels, the least recently asked for go.
 class SpriteFactory {
  public:
   static constexpr size_t kMaxUnheld = 256;
+  static constexpr size_t kMaxUnheldBytes = size_t{32} << 20;
 
   std::shared_ptr<Sprite> Get(const SpriteDesc& desc);
   size_t size() const { return cache_.size(); }
   void Clear() { cache_.clear(); }
   // Lets go of every sprite nothing else holds; returns how many.
   size_t DropUnused();
-  // Sprites nothing but the factory holds.
+  // Sprites nothing but the factory holds, and the bytes of their generated pixels.
   size_t unheld() const;
+  size_t unheldBytes() const;
 
   // Draws a description into a new image (what Sprite::image does on first use).
   static std::shared_ptr<Image> Generate(const SpriteDesc& desc);
@@ -115,7 +118,6 @@ class SpriteFactory {
 
   std::unordered_map<std::string, Entry> cache_;
   uint64_t asked_ = 0;
-  size_t trimAt_ = 2 * kMaxUnheld;  // the size at which the unheld are counted again
 };
 
 }  // namespace engine

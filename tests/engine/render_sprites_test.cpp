@@ -470,9 +470,17 @@ TEST_F(RenderFixture, PicturesNothingHoldsGoWithTheirSceneAndAreBoundedInNumber)
     d.shape = SpriteShape::Box;
     d.cornerRadius = 0.5f * static_cast<float>(i) / 2000;  // a picture per corner, none held
     last = factory.Get(d);
-    ASSERT_LE(factory.unheld(), 2 * SpriteFactory::kMaxUnheld) << "after " << i;
+    ASSERT_LE(factory.unheld(), SpriteFactory::kMaxUnheld + 1) << "after " << i;
   }
   EXPECT_FALSE(last.expired());  // the latest stay
   EXPECT_EQ(Sprite::FromJson(nlohmann::json::parse(R"({"shape":"ring"})")), kept);
   EXPECT_EQ(Sprite::FromJson(box), second);
+  // Large pictures drawn once each: no more than the bytes' bound of them is kept (and one more).
+  for (int i = 0; i < 60; ++i) {
+    SpriteDesc d;
+    d.shape = SpriteShape::Circle;
+    d.size = {8, 8 + 0.01f * static_cast<float>(i)};  // 512 pixels a side and more: 1 MB each
+    factory.Get(d)->image();
+    ASSERT_LE(factory.unheldBytes(), SpriteFactory::kMaxUnheldBytes + (size_t{3} << 20)) << "after " << i;
+  }
 }
