@@ -20,6 +20,7 @@ constexpr size_t kBlock = 64;                     // class step and alignment
 constexpr size_t kClasses = 32;                   // classes up to 2 KB
 constexpr size_t kChunk = size_t{2} << 20;        // a huge page
 constexpr size_t kLargest = kBlock * kClasses;
+constexpr size_t kBatchBytes = size_t{1} << 20;  // the most one run-dry size is given ahead
 
 struct FreeBlock {
   FreeBlock* next;
@@ -69,11 +70,13 @@ void* ObjectArena::Allocate(size_t size, size_t align) {
       a.free[k] = b->next;
       return b;
     }
-    // A size whose blocks are all in use gets an eighth more of them at once (at most 256): the
-    // next peaks of routines and objects of that size (a crowd's volleys coming into step) find
-    // them on the free list instead of each cutting one more.
+    // A size whose blocks are all in use gets half as many again at once (at most a megabyte's
+    // worth, or 256 blocks where those are more): the peaks of routines and objects
+    // of that size that still creep up once a battle runs (a crowd's volleys coming into step, the
+    // timed returns of its hit effects) find them on the free list instead of cutting more.
     const size_t bytes = k * kBlock;
-    const uint64_t n = std::clamp<uint64_t>(a.cut[k] / 8, 1, 256);
+    const uint64_t most = std::max<uint64_t>(256, kBatchBytes / bytes);
+    const uint64_t n = std::clamp<uint64_t>(a.cut[k] / 2, 1, most);
     for (uint64_t i = 0; i < n; ++i) {
       if (static_cast<size_t>(a.end - a.cursor) < bytes) {
         char* chunk = NewChunk();

@@ -371,9 +371,10 @@ uint64_t RoutineScheduler::Start(uint64_t ownerId, Routine routine, std::string_
   if (!routine.Valid()) return 0;
   std::unique_ptr<Record> rec;
   if (impl_->spare.empty()) {
-    // Every record is in use: an eighth more are made now (at most 256), so that the next peaks of
-    // routines (a crowd's volleys in step) find theirs ready instead of each making one.
-    const size_t more = std::clamp<size_t>(impl_->madeRecords / 8, 1, 256);
+    // Every record is in use: half as many again are made now (16 to 1,024), so that the peaks of
+    // routines that still creep up once a battle runs (a crowd's volleys in step, the hero's
+    // sounds and blinks) find theirs ready instead of making more.
+    const size_t more = std::clamp<size_t>(impl_->madeRecords / 2, 16, 1024);
     // Room in the spare list for every record there is: ended ones go back to it without growing it.
     if (impl_->spare.capacity() < impl_->madeRecords + more)
       impl_->spare.reserve(std::max<size_t>(1024, 2 * (impl_->madeRecords + more)));

@@ -1483,6 +1483,9 @@ void Physics2D::DispatchEvents(size_t& next) {
 void Physics2D::DispatchStay() {
   PromoteQuietTouches();  // a handler that came in this step's callbacks is asked for Stay at once
   stayScratch_.clear();
+  // Room for every touching pair and half as many again, taken when they outgrow it: a new peak of
+  // staying pairs in a crowd's frame then finds its room ready.
+  if (stayScratch_.capacity() < touching_.size()) stayScratch_.reserve(touching_.size() + touching_.size() / 2);
   // Only the pairs with a side that asks for Stay (a crowd has thousands that nobody listens to).
   const uint64_t epoch = HandlersEpoch();
   for (uint32_t i = 0; i < touching_.size(); ++i) {
