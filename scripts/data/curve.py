@@ -54,8 +54,8 @@ def slot_in_family(row):
 # would give it, so that its chapters stay on the curve. Measured with the scripted player:
 SKILL_COST = {  # family -> (health factor, attack factor)
     4: (0.9, 1), 5: (0.9, 1),    # Imp and Golem: dragon bursts and chained dashes
-    6: (0.92, 1),                # Wisp: its last two rows ended many runs in their late waves
-    7: (0.5, 0.45),             # Spider: exploding normals, vanishing runners, a chained boss (was a wall)
+    6: (0.85, 1),                # Wisp: its last two rows ended many runs in their late waves
+    7: (0.45, 0.4),              # Spider: exploding normals, vanishing runners, a chained boss (was a wall)
     8: (0.9, 1), 9: (0.9, 1),    # Wasp and Wraith: sprinting runners, healers, edge shooters
     10: (1.15, 1),               # Crystal: its skills are the mildest of the late families
     11: (0.95, 1),               # Magma: exploding normals and falling stones
@@ -161,7 +161,14 @@ def spawn_scale(row):
     grows with the row, and within a family the later rows push harder."""
     if row == 1:
         return FIRST_BATTLE_SPAWNS
-    return 1.0 + 0.6 * progress(row) + 0.15 * slot_in_family(row)
+    return (1.0 + 0.6 * progress(row) + 0.15 * slot_in_family(row)) * ROW_SPAWNS.get(row, 1)
+
+
+# Single rows whose pipelines bring fewer monsters than the curve (their hordes stay whole, they
+# make the late rows' peak crowds). Row 31 is the first and lightest row of the Magma family, yet
+# it was lost most of the late rows: its exploding normals and falling stones meet a hero who has
+# just left the milder Crystal family.
+ROW_SPAWNS = {31: 0.7}
 
 
 def horde(row, wave_progress):
