@@ -91,6 +91,14 @@ bool IsAncestor(GameObject* a, GameObject* b) {
   return false;
 }
 
+// One failure's text: the header, then every fault on a line of its own.
+std::string FaultList(const std::string& header, const std::vector<std::string>& faults) {
+  std::ostringstream out;
+  out << header << ":";
+  for (const std::string& f : faults) out << "\n  " << f;
+  return out.str();
+}
+
 Rect Intersection(const Rect& a, const Rect& b) {
   const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
   const float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
@@ -206,13 +214,7 @@ TEST_P(ScreenLayout, TapsReachTheirElementsAndTextsFitInsideTheSafeArea) {
       fault(node, what.str());
     }
   }
-  if (!faults.empty()) {
-    std::ostringstream out;
-    out << c.templatePath << " on " << c.device.label << ":";
-    for (const std::string& f : faults) out << "\n  " << f;
-    out << "\n  screenshot " << game.Screenshot("layout");
-    ADD_FAILURE() << out.str();
-  }
+  if (!faults.empty()) ADD_FAILURE() << FaultList(c.templatePath + " on " + c.device.label, faults) << "\n  screenshot " << game.Screenshot("layout");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenLayout, ::testing::ValuesIn(Cases()), CaseName);
@@ -330,13 +332,7 @@ TEST_P(ScreenLayout, ButtonCaptionsStandOutFromTheirFaces) {
   ASSERT_NE(root, nullptr);
   std::vector<std::string> faults;
   CheckCaptionContrast(game, root, faults);
-  if (!faults.empty()) {
-    std::ostringstream out;
-    out << c.templatePath << " on " << c.device.label << ":";
-    for (const std::string& f : faults) out << "\n  " << f;
-    out << "\n  screenshot " << game.Screenshot("contrast");
-    ADD_FAILURE() << out.str();
-  }
+  if (!faults.empty()) ADD_FAILURE() << FaultList(c.templatePath + " on " + c.device.label, faults) << "\n  screenshot " << game.Screenshot("contrast");
 }
 
 // A caption as the frame shows it, whatever lies over it: the face is the pixel drawn at faceAt
@@ -542,12 +538,7 @@ TEST_P(ScreenLayoutHomeGuide, EveryStepPointsAtAControlOnScreenWhoseCopyTakesThe
   for (char chain : std::string("ABCDE"))
     EXPECT_NE(chainsDone.find(chain), std::string::npos) << "chain " << chain << " ran to its end (done: " << chainsDone
                                                           << ", " << checked << " steps checked)";
-  if (!faults.empty()) {
-    std::ostringstream out;
-    out << "the home tutorial on " << GetParam().label << ":";
-    for (const std::string& f : faults) out << "\n  " << f;
-    ADD_FAILURE() << out.str();
-  }
+  if (!faults.empty()) ADD_FAILURE() << FaultList("the home tutorial on " + GetParam().label, faults);
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, ScreenLayoutHomeGuide, ::testing::ValuesIn(test_support::ScreenDevices()),
@@ -602,6 +593,26 @@ std::vector<GameObject*> TextsAndButtons(GameObject* root) {
   return out;
 }
 
+// The faults of an overlay (a hint's bubble or a tip) shown over its subjects: it lies outside the
+// safe area, a text of its own does not fit, or it covers a text or button of a subject. With
+// `allTexts` its texts are checked whether shown or not (a bubble shows every text it has).
+void CheckOverlay(ScreenPlayer& game, GameObject* overlay, const std::vector<GameObject*>& subjects,
+                  const std::string& what, bool allTexts, std::vector<std::string>& faults) {
+  const Rect r = game.ScreenRect(overlay);
+  if (!Inside(r, game.SafeArea(), 0.5f)) faults.push_back(what + " lies outside the safe area");
+  for (ui::Text* text : overlay->GetComponentsInChildren<ui::Text>())
+    if (allTexts || ScreenPlayer::Visible(text->gameObject()))
+      if (std::string why = HintTextFault(text); !why.empty()) faults.push_back(what + ": " + why);
+  for (GameObject* subject : subjects)
+    for (GameObject* node : TextsAndButtons(subject)) {
+      const Rect both = Intersection(r, game.ScreenRect(node));
+      if (both.width < 1 || both.height < 1) continue;
+      auto* text = node->GetComponent<ui::Text>();
+      faults.push_back(what + " covers '" + ScreenPlayer::PathOf(node) + "'" +
+                       (text ? " (\"" + text->plainText() + "\")" : std::string()));
+    }
+}
+
 class ScreenLayoutBattleHints : public ::testing::TestWithParam<ScreenDevice> {};
 
 TEST_P(ScreenLayoutBattleHints, EveryBubbleLiesInsideTheSafeAreaAndLeavesWhatItExplainsReadable) {
@@ -622,21 +633,11 @@ TEST_P(ScreenLayoutBattleHints, EveryBubbleLiesInsideTheSafeAreaAndLeavesWhatItE
       return;
     }
     const size_t before = faults.size();
-    const Rect r = game.ScreenRect(bubble);
-    if (!Inside(r, game.SafeArea(), 0.5f)) faults.push_back(step + ": its bubble lies outside the safe area");
-    for (ui::Text* text : bubble->GetComponentsInChildren<ui::Text>())
-      if (std::string why = HintTextFault(text); !why.empty()) faults.push_back(step + ": " + why);
-    for (const std::string& subject : HintSubjects()[static_cast<size_t>(page)]) {
-      GameObject* element = game.Find(subject);
-      if (!element) continue;  // not on screen (an ad refresh with no ad loaded)
-      for (GameObject* node : TextsAndButtons(element)) {
-        const Rect both = Intersection(r, game.ScreenRect(node));
-        if (both.width < 1 || both.height < 1) continue;
-        auto* text = node->GetComponent<ui::Text>();
-        faults.push_back(step + ": its bubble covers '" + ScreenPlayer::PathOf(node) + "'" +
-                         (text ? " (\"" + text->plainText() + "\")" : std::string()));
-      }
-    }
+    // A subject not on screen (an ad refresh with no ad loaded) has nothing to cover.
+    std::vector<GameObject*> subjects;
+    for (const std::string& subject : HintSubjects()[static_cast<size_t>(page)])
+      if (GameObject* element = game.Find(subject)) subjects.push_back(element);
+    CheckOverlay(game, bubble, subjects, step + ": its bubble", true, faults);
     // A hint whose hand points at a button asks the player to press it: its captions read as drawn
     // (the hand, which sits on the button by design, set aside while they are read).
     if (GameObject* hand = game.Find(path + "/handRect")) {
@@ -688,12 +689,7 @@ TEST_P(ScreenLayoutBattleHints, EveryBubbleLiesInsideTheSafeAreaAndLeavesWhatItE
   std::string seen;
   for (int p : checked) seen += " " + std::to_string(p);
   EXPECT_TRUE(allChecked()) << "hints seen:" << seen;
-  if (!faults.empty()) {
-    std::ostringstream out;
-    out << "the battle's hints on " << GetParam().label << ":";
-    for (const std::string& f : faults) out << "\n  " << f;
-    ADD_FAILURE() << out.str();
-  }
+  if (!faults.empty()) ADD_FAILURE() << FaultList("the battle's hints on " + GetParam().label, faults);
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, ScreenLayoutBattleHints, ::testing::ValuesIn(test_support::ScreenDevices()),
@@ -748,15 +744,7 @@ TEST_P(ScreenLayoutBattleTips, EveryTipLiesInsideTheSafeAreaAndLeavesWhatWasTapp
     }
     ++tips;
     const size_t before = faults.size();
-    const Rect r = game.ScreenRect(tip);
-    if (!Inside(r, game.SafeArea(), 0.5f)) faults.push_back(what + ": its tip lies outside the safe area");
-    for (ui::Text* text : tip->GetComponentsInChildren<ui::Text>())
-      if (ScreenPlayer::Visible(text->gameObject()))
-        if (std::string why = HintTextFault(text); !why.empty()) faults.push_back(what + ": " + why);
-    for (GameObject* node : TextsAndButtons(tapped)) {
-      const Rect both = Intersection(r, game.ScreenRect(node));
-      if (both.width >= 1 && both.height >= 1) faults.push_back(what + ": its tip covers '" + ScreenPlayer::PathOf(node) + "'");
-    }
+    CheckOverlay(game, tip, {tapped}, what, false, faults);
     if (faults.size() > before) faults.back() += " (screenshot " + game.Screenshot("tip-" + std::to_string(tips)) + ")";
   };
 
@@ -803,12 +791,7 @@ TEST_P(ScreenLayoutBattleTips, EveryTipLiesInsideTheSafeAreaAndLeavesWhatWasTapp
     }
   }
   EXPECT_GE(tips, 7) << "a prop, four stats and a weapon held and on offer";
-  if (!faults.empty()) {
-    std::ostringstream out;
-    out << "the battle's tips on " << GetParam().label << ":";
-    for (const std::string& f : faults) out << "\n  " << f;
-    ADD_FAILURE() << out.str();
-  }
+  if (!faults.empty()) ADD_FAILURE() << FaultList("the battle's tips on " + GetParam().label, faults);
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, ScreenLayoutBattleTips, ::testing::ValuesIn(test_support::ScreenDevices()),
@@ -856,24 +839,11 @@ TEST_P(ScreenLayoutHomeTips, TheHerosAttributeTipLiesInsideTheSafeAreaAndLeavesI
     GameObject* tip = game.Find("*/HomePropertyPage/Safe/Panel/_detailPanel");
     ASSERT_NE(tip, nullptr) << what;
     const size_t before = faults.size();
-    const Rect r = game.ScreenRect(tip);
-    if (!Inside(r, game.SafeArea(), 0.5f)) faults.push_back(what + " lies outside the safe area");
-    for (ui::Text* text : tip->GetComponentsInChildren<ui::Text>())
-      if (ScreenPlayer::Visible(text->gameObject()))
-        if (std::string why = HintTextFault(text); !why.empty()) faults.push_back(what + ": " + why);
-    for (GameObject* node : TextsAndButtons(row)) {
-      const Rect both = Intersection(r, game.ScreenRect(node));
-      if (both.width >= 1 && both.height >= 1) faults.push_back(what + " covers '" + ScreenPlayer::PathOf(node) + "'");
-    }
+    CheckOverlay(game, tip, {row}, what, false, faults);
     if (faults.size() > before) faults.back() += " (screenshot " + game.Screenshot("home-tip-" + row->name()) + ")";
     ASSERT_TRUE(game.Tap("*/_detailPanel/btnClose"));
   }
-  if (!faults.empty()) {
-    std::ostringstream out;
-    out << "the home's attribute tip on " << GetParam().label << ":";
-    for (const std::string& f : faults) out << "\n  " << f;
-    ADD_FAILURE() << out.str();
-  }
+  if (!faults.empty()) ADD_FAILURE() << FaultList("the home's attribute tip on " + GetParam().label, faults);
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, ScreenLayoutHomeTips, ::testing::ValuesIn(test_support::ScreenDevices()),
