@@ -120,6 +120,11 @@ T JsonValue(const nlohmann::json& object, const char* key, const T& fallback) {
   return fallback;
 }
 
+bool HoldsFloat(const nlohmann::json& v) {
+  float unused = 0;
+  return Convert(v, unused);
+}
+
 template bool JsonValue<bool>(const nlohmann::json&, const char*, const bool&);
 template int JsonValue<int>(const nlohmann::json&, const char*, const int&);
 template unsigned JsonValue<unsigned>(const nlohmann::json&, const char*, const unsigned&);

@@ -25,6 +25,9 @@ inline std::string JsonValue(const nlohmann::json& object, const char* key, cons
   return JsonValue<std::string>(object, key, std::string(fallback));
 }
 
+// Whether v is a number a float holds (a larger one, 1e39, would arrive as infinity).
+bool HoldsFloat(const nlohmann::json& v);
+
 // A value as a short text for a message: at most about `limit` characters, never deeper than a few
 // levels (a value's own dump() recurses once per level and throws on a text cut inside a character).
 std::string JsonPreview(const nlohmann::json& value, size_t limit = 40);

@@ -1,19 +1,10 @@
 #include "engine/render/json_fields.h"
 
-#include <cmath>
-#include <limits>
-
 #include <nlohmann/json.hpp>
 
+#include "engine/json_value.h"
+
 namespace engine {
-namespace {
-
-// A number a float holds (1e39 would arrive as infinity and spread through positions and sizes).
-bool IsFloat(const nlohmann::json& v) {
-  return v.is_number() && std::fabs(v.get<double>()) <= std::numeric_limits<float>::max();
-}
-
-}  // namespace
 
 bool ParseColor(const nlohmann::json& v, Color& out) {
   if (v.is_string()) {
@@ -25,7 +16,7 @@ bool ParseColor(const nlohmann::json& v, Color& out) {
   if (v.is_array() && (v.size() == 3 || v.size() == 4)) {
     float c[4] = {1, 1, 1, 1};
     for (size_t i = 0; i < v.size(); ++i) {
-      if (!IsFloat(v[i])) return false;
+      if (!HoldsFloat(v[i])) return false;
       c[i] = v[i].get<float>();
     }
     out = {c[0], c[1], c[2], c[3]};
@@ -42,11 +33,11 @@ bool ReadColorField(const nlohmann::json& j, const char* key, Color& out) {
 bool ReadVec2Field(const nlohmann::json& j, const char* key, Vec2& out) {
   auto it = j.find(key);
   if (it == j.end()) return true;
-  if (IsFloat(*it)) {
+  if (HoldsFloat(*it)) {
     out = {it->get<float>(), it->get<float>()};
     return true;
   }
-  if (it->is_array() && it->size() == 2 && IsFloat((*it)[0]) && IsFloat((*it)[1])) {
+  if (it->is_array() && it->size() == 2 && HoldsFloat((*it)[0]) && HoldsFloat((*it)[1])) {
     out = {(*it)[0].get<float>(), (*it)[1].get<float>()};
     return true;
   }
@@ -56,7 +47,7 @@ bool ReadVec2Field(const nlohmann::json& j, const char* key, Vec2& out) {
 bool ReadFloatField(const nlohmann::json& j, const char* key, float& out) {
   auto it = j.find(key);
   if (it == j.end()) return true;
-  if (!IsFloat(*it)) return false;
+  if (!HoldsFloat(*it)) return false;
   out = it->get<float>();
   return true;
 }

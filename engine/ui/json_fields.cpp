@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <climits>
-#include <cmath>
-#include <limits>
 
 #include <nlohmann/json.hpp>
 
@@ -100,7 +98,7 @@ Color ReadColor(const nlohmann::json& data, const char* key, Color fallback) {
 float ReadFloat(const nlohmann::json& data, const char* key, float fallback) {
   auto it = data.find(key);
   if (it == data.end()) return fallback;
-  if (!it->is_number() || std::fabs(it->get<double>()) > std::numeric_limits<float>::max()) {
+  if (!HoldsFloat(*it)) {
     Bad(key, *it);
     return fallback;
   }
