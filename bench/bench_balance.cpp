@@ -1,14 +1,17 @@
 // The difficulty curve: the scripted player plays every battle chapter row with several seeds, as
 // the progression model's player, one step weaker and stronger (a quarter fewer and more coins),
-// and bare (the first hero at level 1 with nothing worn: a player who never spends), headless at
-// full speed in parallel processes. Prints per row and column the win rate, the mean share of
+// bare (the first hero at level 1 with nothing worn: a player who never spends) and casual (the
+// model's player, steered as a person might: it never heads for a crystal, picking up only those
+// it walks over, and decides where to go only every 0.3 s), headless at full speed in parallel
+// processes. Prints per row and column the win rate, the mean share of
 // waves reached, mean kills, mean game seconds of a run and the largest crowd of live monsters;
 // --json writes the figures, --plot draws the win rate and the peak crowd per row, and --check
 // tests the figures against the bounds of a file (bench/balance_bounds.txt) and fails when one
-// does not hold.
+// does not hold; --detail prints the purchases, level-ups and crystals picked up per wave and where
+// each lost run ended.
 //
 //   bench_balance [--rows A-B] [--columns a,b] [--seeds N] [--jobs N] [--max-seconds S] [--json FILE]
-//                 [--plot FILE.png] [--check FILE]
+//                 [--plot FILE.png] [--check FILE] [--detail]
 //
 // Options that other benchmarks take (--benchmark_*) are ignored.
 #include <SDL.h>
@@ -47,8 +50,14 @@ struct Column {
   const char* name;
   double coinFactor;
   bool bare;  // never spends: the progression model is not asked
+  test_support::PlayStyle style;
 };
-constexpr Column kColumns[] = {{"weaker", 0.75, false}, {"model", 1.0, false}, {"stronger", 1.25, false}, {"bare", 0, true}};
+constexpr int kCasualSteerFrames = 18;  // 0.3 s at 60 frames a second
+const Column kColumns[] = {{"weaker", 0.75, false, {}},
+                           {"model", 1.0, false, {}},
+                           {"stronger", 1.25, false, {}},
+                           {"bare", 0, true, {}},
+                           {"casual", 1.0, false, {false, kCasualSteerFrames}}};
 
 struct Options {
   int firstRow = 1;
@@ -60,6 +69,7 @@ struct Options {
   std::string json;
   std::string plot;
   std::string check;
+  bool detail = false;
   // The worker of one run: row, seed, column.
   bool worker = false;
   int row = 0;
@@ -118,6 +128,8 @@ bool Parse(int argc, char** argv, Options& options) {
       options.plot = argv[++i];
     } else if (arg == "--check" && hasValue) {
       options.check = argv[++i];
+    } else if (arg == "--detail") {
+      options.detail = true;
     } else if (arg == "--worker" && i + 3 < argc) {
       int seed = 0;
       options.worker = true;
@@ -141,13 +153,18 @@ int RunWorker(const Options& options) {
                             ("bench_balance_" + std::to_string(::getpid())))
                                .string();
   const Column& column = kColumns[options.column];
-  const BalanceOutcome out =
-      column.bare ? test_support::PlayBalanceRun(test_support::BarePlayer(options.row), options.seed, data, options.maxSeconds)
-                  : test_support::PlayBalanceRun(options.row, options.seed, column.coinFactor, data, options.maxSeconds);
+  test_support::ModelPlayer player = test_support::BarePlayer(options.row);
+  if (!column.bare) {
+    engine::Engine engine;  // the progression model reads the tables, which load inside an engine context
+    player = test_support::ProgressionModel(options.row, column.coinFactor);
+  }
+  const BalanceOutcome out = test_support::PlayBalanceRun(player, options.seed, data, options.maxSeconds, column.style);
   engine::Console::SetSink(sink);
   nlohmann::json line = {{"row", options.row},        {"seed", options.seed},       {"column", options.column},
                          {"won", out.won},            {"waves", out.wavesReached},  {"waveCount", out.waveCount},
-                         {"kills", out.kills},        {"seconds", out.gameSeconds}, {"peak", out.peakMonsters}};
+                         {"kills", out.kills},        {"seconds", out.gameSeconds}, {"peak", out.peakMonsters},
+                         {"crystals", out.crystalsPerWave}, {"purchases", out.purchases},
+                         {"upgrades", out.upgrades}};
   std::cout << line.dump() << std::endl;
   return 0;
 }
@@ -288,7 +305,9 @@ bool Plot(const std::string& file, const std::map<std::pair<int, int>, Cell>& ce
   }
   Text(renderer, font, "chapter row", W / 2 - 40, H - 30, black);
   Text(renderer, font, "win rate (solid) and peak live monsters (dashed, right axis) per chapter row", left, 20, black);
-  const SDL_Color colours[] = {{200, 60, 50, 255}, {40, 100, 200, 255}, {40, 150, 60, 255}, {120, 120, 120, 255}};
+  const SDL_Color colours[] = {
+      {200, 60, 50, 255}, {40, 100, 200, 255}, {40, 150, 60, 255}, {120, 120, 120, 255}, {200, 130, 20, 255}};
+  static_assert(std::size(colours) == std::size(kColumns));
   for (int c = 0; c < static_cast<int>(std::size(kColumns)); ++c) {
     const SDL_Color colour = colours[c];
     SDL_SetRenderDrawColor(renderer, colour.r, colour.g, colour.b, 255);
@@ -313,7 +332,7 @@ bool Plot(const std::string& file, const std::map<std::pair<int, int>, Cell>& ce
       pyRate = yRate;
       pyPeak = yPeak;
     }
-    Text(renderer, font, kColumns[c].name, W - right - 440 + c * 110, 20, colour);
+    Text(renderer, font, kColumns[c].name, W - right - 550 + c * 110, 20, colour);
   }
   SDL_RenderPresent(renderer);
   const bool saved = IMG_SavePNG(surface, file.c_str()) == 0;
@@ -472,6 +491,44 @@ bool CheckBounds(const std::string& file, const Cells& cells, int firstRow, int 
   return failed == 0;
 }
 
+// Per row and column: the mean shop purchases and level-up choices of a run, the mean crystals
+// picked up in each wave (over the runs that reached it), and each lost run's seed, wave and game
+// second.
+void PrintDetail(const std::vector<nlohmann::json>& results, int firstRow, int lastRow) {
+  std::printf("\ncrystals picked up per wave (mean of the runs that reached it) and the lost runs:\n");
+  for (int row = firstRow; row <= lastRow; ++row)
+    for (int c = 0; c < static_cast<int>(std::size(kColumns)); ++c) {
+      std::vector<double> sum;
+      std::vector<int> runs;
+      std::string losses;
+      int played = 0;
+      double purchases = 0, upgrades = 0;
+      for (const nlohmann::json& r : results) {
+        if (r["row"].get<int>() != row || r["column"].get<int>() != c) continue;
+        ++played;
+        purchases += r["purchases"].get<int>();
+        upgrades += r["upgrades"].get<int>();
+        const std::vector<int> crystals = r["crystals"].get<std::vector<int>>();
+        for (size_t w = 0; w < crystals.size(); ++w) {
+          if (sum.size() <= w) sum.resize(w + 1, 0), runs.resize(w + 1, 0);
+          sum[w] += crystals[w];
+          ++runs[w];
+        }
+        if (!r["won"].get<bool>()) {
+          char loss[64];
+          std::snprintf(loss, sizeof loss, " %u:w%d@%.0fs", r["seed"].get<uint32_t>(), r["waves"].get<int>(),
+                        r["seconds"].get<double>());
+          losses += loss;
+        }
+      }
+      if (played == 0) continue;
+      std::printf("row %-3d %-8s buys %4.1f  levels %4.1f  crystals", row, kColumns[c].name, purchases / played,
+                  upgrades / played);
+      for (size_t w = 0; w < sum.size(); ++w) std::printf(" %.0f", sum[w] / runs[w]);
+      std::printf("  | lost%s\n", losses.empty() ? " none" : losses.c_str());
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -481,13 +538,15 @@ int main(int argc, char** argv) {
   const char* usage =
       "usage: bench_balance [--rows A-B] [--columns a,b] [--seeds N] [--jobs N] [--max-seconds S] [--json FILE] [--plot FILE.png]\n"
       "  --rows A-B       the chapter rows to play (default: every row of the chapter table)\n"
-      "  --columns a,b    the columns to play: weaker, model, stronger, bare (default: all)\n"
+      "  --columns a,b    the columns to play: weaker, model, stronger, bare, casual (default: all)\n"
       "  --seeds N        runs per row and column (default 10)\n"
       "  --jobs N         parallel processes (default: the machine's cores)\n"
       "  --max-seconds S  game seconds after which a run is cut (default 3600)\n"
       "  --json FILE      write the figures and the model's players as JSON\n"
       "  --plot FILE.png  draw the win rate and the peak crowd per row\n"
-      "  --check FILE     test the figures against the bounds of FILE; exit 1 when one fails\n";
+      "  --check FILE     test the figures against the bounds of FILE; exit 1 when one fails\n"
+      "  --detail         print the mean purchases, level-ups and crystals picked up per wave, and where each\n"
+      "                   lost run ended\n";
   for (int i = 1; i < argc; ++i)
     if (std::strcmp(argv[i], "--help") == 0) {
       std::cout << usage;
@@ -562,6 +621,7 @@ int main(int argc, char** argv) {
     json["rows"].push_back(rowJson);
   }
   std::printf("%zu runs of %zu in %.0f s on %d processes\n", results.size(), all.size(), wall, jobs);
+  if (options.detail) PrintDetail(results, options.firstRow, options.lastRow);
 
   // The model's players, for the record.
   {

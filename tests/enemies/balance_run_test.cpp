@@ -55,6 +55,29 @@ TEST(BalanceRun, APlayedRowEndsInAWinOrALossWithItsFigures) {
   EXPECT_GT(out.peakMonsters, 0);
   EXPECT_GT(out.gameSeconds, 20);
   EXPECT_LT(out.gameSeconds, 3600);  // it ended before the cut
+  EXPECT_EQ(static_cast<int>(out.crystalsPerWave.size()), out.wavesReached);
+  int crystals = 0;
+  for (int n : out.crystalsPerWave) crystals += n;
+  EXPECT_GT(crystals, 0);
+  EXPECT_GT(out.upgrades, 0);
+}
+
+// The casual style (it never heads for a crystal and holds each direction 0.3 s) picks up only what
+// it walks over: far fewer crystals than the player who goes for them, in the same battle.
+TEST(BalanceRun, ThePlayerWhoNeverHeadsForCrystalsPicksUpFewer) {
+  test_support::TempDir data;
+  auto earlyCrystals = [](const test_support::BalanceOutcome& out) {
+    int n = 0;
+    for (size_t w = 0; w < out.crystalsPerWave.size() && w < 3; ++w) n += out.crystalsPerWave[w];
+    return n;
+  };
+  const test_support::BalanceOutcome seeking =
+      test_support::PlayBalanceRun(test_support::BarePlayer(1), 1000u, data.str() + "/run", 100);
+  const test_support::BalanceOutcome casual =
+      test_support::PlayBalanceRun(test_support::BarePlayer(1), 1000u, data.str() + "/run", 100, {false, 18});
+  ASSERT_GE(seeking.crystalsPerWave.size(), 3u);
+  ASSERT_GE(casual.crystalsPerWave.size(), 3u);
+  EXPECT_GT(earlyCrystals(seeking), 2 * earlyCrystals(casual));
 }
 
 // The first battle is the new player's: hero 1 at level 1 with nothing worn. The scripted player

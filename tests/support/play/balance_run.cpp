@@ -15,6 +15,7 @@
 #include "battle/in_game_static.h"
 #include "combat/hero_side.h"
 #include "combat/main_player.h"
+#include "combat/player_pickup.h"
 #include "enemies/in_game_allies.h"
 #include "enemies/monster_components.h"
 #include "engine/audio/audio.h"
@@ -184,6 +185,19 @@ void StorePlayer(const ModelPlayer& model) {
   if (app.GameStatic().PlayTime.Value() < 1) app.GameStatic().PlayTime.Value(1);  // not the first run ever
 }
 
+// Adds the crystals picked up since the last count to the wave being played.
+void CountCrystals(const battle::InGame& game, ScriptedBattlePlayer* player, BalanceOutcome& outcome) {
+  const combat::PlayerXpTrigger* trigger =
+      player && player->Hero && player->Hero->IsElementInited() ? player->Hero->GetController<combat::PlayerXpTrigger>()
+                                                                : nullptr;
+  if (!trigger) return;
+  const auto wave = static_cast<size_t>(std::max(0, game.FightFlow->Model->WaveIndex));
+  if (outcome.crystalsPerWave.size() <= wave) outcome.crystalsPerWave.resize(wave + 1, 0);
+  int counted = 0;
+  for (int n : outcome.crystalsPerWave) counted += n;
+  outcome.crystalsPerWave[wave] += trigger->Collected() - counted;
+}
+
 }  // namespace
 
 BalanceOutcome PlayBalanceRun(int row, uint32_t seed, double coinFactor, const std::string& dataDir,
@@ -197,7 +211,7 @@ BalanceOutcome PlayBalanceRun(int row, uint32_t seed, double coinFactor, const s
 }
 
 BalanceOutcome PlayBalanceRun(const ModelPlayer& model, uint32_t seed, const std::string& dataDir,
-                              float maxGameSeconds) {
+                              float maxGameSeconds, const PlayStyle& style) {
   std::filesystem::remove_all(dataDir);
   std::filesystem::create_directories(dataDir);
   BalanceOutcome outcome;
@@ -210,14 +224,15 @@ BalanceOutcome PlayBalanceRun(const ModelPlayer& model, uint32_t seed, const std
     ScriptedBattlePlayer* player = nullptr;
     engine.RegisterScene("Boot", [] {});
     engine.RegisterScene("Home", [] {});
-    engine.RegisterScene("InGame", [&parts, &player] {
-      parts = battle::BuildBattleScene([&player](battle::BattleSceneParts& sides) {
+    engine.RegisterScene("InGame", [&parts, &player, &style] {
+      parts = battle::BuildBattleScene([&player, &style](battle::BattleSceneParts& sides) {
         enemies::RegisterMonsterComponents();
         combat::AddHeroSide(sides);
         enemies::AddAlliesSide(sides);
         player = sides.Root->AddComponent<ScriptedBattlePlayer>();
         player->Game = sides.Game;
         player->Hero = dynamic_cast<combat::MainPlayer*>(sides.Hero);
+        player->Style = style;
       });
     });
     engine.LoadSceneImmediate("Boot");
@@ -235,6 +250,7 @@ BalanceOutcome PlayBalanceRun(const ModelPlayer& model, uint32_t seed, const std
       if (game.FightFlow) {
         outcome.peakMonsters =
             std::max(outcome.peakMonsters, static_cast<int>(game.FightFlow->MonsterModel->AliveMonsters.size()));
+        CountCrystals(game, player, outcome);
       }
       const battle::InGameState state = game.CurrentState();
       if (state == battle::InGameState::Win || state == battle::InGameState::Failed) break;
@@ -245,8 +261,13 @@ BalanceOutcome PlayBalanceRun(const ModelPlayer& model, uint32_t seed, const std
       if (game.FightFlow) {
         outcome.wavesReached = game.FightFlow->Model->WaveIndex + 1;
         outcome.kills = game.FightFlow->MonsterModel->KillMonsterNum;
+        CountCrystals(game, player, outcome);
       }
       outcome.waveCount = static_cast<int>(battle::InGameStatic::ChapterData().Waves.size());
+      if (player) {
+        outcome.purchases = player->Purchases;
+        outcome.upgrades = player->Upgrades;
+      }
     }
     outcome.gameSeconds = engine::Time::time() - start;
     app.Dispose();

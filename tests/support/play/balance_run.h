@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "support/play/scripted_battle_player.h"
+
 namespace test_support {
 
 // What a player has on reaching a chapter row (1-based row of the chapter table).
@@ -41,6 +43,9 @@ struct BalanceOutcome {
   int kills = 0;
   double gameSeconds = 0;
   int peakMonsters = 0;  // the most live monsters at any frame
+  std::vector<int> crystalsPerWave;  // crystals the hero picked up in each wave it reached
+  int purchases = 0;                 // offers bought in the wave shop
+  int upgrades = 0;                  // level-up choices taken
 };
 
 // Plays the row once: a fresh engine context on `dataDir` (emptied first), the game's
@@ -49,8 +54,9 @@ struct BalanceOutcome {
 // maxGameSeconds of game time.
 BalanceOutcome PlayBalanceRun(int row, uint32_t seed, double coinFactor, const std::string& dataDir,
                               float maxGameSeconds = 3600);
-// The same with the player given (ProgressionModel or BarePlayer); its Row is the row played.
+// The same with the player given (ProgressionModel or BarePlayer); its Row is the row played. The
+// scripted player steers in the style given.
 BalanceOutcome PlayBalanceRun(const ModelPlayer& model, uint32_t seed, const std::string& dataDir,
-                              float maxGameSeconds = 3600);
+                              float maxGameSeconds = 3600, const PlayStyle& style = {});
 
 }  // namespace test_support

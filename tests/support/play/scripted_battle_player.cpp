@@ -41,9 +41,9 @@ constexpr int kHeadings = 16;            // directions the bot weighs each frame
 constexpr float kLookAhead = 1.2f;       // how far ahead it looks along each
 constexpr float kCrowdSpread = 1.0f;     // squared distance over which a monster's threat fades
 constexpr float kRingShare = 0.55f;      // the ring the bot walks, as a share of the map's half size
-constexpr float kCrystalReach = 6.0f;
+constexpr float kCrystalReach = 6.0f;    // crystals nearer than this draw the bot
 constexpr float kSafeDistance = 1.8f;    // no monster nearer than this: time to pick up crystals
-constexpr float kWallMargin = 1.5f;      // how near the map's edge the bot turns back in    // crystals nearer than this draw the bot
+constexpr float kWallMargin = 1.5f;      // how near the map's edge the bot turns back in
 constexpr int kCrystalLookEvery = 10;    // frames between two looks at the crystals on the map
 
 }  // namespace
@@ -220,11 +220,21 @@ void ScriptedBattlePlayer::Update() {
     _answers.erase(_answers.begin());
     answer();
   }
-  if (++_frame % kCrystalLookEvery == 0) _crystals = CrystalsOnMap();
+  if (++_frame % kCrystalLookEvery == 0 && Style.SeeksCrystals) _crystals = CrystalsOnMap();
   if (!combat::JoystickUI::IsInited()) return;
   combat::JoystickUI* joystick = combat::JoystickUI::Instance();
   joystick->PollInput = false;
-  joystick->JoystickDir = Game && Game->CurrentState() == battle::InGameState::Playing ? Steer() : engine::Vec2{};
+  if (!Game || Game->CurrentState() != battle::InGameState::Playing) {
+    _steerHeld = 0;  // back in the fight, the first frame decides
+    joystick->JoystickDir = {};
+    return;
+  }
+  if (_steerHeld <= 0 || _steerHeld >= Style.SteerEveryFrames) {
+    _steer = Steer();
+    _steerHeld = 0;
+  }
+  ++_steerHeld;
+  joystick->JoystickDir = _steer;
 }
 
 }  // namespace test_support

@@ -30,10 +30,19 @@ engine::Vec2 SteerHero(const combat::MainPlayer& hero, const battle::InGame& gam
 // The crystals lying on the map now.
 std::vector<engine::Vec2> CrystalsOnMap();
 
+// How the bot steers. By default it heads for crystals and decides anew every frame; a player who
+// does not go out of its way for crystals (it picks up only those it walks over) and decides only
+// every few frames, as a person's slower hand does, is the casual player of the balance runs.
+struct PlayStyle {
+  bool SeeksCrystals = true;
+  int SteerEveryFrames = 1;  // frames a chosen direction is held before the next decision
+};
+
 class ScriptedBattlePlayer : public engine::Component, public battle::BattleScreens {
  public:
   battle::InGame* Game = nullptr;
   combat::MainPlayer* Hero = nullptr;
+  PlayStyle Style;
 
   // What the player was shown and did, in order ("WeaponSelected", "Shop", "Box", "Upgrade", ...).
   std::vector<std::string> Shown;
@@ -71,6 +80,8 @@ class ScriptedBattlePlayer : public engine::Component, public battle::BattleScre
   std::vector<std::function<void()>> _answers;
   std::vector<engine::Vec2> _crystals;  // where the crystals lay at the last look
   int _frame = 0;
+  engine::Vec2 _steer;  // the direction held
+  int _steerHeld = 0;   // frames it has been held
 };
 
 }  // namespace test_support
