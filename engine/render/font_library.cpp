@@ -42,8 +42,8 @@ FontLibrary::FontLibrary() {
 }
 
 FontLibrary::~FontLibrary() {
-  for (auto& [key, font] : fonts_)
-    if (font) TTF_CloseFont(font);
+  for (auto& [key, entry] : fonts_)
+    if (entry.font) TTF_CloseFont(entry.font);
   if (ready_) TTF_Quit();
 }
 
@@ -55,7 +55,10 @@ TTF_Font* FontLibrary::Get(FontFace face, int pixelSize, bool bold) {
   if (!ready_ || pixelSize <= 0) return nullptr;
   if (face == FontFace::Auto) face = FontFace::Latin;
   const auto key = std::make_tuple(static_cast<int>(face), pixelSize, bold);
-  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+  if (auto it = fonts_.find(key); it != fonts_.end()) {
+    it->second.lastUsed = now_;
+    return it->second.font;
+  }
 
   const int faceKey = static_cast<int>(face) * 2 + (bold ? 1 : 0);
   auto fit = files_.find(faceKey);
@@ -75,8 +78,30 @@ TTF_Font* FontLibrary::Get(FontFace face, int pixelSize, bool bold) {
                      " text (install fonts-dejavu-core and fonts-wqy-microhei, or set GAME_FONT_DIR); " +
                      "texts are measured by estimate and not drawn");
   }
-  fonts_[key] = font;
+  fonts_[key] = Entry{font, now_};
   return font;
+}
+
+size_t FontLibrary::Evict(int64_t lifetime) {
+  size_t closed = 0;
+  for (auto it = fonts_.begin(); it != fonts_.end();) {
+    if (now_ - it->second.lastUsed > lifetime) {
+      if (it->second.font) {
+        TTF_CloseFont(it->second.font);
+        ++closed;
+      }
+      it = fonts_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  return closed;
+}
+
+size_t FontLibrary::openCount() const {
+  size_t n = 0;
+  for (const auto& [key, entry] : fonts_) n += entry.font != nullptr;
+  return n;
 }
 
 }  // namespace engine

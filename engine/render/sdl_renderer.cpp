@@ -22,6 +22,7 @@ namespace {
 constexpr int64_t kTextLineLifetimeFrames = 120;  // unused text lines are dropped after two seconds
 constexpr size_t kMaxTextLines = 2048;
 constexpr int64_t kGlyphLifetimeFrames = 600;  // glyphs of a size unused for ten seconds are dropped
+constexpr int64_t kFontLifetimeFrames = 600;   // and so are the fonts of a size
 
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
@@ -115,6 +116,7 @@ SdlRenderer::~SdlRenderer() {
 void SdlRenderer::BeginFrame(Color clear) {
   Flush();
   ++frame_;
+  fonts_.SetClock(frame_);
   drawCalls_ = 0;
   textureSwitches_ = 0;
   lastTexture_ = kNoTexture;
@@ -143,6 +145,7 @@ void SdlRenderer::EndFrame() {
   if (frame_ % 60 == 0) {
     PurgeTextures();
     EvictGlyphs();
+    fonts_.Evict(kFontLifetimeFrames);
   }
 }
 

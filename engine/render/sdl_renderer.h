@@ -61,6 +61,8 @@ class SdlRenderer : public Renderer {
   size_t textureCount() const { return textures_.size(); }
   // Window only: the texture pages the small pictures share (tests).
   size_t atlasPageCount() const;
+  // The fonts open (tests).
+  size_t openFontCount() const { return fonts_.openCount(); }
   // Numbers drawn glyph by glyph (on unless switched off, which draws them as whole lines).
   void SetGlyphRuns(bool on) { glyphRuns_ = on; }
   // Called after each frame is presented (a hidden window's: the GL driver's flush).

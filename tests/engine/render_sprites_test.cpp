@@ -312,6 +312,33 @@ TEST_F(RenderFixture, NumbersDrawnGlyphByGlyphLookAsTheirWholeLines) {
   EXPECT_EQ(count.count, 0);
 }
 
+// A text that grows and shrinks (a pop-in, a pulse) asks for a font at each size it passes; the sizes
+// no longer drawn are closed after a while, so the open fonts stay those in use, and a size asked
+// for again is opened anew and measures as before.
+TEST_F(RenderFixture, FontsOfSizesNoLongerDrawnAreClosed) {
+  if (FontLibrary::FindFontFile(FontFace::Latin).empty()) GTEST_SKIP() << "no font file";
+  StartGraphics(RenderBackend::Offscreen);
+  MakeCamera();
+  auto* mark = GameObject::Create("text")->AddComponent<TextMark>();
+  mark->text = "Wave 3";
+  auto* sdl = dynamic_cast<SdlRenderer*>(&graphics_->renderer());
+  ASSERT_NE(sdl, nullptr);
+  mark->style.size = 30;
+  const Vec2 measured = sdl->MeasureText(mark->text, mark->style);
+  for (int size = 10; size < 70; ++size) {
+    mark->style.size = static_cast<float>(size);
+    StepFrames(1);
+  }
+  EXPECT_GE(sdl->openFontCount(), 60u);
+  mark->style.size = 16;
+  StepFrames(700);
+  EXPECT_EQ(sdl->openFontCount(), 1u);
+  mark->style.size = 30;
+  EXPECT_EQ(sdl->MeasureText(mark->text, mark->style).x, measured.x);
+  StepFrames(1);
+  EXPECT_EQ(sdl->openFontCount(), 2u);
+}
+
 TEST_F(RenderFixture, NullRendererHasNoScreenshot) {
   StartGraphics(RenderBackend::Null);
   EXPECT_FALSE(graphics_->Screenshot(dataDir().str() + "/none.png"));
