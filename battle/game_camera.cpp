@@ -47,6 +47,11 @@ void FixedCameraFollow::InitMapCameraData() {
   _maxCameraYValue = size.y / 2 + m;
 }
 
+void FixedCameraFollow::SetCoveredBands(float topPixels, float bottomPixels) {
+  _coveredTop = std::max(0.0f, topPixels);
+  _coveredBottom = std::max(0.0f, bottomPixels);
+}
+
 engine::Vec2 FixedCameraFollow::FollowPosition(engine::Vec2 target) const {
   const float o = OrthographicSize();
   const float a = Aspect();
@@ -57,7 +62,10 @@ engine::Vec2 FixedCameraFollow::FollowPosition(engine::Vec2 target) const {
   }
   if (_needCameraMoveY) {
     const float limit = _maxCameraYValue - o;
-    y = std::clamp(target.y + _offset.y, -limit, limit);
+    // The covered bands in world units: the view's height is 2 o over the screen's height.
+    const int h = engine::Screen::height();
+    const float unitsPerPixel = h > 0 ? 2 * o / static_cast<float>(h) : 0.0f;
+    y = std::clamp(target.y + _offset.y, -(limit + _coveredBottom * unitsPerPixel), limit + _coveredTop * unitsPerPixel);
   }
   return {x, y};
 }

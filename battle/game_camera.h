@@ -5,6 +5,8 @@
 //   FixedCameraFollow    at the end of every frame puts the camera on the hero, clamped so that the
 //                        view's edge stays within MargeAdjustable of the map's half size; on an axis
 //                        where the map is no larger than the view the camera stays on the origin.
+//                        The bands of the screen the HUD covers (top and bottom) widen the clamp
+//                        by as much, so the hero at the map's edge stays in the open part.
 //   GameCameraFollow     a smoothed follow by the time of the fixed steps (not used by the battle).
 //   OrbitCamera          a follow that lets the focus drift inside a radius (not used by the battle).
 //   EnvironmentControl   scatters ground decorations over the map's ground sprite when enabled.
@@ -43,6 +45,12 @@ class FixedCameraFollow : public framework::ElementBehavior<GameCamera> {
   float _maxCameraXValue = 0, _maxCameraYValue = 0;
 
   void SetTarget(engine::GameObject* target) { _target = target; }
+  // The screen's bands (pixels) drawn over by the HUD at the top and at the bottom. The camera may
+  // go past the map's limit by as much, so the view's open part (between the bands) keeps to the
+  // map as the whole view does without bands. Negative values count as 0.
+  void SetCoveredBands(float topPixels, float bottomPixels);
+  float CoveredTop() const { return _coveredTop; }
+  float CoveredBottom() const { return _coveredBottom; }
   // Reads the map's size and the view: called right after the map is loaded.
   void InitMapCameraData();
   // Where the camera goes for a target position (the follow step).
@@ -57,6 +65,7 @@ class FixedCameraFollow : public framework::ElementBehavior<GameCamera> {
  private:
   float OrthographicSize() const;
   static float Aspect();
+  float _coveredTop = 0, _coveredBottom = 0;  // pixels
 };
 
 class FixedUpdateAccumulater {

@@ -5,6 +5,7 @@
 #include "battle/battle_bridge.h"
 #include "battle/battle_scene.h"
 #include "battle/game_props_data.h"
+#include "battle/game_camera.h"
 #include "battle/in_game.h"
 #include "battle/in_game_anim_view.h"
 #include "battle/battle_hero.h"
@@ -39,6 +40,8 @@
 #include "engine/render/screen.h"
 #include "engine/templates.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/ui_components.h"
 
@@ -124,6 +127,45 @@ bool InGameScreens::EnsureBound() {
   if (auto* top = FindView<InGameTopDisplayUI>(_game)) top->Activate();
   if (auto* pointers = FindView<InGamePosTipsUI>(_game)) pointers->Activate();
   return true;
+}
+
+InGameScreens::CoveredBands InGameScreens::MeasureHudBands() const {
+  CoveredBands bands;
+  engine::GameObject* canvas = _canvas.Get();
+  if (!canvas) return bands;
+  const float h = static_cast<float>(engine::Screen::height());
+  // The HUD's screens on show, and of each the part inside the safe area (the announcements
+  // outside it come and go in the middle of the screen).
+  for (const char* name : {"InGamePlayingUI", "InGameTopDisplayUI", "InGameDailyChallengeUI"}) {
+    engine::Transform* screen = canvas->transform()->Find(name);
+    if (!screen || !screen->gameObject()->activeInHierarchy()) continue;
+    engine::Transform* safe = screen->Find("Safe");
+    if (!safe) continue;
+    std::vector<engine::Transform*> stack{safe};
+    while (!stack.empty()) {
+      engine::Transform* t = stack.back();
+      stack.pop_back();
+      for (engine::Transform* child : t->children()) stack.push_back(child);
+      engine::GameObject* node = t->gameObject();
+      const auto* image = node->GetComponent<engine::ui::Image>();
+      const bool drawn = (image && image->enabled() && image->color().a * image->tint().a > 0.02f) ||
+                         node->GetComponent<engine::ui::Text>();
+      auto* rt = node->GetComponent<engine::ui::RectTransform>();
+      if (!drawn || !rt) continue;
+      const engine::Rect r = rt->worldRect();
+      if (r.height <= 0 || r.width <= 0 || r.height > h / 2) continue;  // a container, not a bar
+      if (r.Center().y > h / 2) bands.top = std::max(bands.top, h - r.y);
+      else bands.bottom = std::max(bands.bottom, r.y + r.height);
+    }
+  }
+  return bands;
+}
+
+void InGameScreens::LateUpdate() {
+  if (!_bound || !_game || !_game->GameCamera) return;
+  if (!_game->GameCamera->Controllers().Contains<battle::FixedCameraFollow>()) return;
+  const CoveredBands bands = MeasureHudBands();
+  _game->GameCamera->GetController<battle::FixedCameraFollow>()->SetCoveredBands(bands.top, bands.bottom);
 }
 
 void InGameScreens::UpdatePlayingUI() {

@@ -68,8 +68,18 @@ class InGameScreens : public engine::Component, public battle::BattleScreens {
   // Builds the canvas and the screens under it (the scene builder calls it).
   void Build();
 
+  // The screen's bands (pixels) that the HUD's bars draw over, at the top and at the bottom: from
+  // the screen's edge to the far edge of the farthest picture or text of the HUD on that half,
+  // counting the ones that show only at times (the boss bar, the box counters).
+  struct CoveredBands {
+    float top = 0, bottom = 0;
+  };
+  CoveredBands MeasureHudBands() const;
+
  protected:
   void Start() override { EnsureBound(); }
+  // Tells the battle camera which bands the HUD covers, so the hero is never followed under it.
+  void LateUpdate() override;
 
  private:
   // The ad box's reward: a weapon or a prop the ad box may give; null when nothing is left.

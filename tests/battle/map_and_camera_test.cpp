@@ -88,6 +88,31 @@ TEST_F(MapTest, CameraStaysInsideTheMap) {
   engine::Screen::Reset();
 }
 
+// The bands the HUD covers (100 px at the top, 50 at the bottom of a 1000 px screen, 0.01 units a
+// pixel) let the camera go past the map's limit by as much, so the open part keeps to the map.
+TEST_F(MapTest, TheHudsCoveredBandsWidenTheCamerasVerticalLimits) {
+  engine::DeviceProfile wide;
+  wide.width = 2000;
+  wide.height = 1000;
+  engine::Screen::ApplyProfile(wide);
+  engine::GameObject* map = MakeMap({20, 30}, {{-5, -5, 10, 10}});
+  auto* camObj = engine::GameObject::Create("Camera");
+  camObj->AddComponent<engine::Camera>()->orthographicSize = 5;
+  auto* follow = camObj->AddComponent<battle::FixedCameraFollow>();
+  follow->InitMapCameraData();
+  const float limit = 15 + 0.8f - 5;
+  follow->SetCoveredBands(100, 50);
+  EXPECT_FLOAT_EQ(follow->FollowPosition({0, 100}).y, limit + 1.0f);
+  EXPECT_FLOAT_EQ(follow->FollowPosition({0, -100}).y, -(limit + 0.5f));
+  EXPECT_FLOAT_EQ(follow->FollowPosition({0, 3}).y, 3);
+  EXPECT_FLOAT_EQ(follow->FollowPosition({50, 0}).x, 10 + 0.8f - 5 * 2);  // the sides keep their limit
+  follow->SetCoveredBands(-20, -20);  // no band
+  EXPECT_FLOAT_EQ(follow->FollowPosition({0, 100}).y, limit);
+  engine::GameObject::DestroyImmediate(map);
+  engine::GameObject::DestroyImmediate(camObj);
+  engine::Screen::Reset();
+}
+
 TEST_F(MapTest, ClosestTargetPrefersVisibleMonsters) {
   using test_support::SimpleTarget;
   SimpleTarget* a = SimpleTarget::Spawn({1, 0});

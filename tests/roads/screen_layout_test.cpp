@@ -4,7 +4,8 @@
 // And every step of the home tutorial, on every device: while it shows, the control it points at
 // is on screen, inside the safe area, and its copy takes the tap at its centre. And every hint of
 // the first battle, as the battle shows it: its bubble lies inside the safe area, its text fits,
-// and it covers no text or button of what it explains.
+// and it covers no text or button of what it explains. And the first battle's hero, steered to each
+// edge and corner of the map: it is drawn inside the safe area and under no picture or text of the HUD.
 //
 // Each template is built as the game builds it (a battle screen on the battle's canvas, a home page
 // on the page canvas), shown, laid out and read. A failure names the template, the element and
@@ -28,6 +29,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
@@ -35,7 +37,12 @@
 #include "framework/ui_manager.h"
 #include "battle/pickups.h"
 #include "battle/in_game_pool_manager.h"
+#include "battle/fight_flow.h"
+#include "battle/game_camera.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "combat/main_player.h"
+#include "combat/player_models.h"
 #include "home_ui/home_new_player_guide_ui.h"
 #include "home_ui/player_controller.h"
 #include "support/battle_hand.h"
@@ -693,6 +700,122 @@ TEST_P(ScreenLayoutBattleHints, EveryBubbleLiesInsideTheSafeAreaAndLeavesWhatItE
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, ScreenLayoutBattleHints, ::testing::ValuesIn(test_support::ScreenDevices()),
+                         test_support::ScreenDeviceName);
+
+// ---- the hero at the battle map's edges ------------------------------------------------------
+
+// The hero as drawn: the screen rectangle round its model's sprites (not the weapons about it),
+// through the battle camera.
+Rect HeroOnScreen(combat::MainPlayer* hero) {
+  auto* camera = test_support::FindInScene<battle::GameCamera>();
+  engine::Transform* model = hero ? hero->transform()->Find("Pivot") : nullptr;
+  if (!model || !camera || !camera->Camera) return {};
+  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+  for (auto* sprite : model->gameObject()->GetComponentsInChildren<engine::SpriteRenderer>()) {
+    if (!sprite->isActiveAndEnabled()) continue;
+    const Rect w = sprite->WorldBounds();
+    if (w.width <= 0 || w.height <= 0) continue;
+    const engine::Vec2 a = camera->Camera->WorldToScreenPoint(w.Min()), b = camera->Camera->WorldToScreenPoint(w.Max());
+    x0 = std::min({x0, a.x, b.x}), y0 = std::min({y0, a.y, b.y});
+    x1 = std::max({x1, a.x, b.x}), y1 = std::max({y1, a.y, b.y});
+  }
+  return x1 > x0 ? Rect{x0, y0, x1 - x0, y1 - y0} : Rect{};
+}
+
+// The HUD's pictures and texts on screen while the battle plays: its bars, its counters, its pause
+// button and the joystick under the finger.
+std::vector<GameObject*> HudDrawn(ScreenPlayer& game) {
+  std::vector<GameObject*> out;
+  for (const char* screen : {"*/BattleCanvas/InGamePlayingUI", "*/BattleCanvas/InGameTopDisplayUI",
+                             "*/BattleCanvas/InGameDailyChallengeUI", "Joystick"}) {
+    GameObject* root = game.Find(screen);
+    if (!root) continue;
+    for (auto* graphic : root->GetComponentsInChildren<ui::Graphic>()) {
+      if (!graphic->isActiveAndEnabled() || !ScreenPlayer::Visible(graphic->gameObject())) continue;
+      if (graphic->color().a * graphic->tint().a <= 0.02f) continue;  // a touch area, drawn clear
+      if (auto* text = dynamic_cast<ui::Text*>(graphic); text && text->plainText().empty()) continue;
+      out.push_back(graphic->gameObject());
+    }
+  }
+  return out;
+}
+
+class ScreenLayoutBattleEdges : public ::testing::TestWithParam<ScreenDevice> {};
+
+TEST_P(ScreenLayoutBattleEdges, TheHeroAtEveryEdgeAndCornerOfTheMapIsDrawnClearOfTheHud) {
+  // The first battle: the hero steered against each wall and into each corner in turn, the finger
+  // kept on the joystick; there no picture or text of the HUD lies over the hero.
+  ScreenPlayer game(GetParam().profile);
+  test_support::BattleHand hand(game);
+  ASSERT_TRUE(game.WaitForScene("InGame", 60)) << game.SceneName();
+  ASSERT_TRUE(hand.PickTheFirstWeapon());
+  hand.Settle(1);
+  // The hero is steered at each edge's middle and each corner until it stands still there.
+  const std::vector<std::pair<std::string, engine::Vec2>> edges = {
+      {"top", {0, 1}},     {"top right", {1, 1}},    {"right", {1, 0}}, {"bottom right", {1, -1}},
+      {"bottom", {0, -1}}, {"bottom left", {-1, -1}}, {"left", {-1, 0}}, {"top left", {-1, 1}}};
+  std::vector<std::string> faults;
+  for (const auto& [edge, side] : edges) {
+    combat::MainPlayer* hero = test_support::FindInScene<combat::MainPlayer>();
+    ASSERT_NE(hero, nullptr);
+    engine::Vec2 last = hero->Position();
+    float still = 0;
+    auto arrived = [&] {
+      const engine::Vec2 at = hero->Position();
+      return still >= 0.5f && (side.x != 0 || std::abs(at.x) < 1) && (side.y != 0 || std::abs(at.y) < 1);
+    };
+    for (float t = 0; t < 40 && !arrived() && !HasFatalFailure(); t += 0.25f) {
+      if (hand.ScreenUp()) {
+        game.Release();
+        ASSERT_FALSE(game.Sees("*/InGameFailedUI/Safe")) << "the hero fell on the way to the " << edge;
+        if (hand.AnswerHint()) continue;
+        if (game.Sees(test_support::kShop)) {
+          ASSERT_TRUE(hand.TapThrough(std::string(test_support::kShop) + "/Safe/btnContinuePlay"));
+        } else if (game.Sees("*/InGameUpgradeIntensifyUI/Safe")) {
+          hand.ChooseLevelUp();
+        } else if (game.Sees("*/InGameChooseBoxUI/Safe/contextObj")) {
+          hand.Settle(1);
+          ASSERT_TRUE(hand.TakeTheBox());
+        } else if (game.Sees("*/InGameOpenADBoxUI/Safe")) {
+          ASSERT_TRUE(hand.DeclineTheAdBox());
+        } else {
+          hand.Settle(0.5f);
+        }
+        still = 0;
+        continue;
+      }
+      // The walk is about the view, not the fight: the hero is kept at full health and no monster
+      // stands in its way.
+      if (hero->DataModel) hero->DataModel->ResetHPFull();
+      if (auto* flow = test_support::FindInScene<battle::FightFlow>()) flow->ClearAllMonster();
+      // Full into the walls, and back to the middle along an edge.
+      const engine::Vec2 at = hero->Position();
+      const engine::Vec2 towards{side.x != 0 ? side.x : std::clamp(-at.x, -1.0f, 1.0f),
+                                 side.y != 0 ? side.y : std::clamp(-at.y, -1.0f, 1.0f)};
+      game.HoldJoystick(towards, 0.25f, true);
+      const engine::Vec2 now = hero->Position();
+      still = engine::Vec2::Distance(now, last) < 0.02f ? still + 0.25f : 0;
+      last = now;
+    }
+    ASSERT_TRUE(arrived()) << "the hero never came to rest at the " << edge << " " << game.Screenshot("edge");
+    const Rect drawn = HeroOnScreen(hero);
+    ASSERT_GT(drawn.width, 0) << "the hero is not drawn";
+    const size_t before = faults.size();
+    if (!Inside(drawn, game.SafeArea(), 0)) faults.push_back("at the " + edge + " the hero is drawn outside the safe area");
+    for (GameObject* node : HudDrawn(game)) {
+      const Rect both = Intersection(drawn, game.ScreenRect(node));
+      if (both.width < 1 || both.height < 1) continue;
+      auto* text = node->GetComponent<ui::Text>();
+      faults.push_back("at the " + edge + " '" + ScreenPlayer::PathOf(node) + "'" +
+                       (text ? " (\"" + text->plainText() + "\")" : std::string()) + " covers the hero");
+    }
+    if (faults.size() > before) faults.back() += " (screenshot " + game.Screenshot("edge-" + edge) + ")";
+    game.Release();
+  }
+  if (!faults.empty()) ADD_FAILURE() << FaultList("the battle's edges on " + GetParam().label, faults);
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, ScreenLayoutBattleEdges, ::testing::ValuesIn(test_support::ScreenDevices()),
                          test_support::ScreenDeviceName);
 
 // ---- the battle's tips ------------------------------------------------------------------------
