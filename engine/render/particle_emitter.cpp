@@ -74,6 +74,14 @@ void ParticleEmitter::OnEnable() {
   if (playOnAwake) Play();
 }
 
+// An emitter put away (a pooled effect taken back, a hidden object) keeps none of its particles:
+// they neither age nor show while it is away, and would come back at the place it left, on top of
+// the burst it plays when it is shown again (past the room it took for one play's particles).
+void ParticleEmitter::OnDisable() {
+  Drawable::OnDisable();
+  particles_.clear();
+}
+
 void ParticleEmitter::Update() { Simulate(unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()); }
 
 void ParticleEmitter::Play() {

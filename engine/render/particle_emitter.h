@@ -101,6 +101,7 @@ class alignas(64) ParticleEmitter : public Drawable {
  protected:
   void Awake() override;
   void OnEnable() override;
+  void OnDisable() override;
   void Update() override;
   void PrefetchStepData() const override;
 

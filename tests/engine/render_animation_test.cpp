@@ -306,6 +306,13 @@ TEST_F(RenderFixture, ASpentEmitterRestsUntilItPlaysOrEmitsAgain) {
   EXPECT_EQ(p->particleCount(), 5);
   StepFrames(15, 0.02f);
   EXPECT_FALSE(p->isAlive());
+  // Put away while its burst still flies (a pool makes each copy active and puts it away at once):
+  // handed out again it shows its new burst alone, not the old one where it was left.
+  o->SetActive(false);
+  o->SetActive(true);
+  o->SetActive(false);
+  o->SetActive(true);
+  EXPECT_EQ(p->particleCount(), 5);
 }
 
 TEST_F(RenderFixture, ParticlesAreSeededPerEmitterAndLeaveTheGameRandomAlone) {
