@@ -23,6 +23,7 @@
 #include "battle/spawn_mark.h"
 #include "battle/template_fields.h"
 #include "engine/console.h"
+#include "engine/physics/physics2d.h"
 #include "engine/random.h"
 #include "engine/time.h"
 #include "framework/job.h"
@@ -115,6 +116,12 @@ engine::Routine FightFlowMonsterSpawner::SpawnSequence(const MonsterData* data, 
   } else if (data->IsBoss() && !spawner->enabled()) {
     spawner->_heldBosses.emplace_back(data, pos);
   }
+}
+
+void FightFlowMonsterSpawner::OnInit() {
+  // A crowd's touching pairs reach their peak now and then through the whole battle; their room is
+  // taken here, for the most monsters alive at once.
+  engine::Physics2D::Get().ReserveCrowdContacts(std::max(0, MaxAliveMonsters) + kBossRoom);
 }
 
 void FightFlowMonsterSpawner::OnEnable() {

@@ -71,6 +71,8 @@ class FightFlowMonsterSpawner : public framework::ElementBehavior<FightFlow> {
   void Deserialize(const nlohmann::json& data) override;
 
  protected:
+  // Sizes the physics' contact lists for the largest crowd this battle holds.
+  void OnInit() override;
   void OnEnable() override;
 
  private:

@@ -292,6 +292,17 @@ int Physics2D::touchingCount() const {
   return static_cast<int>(touchingIndex_.size()) + crowdTouching_ + quiet;
 }
 
+void Physics2D::ReserveCrowdContacts(int members) {
+  const size_t pairs = static_cast<size_t>(std::max(0, members)) * kCrowdContactsPerMember;
+  touching_.reserve(pairs);
+  freeTouching_.reserve(pairs);
+  stayScratch_.reserve(pairs);
+  found_.reserve(pairs);
+  foundSorted_.reserve(pairs);
+  prevEntries_.reserve(pairs);
+  curEntries_.reserve(pairs);
+}
+
 void RegisterPhysicsComponents() {
   if (ComponentRegistry::Has("Rigidbody2D")) return;
   ComponentRegistry::Register<Rigidbody2D>("Rigidbody2D");

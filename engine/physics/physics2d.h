@@ -127,6 +127,11 @@ class Physics2D {
   const std::vector<Collider2D*>& colliders() const { return colliders_; }
   // Pairs of colliders touching now.
   int touchingCount() const;
+  // Room for the contacts of a crowd of `members` bodies, taken now: a battle sizes it from the most
+  // monsters it holds when it loads, so that a new peak of touching pairs in the middle of the
+  // battle finds its records and the step's lists ready. Past that they still grow.
+  void ReserveCrowdContacts(int members);
+  static constexpr int kCrowdContactsPerMember = 4;  // a packed crowd keeps about 3.4 pairs a member
   // Milliseconds spent in each phase of the last step.
   struct Profile {
     float sync = 0, simulate = 0, writeBack = 0, dispatch = 0;
