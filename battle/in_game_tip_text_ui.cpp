@@ -65,12 +65,14 @@ void WorldText::Draw(engine::Renderer& renderer, const engine::Camera& camera) {
   const float upp = camera.UnitsPerPixel();
   if (upp <= 0) return;
   engine::TextStyle style;
-  style.size = std::max(1.0f, Size * std::fabs(t->lossyScale().y) / upp);
+  // The glyphs of the text's own size, scaled as its object is (the pop of a floating number).
+  style.size = std::max(1.0f, Size / upp);
+  style.scale = std::fabs(t->lossyScale().y);
   style.color = {Color.r, Color.g, Color.b, alpha};
   style.bold = true;
   const engine::Vec2 size = renderer.MeasureText(Text, style);
   const engine::Vec2 at = camera.WorldToScreenPoint(t->position());
-  renderer.DrawText(Text, {at.x - size.x * 0.5f, at.y - style.size * 0.35f}, style);
+  renderer.DrawText(Text, {at.x - size.x * 0.5f, at.y - style.size * style.scale * 0.35f}, style);
 }
 
 void WorldText::Deserialize(const nlohmann::json& data) {

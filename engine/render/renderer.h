@@ -62,6 +62,10 @@ struct TextStyle {
   Color color = Color::White();
   FontFace face = FontFace::Auto;
   bool bold = false;            // drawn as a synthetic bold
+  // Drawn and measured at this share of `size` from the glyphs made at `size`: text that grows and
+  // shrinks (a floating number's pop) keeps to the glyphs of one size instead of making a set for
+  // every pixel size it passes.
+  float scale = 1;
 };
 
 // Vertical measures of a font at one size, in pixels.

@@ -23,6 +23,7 @@ constexpr int64_t kTextLineLifetimeFrames = 120;  // unused text lines are dropp
 constexpr size_t kMaxTextLines = 2048;
 constexpr int64_t kGlyphLifetimeFrames = 600;  // glyphs of a size unused for ten seconds are dropped
 constexpr int64_t kFontLifetimeFrames = 600;   // and so are the fonts of a size
+constexpr size_t kBatchRoom = 16384;  // vertices: four for each of a crowd's four thousand sprites
 
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
@@ -75,6 +76,16 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target, int width,
   if (known && info.max_texture_width > 0 && info.max_texture_height > 0)
     pageSide_ = std::min({pageSide_, info.max_texture_width, info.max_texture_height});
   if (pageSide_ < 2 * kAtlasMaxSide) atlas_ = false;
+  if (!software_) {
+    // The gathered triangles and the copies they pass through, with room for a crowded battle's
+    // calls from the start: a scene that draws more than any before grows them in its frames.
+    batchVertices_.reserve(kBatchRoom);
+    batchIndices_.reserve(kBatchRoom * 3 / 2);
+    sdlVertices_.reserve(kBatchRoom / 8);
+    mapped_.reserve(kBatchRoom / 8);
+    scratch_.reserve(kBatchRoom / 8);
+    scratchIndices_.reserve(kBatchRoom / 8 * 3 / 2);
+  }
 }
 
 void SdlRenderer::FreeEntry(TextureEntry& e) {
@@ -791,15 +802,15 @@ Vec2 SdlRenderer::MeasureText(std::string_view utf8, const TextStyle& style) {
   if (!font) return EstimateTextSize(utf8, style);
   int w = 0, h = 0;
   if (!utf8.empty()) TTF_SizeUTF8(font, std::string(utf8).c_str(), &w, &h);
-  return {static_cast<float>(w), static_cast<float>(TTF_FontLineSkip(font))};
+  return Vec2{static_cast<float>(w), static_cast<float>(TTF_FontLineSkip(font))} * style.scale;
 }
 
 FontMetrics SdlRenderer::GetFontMetrics(const TextStyle& style) {
   TTF_Font* font = fonts_.Get(style.face == FontFace::Cjk ? FontFace::Cjk : FontFace::Latin,
                               static_cast<int>(std::lround(style.size)), style.bold);
   if (!font) return EstimateFontMetrics(style);
-  return {static_cast<float>(TTF_FontAscent(font)), static_cast<float>(-TTF_FontDescent(font)),
-          static_cast<float>(TTF_FontLineSkip(font))};
+  return {static_cast<float>(TTF_FontAscent(font)) * style.scale, static_cast<float>(-TTF_FontDescent(font)) * style.scale,
+          static_cast<float>(TTF_FontLineSkip(font)) * style.scale};
 }
 
 SdlRenderer::TextLine* SdlRenderer::LineFor(std::string_view utf8, const TextStyle& style, FontFace face, int px,
@@ -839,21 +850,53 @@ void SdlRenderer::DrawText(std::string_view utf8, Vec2 baseline, const TextStyle
   if (!line) return;
   Flush();
   TTF_Font* font = fonts_.Get(face, px, style.bold);
-  const float ascent = font ? static_cast<float>(TTF_FontAscent(font)) : style.size * 0.93f;
+  const float k = style.scale;
+  const float ascent = (font ? static_cast<float>(TTF_FontAscent(font)) : style.size * 0.93f) * k;
   SDL_SetTextureColorMod(line->texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(line->texture, c.a);
   SDL_SetTextureBlendMode(line->texture, SDL_BLENDMODE_BLEND);
-  SDL_FRect dst{baseline.x, height_ - (baseline.y + ascent), float(line->width), float(line->height)};
+  SDL_FRect dst{baseline.x, height_ - (baseline.y + ascent), float(line->width) * k, float(line->height) * k};
   SDL_RenderCopyF(renderer_, line->texture, nullptr, &dst);
   Issued(line->texture);
 }
 
+namespace {
+// Every character a glyph run may hold: a size's glyphs are all made when the size is first drawn.
+constexpr std::string_view kGlyphRunChars = "0123456789+-.,:/%";
+}  // namespace
+
 bool SdlRenderer::IsGlyphRun(std::string_view utf8) {
   if (utf8.size() > 24) return false;
   for (char ch : utf8)
-    if (!((ch >= '0' && ch <= '9') || ch == '+' || ch == '-' || ch == '.' || ch == ',' || ch == ':' || ch == '/' ||
-          ch == '%'))
-      return false;
+    if (kGlyphRunChars.find(ch) == std::string_view::npos) return false;
+  return true;
+}
+
+bool SdlRenderer::MakeGlyph(TTF_Font* font, char ch, Glyph& glyph) {
+  const Uint32 code = static_cast<unsigned char>(ch);
+  if (TTF_GlyphMetrics32(font, code, nullptr, nullptr, nullptr, nullptr, &glyph.advance) != 0) return false;
+  const char one[2] = {ch, 0};
+  SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, one, SDL_Color{255, 255, 255, 255});
+  SDL_Surface* s = rendered ? SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+  if (rendered) SDL_FreeSurface(rendered);
+  if (!s) return false;
+  glyph.width = s->w;
+  glyph.height = s->h;
+  // In a window the glyph goes on a page with the pictures, so that numbers join the sprites'
+  // call; elsewhere (or with the pages full) it is a texture of its own.
+  if (atlas_ && s->w <= kAtlasMaxSide && s->h <= kAtlasMaxSide && SDL_LockSurface(s) == 0) {
+    std::vector<uint32_t> pixels(static_cast<size_t>(s->w) * s->h);
+    for (int y = 0; y < s->h; ++y)
+      std::memcpy(pixels.data() + static_cast<size_t>(y) * s->w,
+                  static_cast<const uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch,
+                  static_cast<size_t>(s->w) * 4);
+    SDL_UnlockSurface(s);
+    PlaceOnPage(pixels.data(), s->w, s->h, glyph.slot);
+  }
+  if (glyph.slot.page < 0) glyph.texture = SDL_CreateTextureFromSurface(renderer_, s);
+  SDL_FreeSurface(s);
+  if (!glyph.texture && glyph.slot.page < 0) return false;
+  if (glyph.texture) SDL_SetTextureBlendMode(glyph.texture, SDL_BLENDMODE_BLEND);
   return true;
 }
 
@@ -861,9 +904,20 @@ bool SdlRenderer::DrawGlyphRun(std::string_view utf8, Vec2 baseline, const TextS
                                const SDL_Color& c, int copyKind) {
   TTF_Font* font = fonts_.Get(face, px, style.bold);
   if (!font || px <= 0 || px >= (1 << 16)) return false;
-  const float top = height_ - (baseline.y + static_cast<float>(TTF_FontAscent(font)));
+  const float k = style.scale;
+  const float top = height_ - (baseline.y + static_cast<float>(TTF_FontAscent(font)) * k);
   const uint64_t fontKey = (static_cast<uint64_t>(FaceKey(face, style.bold)) << 32) |
                            (static_cast<uint64_t>(px) << 16) | (static_cast<uint64_t>(copyKind) << 8);
+  // A size new (or dropped since) makes all its glyphs at once: the numbers a battle shows bring a
+  // digit they never held before now and then, which would make its glyph in the middle of a frame.
+  const auto [size, fresh] = glyphSizesUsed_.try_emplace(fontKey, frame_);
+  size->second = frame_;
+  if (fresh)
+    for (char ch : kGlyphRunChars) {
+      Glyph& glyph = glyphs_[fontKey | static_cast<unsigned char>(ch)];
+      glyph.lastUsed = frame_;
+      if (!glyph.texture && glyph.slot.page < 0) MakeGlyph(font, ch, glyph);
+    }
   int pen = 0;
   Uint32 previous = 0;
   bool drawn = false;  // a glyph that cannot be made ends the run; with nothing drawn the line is
@@ -873,39 +927,15 @@ bool SdlRenderer::DrawGlyphRun(std::string_view utf8, Vec2 baseline, const TextS
     previous = code;
     Glyph& glyph = glyphs_[fontKey | code];
     glyph.lastUsed = frame_;
-    if (!glyph.texture && glyph.slot.page < 0) {
-      if (TTF_GlyphMetrics32(font, code, nullptr, nullptr, nullptr, nullptr, &glyph.advance) != 0) return drawn;
-      const char one[2] = {ch, 0};
-      SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, one, SDL_Color{255, 255, 255, 255});
-      SDL_Surface* s = rendered ? SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-      if (rendered) SDL_FreeSurface(rendered);
-      if (!s) return drawn;
-      glyph.width = s->w;
-      glyph.height = s->h;
-      // In a window the glyph goes on a page with the pictures, so that numbers join the sprites'
-      // call; elsewhere (or with the pages full) it is a texture of its own.
-      if (atlas_ && s->w <= kAtlasMaxSide && s->h <= kAtlasMaxSide && SDL_LockSurface(s) == 0) {
-        std::vector<uint32_t> pixels(static_cast<size_t>(s->w) * s->h);
-        for (int y = 0; y < s->h; ++y)
-          std::memcpy(pixels.data() + static_cast<size_t>(y) * s->w,
-                      static_cast<const uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch,
-                      static_cast<size_t>(s->w) * 4);
-        SDL_UnlockSurface(s);
-        PlaceOnPage(pixels.data(), s->w, s->h, glyph.slot);
-      }
-      if (glyph.slot.page < 0) glyph.texture = SDL_CreateTextureFromSurface(renderer_, s);
-      SDL_FreeSurface(s);
-      if (!glyph.texture && glyph.slot.page < 0) return drawn;
-      if (glyph.texture) SDL_SetTextureBlendMode(glyph.texture, SDL_BLENDMODE_BLEND);
-    }
+    if (!glyph.texture && glyph.slot.page < 0 && !MakeGlyph(font, ch, glyph)) return drawn;
     if (glyph.slot.page >= 0) {
       const AtlasPage& page = pages_[static_cast<size_t>(glyph.slot.page)];
       const float side = static_cast<float>(page.packer.side());
       const Bound bound{page.texture, static_cast<float>(glyph.slot.place.x + kAtlasPad) / side,
                         static_cast<float>(glyph.slot.place.y + kAtlasPad) / side,
                         static_cast<float>(glyph.width) / side, static_cast<float>(glyph.height) / side};
-      const float x0 = baseline.x + static_cast<float>(pen), x1 = x0 + float(glyph.width);
-      const float y1 = top + float(glyph.height);
+      const float x0 = baseline.x + static_cast<float>(pen) * k, x1 = x0 + float(glyph.width) * k;
+      const float y1 = top + float(glyph.height) * k;
       const SDL_Vertex v[4] = {{{x0, top}, c, {0, 0}}, {{x1, top}, c, {1, 0}}, {{x1, y1}, c, {1, 1}}, {{x0, y1}, c, {0, 1}}};
       static constexpr int kGlyphQuad[6] = {0, 1, 2, 0, 2, 3};
       Queue(bound, BlendMode::Alpha, v, 4, kGlyphQuad, 6);
@@ -916,7 +946,7 @@ bool SdlRenderer::DrawGlyphRun(std::string_view utf8, Vec2 baseline, const TextS
     Flush();
     SDL_SetTextureColorMod(glyph.texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(glyph.texture, c.a);
-    const SDL_FRect dst{baseline.x + static_cast<float>(pen), top, float(glyph.width), float(glyph.height)};
+    const SDL_FRect dst{baseline.x + static_cast<float>(pen) * k, top, float(glyph.width) * k, float(glyph.height) * k};
     SDL_RenderCopyF(renderer_, glyph.texture, nullptr, &dst);
     Issued(glyph.texture);
     drawn = true;
@@ -927,7 +957,9 @@ bool SdlRenderer::DrawGlyphRun(std::string_view utf8, Vec2 baseline, const TextS
 
 void SdlRenderer::EvictGlyphs() {
   for (auto it = glyphs_.begin(); it != glyphs_.end();) {
-    if (frame_ - it->second.lastUsed > kGlyphLifetimeFrames) {
+    const auto size = glyphSizesUsed_.find(it->first & ~uint64_t{0xff});
+    const int64_t used = size != glyphSizesUsed_.end() ? std::max(size->second, it->second.lastUsed) : it->second.lastUsed;
+    if (frame_ - used > kGlyphLifetimeFrames) {
       if (it->second.texture) SDL_DestroyTexture(it->second.texture);
       ReleaseSlot(it->second.slot);
       it = glyphs_.erase(it);
@@ -935,6 +967,7 @@ void SdlRenderer::EvictGlyphs() {
       ++it;
     }
   }
+  std::erase_if(glyphSizesUsed_, [this](const auto& size) { return frame_ - size.second > kGlyphLifetimeFrames; });
 }
 
 void SdlRenderer::EvictTextLines() {

@@ -171,6 +171,8 @@ class SdlRenderer : public Renderer {
   // glyph by glyph instead, at the font's advances and kerning, from glyphs kept per font and kind
   // (in a window on the pages, with the pictures) and dropped when unused for ten seconds.
   static bool IsGlyphRun(std::string_view utf8);
+  // Renders one character of a glyph run into glyph (on a page in a window); false when it cannot.
+  bool MakeGlyph(TTF_Font* font, char ch, Glyph& glyph);
   bool DrawGlyphRun(std::string_view utf8, Vec2 baseline, const TextStyle& style, FontFace face, int px,
                     const SDL_Color& color, int copyKind);
   void EvictTextLines();
@@ -200,6 +202,9 @@ class SdlRenderer : public Renderer {
   SDL_Texture* white_ = nullptr;        // software: one white pixel, the texture of plain shapes
   std::string lineKey_;                 // LineFor's key, kept to keep its room
   std::unordered_map<uint64_t, Glyph> glyphs_;  // DrawGlyphRun's glyphs by font, size, kind, character
+  // The frame each of those fonts and sizes last drew a run: a size's glyphs go together, when the
+  // size has been unused for a while (a digit drawn now and then stays while its size is in use).
+  std::unordered_map<uint64_t, int64_t> glyphSizesUsed_;
   bool glyphRuns_ = true;
   SDL_Texture* batchTexture_ = nullptr;  // the gathered triangles' (Queue)
   BlendMode batchBlend_ = BlendMode::Alpha;

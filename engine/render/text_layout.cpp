@@ -52,11 +52,12 @@ FontFace ResolveFace(FontFace face, std::string_view utf8) {
 Vec2 EstimateTextSize(std::string_view utf8, const TextStyle& style) {
   float em = 0;
   for (size_t pos = 0; pos < utf8.size();) em += IsCjkCodePoint(NextCodePoint(utf8, pos)) ? 1.0f : 0.55f;
-  return {em * style.size, EstimateFontMetrics(style).lineHeight};
+  return {em * style.size * style.scale, EstimateFontMetrics(style).lineHeight};
 }
 
 FontMetrics EstimateFontMetrics(const TextStyle& style) {
-  return {style.size * 0.93f, style.size * 0.24f, style.size * 1.17f};
+  const float size = style.size * style.scale;
+  return {size * 0.93f, size * 0.24f, size * 1.17f};
 }
 
 Rect IntersectRects(const Rect& a, const Rect& b) {
