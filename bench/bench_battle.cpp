@@ -31,7 +31,8 @@
 //   BM_BattleFrame/N/draw:1   the same steady state drawn each frame by SDL's software renderer
 //                             into an offscreen surface (labelled "software": no player draws with
 //                             it; its time is the software rasterizer's), with the draw calls and
-//                             texture switches sent to SDL per frame
+//                             texture switches sent to SDL per frame (the last 11 s of the warm-up
+//                             are drawn too, as a window draws every frame)
 //   BM_BattleFrame/N/draw:2   the same drawn by the renderer a window uses, in a hidden window
 //                             (SDL's offscreen video driver when there is no display: OpenGL, here
 //                             rasterized in software, so its draw calls tell and its time does not)
@@ -187,8 +188,15 @@ constexpr int kBatch = 5;                 // monsters of one kind placed in one 
 constexpr int kSteadyWarmUpFrames = 1200;  // 20 s after the last batch (see Arrive)
 constexpr int kRampUpWarmUpFrames = 180;  // 3 s
 constexpr int kMeasuredFrames = 600;
-constexpr int kDrawnFrames = 120;         // drawn by the software rasterizer: slow
-constexpr int kDrawnWarmUpFrames = 60;    // the last frames of the warm-up drawn, the renderer's caches warm
+// Drawn frames measured (the software rasterizer is slow); BENCH_BATTLE_DRAWN_FRAMES=N measures N.
+int DrawnFrames() {
+  const char* n = std::getenv("BENCH_BATTLE_DRAWN_FRAMES");
+  return n && std::atoi(n) > 0 ? std::atoi(n) : 120;
+}
+// The last frames of the warm-up drawn: a window draws every frame of a battle, so the renderer's
+// caches and queues are warm as the frames measured come. Longer than a glyph of a size lives
+// unused (ten seconds), so that those dropped and made again are in the measure too.
+constexpr int kDrawnWarmUpFrames = 660;
 constexpr int kFramesATake = 60;          // the floors' crowd taken every this many measured frames
 constexpr float kMonstersTheMapHolds = 1000;  // on chapter 1's 16 x 24 map
 const int kWeapons[] = {1, 5, 9, 13, 21, 37};  // pistol, sword, spear, shotgun, chakram, fire wand
@@ -648,7 +656,7 @@ void Steady(benchmark::internal::Benchmark* b) {
 void SteadyDrawn(benchmark::internal::Benchmark* b) {
   for (int draw : {1, 2})
     for (int n : {100, 1000, 3000}) b->Args({n, draw});
-  b->ArgNames({"monsters", "draw"})->Unit(benchmark::kMicrosecond)->Iterations(kDrawnFrames);
+  b->ArgNames({"monsters", "draw"})->Unit(benchmark::kMicrosecond)->Iterations(DrawnFrames());
 }
 void RampUp(benchmark::internal::Benchmark* b) {
   for (int n : {1000, 3000}) b->Args({n, 0});
