@@ -2,7 +2,8 @@
 // first battle, the home, the runs after it), with the frames drawn as a player's window draws
 // them. The process's resident memory is sampled every game minute once the first battle is over,
 // and the case prints its growth per game hour (a least-squares line through the samples), with
-// the memory at the start and the end of the measure and the caches' sizes at the end.
+// the memory at the start and the end of the measure, the heap in use and the caches' sizes at the
+// end.
 //
 //   BM_DrawnRunMemory/renderer:1   SDL's software renderer into an offscreen surface (what a
 //                                  headless screenshot draws with)
@@ -65,7 +66,8 @@ struct DrawnRunResult {
   int ok = 0;
   int window = 0;  // the window's renderer was the one drawing
   double startMb = 0, endMb = 0, peakMb = 0, mbPerHour = 0;
-  double minutes = 0, battles = 0, sprites = 0, textures = 0;
+  double minutes = 0, battles = 0, sprites = 0, textures = 0, fonts = 0;
+  double heapMb = 0;  // the heap in use at the end
 };
 
 DrawnRunResult RunDrawn(int renderer, int minutes, int drawEvery) {
@@ -109,9 +111,14 @@ DrawnRunResult RunDrawn(int renderer, int minutes, int drawEvery) {
       samples.push_back(mb);
       if (trace) {
         const struct mallinfo2 heap = mallinfo2();
-        std::fprintf(stderr, "minute %d: %.1f MB resident, heap %.1f MB in use (%.1f MB mapped apart), scene %s, %zu sprites kept\n", m, mb,
-                     static_cast<double>(heap.uordblks + heap.hblkhd) / 1048576.0, static_cast<double>(heap.hblkhd) / 1048576.0,
-                     engine.ActiveSceneName().c_str(), graphics.sprites().size());
+        auto* sdl = dynamic_cast<engine::SdlRenderer*>(&graphics.renderer());
+        std::fprintf(stderr,
+                     "minute %d: %.1f MB resident, heap %.1f MB in use (%.1f MB mapped apart, %.1f MB free), scene %s, "
+                     "%zu sprites kept, %zu fonts open, %zu texture pages\n",
+                     m, mb, static_cast<double>(heap.uordblks + heap.hblkhd) / 1048576.0,
+                     static_cast<double>(heap.hblkhd) / 1048576.0, static_cast<double>(heap.fordblks) / 1048576.0,
+                     engine.ActiveSceneName().c_str(), graphics.sprites().size(), sdl ? sdl->openFontCount() : size_t{0},
+                     sdl ? sdl->atlasPageCount() : size_t{0});
       }
       out.peakMb = std::max(out.peakMb, mb);
       if (m == minutes) break;
@@ -140,8 +147,12 @@ DrawnRunResult RunDrawn(int renderer, int minutes, int drawEvery) {
     out.endMb = samples.back();
     out.minutes = minutes;
     out.sprites = static_cast<double>(graphics.sprites().size());
-    if (auto* sdl = dynamic_cast<engine::SdlRenderer*>(&graphics.renderer()))
+    if (auto* sdl = dynamic_cast<engine::SdlRenderer*>(&graphics.renderer())) {
       out.textures = static_cast<double>(sdl->textureCount());
+      out.fonts = static_cast<double>(sdl->openFontCount());
+    }
+    const struct mallinfo2 heap = mallinfo2();
+    out.heapMb = static_cast<double>(heap.uordblks + heap.hblkhd) / 1048576.0;
     out.ok = 1;
     if (framework::App::HasInstance()) framework::App::Instance().Dispose();
     framework::App::Configure({});
@@ -194,6 +205,8 @@ void BM_DrawnRunMemory(benchmark::State& state) {
   state.counters["draw_every"] = drawEvery;
   state.counters["sprites_kept"] = result.sprites;
   state.counters["textures_held"] = result.textures;
+  state.counters["fonts_open"] = result.fonts;
+  state.counters["heap_end_mb"] = result.heapMb;
   state.SetLabel(renderer == 2   ? "renderer: a hidden window's"
                  : renderer == 1 ? "renderer: software (offscreen surface)"
                                  : "nothing drawn");
