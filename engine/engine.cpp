@@ -14,6 +14,7 @@
 #include "engine/prefetch.h"
 #include "engine/preference_store.h"
 #include "engine/scene.h"
+#include "engine/system_info.h"
 #include "engine/time.h"
 #include "engine/wall_clock.h"
 
@@ -130,6 +131,9 @@ void Engine::DoLoadScene(const std::string& name) {
     auto& fn = entry.second;
     RunGuarded("A scene-loaded listener", "scene " + name, [&] { fn(name); });
   }
+  // The last scene's objects are gone and the listeners have let go of what it used: the heap's
+  // free pages go back to the system, so that a busy battle's high mark does not stay resident.
+  SystemInfo::ReleaseFreeHeap();
 }
 
 int Engine::AddSceneLoadedListener(std::function<void(const std::string&)> listener) {

@@ -40,6 +40,14 @@ MemoryStats SystemInfo::Memory() {
   return stats;
 }
 
+bool SystemInfo::ReleaseFreeHeap() {
+#if defined(__GLIBC__)
+  return malloc_trim(0) != 0;
+#else
+  return false;
+#endif
+}
+
 void SystemInfo::SetClipboard(std::string_view text) {
   const std::string copy(text);
   if (SDL_WasInit(SDL_INIT_VIDEO) && SDL_SetClipboardText(copy.c_str()) == 0) return;

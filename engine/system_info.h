@@ -1,6 +1,6 @@
 #pragma once
 // What the platform tells about the machine and the process, for the developer tools: memory
-// figures and the system clipboard.
+// figures and the system clipboard; and the heap's free memory given back.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -19,6 +19,10 @@ struct MemoryStats {
 class SystemInfo {
  public:
   static MemoryStats Memory();
+  // Gives the allocator's free memory back to the system where it keeps it (glibc holds freed
+  // pages, so the process's resident memory stays at its highest mark after a busy scene); returns
+  // whether any was given back. Costs a walk of the heap: for scene changes, never a frame.
+  static bool ReleaseFreeHeap();
   // Puts the text on the system clipboard (kept in the process when there is no display).
   static void SetClipboard(std::string_view text);
   static std::string Clipboard();

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
+#include <cstring>
+#include <fstream>
+#include <memory>
 
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -11,6 +16,7 @@
 #include "engine/engine.h"
 #include "engine/object.h"
 #include "engine/routine.h"
+#include "engine/sanitizer.h"
 #include "engine/scene.h"
 #include "engine/templates.h"
 #include "engine/time.h"
@@ -119,6 +125,56 @@ TEST_F(EngineCore, PersistentObjectsSurviveSceneLoads) {
   EXPECT_NE(engine.ActiveScene()->Find("inB"), nullptr);
   EXPECT_EQ(engine.PersistentScene()->Find("keep/child"), child);
   EXPECT_EQ(engine.VisitedScenes(), (std::vector<std::string>{"A", "B"}));
+}
+
+// A scene's objects hold much of the heap in small blocks; the blocks the next scene keeps lie
+// among them, so that the freed memory is in the middle of the heap, where the allocator keeps it
+// resident unless asked to give it back.
+class Hoard : public Component {
+ public:
+  static constexpr size_t kBlocks = 16384, kBlockBytes = 4000;  // about 64 MB
+  static std::vector<std::unique_ptr<char[]>>* pins;
+  ~Hoard() override {
+    for (char* b : blocks_) delete[] b;
+  }
+
+ protected:
+  void Awake() override {
+    for (size_t i = 0; i < kBlocks; ++i) {
+      blocks_.push_back(new char[kBlockBytes]);
+      std::memset(blocks_.back(), 1, kBlockBytes);
+      if (i % 64 == 0) pins->push_back(std::make_unique<char[]>(16));
+    }
+    pins->push_back(std::make_unique<char[]>(16));
+  }
+
+ private:
+  std::vector<char*> blocks_;
+};
+std::vector<std::unique_ptr<char[]>>* Hoard::pins = nullptr;
+
+int64_t ResidentBytes() {
+  long pages = 0, resident = 0;
+  std::ifstream statm("/proc/self/statm");
+  statm >> pages >> resident;
+  return static_cast<int64_t>(resident) * sysconf(_SC_PAGESIZE);
+}
+
+TEST_F(EngineCore, ASceneChangeGivesTheLastScenesFreedHeapBackToTheSystem) {
+  if (kAddressSanitizer) GTEST_SKIP() << "the sanitizer's allocator keeps freed blocks in quarantine";
+#if !defined(__GLIBC__)
+  GTEST_SKIP() << "only glibc's heap is given back";
+#endif
+  std::vector<std::unique_ptr<char[]>> pins;
+  Hoard::pins = &pins;
+  pins.reserve(Hoard::kBlocks / 64 + 2);
+  GameObject::Create("hoard")->AddComponent<Hoard>();
+  const int64_t held = ResidentBytes();
+  engine.LoadSceneImmediate("B");
+  const int64_t after = ResidentBytes();
+  EXPECT_GT(held - after, static_cast<int64_t>(Hoard::kBlocks * Hoard::kBlockBytes) * 3 / 4)
+      << "resident " << held / 1048576 << " MB with the scene, " << after / 1048576 << " MB after it";
+  Hoard::pins = nullptr;
 }
 
 // Two kinds of component, one a kind of the other, to look up by either.
