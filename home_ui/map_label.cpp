@@ -33,27 +33,46 @@ void MapLabel::OnDisable() {
   engine::Drawable::OnDisable();
 }
 
-void MapLabel::Draw(engine::Renderer& renderer, const engine::Camera& camera) {
-  if (Text.empty() || Color.a <= 0) return;
+namespace {
+
+// The text's style at the camera's scale; false when nothing is drawn.
+bool LabelStyle(const MapLabel& label, const engine::Camera& camera, engine::TextStyle& style) {
+  if (label.Text.empty() || label.Color.a <= 0) return false;
   const float upp = camera.UnitsPerPixel();
-  if (upp <= 0) return;
-  const engine::Transform* t = transform();
-  engine::TextStyle style;
-  style.size = std::max(1.0f, Size * std::fabs(t->lossyScale().y) / upp);
-  style.color = Color;
+  if (upp <= 0) return false;
+  style.size = std::max(1.0f, label.Size * std::fabs(label.transform()->lossyScale().y) / upp);
+  style.color = label.Color;
   style.bold = true;
+  return true;
+}
+
+// A pill around the line: half a letter of room at each end, a third above and below.
+engine::Rect PlateRect(engine::Vec2 at, engine::Vec2 textSize, const engine::TextStyle& style) {
+  const float h = style.size * 1.5f, w = textSize.x + style.size;
+  return {at.x - w * 0.5f, at.y - h * 0.5f, w, h};
+}
+
+}  // namespace
+
+engine::Rect MapLabel::ScreenRect(engine::Renderer& renderer, const engine::Camera& camera) const {
+  engine::TextStyle style;
+  if (!LabelStyle(*this, camera, style)) return {};
+  return PlateRect(camera.WorldToScreenPoint(transform()->position()), renderer.MeasureText(Text, style), style);
+}
+
+void MapLabel::Draw(engine::Renderer& renderer, const engine::Camera& camera) {
+  engine::TextStyle style;
+  if (!LabelStyle(*this, camera, style)) return;
   const engine::Vec2 size = renderer.MeasureText(Text, style);
-  const engine::Vec2 at = camera.WorldToScreenPoint(t->position());
+  const engine::Vec2 at = camera.WorldToScreenPoint(transform()->position());
   if (Plate.a > 0) {
-    // A pill around the line: half a letter of room at each end, a third above and below.
     static const engine::Sprite pill = [] {
       engine::SpriteDesc d;
       d.shape = engine::SpriteShape::Capsule;
       d.size = {2, 1};
       return engine::Sprite(d);
     }();
-    const float h = style.size * 1.5f, w = size.x + style.size;
-    engine::ui::DrawNineSlice(renderer, pill, {at.x - w * 0.5f, at.y - h * 0.5f, w, h}, Plate);
+    engine::ui::DrawNineSlice(renderer, pill, PlateRect(at, size, style), Plate);
   }
   renderer.DrawText(Text, {at.x - size.x * 0.5f, at.y - style.size * 0.35f}, style);
 }

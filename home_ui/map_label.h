@@ -28,6 +28,8 @@ class MapLabel : public engine::Drawable {
   void Refresh();
 
   engine::Rect WorldBounds() const override { return {}; }
+  // The plate's rectangle on screen (pixels) as the camera draws it; empty when nothing is drawn.
+  engine::Rect ScreenRect(engine::Renderer& renderer, const engine::Camera& camera) const;
   void Draw(engine::Renderer& renderer, const engine::Camera& camera) override;
   // Fields: "tag", "text", "size", "color", "plate", and the sorting fields.
   void Deserialize(const nlohmann::json& data) override;

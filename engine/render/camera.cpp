@@ -35,13 +35,30 @@ void Camera::OnDisable() {
 void Camera::SetFollowTarget(GameObject* target) { follow_ = Ref<GameObject>(target); }
 
 void Camera::SnapToTarget() {
-  if (GameObject* t = follow_.Get()) transform()->setPosition(t->transform()->position() + followOffset);
+  if (GameObject* t = follow_.Get()) transform()->setPosition(Bounded(t->transform()->position() + followOffset));
+}
+
+float Camera::HalfHeight() const {
+  const Rect px = PixelRect();
+  if (minHalfWidth <= 0 || px.width <= 0) return orthographicSize;
+  return std::max(orthographicSize, minHalfWidth * px.height / px.width);
+}
+
+Vec2 Camera::Bounded(Vec2 goal) const {
+  if (followBounds.width <= 0 && followBounds.height <= 0) return goal;
+  const Rect view = ViewRect();
+  auto keep = [](float at, float half, float lo, float size) {
+    if (size <= 0) return at;
+    return 2 * half >= size ? lo + size * 0.5f : std::clamp(at, lo + half, lo + size - half);
+  };
+  return {keep(goal.x, view.width * 0.5f, followBounds.x, followBounds.width),
+          keep(goal.y, view.height * 0.5f, followBounds.y, followBounds.height)};
 }
 
 void Camera::LateUpdate() {
   GameObject* target = follow_.Get();
   if (!target) return;
-  const Vec2 goal = target->transform()->position() + followOffset;
+  const Vec2 goal = Bounded(target->transform()->position() + followOffset);
   if (followSpeed <= 0) {
     transform()->setPosition(goal);
     return;
@@ -58,7 +75,7 @@ Rect Camera::PixelRect() const {
 
 float Camera::UnitsPerPixel() const {
   const float h = std::max(1.0f, PixelRect().height);
-  return std::max(1e-6f, 2 * orthographicSize) / h;
+  return std::max(1e-6f, 2 * HalfHeight()) / h;
 }
 
 Vec2 Camera::WorldToScreenPoint(Vec2 world) const {
@@ -101,7 +118,12 @@ void Camera::Deserialize(const nlohmann::json& data) {
             ReadBoolField(data, "clearBackground", clearBackground) && ReadIntField(data, "depth", depth) &&
             ReadIntField(data, "cullingMask", mask) && ReadBoolField(data, "sortByY", sortByY) &&
             ReadVec2Field(data, "viewportPosition", vpPos) && ReadVec2Field(data, "viewportSize", vpSize) &&
-            ReadVec2Field(data, "followOffset", followOffset) && ReadFloatField(data, "followSpeed", followSpeed);
+            ReadVec2Field(data, "followOffset", followOffset) && ReadFloatField(data, "followSpeed", followSpeed) &&
+            ReadFloatField(data, "minHalfWidth", minHalfWidth);
+  // "followBoundsMin" and "followBoundsMax": the corners of followBounds.
+  Vec2 boundsMin{followBounds.x, followBounds.y}, boundsMax = followBounds.Max();
+  ok = ReadVec2Field(data, "followBoundsMin", boundsMin) && ReadVec2Field(data, "followBoundsMax", boundsMax) && ok;
+  followBounds = {boundsMin.x, boundsMin.y, boundsMax.x - boundsMin.x, boundsMax.y - boundsMin.y};
   if (!ok) Console::Error("Camera: bad fields in " + JsonPreview(data, 200));
   if (hasMask) cullingMask = static_cast<uint32_t>(mask);
   viewport = {vpPos.x, vpPos.y, vpSize.x, vpSize.y};

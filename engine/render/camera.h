@@ -31,6 +31,16 @@ class Camera : public Component {
   float followSpeed = 0;
   // Moves onto the target at once (after a teleport or a target switch).
   void SnapToTarget();
+  // While following: the world rectangle the view keeps inside; an axis of zero extent is not
+  // bounded. On an axis where the view is larger than the rectangle it stays on its middle.
+  Rect followBounds;
+  // The least half width of the view in world units (0: none): on a screen too narrow for
+  // orthographicSize to show that much, the view's half height grows to keep it.
+  float minHalfWidth = 0;
+  // The view's half height in world units: orthographicSize, or more to keep minHalfWidth.
+  float HalfHeight() const;
+  // Where the view's centre goes for a goal, kept inside followBounds.
+  Vec2 Bounded(Vec2 goal) const;
 
   // Screen pixels (origin lower left) of the viewport.
   Rect PixelRect() const;

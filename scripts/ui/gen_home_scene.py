@@ -227,7 +227,16 @@ def home_map():
              for i, p in enumerate([(-7, 12), (7, 12), (-7, -12), (7, -12), (-1.8, -6.5), (1.8, 4.3)])]
     clouds = obj("CloudNode", (0, 0), [with_order(sprite("box", "#FFFFFFCC", (MAP_W + 4, MAP_H + 4)), 50)],
                  active=False)
+    # The view keeps between the side walls (a name near a wall is never pushed to the screen's edge
+    # by the view showing what lies past it; up and down it follows freely, so a building the tour
+    # looks at is never drawn under the header or the bottom buttons), and on phones narrower than
+    # 9:16 it keeps the width of one (its half height grows), so a tall phone shows the gate's name
+    # from the first visit's start. It looks a unit above the hero: the header is the HUD's deepest
+    # band over the top row's names and roofs.
     camera = obj("PlayerCamera", (0, -11.0), [{"type": "Camera", "orthographicSize": 9.0,
+                                              "minHalfWidth": 9.0 * 1080 / 1920,
+                                              "followBoundsMin": [-MAP_W / 2, 0],
+                                              "followBoundsMax": [MAP_W / 2, 0], "followOffset": [0, 1.0],
                                               "backgroundColor": "#2B3A2A", "followSpeed": 0}])
     builds = [building(*b) for b in BUILDINGS]
     return obj("HomeMap", (0, 0), [{"type": "InputController"}, {"type": "MapController", "buildClip": "BuildHouse"}],
@@ -307,7 +316,8 @@ def offer_buttons():
     return node("Offers", stretch(), [], children)
 
 
-# The main-line task tracker under the header, on the left: the whole card claims the reward.
+# The main-line task tracker on the left above the bottom buttons, clear of the buildings' roofs and
+# names the header's row of the map shows: the whole card claims the reward.
 def task_tracker():
     # A deep amber fill, so the white count reads on it as on the empty bar.
     fill = {"type": "Image", "color": "#9C6400", "raycastTarget": False, "sprite": {"shape": "box"},
@@ -319,7 +329,7 @@ def task_tracker():
         node("Bar", rect((0, 0), (150, 28), (430, 36), (0, 0)), [image("#0B0F18", "box", cornerRadius=0.5)],
              [node("_sliderFill", stretch(), [fill]),
               node("_fillProgress", stretch(), text("0/0", 28))])])
-    return node("_taskNode", rect((0, 1), (30, -290), (620, 190), (0, 1)), [], [card], active=False)
+    return node("_taskNode", rect((0, 0), (30, 260), (620, 190), (0, 0)), [], [card], active=False)
 
 
 def main_ui():

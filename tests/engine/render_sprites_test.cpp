@@ -119,6 +119,37 @@ TEST_F(RenderFixture, CameraConvertsBetweenWorldAndScreenAndFollowsItsTarget) {
   EXPECT_EQ(Camera::main(), cam);
 }
 
+// A 200 x 400 screen, half height 5 (a view 5 wide and 10 tall): the bounds keep the view inside
+// them on a bounded axis, centre it where it is wider than them, and leave an axis of zero extent
+// free; a least half width of 4 makes the view 8 wide (half height 8).
+TEST_F(RenderFixture, CameraKeepsItsViewInsideTheFollowBoundsAndItsLeastWidth) {
+  StartGraphics(RenderBackend::Null, render_test::SmallScreen(200, 400));
+  Camera* cam = MakeCamera(5);
+  GameObject* target = GameObject::Create("target");
+  cam->SetFollowTarget(target);
+  struct Case {
+    Rect bounds;
+    Vec2 at, expected;
+  } cases[] = {
+      {{-8, -13, 16, 26}, {7, 12}, {5.5f, 8}},      // into the top right corner
+      {{-8, -13, 16, 26}, {-1, 2}, {-1, 2}},        // well inside: on the target
+      {{-2, -13, 4, 26}, {1.5f, 0}, {0, 0}},        // the view wider than the bounds: their middle
+      {{-8, 0, 16, 0}, {7, 40}, {5.5f, 40}},        // only the sides bounded
+  };
+  for (const Case& c : cases) {
+    cam->followBounds = c.bounds;
+    target->transform()->localPosition = c.at;
+    StepFrames(1);
+    EXPECT_EQ(cam->transform()->position(), c.expected) << c.at.x << "," << c.at.y;
+  }
+  EXPECT_FLOAT_EQ(cam->HalfHeight(), 5);
+  cam->minHalfWidth = 4;
+  EXPECT_FLOAT_EQ(cam->HalfHeight(), 8);
+  EXPECT_FLOAT_EQ(cam->ViewRect().width, 8);
+  cam->minHalfWidth = 2;  // already wider
+  EXPECT_FLOAT_EQ(cam->HalfHeight(), 5);
+}
+
 TEST_F(RenderFixture, OffscreenRendersSpritesIntoAPngWithTheExpectedColours) {
   StartGraphics(RenderBackend::Offscreen);
   ASSERT_EQ(graphics_->backend(), RenderBackend::Offscreen);

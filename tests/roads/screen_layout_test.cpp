@@ -43,7 +43,12 @@
 #include "engine/render/sprite_renderer.h"
 #include "combat/main_player.h"
 #include "combat/player_models.h"
+#include "engine/render/graphics.h"
+#include "home_ui/home.h"
 #include "home_ui/home_new_player_guide_ui.h"
+#include "home_ui/home_ui_nodes.h"
+#include "home_ui/map_controller.h"
+#include "home_ui/map_label.h"
 #include "home_ui/player_controller.h"
 #include "support/battle_hand.h"
 #include "support/engine_fixture.h"
@@ -704,6 +709,20 @@ INSTANTIATE_TEST_SUITE_P(Devices, ScreenLayoutBattleHints, ::testing::ValuesIn(t
 
 // ---- the hero at the battle map's edges ------------------------------------------------------
 
+// A sprite's drawn rectangle in the world (unrotated: its size about its pivot).
+Rect SpriteRect(engine::SpriteRenderer* sprite) {
+  if (!sprite || !sprite->sprite()) return {};
+  const engine::Vec2 size = sprite->worldSize(), pivot = sprite->sprite()->pivot();
+  const engine::Vec2 at = sprite->transform()->position();
+  return {at.x - pivot.x * size.x, at.y - pivot.y * size.y, size.x, size.y};
+}
+
+// A world rectangle on screen through a camera.
+Rect OnScreen(const engine::Camera& camera, const Rect& world) {
+  const engine::Vec2 a = camera.WorldToScreenPoint(world.Min()), b = camera.WorldToScreenPoint(world.Max());
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
 // The hero as drawn: the screen rectangle round its model's sprites (not the weapons about it),
 // through the battle camera.
 Rect HeroOnScreen(combat::MainPlayer* hero) {
@@ -713,11 +732,10 @@ Rect HeroOnScreen(combat::MainPlayer* hero) {
   float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
   for (auto* sprite : model->gameObject()->GetComponentsInChildren<engine::SpriteRenderer>()) {
     if (!sprite->isActiveAndEnabled()) continue;
-    const Rect w = sprite->WorldBounds();
-    if (w.width <= 0 || w.height <= 0) continue;
-    const engine::Vec2 a = camera->Camera->WorldToScreenPoint(w.Min()), b = camera->Camera->WorldToScreenPoint(w.Max());
-    x0 = std::min({x0, a.x, b.x}), y0 = std::min({y0, a.y, b.y});
-    x1 = std::max({x1, a.x, b.x}), y1 = std::max({y1, a.y, b.y});
+    const Rect r = OnScreen(*camera->Camera, SpriteRect(sprite));
+    if (r.width <= 0 || r.height <= 0) continue;
+    x0 = std::min(x0, r.x), y0 = std::min(y0, r.y);
+    x1 = std::max(x1, r.x + r.width), y1 = std::max(y1, r.y + r.height);
   }
   return x1 > x0 ? Rect{x0, y0, x1 - x0, y1 - y0} : Rect{};
 }
@@ -918,6 +936,119 @@ TEST_P(ScreenLayoutBattleTips, EveryTipLiesInsideTheSafeAreaAndLeavesWhatWasTapp
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, ScreenLayoutBattleTips, ::testing::ValuesIn(test_support::ScreenDevices()),
+                         test_support::ScreenDeviceName);
+
+// ---- the home map under its HUD ---------------------------------------------------------------
+
+// The HUD's pictures and texts drawn over the home map: the header and the main HUD's buttons,
+// offers and task tracker (the touch area of the joystick is drawn clear).
+std::vector<GameObject*> HomeHudDrawn(ScreenPlayer& game) {
+  std::vector<GameObject*> out;
+  for (const char* page : {"*/HomeHallUI/Safe", "*/HomeMainUI/Safe"}) {
+    GameObject* root = game.Find(page);
+    if (!root) continue;
+    for (auto* graphic : root->GetComponentsInChildren<ui::Graphic>()) {
+      if (!graphic->isActiveAndEnabled() || !ScreenPlayer::Visible(graphic->gameObject())) continue;
+      if (graphic->color().a * graphic->tint().a <= 0.02f) continue;
+      if (auto* text = dynamic_cast<ui::Text*>(graphic); text && text->plainText().empty()) continue;
+      out.push_back(graphic->gameObject());
+    }
+  }
+  return out;
+}
+
+// What the home's camera shows of a building or the gate: the screen rectangles of its name and of
+// its roof (none for the gate), and the faults: a name cut by the safe area's edge, a name or a roof
+// a HUD picture or text lies over.
+void CheckOnTheMap(ScreenPlayer& game, engine::Camera& camera, GameObject* building, const std::string& view,
+                   std::vector<std::string>& faults) {
+  const Rect screen{0, 0, game.ScreenSize().x, game.ScreenSize().y};
+  const std::vector<GameObject*> hud = HomeHudDrawn(game);
+  auto covered = [&](const Rect& r, const std::string& what) {
+    for (GameObject* node : hud) {
+      const Rect both = Intersection(r, game.ScreenRect(node));
+      if (both.width < 1 || both.height < 1) continue;
+      auto* text = node->GetComponent<ui::Text>();
+      faults.push_back(view + ": '" + ScreenPlayer::PathOf(node) + "'" +
+                       (text ? " (\"" + text->plainText() + "\")" : std::string()) + " lies over " + what);
+    }
+  };
+  const std::string name = building->name();
+  if (GameObject* node = home_ui::FindNode(building, "Name")) {
+    auto* label = node->GetComponent<home_ui::MapLabel>();
+    if (label && label->isActiveAndEnabled() && engine::Graphics::Get()) {
+      const Rect r = label->ScreenRect(engine::Graphics::Get()->renderer(), camera);
+      if (!Inside(r, game.SafeArea(), 0.5f))
+        faults.push_back(view + ": " + name + "'s name \"" + label->Text + "\" is cut at the safe area's edge");
+      covered(r, name + "'s name \"" + label->Text + "\"");
+    }
+  }
+  if (GameObject* roof = home_ui::FindNode(building, "Roof")) {
+    const Rect onScreen = Intersection(OnScreen(camera, SpriteRect(roof->GetComponent<engine::SpriteRenderer>())), screen);
+    if (onScreen.width >= 1 && onScreen.height >= 1) covered(onScreen, name + "'s roof");
+  }
+}
+
+class ScreenLayoutHomeMap : public ::testing::TestWithParam<ScreenDevice> {};
+
+TEST_P(ScreenLayoutHomeMap, TheHudLeavesTheNamesAndRoofsItsViewsShowReadable) {
+  // Back from the first battle with every building standing and the task tracker up: the first
+  // visit's start view (the hero before the Tavern, the gate up the road), then the camera's look
+  // at each building as the tracker's tour takes it. What a view is about has its name whole inside
+  // the safe area and its name and roof under no picture or text of the HUD.
+  test_support::TempDir data;
+  ASSERT_TRUE(test_support::WriteSave(data, test_support::WithGuideChainsDone(
+                                                {{"PersistenceData_System.Int32_ChapterSystem_UnlockChapterNumber", 1},
+                                                 {"PersistenceData_System.Int32_MapSystem_BuildUnlockLabel", 7}})));
+  ScreenPlayer::Options options;
+  options.device = GetParam().profile;
+  options.dataDir = data.str();
+  ScreenPlayer game(options);
+  ASSERT_TRUE(game.WaitForScene("Home", 60)) << game.SceneName();
+  // The opening: 5 s under the clouds, the tour of the current task's building, back to the hero.
+  game.Play(8.5f);
+  for (int i = 0; i < 5; ++i)
+    if (framework::UIBase<>* page = OpenHomePage()) {
+      page->Close();  // the entry pop-ups
+      game.Play(0.5f);
+    }
+  auto* home = test_support::FindInScene<home_ui::Home>();
+  ASSERT_TRUE(home && home->PlayerCamera);
+  engine::Camera& camera = *home->PlayerCamera.Get();
+  auto* map = home->GetController<home_ui::MapController>();
+  ASSERT_EQ(map->_mapBuilds.size(), 7u);
+  ASSERT_TRUE(game.Sees("*/HomeMainUI/Safe/_taskNode/_completeTask")) << "the task tracker is up";
+  home_ui::PlayerController* hero = test_support::HomeHero();
+  ASSERT_NE(hero, nullptr);
+  ASSERT_EQ(camera.followTarget(), hero->gameObject());
+
+  std::vector<std::string> faults;
+  // The start view: the gate, and the building whose zone the hero stands nearest.
+  GameObject* nearest = nullptr;
+  float best = 1e9f;
+  for (home_ui::MapBuild* build : map->_mapBuilds)
+    if (GameObject* zone = home_ui::FindNode(build->gameObject(), "Zone")) {
+      const float d = engine::Vec2::Distance(zone->transform()->position(), hero->transform()->position());
+      if (d < best) best = d, nearest = build->gameObject();
+    }
+  ASSERT_NE(nearest, nullptr);
+  size_t before = faults.size();
+  CheckOnTheMap(game, camera, home_ui::FindNode(home->gameObject(), "PlayBuild"), "the start view", faults);
+  CheckOnTheMap(game, camera, nearest, "the start view", faults);
+  if (faults.size() > before) faults.back() += " (screenshot " + game.Screenshot("start-view") + ")";
+  // Each building as the tour shows it.
+  for (home_ui::MapBuild* build : map->_mapBuilds) {
+    camera.SetFollowTarget(build->gameObject());
+    game.Step(2);
+    before = faults.size();
+    CheckOnTheMap(game, camera, build->gameObject(), "the look at " + build->gameObject()->name(), faults);
+    if (faults.size() > before) faults.back() += " (screenshot " + game.Screenshot("look-" + build->gameObject()->name()) + ")";
+  }
+  camera.SetFollowTarget(hero->gameObject());
+  if (!faults.empty()) ADD_FAILURE() << FaultList("the home map on " + GetParam().label, faults);
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, ScreenLayoutHomeMap, ::testing::ValuesIn(test_support::ScreenDevices()),
                          test_support::ScreenDeviceName);
 
 // ---- the home's attribute tip -----------------------------------------------------------------
