@@ -1029,7 +1029,10 @@ TEST_P(ScreenLayoutHomeMap, TheHudLeavesTheNamesAndRoofsItsViewsShowReadable) {
   for (home_ui::MapBuild* build : map->_mapBuilds)
     if (GameObject* zone = home_ui::FindNode(build->gameObject(), "Zone")) {
       const float d = engine::Vec2::Distance(zone->transform()->position(), hero->transform()->position());
-      if (d < best) best = d, nearest = build->gameObject();
+      if (d < best) {
+        best = d;
+        nearest = build->gameObject();
+      }
     }
   ASSERT_NE(nearest, nullptr);
   size_t before = faults.size();
