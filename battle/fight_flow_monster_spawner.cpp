@@ -23,6 +23,7 @@
 #include "battle/spawn_mark.h"
 #include "battle/template_fields.h"
 #include "engine/console.h"
+#include "engine/engine.h"
 #include "engine/physics/physics2d.h"
 #include "engine/random.h"
 #include "engine/time.h"
@@ -119,9 +120,12 @@ engine::Routine FightFlowMonsterSpawner::SpawnSequence(const MonsterData* data, 
 }
 
 void FightFlowMonsterSpawner::OnInit() {
-  // A crowd's touching pairs reach their peak now and then through the whole battle; their room is
-  // taken here, for the most monsters alive at once.
-  engine::Physics2D::Get().ReserveCrowdContacts(std::max(0, MaxAliveMonsters) + kBossRoom);
+  // A crowd's touching pairs and its routines (a shooter's wind-up, a hit's blink, a sound) reach
+  // their peaks now and then through the whole battle; their room is taken here, for the most
+  // monsters alive at once: four pairs and a routine a monster, and the hero's and the effects'.
+  const int most = std::max(0, MaxAliveMonsters) + kBossRoom;
+  engine::Physics2D::Get().ReserveCrowdContacts(most);
+  if (engine::Engine* engine = engine::Engine::Get()) engine->Routines().Reserve(static_cast<size_t>(most) + kOtherRoutines);
 }
 
 void FightFlowMonsterSpawner::OnEnable() {

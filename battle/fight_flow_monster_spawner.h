@@ -42,6 +42,8 @@ class FightFlowMonsterSpawner : public framework::ElementBehavior<FightFlow> {
   // crowd never keeps out the boss the last wave is won on.
   int MaxAliveMonsters = 1500;
   static constexpr int kBossRoom = 20;
+  // Routines a battle runs beside its monsters' (the hero's, its weapons', the effects').
+  static constexpr int kOtherRoutines = 256;
 
   // Moves the spawn square onto the hero.
   void UpdateSpawnSquare();

@@ -252,7 +252,11 @@ void InGameTipTextUI::SetPlayer(engine::Transform* center, framework::WrapperDat
   if (isActiveAndEnabled()) Subscribe();
 }
 
-void InGameTipTextUI::OnEnable() { Subscribe(); }
+void InGameTipTextUI::OnEnable() {
+  // Room for the tips a crowd's hits keep rising at once, so a new peak of them finds it ready.
+  if (_rises.capacity() < kRisesRoom) _rises.reserve(kRisesRoom);
+  Subscribe();
+}
 
 void InGameTipTextUI::OnDisable() {
   Unsubscribe();

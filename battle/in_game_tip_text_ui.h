@@ -160,6 +160,7 @@ class InGameTipTextUI : public framework::MonoSingleton<InGameTipTextUI> {
   framework::Event<int, int>::Token _hpToken = 0;
   framework::Event<>::Token _dodgeToken = 0;
   std::vector<Rise> _rises;
+  static constexpr size_t kRisesRoom = 512;
 };
 
 }  // namespace battle

@@ -138,6 +138,10 @@ class OwnerCounts {
     if (i != kNone && --counts_[i] <= 0) Erase(i);
   }
   bool Has(uint64_t owner) const { return owner == 0 ? none_ > 0 : Find(owner) != kNone; }
+  // Room for that many owners before the table grows again.
+  void Reserve(size_t owners) {
+    while (owners * 4 > keys_.size() * 3) Grow();
+  }
 
  private:
   static constexpr size_t kNone = SIZE_MAX;
@@ -406,6 +410,23 @@ uint64_t RoutineScheduler::Start(uint64_t ownerId, Routine routine, std::string_
   uint64_t id = impl_->Live(*raw) ? raw->id : 0;
   impl_->Compact();
   return id;
+}
+
+void RoutineScheduler::Reserve(size_t routines) {
+  Impl& m = *impl_;
+  if (m.spare.capacity() < routines) m.spare.reserve(std::max<size_t>(1024, 2 * routines));
+  for (; m.madeRecords < routines; ++m.madeRecords) {
+    auto made = std::make_unique<Record>();
+    made->name.reserve(64);
+    m.spare.push_back(std::move(made));
+  }
+  // The lists hold ended records as holes until they are half the list.
+  m.records.reserve(2 * routines);
+  m.waits.reserve(2 * routines);
+  m.updateDue.reserve(2 * routines);
+  m.ids.reserve(2 * routines);
+  m.deadSlots.reserve(routines);
+  m.perOwner.Reserve(routines);
 }
 
 void RoutineScheduler::Stop(uint64_t routineId) {

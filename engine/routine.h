@@ -135,6 +135,9 @@ class RoutineScheduler {
   // A gate, when given, is asked before every step after the first.
   uint64_t Start(uint64_t ownerId, Routine routine, std::string_view name = {},
                  std::function<RoutineGate()> gate = {});
+  // Records and room for that many live routines at once, made now: a scene that knows how many
+  // it will run (a battle's crowd) then starts its peaks without making more.
+  void Reserve(size_t routines);
   void Stop(uint64_t routineId);
   void StopOwner(uint64_t ownerId);
   void StopAll();
