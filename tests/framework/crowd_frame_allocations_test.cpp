@@ -1,9 +1,11 @@
-// A battle of a thousand monsters, once its bullets and effects have reached their working level,
-// allocates nothing frame after frame: pools serve their copies again, routines, jobs, tweens and
-// contacts reuse their room. A count, not a time.
+// A battle of a thousand monsters, and a small one of a hundred, once its bullets and effects have
+// reached their working level, allocates nothing frame after frame: pools serve their copies again,
+// routines, jobs, tweens, effects and contacts reuse their room (a small crowd reaches new peaks of
+// routines and rising numbers long after a large one has grown past them). A count, not a time.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "battle/att_group.h"
@@ -29,13 +31,12 @@ namespace {
 
 using test_support::FirstBattleFixture;
 
-constexpr int kCrowd = 1000;
 constexpr int kCrowdBatch = 5;            // monsters of one kind placed in one frame, as a wave's batch
 constexpr int kCrowdArrivalFrames = 600;  // the batches come over the first 10 s
 constexpr int kCrowdWarmUpFrames = 1200;  // then 20 s: bullets (8 s of life) and effects at their level
 constexpr int kCrowdMeasuredFrames = 300;
 
-class CrowdFrameAllocations : public FirstBattleFixture {};
+class CrowdFrameAllocations : public FirstBattleFixture, public testing::WithParamInterface<int> {};
 
 // Every `new` and every block the object arena cuts anew for an object or a routine.
 uint64_t CrowdAllocations() { return alloc_counter::Allocations() + engine::ObjectArena::freshBlocks(); }
@@ -48,7 +49,8 @@ int LiveMonsterBullets() {
   return live;
 }
 
-TEST_F(CrowdFrameAllocations, AThousandMonsterBattleInItsSteadyStateAllocatesNothingAFrame) {
+TEST_P(CrowdFrameAllocations, ABattleInItsSteadyStateAllocatesNothingAFrame) {
+  const int crowd = GetParam();
   if (engine::kAddressSanitizer) GTEST_SKIP() << "that build allocates each object afresh";
   // The crowd's batches: the chapter's kinds in turn (trees and bosses left out), each batch at a
   // frame drawn from the seeded stream.
@@ -82,7 +84,7 @@ TEST_F(CrowdFrameAllocations, AThousandMonsterBattleInItsSteadyStateAllocatesNot
       for (const battle::MonsterData* row : battle::MonsterDataConfig::Instance().GetDataByChapter(1))
         if (!row->IsBoss() && !row->IsTree()) rows.push_back(row);
       ASSERT_FALSE(rows.empty());
-      for (int i = 0; i < kCrowd / kCrowdBatch; ++i)
+      for (int i = 0; i < crowd / kCrowdBatch; ++i)
         batches.push_back({engine::Random::Range(0, kCrowdArrivalFrames), rows[static_cast<size_t>(i) % rows.size()]});
       std::stable_sort(batches.begin(), batches.end(), [](const Batch& a, const Batch& b) { return a.frame < b.frame; });
     }
@@ -115,9 +117,12 @@ TEST_F(CrowdFrameAllocations, AThousandMonsterBattleInItsSteadyStateAllocatesNot
     }
   });
   ASSERT_EQ(measured, kCrowdMeasuredFrames) << "the battle left its Playing state";
-  EXPECT_GE(alive, kCrowd);  // and the first wave's few
-  EXPECT_GT(bullets, 100) << "the shooters' bullets are in the air";
+  EXPECT_GE(alive, crowd);  // and the first wave's few
+  EXPECT_GT(bullets, crowd / 10) << "the shooters' bullets are in the air";
   EXPECT_EQ(made, 0u) << allocatingFrames << " of " << kCrowdMeasuredFrames << " frames allocated";
 }
+
+INSTANTIATE_TEST_SUITE_P(Crowds, CrowdFrameAllocations, testing::Values(100, 1000),
+                         [](const testing::TestParamInfo<int>& info) { return "Monsters" + std::to_string(info.param); });
 
 }  // namespace
