@@ -1,7 +1,8 @@
 // The memory of a drawn run: the whole game from a fresh install, played by the play-tester (its
 // first battle, the home, the runs after it), with the frames drawn as a player's window draws
 // them. The process's resident memory is sampled every game minute once the first battle is over,
-// and the case prints its growth per game hour (a least-squares line through the samples), with
+// and the case prints its growth per game hour (a least-squares line through the samples; also from
+// the tenth minute on, past the first load of the home and the next battle), with
 // the memory at the start and the end of the measure, the heap in use and the caches' sizes at the
 // end.
 //
@@ -61,11 +62,26 @@ int EnvInt(const char* name, int fallback) {
   return n > 0 ? n : fallback;
 }
 
+// The slope of the least-squares line through the samples (one a minute) from `first` on, per hour.
+double SlopePerHour(const std::vector<double>& samples, size_t first) {
+  double n = 0, sx = 0, sy = 0, sxx = 0, sxy = 0;
+  for (size_t i = first; i < samples.size(); ++i) {
+    const double x = static_cast<double>(i);
+    n += 1;
+    sx += x;
+    sy += samples[i];
+    sxx += x * x;
+    sxy += x * samples[i];
+  }
+  const double denominator = n * sxx - sx * sx;
+  return denominator > 0 ? (n * sxy - sx * sy) / denominator * 60.0 : 0;
+}
+
 // What a child reports to the case.
 struct DrawnRunResult {
   int ok = 0;
   int window = 0;  // the window's renderer was the one drawing
-  double startMb = 0, endMb = 0, peakMb = 0, mbPerHour = 0;
+  double startMb = 0, endMb = 0, peakMb = 0, mbPerHour = 0, mbPerHourFrom10 = 0;
   double minutes = 0, battles = 0, sprites = 0, textures = 0, fonts = 0;
   double heapMb = 0;  // the heap in use at the end
 };
@@ -131,18 +147,12 @@ DrawnRunResult RunDrawn(int renderer, int minutes, int drawEvery) {
         }
       }
     }
-    // The growth per hour: the slope of the least-squares line through the minutes' samples.
-    const double n = static_cast<double>(samples.size());
-    double sx = 0, sy = 0, sxx = 0, sxy = 0;
-    for (size_t i = 0; i < samples.size(); ++i) {
-      const double x = static_cast<double>(i);
-      sx += x;
-      sy += samples[i];
-      sxx += x * x;
-      sxy += x * samples[i];
-    }
-    const double denominator = n * sxx - sx * sx;
-    out.mbPerHour = denominator > 0 ? (n * sxy - sx * sy) / denominator * 60.0 : 0;
+    // The growth per hour: the slope of the least-squares line through the minutes' samples, from
+    // the first battle's end, and from the tenth minute on (past the first load of the home and of
+    // the next battle, whose pictures, texture pages and driver state the first battle had not
+    // needed: a step, not a growth).
+    out.mbPerHour = SlopePerHour(samples, 0);
+    out.mbPerHourFrom10 = SlopePerHour(samples, 10);
     out.startMb = samples.front();
     out.endMb = samples.back();
     out.minutes = minutes;
@@ -197,6 +207,7 @@ void BM_DrawnRunMemory(benchmark::State& state) {
   }
   if (renderer == 2 && !result.window) state.SkipWithError("no hidden window could be made here");
   state.counters["mb_per_game_hour"] = result.mbPerHour;
+  state.counters["mb_per_game_hour_from_min10"] = result.mbPerHourFrom10;
   state.counters["rss_start_mb"] = result.startMb;
   state.counters["rss_end_mb"] = result.endMb;
   state.counters["rss_peak_mb"] = result.peakMb;
