@@ -1,6 +1,7 @@
 // Ten minutes of battle, headless: the chapter's middle wave over and over, the hero too strong to
-// fall. Once the first five minutes have grown the pools to the battle's peak, no pool makes another
-// object, the scene holds as many components and the process's memory stays where it was.
+// fall. Once the first five minutes have grown the pools to the battle's peak, no pool makes more
+// than the few objects a later peak can take, the scene holds as many components (but theirs) and
+// the process's memory stays where it was.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -40,18 +41,33 @@ long ResidentKb() {
   return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
-// Objects each pool has made so far, by pool ("monster 101", "XpStone", ...).
-std::map<std::string, int> PoolCounts() {
-  std::map<std::string, int> counts;
+struct PoolCount {
+  int made = 0;               // objects the pool has made so far
+  size_t copyComponents = 0;  // the components one of its copies holds
+};
+
+PoolCount CountOf(const framework::ObjectRecycler& pool) {
+  PoolCount count{pool.InstantiatedCount(), 0};
+  for (const auto& copy : pool.GetObjectList())
+    if (framework::RecyclableObject* object = copy.Get()) {
+      count.copyComponents = object->gameObject()->GetComponentsInChildren<engine::Component>(true).size();
+      break;
+    }
+  return count;
+}
+
+// Every pool's count, by pool ("monster 101", "XpStone", ...).
+std::map<std::string, PoolCount> PoolCounts() {
+  std::map<std::string, PoolCount> counts;
   if (battle::InGamePoolManager::IsInited()) {
     battle::InGamePoolManager* pools = battle::InGamePoolManager::Instance();
     for (const auto& info : pools->PoolInfos())
-      if (framework::ObjectRecycler* pool = pools->GetPool(info.ID)) counts[info.ID] = pool->InstantiatedCount();
+      if (framework::ObjectRecycler* pool = pools->GetPool(info.ID)) counts[info.ID] = CountOf(*pool);
   }
   if (battle::MonsterPool::IsInited()) {
     for (const battle::MonsterData& row : battle::MonsterDataConfig::Instance().All())
       if (framework::ObjectRecycler* pool = battle::MonsterPool::Instance()->GetPool(row.IntID))
-        counts["monster " + std::to_string(row.IntID)] = pool->InstantiatedCount();
+        counts["monster " + std::to_string(row.IntID)] = CountOf(*pool);
   }
   return counts;
 }
@@ -61,7 +77,7 @@ class BattleSoak : public FirstBattleFixture {};
 TEST_F(BattleSoak, TenMinutesKeepThePoolsAndTheMemoryFlat) {
   bool prepared = false;
   int warmWave = -1;
-  std::map<std::string, int> warmCounts;
+  std::map<std::string, PoolCount> warmCounts;
   long warmKb = 0;
   size_t warmComponents = 0;
   int peakAlive = 0;
@@ -99,18 +115,25 @@ TEST_F(BattleSoak, TenMinutesKeepThePoolsAndTheMemoryFlat) {
   EXPECT_GT(outcome.kills, 500);
   const auto endCounts = PoolCounts();
   EXPECT_FALSE(endCounts.empty());
-  for (const auto& [pool, count] : endCounts) {
+  size_t grownComponents = 0;  // held by the copies made after the warm-up
+  for (const auto& [pool, end] : endCounts) {
     const auto it = warmCounts.find(pool);
-    const int warm = it == warmCounts.end() ? 0 : it->second;
+    const int warm = it == warmCounts.end() ? 0 : it->second.made;
+    const int count = end.made;
     // Wooden chests lie on the map until the hero's weapons happen to break them, so how many lie
     // there at once follows the bot's path (3 to 6 in ten minutes): a few more copies are no leak,
     // a chest pool that keeps growing is.
     // Hit effects live a moment each, so how many show at once follows the hits per second, which
     // rise with the hero's arsenal all run long: half as many again is no leak, one left over per
     // hit (hundreds of hits a wave) is.
+    // A dying monster keeps its copy while its death plays, so a burst of kills beside a full
+    // crowd (a hero with the shop's whole arsenal) can hold a copy or two more than the warm-up saw:
+    // two more are no leak, a copy left over per kill (hundreds a run) is.
     const bool hitEffect = pool.rfind("HitEffect", 0) == 0;
-    const int slack = pool == "WoodenChest" ? 3 : hitEffect ? std::max(4, warm / 2) : 0;
+    const bool monster = pool.rfind("monster ", 0) == 0;
+    const int slack = pool == "WoodenChest" ? 3 : hitEffect ? std::max(4, warm / 2) : monster ? 2 : 0;
     EXPECT_LE(count, warm + slack) << pool << " made more objects after the warm-up";
+    if (count > warm) grownComponents += static_cast<size_t>(count - warm) * end.copyComponents;
   }
   const long endKb = ResidentKb();
   std::printf("soak: %s; peak %d monsters alive; resident %ld kB after the warm-up, %ld kB at the end\n",
@@ -120,8 +143,9 @@ TEST_F(BattleSoak, TenMinutesKeepThePoolsAndTheMemoryFlat) {
   if (!engine::kAddressSanitizer) {
     EXPECT_LT(endKb - warmKb, 8 * 1024) << "memory grew during the soak";
   }
-  // A pooled monster adds its extension object the first time it is used; nothing else appears.
-  EXPECT_LE(engine().ComponentCount(), warmComponents + 32);
+  // A pooled monster adds its extension object the first time it is used; nothing else appears
+  // but the copies that the pools made after the warm-up.
+  EXPECT_LE(engine().ComponentCount(), warmComponents + 32 + grownComponents);
 }
 
 }  // namespace
