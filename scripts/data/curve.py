@@ -3,8 +3,8 @@ home game pays and charges for getting stronger, as functions of the chapter row
 
 The intended shape:
 - Row 1 is the first battle, played by a new player's hero at level 1 with nothing worn. It is won
-  by a player who keeps moving and picks up crystals: the early waves teach, the boss wave is the
-  climax of the run, never a wall.
+  by a player who keeps moving, even one who picks up only the crystals it happens to walk over:
+  the early waves teach, the boss wave is the climax of the run, never a wall.
 - Rows 2 to 10 stay easy for a player who spends what the won rows paid: they are won nearly always.
 - From row 10 on the chapters climb steadily: each row asks a little more of the player's home
   progress than the one before it, until the last rows are won about every second try. No row is a
@@ -154,6 +154,20 @@ def wave_seconds(row, wave_progress, last):
 
 
 FIRST_BATTLE_SPAWNS = 0.8  # the first battle's crowds, a little thinner than the curve's start
+# A new player picks up few crystals in the first battle: the pickup reach is small, so a crystal
+# must be walked over, and a person who keeps away from the monsters walks over few of them (a
+# player who never heads for one picks up about 50 in the run, one who goes for them about 450).
+# Without crystals the wave shops cannot be paid from the fourth wave on and the hero falls behind,
+# so the first battle starts with a purse that pays the first shops' offers; the boss is still met
+# by a hero who earned the rest of the build.
+FIRST_BATTLE_START_CRYSTALS = 150
+
+
+def start_crystals(row):
+    """The crystals a run of the row starts with (the first wave shop's purse)."""
+    if row == 1:
+        return FIRST_BATTLE_START_CRYSTALS
+    return 30 + 5 * ((row - 1) // 3)
 
 
 def spawn_scale(row):

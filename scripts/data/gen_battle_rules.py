@@ -481,7 +481,7 @@ def chapter_rows():
     for c in range(1, CHAPTERS + 1):
         family = curve.family_of(c)
         rows.append({"IntID": c, "MonsterChapterID": family, "Waves": chapter_waves(c),
-                     "StartCrystal": 30 + 5 * ((c - 1) // 3)})
+                     "StartCrystal": curve.start_crystals(c)})
     return rows
 
 
