@@ -500,7 +500,7 @@ void PrintDetail(const std::vector<nlohmann::json>& results, int firstRow, int l
     for (int c = 0; c < static_cast<int>(std::size(kColumns)); ++c) {
       std::vector<double> sum;
       std::vector<int> runs;
-      std::string losses;
+      std::vector<std::pair<uint32_t, std::string>> losses;  // by seed
       int played = 0;
       double purchases = 0, upgrades = 0;
       for (const nlohmann::json& r : results) {
@@ -518,14 +518,17 @@ void PrintDetail(const std::vector<nlohmann::json>& results, int firstRow, int l
           char loss[64];
           std::snprintf(loss, sizeof loss, " %u:w%d@%.0fs", r["seed"].get<uint32_t>(), r["waves"].get<int>(),
                         r["seconds"].get<double>());
-          losses += loss;
+          losses.emplace_back(r["seed"].get<uint32_t>(), loss);
         }
       }
       if (played == 0) continue;
       std::printf("row %-3d %-8s buys %4.1f  levels %4.1f  crystals", row, kColumns[c].name, purchases / played,
                   upgrades / played);
       for (size_t w = 0; w < sum.size(); ++w) std::printf(" %.0f", sum[w] / runs[w]);
-      std::printf("  | lost%s\n", losses.empty() ? " none" : losses.c_str());
+      std::sort(losses.begin(), losses.end());
+      std::printf("  | lost%s", losses.empty() ? " none" : "");
+      for (const auto& loss : losses) std::printf("%s", loss.second.c_str());
+      std::printf("\n");
     }
 }
 
