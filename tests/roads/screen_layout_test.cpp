@@ -773,7 +773,9 @@ TEST_P(ScreenLayoutBattleEdges, TheHeroAtEveryEdgeAndCornerOfTheMapIsDrawnClearO
       {"top", {0, 1}},     {"top right", {1, 1}},    {"right", {1, 0}}, {"bottom right", {1, -1}},
       {"bottom", {0, -1}}, {"bottom left", {-1, -1}}, {"left", {-1, 0}}, {"top left", {-1, 1}}};
   std::vector<std::string> faults;
-  for (const auto& [edge, side] : edges) {
+  for (const auto& entry : edges) {
+    const std::string& edge = entry.first;
+    const engine::Vec2 side = entry.second;  // a plain copy: clang 14 cannot capture a structured binding
     combat::MainPlayer* hero = test_support::FindInScene<combat::MainPlayer>();
     ASSERT_NE(hero, nullptr);
     engine::Vec2 last = hero->Position();
