@@ -57,7 +57,7 @@ SKILL_COST = {  # family -> (health factor, attack factor)
     6: (0.85, 1),                # Wisp: its last two rows ended many runs in their late waves
     7: (0.45, 0.4),              # Spider: exploding normals, vanishing runners, a chained boss (was a wall)
     8: (0.9, 1), 9: (0.9, 1),    # Wasp and Wraith: sprinting runners, healers, edge shooters
-    10: (1.15, 1),               # Crystal: its skills are the mildest of the late families
+    10: (1.25, 1),               # Crystal: its skills are the mildest of the late families
     11: (0.95, 1),               # Magma: exploding normals and falling stones
     12: (1.1, 1),                # Void: the last family, a step past the curve
 }

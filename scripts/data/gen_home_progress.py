@@ -37,6 +37,7 @@ NORMAL_RANDOM_EQUIP, EXCELLENT_RANDOM_EQUIP = 51, 52
 # Attribute ids (the battle's attribute table).
 MAX_HP, REGEN, ARMOR, DAMAGE, MELEE, RANGED, ELEMENTAL, LIFE_STEAL, ENGINEERING = 1, 2, 3, 4, 5, 6, 7, 8, 9
 CRIT, CRIT_DAMAGE, SPEED, DODGE, ATTACK_SPEED, HARVEST, LUCK = 10, 11, 12, 13, 16, 36, 37
+PICKUP = 20
 ATT_NAMES = {MAX_HP: ("Max HP", "最大生命"), REGEN: ("HP Regeneration", "生命恢复"), ARMOR: ("Armor", "护甲"),
              DAMAGE: ("% Damage", "% 伤害"), MELEE: ("Melee Damage", "近战伤害"), RANGED: ("Ranged Damage", "远程伤害"),
              ELEMENTAL: ("Elemental Damage", "元素伤害"), LIFE_STEAL: ("% Life Steal", "% 生命窃取"),
@@ -105,10 +106,17 @@ def hero_cost(hero_id, level):
 # Every hero walks at 100 speed points plus its own bonus: a run takes the MoveSpeed base of the
 # hero's fixed attributes as the hero's default speed (the run's speed bonuses come on top).
 BASE_SPEED = 100
+# Every hero gathers crystals within 50 range points (0.2 world units, about half a hero's width
+# beyond its body): the run's own base of 20 asks a person to walk right over each crystal. More
+# than 50 makes the run's crystals outweigh what the home game adds (measured: the stronger and the
+# weaker players' win rates drew together).
+BASE_PICKUP = 50
 
 
 def with_base_speed(fixed):
     out = [dict(e) for e in fixed]
+    if not any(e["AttID"] == PICKUP for e in out):
+        out = [effect(PICKUP, BASE_PICKUP)] + out
     for e in out:
         if e["AttID"] == SPEED:
             e["Value"] += BASE_SPEED

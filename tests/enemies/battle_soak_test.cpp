@@ -120,9 +120,10 @@ TEST_F(BattleSoak, TenMinutesKeepThePoolsAndTheMemoryFlat) {
     const auto it = warmCounts.find(pool);
     const int warm = it == warmCounts.end() ? 0 : it->second.made;
     const int count = end.made;
-    // Wooden chests lie on the map until the hero's weapons happen to break them, so how many lie
-    // there at once follows the bot's path (3 to 6 in ten minutes): a few more copies are no leak,
-    // a chest pool that keeps growing is.
+    // Wooden chests lie on the map until the hero's weapons happen to break them, and a magnet
+    // until the hero walks into it (then it flies a moment with the crystals it draws), so how many
+    // lie there at once follows the bot's path (3 to 7 chests, 1 to 3 magnets in ten minutes): a
+    // few more copies are no leak, a pool that keeps growing is.
     // Hit effects live a moment each, so how many show at once follows the hits per second, which
     // rise with the hero's arsenal all run long: half as many again is no leak, one left over per
     // hit (hundreds of hits a wave) is.
@@ -131,7 +132,7 @@ TEST_F(BattleSoak, TenMinutesKeepThePoolsAndTheMemoryFlat) {
     // two more are no leak, a copy left over per kill (hundreds a run) is.
     const bool hitEffect = pool.rfind("HitEffect", 0) == 0;
     const bool monster = pool.rfind("monster ", 0) == 0;
-    const int slack = pool == "WoodenChest" ? 3 : hitEffect ? std::max(4, warm / 2) : monster ? 2 : 0;
+    const int slack = pool == "WoodenChest" ? 4 : pool == "MagnetStone" ? 1 : hitEffect ? std::max(4, warm / 2) : monster ? 2 : 0;
     EXPECT_LE(count, warm + slack) << pool << " made more objects after the warm-up";
     if (count > warm) grownComponents += static_cast<size_t>(count - warm) * end.copyComponents;
   }
