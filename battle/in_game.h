@@ -65,7 +65,10 @@ class InGame : public framework::GenericSceneElement<InGame, InGameState> {
   // The run's strategy (the application's level model holds it).
   GameModeDelegate& Strategy() const { return *_strategy; }
   InGameState CurrentState() const { return StateModel().CurrentState(); }
-  void SetState(InGameState state) { StateModel().SetCurrentState(state); }
+  // A refused change (a pause tap once the run is won, say) is logged and changes nothing: the state
+  // value never parts from the running state object, which the delayed steps of Win, Failed and
+  // Take test before they show their screens.
+  void SetState(InGameState state) { RequestState(state); }
 
   // [SECTION] Entry points
   // The starting weapon is chosen and equipped: the strategy decides what follows.

@@ -19,7 +19,8 @@
 //   };
 //
 // A refused change logs an error and keeps the machine's state object, while the state model already
-// holds the requested value and its change event is still raised. Messages go to the console directly.
+// holds the requested value and its change event is still raised; RequestState asks for a value
+// without that (a refused one leaves the value as it was). Messages go to the console directly.
 #include <any>
 #include <map>
 #include <memory>
@@ -91,6 +92,21 @@ class GenericSceneElement : public SceneElement {
   void ResetAllModels() {
     for (IElementComponent* c : _models->Components())
       if (auto* model = dynamic_cast<ElementModel*>(c)) model->Reset();
+  }
+
+  // Sets the state model's value only when the machine will switch to it: a value with no state
+  // object, or one the machine refuses from its current state, is logged as usual and leaves both
+  // the value and the state object as they are (no change event). False when refused.
+  bool RequestState(TState value) {
+    if (value == _stateModel->CurrentState()) return true;
+    auto it = _enumToStates.find(value);
+    if (it == _enumToStates.end() ||
+        !_stateMachine->HaveTransitionToDestination(std::type_index(typeid(*it->second)))) {
+      ChangeStateInternal(value);  // logs the refusal; switches nothing
+      return false;
+    }
+    _stateModel->SetCurrentState(value);
+    return true;
   }
 
   // Steps the machine's current state: reason(), then update(deltaTime).

@@ -264,6 +264,23 @@ TEST_F(StateMachine, RefusesTransitionsOffTheWhitelist) {
   EXPECT_EQ(events.back(), "Open>Closed");
 }
 
+TEST_F(StateMachine, ARequestedStateTheMachineRefusesLeavesTheValueAsItWas) {
+  EXPECT_TRUE(door->RequestState(DoorState::Closed));
+  EXPECT_TRUE(door->RequestState(DoorState::Open));
+  trace.clear();
+  events.clear();
+  for (DoorState refused : {DoorState::Closed, DoorState::Null}) {
+    LogCapture log;
+    EXPECT_FALSE(door->RequestState(refused));
+    EXPECT_EQ(log.Errors(), 1) << "the refusal is logged as usual";
+    EXPECT_EQ(door->StateModel().CurrentState(), DoorState::Open);
+    EXPECT_EQ(door->StateMachine().currentState(), door->open);
+  }
+  EXPECT_TRUE(trace.empty());
+  EXPECT_TRUE(events.empty()) << "no change event for a refused request";
+  EXPECT_TRUE(door->RequestState(DoorState::Open)) << "the current value is no refusal";
+}
+
 TEST_F(StateMachine, UnboundValueLogsItsMemberName) {
   door->StateModel().SetCurrentState(DoorState::Closed);
   LogCapture log;

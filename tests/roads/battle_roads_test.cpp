@@ -9,6 +9,11 @@
 #include <vector>
 
 #include "battle/att_group.h"
+#include "battle/fight_flow.h"
+#include "battle/fight_flow_model.h"
+#include "battle/fight_flow_monster_spawner.h"
+#include "battle/in_game_static.h"
+#include "battle/monster_data.h"
 #include "battle/in_game.h"
 #include "battle/in_game_model.h"
 #include "battle/in_game_shop_model.h"
@@ -195,6 +200,51 @@ TEST_P(PlayerRoad, AFreshInstallPlaysItsFirstBattleToTheResultAndGoesHome) {
   game.Play(2);
   // Every singleton of the road stands where its scene or the persistent base object puts it.
   EXPECT_EQ(madeOnTheSpot.Seen(), std::vector<std::string>{});
+}
+
+TEST_P(PlayerRoad, APauseTappedJustAfterTheLastBossDiesChangesNothingAndTheWinPanelShows) {
+  // The first battle of a fresh install, taken to its last wave, where its boss comes and dies;
+  // the player taps the HUD's pause button before the win panel is up. The tap is turned down,
+  // and a second later the win panel shows all the same.
+  ScreenPlayer game(GetParam().profile);
+  BattleHand hand(game);
+  ASSERT_TRUE(game.WaitForScene("InGame", 60)) << game.SceneName();
+  ASSERT_TRUE(hand.PickTheFirstWeapon());
+  hand.BackToTheBattle();
+  battle::InGame* fight = FindInScene<battle::InGame>();
+  combat::MainPlayer* hero = FindInScene<combat::MainPlayer>();
+  ASSERT_NE(fight, nullptr);
+  ASSERT_NE(hero, nullptr);
+  ASSERT_EQ(fight->CurrentState(), battle::InGameState::Playing);
+
+  battle::FightFlowModel& waves = *fight->FightFlow->Model;
+  waves.WaveIndex = static_cast<int>(waves.AllWaveList.size()) - 1;
+  waves.WaveTime = 0;
+  const battle::MonsterData* bossRow = nullptr;
+  for (const battle::MonsterData* row : battle::MonsterDataConfig::Instance().GetDataByChapter(
+           battle::InGameStatic::MonsterChapterID()))
+    if (row->IsBoss()) bossRow = row;
+  ASSERT_NE(bossRow, nullptr);
+  fight->FightFlow->GetController<battle::FightFlowMonsterSpawner>()->DoSpawn(1, *bossRow,
+                                                                             hero->Position() + engine::Vec2{2, 0});
+  battle::Monster* boss = nullptr;
+  ASSERT_TRUE(game.WaitUntil([&] {
+    for (battle::Monster* m : ActiveInScene<battle::Monster>())
+      if (m->Data == bossRow && m->Model.IsAlive()) boss = m;
+    return boss != nullptr;
+  }, 5)) << "the boss never came";
+  boss->SimpleHeart(boss->Model.MaxHP * 10);
+  ASSERT_TRUE(game.WaitUntil([&] { return fight->CurrentState() == battle::InGameState::Win; }, 1));
+
+  game.Play(0.1f);
+  ASSERT_FALSE(game.Sees("*/InGameWinUI/Safe"));
+  ASSERT_TRUE(game.Tap("*/InGamePlayingUI/Safe/btnPause"));
+  game.Step(2);
+  EXPECT_EQ(fight->CurrentState(), battle::InGameState::Win) << "the refused pause left the run's state apart";
+  EXPECT_FALSE(game.Sees("*/InGamePauseUI/Safe/Panel"));
+  EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+  EXPECT_TRUE(game.WaitForElement("*/InGameWinUI/Safe", 3)) << game.Screenshot("no-win-panel");
+  EXPECT_EQ(fight->CurrentState(), battle::InGameState::Win);
 }
 
 TEST_P(PlayerRoad, TheHomesBattleButtonSpendsEnergyOnceAndStartsTheNextBattle) {
