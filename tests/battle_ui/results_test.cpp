@@ -18,6 +18,7 @@
 #include "framework/player_data_storage.h"
 #include "framework/toggle_button.h"
 #include "framework/yes_no_dialog.h"
+#include "framework/log_capture.h"
 #include "screens_fixture.h"
 
 namespace screens_test {
@@ -74,6 +75,21 @@ TEST_F(ResultsTest, VictoryShowsChapterKillsAndRewardsAndOkEndsTheRun) {
   Tap(win->OkButton());
   EXPECT_EQ(engine().ActiveSceneName(), "InGame");
   EXPECT_TRUE(StepUntil([this] { return engine().ActiveSceneName() == "Home"; }, 5));
+}
+
+// The hero falls a moment before the player's tap on the pause button lands: the run stays lost
+// and the revive offer comes a second later, as without the tap.
+TEST_F(ResultsTest, APauseTappedAsTheHeroFallsChangesNothingAndTheReviveOfferStillShows) {
+  EnterAndPick();
+  Lose();
+  LogCapture log;
+  Tap(View<battle_ui::InGamePlayingUI>()->PauseButton());
+  game().Pause();
+  EXPECT_EQ(state(), battle::InGameState::Failed);
+  EXPECT_GE(log.Errors(), 1) << "a refused change is reported";
+  EXPECT_FALSE(View<InGamePauseUI>()->gameObject()->activeSelf());
+  StepSeconds(1.1f);
+  EXPECT_TRUE(View<InGamePlayerReviveUI>()->gameObject()->activeSelf());
 }
 
 TEST_F(ResultsTest, RewardPanelFillsTheSlotsInOrderAndHidesTheRest) {
