@@ -113,7 +113,8 @@ BASE_SPEED = 100
 BASE_PICKUP = 50
 
 
-def with_base_speed(fixed):
+def with_base_attributes(fixed):
+    """The hero's fixed attributes with every hero's base pickup range and walking speed in them."""
     out = [dict(e) for e in fixed]
     if not any(e["AttID"] == PICKUP for e in out):
         out = [effect(PICKUP, BASE_PICKUP)] + out
@@ -128,7 +129,7 @@ def hero_rows():
     bases, levels = [], []
     for (hid, name, quality_level, pieces, hp, hp_up, attack, attack_up10, fixed, default_weapons, open_weapons,
          signature, stat_talents) in HEROES:
-        fixed = with_base_speed(fixed)
+        fixed = with_base_attributes(fixed)
         en, cn = HERO_TEXTS[name]
         bases.append({"HeroID": hid, "GoodsID": 1100 + hid, "Name": name, "FixedAtt": fixed,
                       "UnlcokChapter": 1 if hid == 1 else 0, "QualityLevel": quality_level,

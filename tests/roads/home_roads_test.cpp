@@ -539,14 +539,7 @@ TEST_P(PlayerRoadAtHome, TheGearSortTheChapterTipAndTheAttributeTipShowWhatTheyS
 
   // The hero's attribute list: a tapped attribute's explanation sits on an opaque bubble, on the
   // screen, on either half.
-  const std::string heroes = "*/HomeMainUI/Safe/Bottom/_homeHeroButton";
-  ASSERT_TRUE(game.WaitUntilTappable(heroes, 3));
-  ASSERT_TRUE(game.Tap(heroes));
-  ASSERT_TRUE(game.WaitForElement("*/_propertyButton", 3));
-  game.Play(0.8f);
-  ASSERT_TRUE(game.Tap("*/_propertyButton"));
-  ASSERT_TRUE(game.WaitForElement("*/HomePropertyPage/Safe/Panel/_allStrips/Att2", 3));
-  game.Play(0.8f);
+  ASSERT_TRUE(test_support::OpenHeroAttributes(game));
   for (const char* row : {"*/_allStrips/Att1", "*/_allStrips/Att2"}) {
     ASSERT_TRUE(game.Tap(row));
     engine::GameObject* bubble = game.Find("*/HomePropertyPage/Safe/Panel/_detailPanel/bgRect");

@@ -367,6 +367,8 @@ float DrawnContrast(ScreenPlayer& game, GameObject* button, GameObject* caption)
 }
 
 framework::UIBase<>* OpenHomePage();
+// Closes the pop-ups the home opens on entry (at most five), half a second after each.
+void CloseEntryPopUps(ScreenPlayer& game);
 
 class ScreenLayoutHints : public ::testing::TestWithParam<ScreenDevice> {};
 
@@ -400,11 +402,7 @@ TEST_P(ScreenLayoutHints, TheHomesTaskTrackerReadsOnceItsTaskIsDone) {
   ScreenPlayer game(options);
   ASSERT_TRUE(game.WaitForScene("Home", 60)) << game.SceneName();
   game.Play(1.0f);
-  for (int i = 0; i < 5; ++i)
-    if (framework::UIBase<>* page = OpenHomePage()) {
-      page->Close();  // the entry pop-ups
-      game.Play(0.5f);
-    }
+  CloseEntryPopUps(game);
   const std::string card = "*/HomeMainUI/Safe/_taskNode/_completeTask";
   ASSERT_TRUE(game.WaitUntilTappable(card, 2)) << game.Screenshot("no-tracker");
   ASSERT_EQ(game.TextOf(card + "/Bar/_fillProgress"), "1/1");
@@ -435,6 +433,14 @@ framework::UIBase<>* OpenHomePage() {
       for (framework::UIBase<>* page : open->UIBases())
         if (page && !page->IsClosed() && ScreenPlayer::Visible(page->gameObject())) return page;
   return nullptr;
+}
+
+void CloseEntryPopUps(ScreenPlayer& game) {
+  for (int i = 0; i < 5; ++i)
+    if (framework::UIBase<>* page = OpenHomePage()) {
+      page->Close();
+      game.Play(0.5f);
+    }
 }
 
 class ScreenLayoutHomeGuide : public ::testing::TestWithParam<ScreenDevice> {};
@@ -1009,11 +1015,7 @@ TEST_P(ScreenLayoutHomeMap, TheHudLeavesTheNamesAndRoofsItsViewsShowReadable) {
   ASSERT_TRUE(game.WaitForScene("Home", 60)) << game.SceneName();
   // The opening: 5 s under the clouds, the tour of the current task's building, back to the hero.
   game.Play(8.5f);
-  for (int i = 0; i < 5; ++i)
-    if (framework::UIBase<>* page = OpenHomePage()) {
-      page->Close();  // the entry pop-ups
-      game.Play(0.5f);
-    }
+  CloseEntryPopUps(game);
   auto* home = test_support::FindInScene<home_ui::Home>();
   ASSERT_TRUE(home && home->PlayerCamera);
   engine::Camera& camera = *home->PlayerCamera.Get();
@@ -1077,17 +1079,9 @@ TEST_P(ScreenLayoutHomeTips, TheHerosAttributeTipLiesInsideTheSafeAreaAndLeavesI
     if (!page) break;
     page->Close();  // the entry pop-ups
   }
-  const std::string heroes = "*/HomeMainUI/Safe/Bottom/_homeHeroButton";
-  ASSERT_TRUE(game.WaitUntilTappable(heroes, 3));
-  ASSERT_TRUE(game.Tap(heroes));
-  ASSERT_TRUE(game.WaitForElement("*/_propertyButton", 3));
-  game.Play(0.8f);
-  ASSERT_TRUE(game.Tap("*/_propertyButton"));
-  const std::string list = "*/HomePropertyPage/Safe/Panel/_allStrips";
-  ASSERT_TRUE(game.WaitForElement(list + "/Att2", 3));
-  game.Play(0.8f);
+  ASSERT_TRUE(test_support::OpenHeroAttributes(game));
   std::vector<GameObject*> rows;
-  for (engine::Transform* row : game.Find(list)->transform()->children())
+  for (engine::Transform* row : game.Find(test_support::kHeroAttributeList)->transform()->children())
     if (ScreenPlayer::Visible(row->gameObject())) rows.push_back(row->gameObject());
   ASSERT_GE(rows.size(), 4u);
   std::vector<std::string> faults;

@@ -1,6 +1,7 @@
 #include "support/home_walk.h"
 
 #include <cmath>
+#include <string>
 
 #include "engine/engine.h"
 #include "engine/input.h"
@@ -42,6 +43,19 @@ home_ui::PlayerController* HomeHero() {
                                            << point.x << "," << point.y << " " << game.Screenshot("walk");
     }
   }
+  return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult OpenHeroAttributes(ScreenPlayer& game) {
+  const std::string heroes = "*/HomeMainUI/Safe/Bottom/_homeHeroButton";
+  if (!game.WaitUntilTappable(heroes, 3) || !game.Tap(heroes))
+    return ::testing::AssertionFailure() << "the Heroes button cannot be tapped";
+  if (!game.WaitForElement("*/_propertyButton", 3)) return ::testing::AssertionFailure() << "no attributes button";
+  game.Play(0.8f);
+  if (!game.Tap("*/_propertyButton")) return ::testing::AssertionFailure() << "the attributes button cannot be tapped";
+  if (!game.WaitForElement(std::string(kHeroAttributeList) + "/Att2", 3))
+    return ::testing::AssertionFailure() << "the attribute list does not show";
+  game.Play(0.8f);
   return ::testing::AssertionSuccess();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Walking the hero about the home map as a player at the keyboard does, for the road and layout
-// tests: the arrow keys go through the screen player's input queue.
+// tests: the arrow keys go through the screen player's input queue. Also the home's way to the
+// hero's attribute list, tapped as a player taps it.
 //
 //   const float y = test_support::HomeHero()->transform()->position().y;
 //   ASSERT_TRUE(test_support::WalkHomeHero(game, {{0, y}, {0, -6.4f}, {-4.5f, -6.4f}}));
@@ -27,5 +28,10 @@ home_ui::PlayerController* HomeHero();
 // until it stands within 0.3 units of each. Fails, naming where the hero stopped (and saving a
 // screenshot), when a point is not reached.
 ::testing::AssertionResult WalkHomeHero(ScreenPlayer& game, const std::vector<engine::Vec2>& points);
+
+// The hero's attribute list (its rows under kHeroAttributeList), opened from the home through the
+// Heroes button and the attributes button, its rows shown. Fails naming the step that did not come.
+inline constexpr const char* kHeroAttributeList = "*/HomePropertyPage/Safe/Panel/_allStrips";
+::testing::AssertionResult OpenHeroAttributes(ScreenPlayer& game);
 
 }  // namespace test_support
