@@ -1,5 +1,6 @@
 #include "battle_ui/in_game_pos_tips_ui.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -132,6 +133,9 @@ void ScreenTipsStrip::UpdatePosition() {
   if (std::fabs(p.x) > 1e-5f && std::fabs(p.y / p.x) <= h / w) {
     out.x = p.x < 0 ? -w : w;
     out.y = std::fabs(p.y / p.x * w) * Sign(p.y);
+    // A pointer on a side never stands above the line the top offset lowers the top edge to, so
+    // toward the top corners it slides down the side instead of onto the HUD's top band.
+    if (_posTopOffset < 0) out.y = std::min(out.y, h + _posTopOffset);
   } else {
     out.y = h * Sign(p.y);
     const float x = std::fabs(p.y) > 1e-5f ? std::fabs(h * p.x / p.y) * Sign(p.x) : 0;

@@ -5,8 +5,10 @@
 //   InGamePosTipsUI  the view: one pointer per such object, made as the object is created;
 //   ScreenTipsStrip  one pointer, placing itself every frame.
 //
-// Pointers sit on the border of the pointer layer (the layer's own rectangle, so they stay on screen
-// on every screen shape), where the ray from the layer's centre toward the target leaves it.
+// Pointers sit on the border of a rectangle 1080 wide and two reference half-heights high about the
+// pointer layer's centre, where the ray from that centre toward the target leaves it. The top edge
+// is lowered by the top offset (negative), and a pointer on a side stays below that line too, so the
+// template's offset keeps every pointer clear of the HUD's top band.
 //
 // Template nodes: the view "originPoint", "parent" (the pointer layer) and "stripPrefab" (resource
 // path of the pointer template, default "ui/battle/ScreenTipsStrip"); a pointer "textDistance",

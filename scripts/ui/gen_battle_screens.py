@@ -162,8 +162,21 @@ def daily_challenge_ui():
     return screen("InGameDailyChallengeUI", {}, [safe(content)])
 
 
+# The pointers stand on a rectangle 1080 x 1920 about the pointer layer's centre. The layer hangs
+# from the safe area's top, its centre 920 below it, so on every screen the HUD's top band is as deep
+# over the pointers' top edge, and on a 9:16 screen the bottom edge stands 40 above the safe area's
+# bottom, where a pointer shows its distance whole.
+POINTER_CENTRE_DEPTH = 920
+# How far below the safe area's top the pointers' top line stands: under the HUD's deepest column
+# (the left one, down to the ad-box counter at 440) with room for the distance label. The pointer's
+# top offset lowers the top edge to it.
+POINTER_TOP_DEPTH = 480
+
+
 def pos_tips_ui():
-    content = [node("parent", stretch((40, 40), (-40, -40)), [], [node("originPoint", rect((0.5, 0.5), (0, 0), (10, 10)), [])])]
+    # Pivoted at its centre: the rays start from the layer's local origin.
+    layer = rect((0, 1), (0, -POINTER_CENTRE_DEPTH), (-80, 2 * POINTER_CENTRE_DEPTH), (0.5, 0.5), (1, 1))
+    content = [node("parent", layer, [], [node("originPoint", rect((0.5, 0.5), (0, 0), (10, 10)), [])])]
     return screen("InGamePosTipsUI", {}, [safe(content)])
 
 
@@ -172,9 +185,11 @@ def screen_tips_strip():
     icon_kinds = [("bossIcon", RED, "!"), ("towerIcon", BLUE, "T"), ("shopIcon", GOLD, "$"), ("adBuildIcon", PURPLE, "AD")]
     icons = [node(name, stretch(), [image(color, CIRCLE)], [label("Mark", stretch(), mark, 30, "#0E1320", bold=True)])
              for name, color, mark in icon_kinds]
-    # The arrow and the icon sit 70 interface world units (pixels of the reference phone) off the centre.
+    # The arrow and the icon sit 90 interface world units (pixels of the reference phone) off the centre,
+    # toward the screen's middle: whole on screen where a pointer's centre is on the screen's side edge.
     return {"name": "ScreenTipsStrip", "components": [rect((0.5, 0.5), (0, 0), (90, 90)),
-                                                      {"type": "ScreenTipsStrip", "arrowMove": 70, "iconMove": 70}],
+                                                      {"type": "ScreenTipsStrip", "arrowMove": 90, "iconMove": 90,
+                                                       "posTopOffset": POINTER_CENTRE_DEPTH - 960 - POINTER_TOP_DEPTH}],
             "children": [node("contentObj", stretch(), [], [
                 node("rectArrow", rect((0.5, 0.5), (0, 0), (60, 60)), [image(TEXT, arrow)]),
                 node("rectIcon", rect((0.5, 0.5), (0, 0), (70, 70)), [], icons),

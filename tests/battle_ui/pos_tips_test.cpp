@@ -55,12 +55,12 @@ TEST_F(PosTipsTest, OnlyBossesGetAPointerAndItShowsOnlyWhileOffScreen) {
   ASSERT_TRUE(strip->Content()->activeSelf());
   const engine::Vec2 right = Anchored(strip);
   EXPECT_NEAR(right.x, 540, 0.01f) << "the border of the 1080-wide rectangle";
-  EXPECT_NEAR(right.y, 0, 1);
-  // The arrow points back to the centre, 70 interface world units off the pointer's centre.
+  EXPECT_NEAR(right.y, 0, 2) << "a hair below: the layer's centre stands a little above the camera's";
+  // The arrow points back to the centre, the template's distance (interface world units) off the pointer's centre.
   engine::Transform* arrow = strip->transform()->Find("contentObj/rectArrow");
   ASSERT_NE(arrow, nullptr);
   const engine::Vec2 off = arrow->position() - strip->transform()->position();
-  EXPECT_NEAR(off.x, -70, 0.5f);
+  EXPECT_NEAR(off.x, -strip->_arrowMove, 0.5f);
   EXPECT_NEAR(off.y, 0, 0.5f);
   // Straight above: on the top edge, moved down by the top offset; straight below: the bottom edge.
   boss->transform()->setPosition({0, 100});
@@ -72,7 +72,20 @@ TEST_F(PosTipsTest, OnlyBossesGetAPointerAndItShowsOnlyWhileOffScreen) {
   const engine::Vec2 bottom = Anchored(strip);
   EXPECT_NEAR(bottom.x, 0, 1);
   EXPECT_NEAR(bottom.y, -960, 0.01f) << "H = 960 at the reference scale";
-  EXPECT_NEAR(top.y, 960 - 66, 0.01f);
+  EXPECT_LT(strip->_posTopOffset, -66) << "the template lowers the top edge under the HUD's top band";
+  EXPECT_NEAR(top.y, 960 + strip->_posTopOffset, 0.01f);
+  // Up and to the right, steep enough to leave through the side above the lowered top edge: the
+  // pointer slides down the right side to that edge's line, clear of the HUD's corner.
+  boss->transform()->setPosition({100, 170});
+  StepFrames(1);
+  const engine::Vec2 corner = Anchored(strip);
+  EXPECT_NEAR(corner.x, 540, 0.01f);
+  EXPECT_NEAR(corner.y, 960 + strip->_posTopOffset, 0.01f);
+  // A shallower ray up the side keeps its own height.
+  boss->transform()->setPosition({100, 20});
+  StepFrames(1);
+  EXPECT_NEAR(Anchored(strip).x, 540, 0.01f);
+  EXPECT_LT(Anchored(strip).y, 960 + strip->_posTopOffset);
   // The boss back in its pool: the pointer hides for good.
   boss->gameObject()->SetActive(false);
   StepFrames(1);

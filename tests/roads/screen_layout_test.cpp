@@ -6,6 +6,8 @@
 // the first battle, as the battle shows it: its bubble lies inside the safe area, its text fits,
 // and it covers no text or button of what it explains. And the first battle's hero, steered to each
 // edge and corner of the map: it is drawn inside the safe area and under no picture or text of the HUD.
+// And the battle's off-screen pointer, toward every direction: drawn inside the safe area, clear of
+// the HUD, taking no touch.
 //
 // Each template is built as the game builds it (a battle screen on the battle's canvas, a home page
 // on the page canvas), shown, laid out and read. A failure names the template, the element and
@@ -35,10 +37,12 @@
 #include "engine/ui/toggle.h"
 #include "framework/ui_base.h"
 #include "framework/ui_manager.h"
+#include "battle/att_group.h"
 #include "battle/pickups.h"
 #include "battle/in_game_pool_manager.h"
 #include "battle/fight_flow.h"
 #include "battle/game_camera.h"
+#include "battle_ui/in_game_pos_tips_ui.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "combat/main_player.h"
@@ -842,6 +846,98 @@ TEST_P(ScreenLayoutBattleEdges, TheHeroAtEveryEdgeAndCornerOfTheMapIsDrawnClearO
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, ScreenLayoutBattleEdges, ::testing::ValuesIn(test_support::ScreenDevices()),
+                         test_support::ScreenDeviceName);
+
+// ---- the off-screen pointers under the battle's HUD --------------------------------------------
+
+// The HUD as fully dressed as a run shows it: the boss's health bar, the box counters and the four
+// ad rewards' marks (each reward a wave still to run) alongside what the first battle shows by itself.
+void DressTheHud(ScreenPlayer& game) {
+  if (battle::AttGroup::IsInited()) {
+    battle::AttGroup* run = battle::AttGroup::Instance();
+    run->TreeDropSupplyDoubleWaveNum = run->EndCollectCrystalWaveNum = run->SlowMonsterMoveSpeedWaveNum =
+        run->BoxDropAddWaveNum = 1;
+  }
+  const std::vector<std::pair<const char*, std::vector<std::string>>> extras = {
+      {"*/BattleCanvas/InGamePlayingUI", {"Safe/bossHpUI"}},
+      {"*/BattleCanvas/InGameTopDisplayUI", {"Safe/boxStripObj", "Safe/adBoxStripObj"}}};
+  for (const auto& [screen, nodes] : extras)
+    if (GameObject* root = game.Find(screen))
+      for (const std::string& path : nodes)
+        if (engine::Transform* node = root->transform()->Find(path)) node->gameObject()->SetActive(true);
+  game.Step(2);
+}
+
+class ScreenLayoutBattlePointers : public ::testing::TestWithParam<ScreenDevice> {};
+
+TEST_P(ScreenLayoutBattlePointers, EveryPointerLiesInsideTheSafeAreaAndClearOfTheHud) {
+  // The first battle with its HUD fully dressed, and an ad building (the pointer with the most to
+  // show: its mark, its arrow and its distance) far off screen in every direction in turn, 3 degrees
+  // apart: the pointer is drawn whole inside the safe area, under no picture or text of the HUD,
+  // and takes no touch (a thumb on the joystick's area walks wherever a pointer lies).
+  ScreenPlayer game(GetParam().profile);
+  test_support::BattleHand hand(game);
+  ASSERT_TRUE(game.WaitForScene("InGame", 60)) << game.SceneName();
+  ASSERT_TRUE(hand.PickTheFirstWeapon());
+  hand.Settle(1);
+  auto* tips = test_support::FindInScene<battle_ui::InGamePosTipsUI>();
+  combat::MainPlayer* hero = test_support::FindInScene<combat::MainPlayer>();
+  ASSERT_TRUE(tips && hero);
+  GameObject* target = GameObject::Create("FarAdBuilding");
+  battle_ui::ScreenTipsStrip* strip = tips->CreateStrip(target->transform(), battle_ui::ScreenTipsStrip::PosType::ADBuild);
+  ASSERT_NE(strip, nullptr);
+  DressTheHud(game);
+
+  std::vector<std::string> faults;
+  int shown = 0, faulty = 0;
+  for (int degrees = 0; degrees < 360 && !HasFatalFailure(); degrees += 3) {
+    if (auto* flow = test_support::FindInScene<battle::FightFlow>()) flow->ClearAllMonster();
+    if (hero->DataModel) hero->DataModel->ResetHPFull();
+    const float a = static_cast<float>(degrees) * 3.14159265f / 180.0f;
+    target->transform()->setPosition(hero->Position() + engine::Vec2{std::cos(a), std::sin(a)} * 60.0f);
+    game.Step(2);
+    ASSERT_FALSE(hand.ScreenUp()) << "a screen came up at " << degrees << " degrees " << game.Screenshot("pointer-screen");
+    if (!ScreenPlayer::Visible(strip->Content())) {
+      faults.push_back("at " + std::to_string(degrees) + " degrees the pointer is not drawn");
+      continue;
+    }
+    ++shown;
+    // One line for the direction: what of the pointer is wrong, and the HUD elements it lies over
+    // (named by the screen's child that holds them: "btnPause", not its bars).
+    std::vector<std::string> wrong;
+    auto note = [&](const std::string& what) {
+      if (std::find(wrong.begin(), wrong.end(), what) == wrong.end()) wrong.push_back(what);
+    };
+    const std::vector<GameObject*> hud = HudDrawn(game);
+    for (auto* graphic : strip->Content()->GetComponentsInChildren<ui::Graphic>()) {
+      GameObject* node = graphic->gameObject();
+      if (!graphic->isActiveAndEnabled() || !ScreenPlayer::Visible(node)) continue;
+      if (graphic->raycastTarget) note("its '" + node->name() + "' takes touches");
+      const Rect r = game.ScreenRect(node);
+      if (!Inside(r, game.SafeArea(), 0.5f)) note("its '" + node->name() + "' lies outside the safe area");
+      for (GameObject* covered : hud) {
+        const Rect both = Intersection(r, game.ScreenRect(covered));
+        if (both.width < 1 || both.height < 1) continue;
+        std::string element = ScreenPlayer::PathOf(covered);
+        if (const size_t safe = element.find("/Safe/"); safe != std::string::npos)
+          element = element.substr(0, element.find('/', safe + 6));
+        note("it lies over '" + element + "'");
+      }
+    }
+    const size_t before = faults.size();
+    if (!wrong.empty()) {
+      std::string line = "at " + std::to_string(degrees) + " degrees";
+      for (size_t i = 0; i < wrong.size(); ++i) line += (i ? ", " : " ") + wrong[i];
+      faults.push_back(line);
+    }
+    if (faults.size() > before && ++faulty <= 3)
+      faults.back() += " (screenshot " + game.Screenshot("pointer-" + std::to_string(degrees)) + ")";
+  }
+  EXPECT_EQ(shown, 120) << "the pointer shows in every direction";
+  if (!faults.empty()) ADD_FAILURE() << FaultList("the off-screen pointers on " + GetParam().label, faults);
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, ScreenLayoutBattlePointers, ::testing::ValuesIn(test_support::ScreenDevices()),
                          test_support::ScreenDeviceName);
 
 // ---- the battle's tips ------------------------------------------------------------------------
