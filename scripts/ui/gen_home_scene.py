@@ -335,8 +335,12 @@ def task_tracker():
 def main_ui():
     knob = node("Knob", rect((0.5, 0.5), (0, 0), (120, 120)), [image("#FFFFFF00", "circle")])
     base = node("Base", rect((0.5, 0.5), (0, 0), (260, 260)), [image("#FFFFFF00", "ring", thickness=0.12)], [knob])
-    area = {"type": "RectTransform", "anchorMin": [0, 0.12], "anchorMax": [1, 0.6], "anchoredPosition": [0, 0],
-            "sizeDelta": [0, 0], "pivot": [0.5, 0.5]}
+    # The touch area a thumb walks from: from above the task tracker (whose top stands 450 above the
+    # safe area's bottom: 23.4 % of a phone's height, 23.8 % of the notched one's) to 60 % up, and
+    # from the left edge to the offer buttons' column (170 from the right edge), so a press on it
+    # is never taken by the tracker or an offer.
+    area = {"type": "RectTransform", "anchorMin": [0, 0.25], "anchorMax": [1, 0.6], "anchoredPosition": [-95, 0],
+            "sizeDelta": [-190, 0], "pivot": [0.5, 0.5]}
     joystick = node("HomeJoystickUI", area,
                     [image("#00000000", "box", True), {"type": "HomeJoystickUI", "base": "Base", "knob": "Base/Knob"}],
                     [base])

@@ -7,7 +7,8 @@
 // and it covers no text or button of what it explains. And the first battle's hero, steered to each
 // edge and corner of the map: it is drawn inside the safe area and under no picture or text of the HUD.
 // And the battle's off-screen pointer, toward every direction: drawn inside the safe area, clear of
-// the HUD, taking no touch.
+// the HUD, taking no touch. And the home's joystick: no button or tracker of the HUD takes a press on
+// its touch area.
 //
 // Each template is built as the game builds it (a battle screen on the battle's canvas, a home page
 // on the page canvas), shown, laid out and read. A failure names the template, the element and
@@ -1153,6 +1154,50 @@ TEST_P(ScreenLayoutHomeMap, TheHudLeavesTheNamesAndRoofsItsViewsShowReadable) {
 
 INSTANTIATE_TEST_SUITE_P(Devices, ScreenLayoutHomeMap, ::testing::ValuesIn(test_support::ScreenDevices()),
                          test_support::ScreenDeviceName);
+
+// ---- the home's joystick under its HUD ---------------------------------------------------------
+
+TEST_P(ScreenLayoutHomeMap, TheJoysticksTouchAreaLiesClearOfTheHudsButtonsAndTracker) {
+  // Back from the first battle with the task tracker up and the offer buttons shown: a press
+  // anywhere on the joystick's touch area (probed every 30 pixels) reaches the joystick, so a thumb
+  // put down to walk never lands on a button or the tracker instead, and the tracker is drawn
+  // clear of the area, where the thumb does not hide it.
+  test_support::TempDir data;
+  ASSERT_TRUE(test_support::WriteSave(data, test_support::WithGuideChainsDone(
+                                                {{"PersistenceData_System.Int32_ChapterSystem_UnlockChapterNumber", 1},
+                                                 {"PersistenceData_System.Int32_MapSystem_BuildUnlockLabel", 7}})));
+  ScreenPlayer::Options options;
+  options.device = GetParam().profile;
+  options.dataDir = data.str();
+  ScreenPlayer game(options);
+  ASSERT_TRUE(game.WaitForScene("Home", 60)) << game.SceneName();
+  game.Play(8.5f);
+  CloseEntryPopUps(game);
+  GameObject* tracker = game.Find("*/HomeMainUI/Safe/_taskNode/_completeTask");
+  ASSERT_NE(tracker, nullptr) << "the task tracker is up";
+  ASSERT_TRUE(game.Sees("*/HomeMainUI/Safe/Offers/_bubbleButton")) << "the offers' column is down to its last";
+  GameObject* area = game.Find("*/HomeMainUI/HomeJoystickUI");
+  ASSERT_NE(area, nullptr);
+  const Rect zone = game.ScreenRect(area);
+  std::vector<std::string> faults;
+  const Rect both = Intersection(zone, game.ScreenRect(tracker));
+  if (both.width >= 1 && both.height >= 1) faults.push_back("the task tracker is drawn over the joystick's touch area");
+  std::vector<std::string> takers;
+  for (float y = zone.y + 15; y < zone.y + zone.height; y += 30)
+    for (float x = zone.x + 15; x < zone.x + zone.width; x += 30) {
+      const ui::RaycastResult hit = ui::EventSystem::current()->Raycast({x, y});
+      if (hit.isValid() && (hit.gameObject == area || IsAncestor(area, hit.gameObject))) continue;
+      const std::string taker = hit.isValid() ? ScreenPlayer::PathOf(hit.gameObject) : std::string("nothing");
+      if (std::find(takers.begin(), takers.end(), taker) != takers.end()) continue;
+      takers.push_back(taker);
+      std::ostringstream what;
+      what << "a press at (" << x << ", " << y << ") on the joystick's area reaches '" << taker << "'";
+      faults.push_back(what.str());
+    }
+  if (!faults.empty())
+    ADD_FAILURE() << FaultList("the home's joystick on " + GetParam().label, faults) << "\n  screenshot "
+                  << game.Screenshot("home-joystick");
+}
 
 // ---- the home's attribute tip -----------------------------------------------------------------
 
