@@ -74,12 +74,15 @@ class BattleScreens {
   }
 
   // ---- developer tools (the play-tester's battle tasks) ----
-  // The take-phase dialogs the play-tester answers.
+  // The dialogs the play-tester answers: those of the take phase, and the revive offer and the
+  // defeat screen of a lost run.
   enum class DebugDialog {
     OpenADBox,          // InGameOpenADBoxUI
     CallCharacterHelp,  // InGameCallCharacterHelpUI
     ChooseBox,          // InGameChooseBoxUI
     UpgradeIntensify,   // InGameUpgradeIntensifyUI
+    PlayerRevive,       // InGamePlayerReviveUI
+    Failed,             // InGameFailedUI
   };
   // Whether the dialog's object has its own active flag set.
   virtual bool IsDialogActive(DebugDialog dialog) const {
@@ -87,7 +90,8 @@ class BattleScreens {
     return false;
   }
   // The dialog's own button: ClickLoseIt of the ad box and of the companion offer, ClickTake of the
-  // box, TestClickStrip01 (the first choice) of the upgrade.
+  // box, TestClickStrip01 (the first choice) of the upgrade, ClickClose of the revive offer (declined)
+  // and ClickOk of the defeat screen (the run ends for the home).
   virtual void ClickDialog(DebugDialog dialog) { (void)dialog; }
 };
 

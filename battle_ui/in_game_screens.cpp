@@ -266,6 +266,8 @@ bool InGameScreens::IsDialogActive(DebugDialog dialog) const {
     case DebugDialog::CallCharacterHelp: view = FindView<InGameCallCharacterHelpUI>(_game); break;
     case DebugDialog::ChooseBox: view = FindView<InGameChooseBoxUI>(_game); break;
     case DebugDialog::UpgradeIntensify: view = FindView<InGameUpgradeIntensifyUI>(_game); break;
+    case DebugDialog::PlayerRevive: view = FindView<InGamePlayerReviveUI>(_game); break;
+    case DebugDialog::Failed: view = FindView<InGameFailedUI>(_game); break;
   }
   return view && view->gameObject()->activeSelf();
 }
@@ -283,6 +285,12 @@ void InGameScreens::ClickDialog(DebugDialog dialog) {
       break;
     case DebugDialog::UpgradeIntensify:
       if (auto* view = FindView<InGameUpgradeIntensifyUI>(_game)) view->TestClickStrip01();
+      break;
+    case DebugDialog::PlayerRevive:
+      if (auto* view = FindView<InGamePlayerReviveUI>(_game)) view->ClickClose();
+      break;
+    case DebugDialog::Failed:
+      if (auto* view = FindView<InGameFailedUI>(_game)) view->ClickOk();
       break;
   }
 }

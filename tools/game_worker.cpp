@@ -115,6 +115,30 @@ void GameWorkerModel::AppendUnits(const std::vector<GameWorkerUnit>& units) {
   if (next < count) ActivateAround();
 }
 
+void GameWorkerModel::SkipTo(int index) {
+  const int count = static_cast<int>(ProcessUnits.size());
+  index = std::clamp(index, 0, count);
+  if (index <= ActiveNessUnitIndex) return;
+  for (const Unit& skipped : ActiveAttachedUnits) skipped->State = UnitState::Remove;
+  for (int i = std::max(ActiveNessUnitIndex, 0); i < index; ++i) {
+    const Unit& unit = ProcessUnits[static_cast<size_t>(i)];
+    if (unit->State != UnitState::Pass) unit->State = UnitState::Remove;
+  }
+  int next = count;
+  for (int i = index; i < count; ++i)
+    if (ProcessUnits[static_cast<size_t>(i)]->IsNecessary) {
+      next = i;
+      break;
+    }
+  ActiveNessUnitIndex = next;
+  if (next >= count) {
+    ActiveAttachedUnits.clear();
+    engine::Console::Info("Test Finish...");
+    return;
+  }
+  ActivateAround();
+}
+
 // ---- GameWorkerControl ----
 
 GameWorkerControl::GameWorkerControl(GameWorker* context) : _context(context) {

@@ -105,6 +105,10 @@ class GameWorkerModel {
   // Appends steps to the script copies. When the tester had finished, the first appended necessary
   // step becomes the awaited one with the optional steps before it, so the new steps are played.
   void AppendUnits(const std::vector<GameWorkerUnit>& units);
+  // Moves the tester on to the steps from `index` (a lost run's next run): the steps not pressed
+  // before it are dropped (Remove), and the first necessary step from `index` on is awaited with
+  // the optional steps before it. Nothing changes when the tester is already there or beyond.
+  void SkipTo(int index);
 
  private:
   void PassNecessaryUnit();

@@ -21,6 +21,10 @@ engine::bt::TaskFactory MakeFactory() {
   factory.Register<BT_HandleCloseCallCharacterHelpUI>("BT_HandleCloseCallCharacterHelpUI");
   factory.Register<BT_HandlePlayerFindBox>("BT_HandlePlayerFindBox");
   factory.Register<BT_HandlePlayerUpgrade>("BT_HandlePlayerUpgrade");
+  factory.Register<BT_IsPlayerReviveUIActive>("BT_IsPlayerReviveUIActive");
+  factory.Register<BT_IsFailedUIActive>("BT_IsFailedUIActive");
+  factory.Register<BT_HandleDeclineRevive>("BT_HandleDeclineRevive");
+  factory.Register<BT_HandleLeaveFailedUI>("BT_HandleLeaveFailedUI");
   factory.Register<BT_FollowToMonster>("BT_FollowToMonster");
   return factory;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The play-tester's battle tasks: a behaviour tree (assets/trees/GameWorker.json, run by the
-// engine's runtime) that answers the take-phase dialogs and steers the hero toward the nearest
-// monster, and the component that carries the battle element to its tasks.
+// engine's runtime) that answers the take-phase dialogs, declines the revive offer and leaves the
+// defeat screen of a lost run, and steers the hero toward the nearest monster, and the component
+// that carries the battle element to its tasks.
 //
 //   GameWorkerBehaviorTree      beside the runtime's tree component on the tree object: Context
 //   BasePlayerWorkerAction      the base of the game's action tasks
@@ -59,7 +60,7 @@ class PlayerWorkerTask : public TaskBase {
 class BasePlayerWorkerAction : public PlayerWorkerTask<engine::bt::Action> {};
 class BasePlayerWorkerConditional : public PlayerWorkerTask<engine::bt::Conditional> {};
 
-// ---- the take-phase dialogs: a test and an answer for each ----
+// ---- the dialogs: a test and an answer for each ----
 
 using DebugDialog = battle::BattleScreens::DebugDialog;
 
@@ -98,6 +99,10 @@ using BT_HandleCloseADBoxUI = DialogTask<DialogClickAction, DebugDialog::OpenADB
 using BT_HandleCloseCallCharacterHelpUI = DialogTask<DialogClickAction, DebugDialog::CallCharacterHelp>;
 using BT_HandlePlayerFindBox = DialogTask<DialogClickAction, DebugDialog::ChooseBox>;
 using BT_HandlePlayerUpgrade = DialogTask<DialogClickAction, DebugDialog::UpgradeIntensify>;
+using BT_IsPlayerReviveUIActive = DialogTask<DialogActiveConditional, DebugDialog::PlayerRevive>;
+using BT_IsFailedUIActive = DialogTask<DialogActiveConditional, DebugDialog::Failed>;
+using BT_HandleDeclineRevive = DialogTask<DialogClickAction, DebugDialog::PlayerRevive>;
+using BT_HandleLeaveFailedUI = DialogTask<DialogClickAction, DebugDialog::Failed>;
 
 // ---- steering ----
 

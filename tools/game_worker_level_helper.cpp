@@ -62,6 +62,8 @@ void GameWorkerLevelHelper::OnStateChange(InGameState previous, InGameState curr
     HandleAdd(battle::InGameStatic::ChapterNum());
   }
   if (current == InGameState::Win) SkipLevel();
+  // A run left from its defeat screen (not one revived): its shops will never come.
+  if (previous == InGameState::Failed && current == InGameState::Quit && working) HandleLost();
 }
 
 void GameWorkerLevelHelper::OpenAIControl() {
@@ -111,7 +113,17 @@ void GameWorkerLevelHelper::HandleAdd(int chapter) {
   const int waves = game && game->FightFlow ? static_cast<int>(game->FightFlow->Model->AllWaveList.size()) : 0;
   GameWorker* worker = GameWorker::IsInited() ? GameWorker::Instance() : nullptr;
   if (!worker || !worker->Model) return;
-  worker->Model->AppendUnits(StepsForRun(chapter, waves));
+  std::vector<GameWorkerUnit> steps = StepsForRun(chapter, waves);
+  // The run's own steps come first, then the copy of the script that plays the next run.
+  _nextRunUnit = static_cast<int>(worker->Model->ProcessUnits.size() + steps.size() - GameWorkerConfig::Instance().All.size());
+  worker->Model->AppendUnits(steps);
+}
+
+void GameWorkerLevelHelper::HandleLost() {
+  GameWorker* worker = GameWorker::IsInited() ? GameWorker::Instance() : nullptr;
+  if (!worker || !worker->Model || _nextRunUnit < 0) return;
+  engine::Console::Info("GameWorker: the run is lost; on to the next run's steps");
+  worker->Model->SkipTo(_nextRunUnit);
 }
 
 void GameWorkerLevelHelper::SkipLevel() {

@@ -3,10 +3,13 @@
 // battle element's state: when a run starts playing it turns on the behaviour tree, makes the hero
 // nearly unkillable and very strong, arms it, and appends the run's per-wave steps to the tester's
 // script; when a run is won it goes home (once the home is open; the tester then presses Battle)
-// or starts the next run.
+// or starts the next run. A lost run's revive offer and defeat screen are answered by the tree (the
+// offer declined, the defeat left for the home); when the run is left the tester drops the run's
+// steps still awaited (the shops of the waves not played) and awaits the next run's.
 //
 // It lives on the persistent debug set-up with the tester; the tree object is inactive until a run
-// starts playing with the tester working, and is hidden again 6 s after a win.
+// starts playing with the tester working, and is hidden again 6 s after a win (after a loss it
+// stays on, with no battle to act on, until the next run starts).
 #include <string>
 #include <vector>
 
@@ -41,6 +44,9 @@ class GameWorkerLevelHelper : public engine::Component {
   void SetPlayerWeaponAndHp();
   // Appends the run's per-wave steps and a copy of the whole script to the tester's steps.
   void HandleAdd(int chapter);
+  // A lost run left for the home: the tester moves on to the steps of the next run (the copy
+  // HandleAdd appended).
+  void HandleLost();
   // 6 s after a win: home, where the tester presses Battle (once the home is open), else the next
   // normal run; 4 s later it follows the new battle element.
   void SkipLevel();
@@ -66,6 +72,7 @@ class GameWorkerLevelHelper : public engine::Component {
   engine::Ref<battle::InGame> _inGame;
   engine::InstanceId _subscribed = 0;  // the battle element whose state changes are followed
   engine::InstanceId _setUp = 0;       // the battle element whose run start was set up
+  int _nextRunUnit = -1;               // the first of the next run's steps in the tester's list
 };
 
 }  // namespace tools

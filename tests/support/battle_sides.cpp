@@ -188,6 +188,8 @@ bool ScriptedScreens::IsDialogActive(DebugDialog dialog) const {
     case DebugDialog::CallCharacterHelp: return static_cast<bool>(_companion);
     case DebugDialog::ChooseBox: return _boxOpen && static_cast<bool>(_pending);
     case DebugDialog::UpgradeIntensify: return static_cast<bool>(_upgrade);
+    case DebugDialog::PlayerRevive: return static_cast<bool>(_revive);
+    case DebugDialog::Failed: return false;  // the stand-in's defeat screen has no button
   }
   return false;
 }
@@ -200,6 +202,8 @@ void ScriptedScreens::ClickDialog(DebugDialog dialog) {
       if (_boxOpen) Complete();
       break;
     case DebugDialog::UpgradeIntensify: PickUpgrade(AutoUpgrade); break;
+    case DebugDialog::PlayerRevive: DeclineRevive(); break;
+    case DebugDialog::Failed: break;
   }
 }
 

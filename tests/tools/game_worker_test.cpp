@@ -107,6 +107,34 @@ TEST(GameWorkerModel, TheFirstStepIsAwaitedWhateverItsFlagAndStepsAppendedLaterA
   EXPECT_EQ(States(model), "PRPAASSS");
 }
 
+// A lost run's steps are skipped: everything not pressed up to the next run's steps is dropped, and
+// the next run's first necessary step is awaited with the optional steps just before it.
+TEST(GameWorkerModel, SkippingToTheNextRunDropsTheStepsNeverReached) {
+  ConsoleCapture console;
+  GameWorkerModel model(Script("N0 N1 a2 N3 N4 a5 N6 N7"));
+  model.InitStart();
+  model.PassUnit(Step(model, "N0"));
+  model.PassUnit(Step(model, "a2"));
+  ASSERT_EQ(model.ActiveNessUnit()->Name, "N1");
+
+  model.SkipTo(5);  // a5: the first of the next run's steps is optional
+  EXPECT_EQ(model.ActiveNessUnit()->Name, "N6");
+  EXPECT_EQ(Attached(model), (std::vector<std::string>{"a5"}));
+  EXPECT_EQ(States(model), "PRPRRAAS");
+
+  // Back or to where it stands: nothing changes.
+  model.SkipTo(2);
+  model.SkipTo(6);
+  EXPECT_EQ(model.ActiveNessUnit()->Name, "N6");
+  EXPECT_EQ(States(model), "PRPRRAAS");
+
+  // Past the last necessary step: the tester has finished.
+  model.SkipTo(100);
+  EXPECT_TRUE(model.IsFinish());
+  EXPECT_EQ(States(model), "PRPRRRRR");
+  EXPECT_TRUE(Attached(model).empty());
+}
+
 class GameWorkerControlTest : public tools_test::ToolsFixture {
  protected:
   void SetUp() override {

@@ -1,5 +1,6 @@
 // The play-tester on a save whose first scene is the home: it plays the home tutorial through its
-// copies, closes what pops up, presses Battle and the chapter's Play, and the next run starts.
+// copies, closes what pops up, presses Battle and the chapter's Play, and the next run starts; a
+// run it loses ends at the home too, and the one after it is played.
 #if GAME_DEV_TOOLS  // the developer tools are left out of a player's build
 #include <gtest/gtest.h>
 
@@ -7,10 +8,15 @@
 #include <functional>
 #include <string>
 
+#include "battle/in_game.h"
+#include "battle_ui/in_game_player_revive_ui.h"
+#include "battle_ui/in_game_result_ui.h"
+#include "combat/main_player.h"
 #include "engine/console.h"
 #include "framework/app.h"
 #include "framework/boot.h"
 #include "framework/loading_scene.h"
+#include "framework/scene_element_manager.h"
 #include "framework/screen_size_fitter.h"
 #include "home/activity_system.h"
 #include "home/chapter_system.h"
@@ -51,6 +57,9 @@ class PlayTesterAtHome : public test_support::EngineFixture {
     return done();
   }
   std::string Scene() { return engine().ActiveSceneName(); }
+  // The battle being played, or null.
+  static battle::InGame* Battle() { return framework::SceneElementManager::Instance().Resolve<battle::InGame>(); }
+  static bool Playing(battle::InGame* game) { return game && game->CurrentState() == battle::InGameState::Playing; }
 };
 
 TEST_F(PlayTesterAtHome, StartsTheNextRunFromTheHomesBattleButton) {
@@ -85,6 +94,38 @@ TEST_F(PlayTesterAtHome, ClosesEveryOfferTheHomeGreetsWithAndPlaysOn) {
     ASSERT_TRUE(StepUntil([this] { return Scene() == "InGame"; }, 240)) << "the tester stayed at " << Scene();
   }
   EXPECT_EQ(missingNodes, 0);
+}
+
+// The hero falls in the middle of a run: the tester declines the revive offer, leaves the defeat
+// screen for the home, drops the shops the lost run never reached and plays the next run from its
+// weapon pick.
+TEST_F(PlayTesterAtHome, LeavesALostRunForTheHomeAndPlaysTheNextOne) {
+  App::Instance().GetSystem<home::ChapterSystem>().UnlockChapterNumber->Value(1);
+  ASSERT_TRUE(engine().LoadSceneImmediate("FirstScene"));
+  ASSERT_TRUE(StepUntil([this] { return Scene() == "InGame" && Playing(Battle()); }, 300)) << "the tester stayed at " << Scene();
+  battle::InGame* lost = Battle();
+  const engine::InstanceId lostId = lost->GetInstanceID();
+  auto* hero = dynamic_cast<combat::MainPlayer*>(lost->Player);
+  ASSERT_NE(hero, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return lost->FightFlow->Model->WaveIndex >= 1 && Playing(lost); }, 120));
+  hero->DataModel->CutHp(hero->DataModel->CurrentHp.Value());
+  ASSERT_TRUE(StepUntil([&] { return lost->CurrentState() == battle::InGameState::Failed; }, 2));
+
+  // The offer comes a second after the fall and would count down six more before the defeat
+  // screen; the tester declines it and leaves the defeat screen as they open.
+  auto* revive = lost->GetView<battle_ui::InGamePlayerReviveUI>();
+  auto* defeat = lost->GetView<battle_ui::InGameFailedUI>();
+  ASSERT_NE(revive, nullptr);
+  ASSERT_NE(defeat, nullptr);
+  const bool home = StepUntil([this] { return Scene() == "Home"; }, 3);
+  ASSERT_TRUE(home) << "the tester stayed at " << (Scene() != "InGame"                   ? Scene()
+                                                   : defeat->gameObject()->activeSelf() ? "the defeat screen"
+                                                   : revive->gameObject()->activeSelf() ? "the revive offer"
+                                                                                        : "the battle");
+  ASSERT_TRUE(StepUntil([&] {
+    battle::InGame* next = Battle();
+    return Scene() == "InGame" && next && next->GetInstanceID() != lostId && Playing(next);
+  }, 300)) << "the next run did not start playing; at " << Scene();
 }
 
 // On a device without network the loading waits at its notice; the tester confirms it as a player
