@@ -14,8 +14,9 @@
 //
 // One frame in `draw_every` is drawn (a window draws every one; drawing fewer keeps the case short,
 // and the caches count the frames they see drawn). BENCH_DRAWN_MINUTES sets the game minutes
-// measured (60 by default), BENCH_DRAWN_EVERY the frames per drawn frame; BENCH_DRAWN_TRACE prints
-// each minute's sample, BENCH_DRAWN_IN_PROCESS runs the case in this process (for a heap profiler).
+// measured (60 by default), BENCH_DRAWN_EVERY the frames per drawn frame, BENCH_DRAWN_SEED the run's
+// seed (1 by default: another seed plays other battles); BENCH_DRAWN_TRACE prints each minute's
+// sample, BENCH_DRAWN_IN_PROCESS runs the case in this process (for a heap profiler).
 // Each case runs in a child process of its own, so that no case inherits the heap of another.
 #include <benchmark/benchmark.h>
 
@@ -36,6 +37,7 @@
 #include "engine/audio/audio.h"
 #include "engine/console.h"
 #include "engine/engine.h"
+#include "engine/object_arena.h"
 #include "engine/random.h"
 #include "engine/render/graphics.h"
 #include "engine/render/sdl_renderer.h"
@@ -84,9 +86,10 @@ struct DrawnRunResult {
   double startMb = 0, endMb = 0, peakMb = 0, mbPerHour = 0, mbPerHourFrom10 = 0;
   double minutes = 0, battles = 0, sprites = 0, textures = 0, fonts = 0;
   double heapMb = 0;  // the heap in use at the end
+  double arenaMb = 0;  // the object arena's chunks held at the end
 };
 
-DrawnRunResult RunDrawn(int renderer, int minutes, int drawEvery) {
+DrawnRunResult RunDrawn(int renderer, int minutes, int drawEvery, uint32_t seed) {
   DrawnRunResult out;
   const std::filesystem::path data =
       std::filesystem::temp_directory_path() / ("bench_drawn_memory_" + std::to_string(::getpid()));
@@ -94,7 +97,7 @@ DrawnRunResult RunDrawn(int renderer, int minutes, int drawEvery) {
   engine::Console::SetQuiet(true);
   auto sink = engine::Console::SetSink([](engine::LogLevel, std::string_view) {});
   setenv("SDL_AUDIODRIVER", "dummy", 1);
-  engine::Random::InitState(1);
+  engine::Random::InitState(seed);
   {
     engine::Engine engine;
     engine.OpenPreferences(data.string());
@@ -108,7 +111,7 @@ DrawnRunResult RunDrawn(int renderer, int minutes, int drawEvery) {
     out.window = graphics.backend() == engine::RenderBackend::Window;
     engine::Audio::Get().UseBackend(engine::AudioBackendKind::Null);
     engine::WallClock::RunOnGameTime(std::chrono::system_clock::now());
-    tools::InstallGame(1u, /*autoplay=*/true);
+    tools::InstallGame(seed, /*autoplay=*/true);
     tools::RegisterScenes(engine);
     engine.LoadSceneImmediate(tools::kFirstScene);
     constexpr float kFrame = 1.0f / 60.0f;
@@ -130,11 +133,11 @@ DrawnRunResult RunDrawn(int renderer, int minutes, int drawEvery) {
         auto* sdl = dynamic_cast<engine::SdlRenderer*>(&graphics.renderer());
         std::fprintf(stderr,
                      "minute %d: %.1f MB resident, heap %.1f MB in use (%.1f MB mapped apart, %.1f MB free), scene %s, "
-                     "%zu sprites kept, %zu fonts open, %zu texture pages\n",
+                     "%zu sprites kept, %zu fonts open, %zu texture pages, %zu arena chunks\n",
                      m, mb, static_cast<double>(heap.uordblks + heap.hblkhd) / 1048576.0,
                      static_cast<double>(heap.hblkhd) / 1048576.0, static_cast<double>(heap.fordblks) / 1048576.0,
                      engine.ActiveSceneName().c_str(), graphics.sprites().size(), sdl ? sdl->openFontCount() : size_t{0},
-                     sdl ? sdl->atlasPageCount() : size_t{0});
+                     sdl ? sdl->atlasPageCount() : size_t{0}, engine::ObjectArena::chunkCount());
       }
       out.peakMb = std::max(out.peakMb, mb);
       if (m == minutes) break;
@@ -163,6 +166,7 @@ DrawnRunResult RunDrawn(int renderer, int minutes, int drawEvery) {
     }
     const struct mallinfo2 heap = mallinfo2();
     out.heapMb = static_cast<double>(heap.uordblks + heap.hblkhd) / 1048576.0;
+    out.arenaMb = static_cast<double>(engine::ObjectArena::chunkCount() * engine::ObjectArena::kChunkBytes) / 1048576.0;
     out.ok = 1;
     if (framework::App::HasInstance()) framework::App::Instance().Dispose();
     framework::App::Configure({});
@@ -176,10 +180,11 @@ void BM_DrawnRunMemory(benchmark::State& state) {
   const int renderer = static_cast<int>(state.range(0));
   const int minutes = EnvInt("BENCH_DRAWN_MINUTES", 60);
   const int drawEvery = EnvInt("BENCH_DRAWN_EVERY", renderer == 1 ? 30 : 6);
+  const auto seed = static_cast<uint32_t>(EnvInt("BENCH_DRAWN_SEED", 1));
   DrawnRunResult result;
   for (auto _ : state) {
     if (std::getenv("BENCH_DRAWN_IN_PROCESS")) {  // for a heap profiler, which follows no child
-      result = RunDrawn(renderer, minutes, drawEvery);
+      result = RunDrawn(renderer, minutes, drawEvery, seed);
       continue;
     }
     int fds[2];
@@ -191,7 +196,7 @@ void BM_DrawnRunMemory(benchmark::State& state) {
     const pid_t child = fork();
     if (child == 0) {
       close(fds[0]);
-      const DrawnRunResult r = RunDrawn(renderer, minutes, drawEvery);
+      const DrawnRunResult r = RunDrawn(renderer, minutes, drawEvery, seed);
       if (write(fds[1], &r, sizeof r) != static_cast<ssize_t>(sizeof r)) _exit(1);
       _exit(0);
     }
@@ -214,10 +219,12 @@ void BM_DrawnRunMemory(benchmark::State& state) {
   state.counters["game_minutes"] = result.minutes;
   state.counters["battles_entered"] = result.battles;
   state.counters["draw_every"] = drawEvery;
+  state.counters["seed"] = seed;
   state.counters["sprites_kept"] = result.sprites;
   state.counters["textures_held"] = result.textures;
   state.counters["fonts_open"] = result.fonts;
   state.counters["heap_end_mb"] = result.heapMb;
+  state.counters["arena_end_mb"] = result.arenaMb;
   state.SetLabel(renderer == 2   ? "renderer: a hidden window's"
                  : renderer == 1 ? "renderer: software (offscreen surface)"
                                  : "nothing drawn");

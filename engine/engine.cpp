@@ -11,10 +11,13 @@
 #include "engine/input.h"
 #include "engine/object.h"
 #include "engine/physics/collision2d.h"
+#include "engine/physics/physics2d.h"
 #include "engine/prefetch.h"
 #include "engine/preference_store.h"
 #include "engine/scene.h"
+#include "engine/object_arena.h"
 #include "engine/system_info.h"
+#include "engine/templates.h"
 #include "engine/time.h"
 #include "engine/wall_clock.h"
 
@@ -125,6 +128,12 @@ void Engine::DoLoadScene(const std::string& name) {
   active_->DestroyAll();
   active_ = std::make_unique<Scene>(name);
   visited_.push_back(name);
+  // The last scene's objects are freed: the arena's chunks they emptied go back to the heap before
+  // the next scene cuts its own, which fill what the objects kept across scenes leave free; the
+  // templates of neither of the last two scenes are forgotten; an emptied physics world starts anew.
+  ObjectArena::ReleaseFreeChunks();
+  Templates::ForgetUnused();
+  if (Physics2D* physics = Physics2D::Current()) physics->RenewEmptyWorld();
   RunGuarded("Building", "scene " + name, builders_[name]);
   auto listeners = sceneLoaded_;
   for (auto& entry : listeners) {

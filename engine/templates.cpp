@@ -48,15 +48,18 @@ const ComponentRegistry::Factory* FindFactory(const std::string& type) {
 // that file's stamp (modification time and size) when it was read: a template instantiated again
 // is built from its document without reading the file while the stamp is unchanged. A stamp within
 // the file system's clock granularity of the read could hide a rewrite of the same size, so such a
-// file is read again and compared with the text the document came from. The entries end with the
-// engine.
+// file is read again and compared with the text the document came from (kept for those only). An
+// entry no object was built from during the last two scenes is forgotten as the next one loads; the
+// rest end with the engine.
 struct ParsedTemplate {
   std::filesystem::path file;
   std::filesystem::file_time_type modified;
   std::uintmax_t size = 0;
   std::filesystem::file_time_type readAt;  // when the text was read (file system clock)
+  bool hasText = false;
   std::string text;
   nlohmann::json doc;
+  size_t usedInScene = 0;  // the engine's count of scene loads when an object was last built from it
 };
 using ParsedTemplates = std::unordered_map<std::string, ParsedTemplate>;
 ContextSlot<ParsedTemplates>& ParsedSlot() {
@@ -82,10 +85,17 @@ std::optional<FileStamp> StampOf(const std::filesystem::path& file) {
   return stamp;
 }
 
+// A stamp taken far enough after the file's last change: the same stamp later means the same text.
+bool Trusted(const std::optional<FileStamp>& stamp, std::filesystem::file_time_type readAt) {
+  return stamp && stamp->modified + kStampGranularity < readAt;
+}
+
 bool Unchanged(const ParsedTemplate& entry, const std::filesystem::path& file, const std::optional<FileStamp>& stamp) {
   return stamp && entry.file == file && entry.modified == stamp->modified && entry.size == stamp->size &&
-         stamp->modified + kStampGranularity < entry.readAt;
+         Trusted(stamp, entry.readAt);
 }
+
+size_t SceneLoads() { return Engine::Get() ? Engine::Get()->VisitedScenes().size() : 0; }
 
 // A finite number that fits a float, or nothing.
 std::optional<float> TemplateFloat(const nlohmann::json& j) {
@@ -223,6 +233,7 @@ GameObject* Templates::Load(const std::string& path, Transform* parent, bool kep
   ParsedTemplate* entry = nullptr;
   if (parsed)
     if (const auto it = parsed->find(path); it != parsed->end()) entry = &it->second;
+  if (entry) entry->usedInScene = SceneLoads();
   if (kept && entry) return Instantiate(entry->doc, parent);
   const std::optional<std::filesystem::path> file = Resources::Resolve(path);
   if (!file) {
@@ -242,8 +253,11 @@ GameObject* Templates::Load(const std::string& path, Transform* parent, bool kep
     e.modified = stamp ? stamp->modified : std::filesystem::file_time_type::min();
     e.size = stamp ? stamp->size : 0;
     e.readAt = stamp ? readAt : std::filesystem::file_time_type::min();  // no stamp: never trusted
+    e.hasText = !Trusted(stamp, e.readAt);
+    if (e.hasText) e.text = std::move(*text);
+    else std::string().swap(e.text);
   };
-  if (entry && entry->text == *text) {
+  if (entry && entry->hasText && entry->text == *text) {
     restamp(*entry);
     return Instantiate(entry->doc, parent);
   }
@@ -259,9 +273,16 @@ GameObject* Templates::Load(const std::string& path, Transform* parent, bool kep
   if (!parsed) return Instantiate(doc, parent);
   ParsedTemplate& fresh = (*parsed)[path];
   restamp(fresh);
-  fresh.text = std::move(*text);
   fresh.doc = std::move(doc);
+  fresh.usedInScene = SceneLoads();
   return Instantiate(fresh.doc, parent);
+}
+
+size_t Templates::ForgetUnused() {
+  ParsedTemplates* parsed = ParsedSlot().Find();
+  if (!parsed) return 0;
+  const size_t loads = SceneLoads();
+  return std::erase_if(*parsed, [loads](const auto& entry) { return entry.second.usedInScene + 2 < loads; });
 }
 
 }  // namespace engine

@@ -45,6 +45,11 @@ class Templates {
   // once this engine has parsed the path, later copies are built from that document without
   // looking at the file again.
   static GameObject* InstantiateKept(const std::string& path, Transform* parent = nullptr);
+  // Forgets the parsed documents no object was built from during the last two scenes, and returns
+  // how many (called as a scene loads, after the current one's count of loads has moved on): what
+  // stays is the working set of a home and a battle, not every template shown since the start. A
+  // template forgotten is read and parsed again when next asked for.
+  static size_t ForgetUnused();
 
  private:
   static GameObject* Load(const std::string& path, Transform* parent, bool kept);

@@ -268,6 +268,18 @@ Physics2D::~Physics2D() {
   }
 }
 
+bool Physics2D::RenewEmptyWorld() {
+  if (stepping_ || dispatching_ || world_->GetBodyCount() != 0 || !touchingIndex_.empty()) return false;
+  auto fresh = std::make_unique<b2World>(world_->GetGravity());
+  fresh->SetContactListener(listener_.get());
+  fresh->SetContactFilter(filter_.get());
+  fresh->SetAllowSleeping(world_->GetAllowSleeping());
+  fresh->SetContinuousPhysics(world_->GetContinuousPhysics());
+  world_->SetContactListener(nullptr);
+  world_ = std::move(fresh);
+  return true;
+}
+
 Vec2 Physics2D::gravity() const { return FromB2(world_->GetGravity()); }
 
 void Physics2D::setGravity(Vec2 gravity) {

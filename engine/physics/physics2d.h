@@ -118,6 +118,11 @@ class Physics2D {
   int RaycastAll(Vec2 origin, Vec2 direction, float distance, LayerMask mask, std::span<RaycastHit2D> results);
   static constexpr float kMaxRayDistance = 10000.0f;
 
+  // With no body left in Box2D's world (between scenes), the world is made anew with the same
+  // settings, giving back the room its busiest scene grew (its block allocator's chunks, the
+  // tree's nodes, the pair buffers), which Box2D keeps for the world's life. Returns whether it was.
+  bool RenewEmptyWorld();
+
   // ---- figures ----
   int bodyCount() const { return static_cast<int>(bodies_.size()); }
   // Bodies moving in the crowd (they count in bodyCount too).

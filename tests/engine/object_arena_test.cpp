@@ -1,7 +1,8 @@
 // The object arena: the engine's objects are cut from it, a freed block serves the next object of
-// its size, and blocks stay apart between threads.
+// its size, blocks stay apart between threads, and the chunks a scene emptied go back at its end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <cstring>
@@ -103,6 +104,57 @@ TEST(ObjectArena, ThreadsTakeAndGiveBackBlocksWithoutSharingOne) {
     });
   for (auto& th : threads) th.join();
   EXPECT_EQ(broken.load(), 0);
+}
+
+class Ballast : public Component {
+ public:
+  static inline std::vector<Ballast*>* made = nullptr;
+  Ballast() {
+    if (made) made->push_back(this);
+  }
+  char payload[1000] = {};
+};
+
+// A scene's objects fill chunks; once they are freed at its end, the chunks with no block in use
+// go back to the heap, while an object kept across scenes keeps its own. The next scene's objects
+// come from the chunks still held or new ones, never from a block of a chunk given back: none
+// overlaps another, and the kept object's bytes stay its own.
+TEST(ObjectArena, ASceneChangeGivesBackTheChunksItsObjectsEmptied) {
+  if (kAddressSanitizer) GTEST_SKIP() << "that build takes every object from the global heap";
+  Engine engine;
+  std::vector<Ballast*> made;
+  Ballast::made = &made;
+  engine.RegisterScene("Crowd", [] {
+    for (int i = 0; i < 12000; ++i) GameObject::Create("ballast")->AddComponent<Ballast>();  // ~16 MB
+  });
+  engine.RegisterScene("Empty", [] {});
+  engine.LoadSceneImmediate("Empty");
+  const size_t before = ObjectArena::chunkCount();
+  engine.LoadSceneImmediate("Crowd");
+  GameObject* kept = GameObject::Create("kept");
+  kept->DontDestroyOnLoad();
+  Ballast* keptBallast = kept->AddComponent<Ballast>();
+  std::memset(keptBallast->payload, 0x5a, sizeof keptBallast->payload);
+  ASSERT_GE(ObjectArena::chunkCount(), before + 8);
+
+  engine.LoadSceneImmediate("Empty");
+  // The kept object's blocks (the object, its transform, its component) may lie in three chunks.
+  EXPECT_LE(ObjectArena::chunkCount(), before + 3);
+
+  made.clear();
+  engine.LoadSceneImmediate("Crowd");
+  made.push_back(keptBallast);
+  for (Ballast* b : made)
+    if (b != keptBallast) std::memset(b->payload, 0x33, sizeof b->payload);
+  std::vector<const char*> blocks;
+  for (Ballast* b : made) blocks.push_back(b->payload);
+  std::sort(blocks.begin(), blocks.end());
+  int overlaps = 0;
+  for (size_t i = 1; i < blocks.size(); ++i) overlaps += blocks[i - 1] + sizeof(Ballast::payload) > blocks[i];
+  EXPECT_EQ(overlaps, 0);
+  EXPECT_TRUE(std::all_of(keptBallast->payload, keptBallast->payload + sizeof keptBallast->payload,
+                          [](char c) { return c == 0x5a; }));
+  Ballast::made = nullptr;
 }
 
 }  // namespace

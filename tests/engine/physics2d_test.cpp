@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -14,6 +18,7 @@
 #include "engine/physics/physics2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/random.h"
+#include "engine/sanitizer.h"
 #include "engine/scene.h"
 #include "engine/templates.h"
 #include "engine/time.h"
@@ -698,6 +703,44 @@ TEST_F(Physics2DTest, AWorldBelongsToOneEngineContext) {
   Physics2D& fresh = Physics2D::Get();
   EXPECT_EQ(fresh.bodyCount(), 0);
   physics = &fresh;
+}
+
+// Box2D keeps the room its world grew for the world's life (its block allocator's chunks, the
+// tree's nodes, the pair buffers): a scene of thousands of touching bodies, left for an empty one,
+// gives back what it grew. The world made anew keeps its settings and serves the next scene.
+TEST_F(Physics2DTest, LeavingASceneOfThousandsOfBodiesGivesBackWhatItsWorldGrew) {
+  if (kAddressSanitizer) GTEST_SKIP() << "the sanitizer's allocator keeps freed blocks in quarantine";
+#if !defined(__GLIBC__)
+  GTEST_SKIP() << "the heap in use is read from glibc";
+#else
+  auto heapInUse = [] {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<int64_t>(heap.uordblks + heap.hblkhd);
+  };
+  engine().RegisterScene("Crowd", [this] {
+    for (int i = 0; i < 4000; ++i) Body(Circle("m", {(i % 64) * 0.5f, (i / 64) * 0.5f}, 0.3f));  // neighbours touch
+  });
+  engine().RegisterScene("Empty", [] {});
+  physics->setGravity({0, -2});
+  const int64_t before = heapInUse();
+  engine().LoadSceneImmediate("Crowd");
+  Frames(3);
+  ASSERT_GT(physics->touchingCount(), 4000);
+  const int64_t crowd = heapInUse();
+  engine().LoadSceneImmediate("Empty");
+  const int64_t after = heapInUse();
+  EXPECT_LT(after - before, (crowd - before) / 4)
+      << "heap in use " << before / 1024 << " KB, " << crowd / 1024 << " KB with the crowd, " << after / 1024 << " KB after";
+
+  EXPECT_EQ(physics->gravity(), Vec2(0, -2));
+  GameObject* zone = Circle("zone", {0, 0}, 1.0f, 0, true);
+  Log(zone);
+  GameObject* walker = Circle("walker", {0, 0.5f}, 0.25f);
+  Body(walker);
+  Frames(2);
+  EXPECT_EQ(Collapse(log).front(), "zone:TriggerEnter:walker");
+  EXPECT_LT(walker->transform()->position().y, 0.5f) << "falls under the gravity set before";
+#endif
 }
 
 TEST_F(Physics2DTest, ACrowdRunsTheSameWayInAFreshContext) {

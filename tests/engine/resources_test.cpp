@@ -167,6 +167,32 @@ TEST_F(ResourcesTemplates, AKeptTemplateIsNotReadAgainButFollowsAFreshParse) {
   EXPECT_EQ(lines.errors.size(), 1u);
 }
 
+// The documents kept are the working set of the last two scenes (a home and a battle): one that no
+// object was built from during two whole scenes is forgotten as the next loads, and read again
+// when asked for; one built from in every scene, or in the one before the last, is kept.
+TEST_F(ResourcesTemplates, ATemplateUnusedForTwoScenesIsForgottenAndReadAgain) {
+  test_support::TempAssetRoot root;
+  engine().RegisterScene("Somewhere", [] {});
+  for (const char* name : {"Bat", "Rat", "Owl"})
+    root.Write(std::string("Monsters/") + name + ".json", std::string(R"({"name": ")") + name + "\"}");
+  auto kept = [](const char* name) {
+    engine::GameObject* o = engine::Templates::InstantiateKept(std::string("Monsters/") + name);
+    return o ? o->name() : std::string("(none)");
+  };
+  for (const char* name : {"Bat", "Rat", "Owl"}) ASSERT_EQ(kept(name), name);
+  for (const char* name : {"Bat", "Rat", "Owl"})
+    root.Write(std::string("Monsters/") + name + ".json", R"({"name": "New"})");
+  for (int scene = 1; scene <= 3; ++scene) {
+    engine().LoadSceneImmediate("Somewhere");
+    EXPECT_EQ(kept("Rat"), "Rat") << "built from in every scene: kept, scene " << scene;
+    if (scene == 2) {
+      EXPECT_EQ(kept("Owl"), "Owl") << "unused in one scene only: kept";
+    }
+  }
+  EXPECT_EQ(kept("Bat"), "New") << "unused for two scenes: read again";
+  EXPECT_EQ(kept("Owl"), "Owl");
+}
+
 }  // namespace
 
 // A member read by kind: the value when it has the field's kind and fits it, else the fallback
