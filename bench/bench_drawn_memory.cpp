@@ -2,7 +2,8 @@
 // first battle, the home, the runs after it), with the frames drawn as a player's window draws
 // them. The process's resident memory is sampled every game minute once the first battle is over,
 // and the case prints its growth per game hour (a least-squares line through the samples; also from
-// the tenth minute on, past the first load of the home and the next battle), with
+// the tenth minute on, past the first load of the home and the next battle; and through the
+// memory the home rests at, 5 s into each visit from the second on), with
 // the memory at the start and the end of the measure, the heap in use and the caches' sizes at the
 // end.
 //
@@ -64,16 +65,21 @@ int EnvInt(const char* name, int fallback) {
   return n > 0 ? n : fallback;
 }
 
-// The slope of the least-squares line through the samples (one a minute) from `first` on, per hour.
-double SlopePerHour(const std::vector<double>& samples, size_t first) {
+// A sample of resident memory at a game minute.
+struct Sample {
+  double minute = 0, mb = 0;
+};
+
+// The slope of the least-squares line through the samples from `first` on, per game hour.
+double SlopePerHour(const std::vector<Sample>& samples, size_t first) {
   double n = 0, sx = 0, sy = 0, sxx = 0, sxy = 0;
   for (size_t i = first; i < samples.size(); ++i) {
-    const double x = static_cast<double>(i);
+    const double x = samples[i].minute, y = samples[i].mb;
     n += 1;
     sx += x;
-    sy += samples[i];
+    sy += y;
     sxx += x * x;
-    sxy += x * samples[i];
+    sxy += x * y;
   }
   const double denominator = n * sxx - sx * sx;
   return denominator > 0 ? (n * sxy - sx * sy) / denominator * 60.0 : 0;
@@ -87,6 +93,7 @@ struct DrawnRunResult {
   double minutes = 0, battles = 0, sprites = 0, textures = 0, fonts = 0;
   double heapMb = 0;  // the heap in use at the end
   double arenaMb = 0;  // the object arena's chunks held at the end
+  double homeMbPerHour = 0, homeVisits = 0;  // the memory the home rests at, per game hour
 };
 
 DrawnRunResult RunDrawn(int renderer, int minutes, int drawEvery, uint32_t seed) {
@@ -122,12 +129,14 @@ DrawnRunResult RunDrawn(int renderer, int minutes, int drawEvery, uint32_t seed)
       engine.Step(kFrame);
       if (renderer && ++frame % drawEvery == 0) graphics.RenderFrame();
     }
-    std::vector<double> samples;
+    std::vector<Sample> samples, home;
+    constexpr int kHomeSettleFrames = 300;  // the home sampled 5 s after it loads
+    int homeCountdown = -1;
     const bool trace = std::getenv("BENCH_DRAWN_TRACE") != nullptr;
     std::string lastScene = engine.ActiveSceneName();
     for (int m = 0; m <= minutes; ++m) {
       const double mb = ResidentMegabytes();
-      samples.push_back(mb);
+      samples.push_back({static_cast<double>(m), mb});
       if (trace) {
         const struct mallinfo2 heap = mallinfo2();
         auto* sdl = dynamic_cast<engine::SdlRenderer*>(&graphics.renderer());
@@ -147,7 +156,10 @@ DrawnRunResult RunDrawn(int renderer, int minutes, int drawEvery, uint32_t seed)
         if (engine.ActiveSceneName() != lastScene) {
           lastScene = engine.ActiveSceneName();
           if (lastScene == "InGame") out.battles += 1;
+          homeCountdown = lastScene == "Home" ? kHomeSettleFrames : -1;
         }
+        if (homeCountdown > 0 && --homeCountdown == 0)
+          home.push_back({static_cast<double>(m) + static_cast<double>(i) / kFramesAMinute, ResidentMegabytes()});
       }
     }
     // The growth per hour: the slope of the least-squares line through the minutes' samples, from
@@ -156,8 +168,13 @@ DrawnRunResult RunDrawn(int renderer, int minutes, int drawEvery, uint32_t seed)
     // needed: a step, not a growth).
     out.mbPerHour = SlopePerHour(samples, 0);
     out.mbPerHourFrom10 = SlopePerHour(samples, 10);
-    out.startMb = samples.front();
-    out.endMb = samples.back();
+    // The home's resting level: a battle's memory rises with its chapter's crowd, so the minutes'
+    // line leans on which battles it sampled; the home after each battle holds only what stays.
+    // From the second visit on (the first loads the home's pictures and pages).
+    out.homeMbPerHour = SlopePerHour(home, 1);
+    out.homeVisits = static_cast<double>(home.size());
+    out.startMb = samples.front().mb;
+    out.endMb = samples.back().mb;
     out.minutes = minutes;
     out.sprites = static_cast<double>(graphics.sprites().size());
     if (auto* sdl = dynamic_cast<engine::SdlRenderer*>(&graphics.renderer())) {
@@ -225,6 +242,8 @@ void BM_DrawnRunMemory(benchmark::State& state) {
   state.counters["fonts_open"] = result.fonts;
   state.counters["heap_end_mb"] = result.heapMb;
   state.counters["arena_end_mb"] = result.arenaMb;
+  state.counters["home_mb_per_game_hour"] = result.homeMbPerHour;
+  state.counters["home_visits"] = result.homeVisits;
   state.SetLabel(renderer == 2   ? "renderer: a hidden window's"
                  : renderer == 1 ? "renderer: software (offscreen surface)"
                                  : "nothing drawn");
