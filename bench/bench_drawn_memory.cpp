@@ -142,11 +142,12 @@ DrawnRunResult RunDrawn(int renderer, int minutes, int drawEvery, uint32_t seed)
         auto* sdl = dynamic_cast<engine::SdlRenderer*>(&graphics.renderer());
         std::fprintf(stderr,
                      "minute %d: %.1f MB resident, heap %.1f MB in use (%.1f MB mapped apart, %.1f MB free), scene %s, "
-                     "%zu sprites kept, %zu fonts open, %zu texture pages, %zu arena chunks\n",
+                     "%zu sprites kept, %zu fonts open, %zu texture pages, %zu arena chunks (%llu blocks in use)\n",
                      m, mb, static_cast<double>(heap.uordblks + heap.hblkhd) / 1048576.0,
                      static_cast<double>(heap.hblkhd) / 1048576.0, static_cast<double>(heap.fordblks) / 1048576.0,
                      engine.ActiveSceneName().c_str(), graphics.sprites().size(), sdl ? sdl->openFontCount() : size_t{0},
-                     sdl ? sdl->atlasPageCount() : size_t{0}, engine::ObjectArena::chunkCount());
+                     sdl ? sdl->atlasPageCount() : size_t{0}, engine::ObjectArena::chunkCount(),
+                     static_cast<unsigned long long>(engine::ObjectArena::blocksInUse()));
       }
       out.peakMb = std::max(out.peakMb, mb);
       if (m == minutes) break;

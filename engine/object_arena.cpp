@@ -186,6 +186,14 @@ size_t ObjectArena::chunkCount() {
   return a.chunkCount;
 }
 
+uint64_t ObjectArena::blocksInUse() {
+  Arena& a = TheArena();
+  std::lock_guard lock(a.mutex);
+  uint64_t live = 0;
+  for (const ChunkHead* c = a.chunks; c; c = c->next) live += c->live;
+  return live;
+}
+
 uint64_t ObjectArena::freshBlocks() { return TheArena().fresh.load(std::memory_order_relaxed); }
 
 void ObjectArena::SetFreshBlockHook(void (*hook)()) { TheArena().freshHook.store(hook, std::memory_order_relaxed); }

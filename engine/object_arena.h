@@ -28,8 +28,9 @@ class ObjectArena {
   // lists), and returns how many. A pass over the free blocks: called between scenes, never in a
   // frame.
   static size_t ReleaseFreeChunks();
-  // The chunks held now.
+  // The chunks held now, and the blocks of them in use.
   static size_t chunkCount();
+  static uint64_t blocksInUse();
 
   // The blocks cut from the chunks since the start (a block taken from a free list is not counted):
   // the arena's growth, which a count of the heap's allocations adds, as its blocks do not pass

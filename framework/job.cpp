@@ -41,15 +41,21 @@ struct Job::Recycler {
       for (uint64_t i = 0; i < more; ++i) spare.push_back(new Job(Passkey{}, engine::Routine{}, false, nullptr));
       made += more;
     }
-    if (!kRecycle || spare.empty())
-      return {new Job(Passkey{}, std::move(routine), immediate, client), Recycler{}, engine::BlockAllocator<Job>{}};
+    if (!kRecycle || spare.empty()) {
+      std::shared_ptr<Job> made(new Job(Passkey{}, std::move(routine), immediate, client), Recycler{},
+                                engine::BlockAllocator<Job>{});
+      made->_self = made;
+      return made;
+    }
     Job* job = spare.back();
     spare.pop_back();
     job->_routine = std::move(routine);
     job->_client = client;
     job->_clientAddress = client;
     job->_startImmediately = immediate;
-    return {job, Recycler{}, engine::BlockAllocator<Job>{}};
+    std::shared_ptr<Job> owned(job, Recycler{}, engine::BlockAllocator<Job>{});
+    job->_self = owned;
+    return owned;
   }
 
   // The shared_ptr's deleter.
@@ -86,6 +92,7 @@ Job::Job(Passkey, engine::Routine routine, bool immediate, engine::Object* clien
     : _routine(std::move(routine)), _client(client), _clientAddress(client), _startImmediately(immediate) {}
 
 void Job::Clear() {
+  _self.reset();
   _routine = {};
   _client.Reset();
   _clientAddress = nullptr;
@@ -120,14 +127,14 @@ void Job::Start() {
   }
   JobManager* host = JobManager::Instance();
   _flags->running = true;
-  const uint64_t id = host ? host->Host(Drive(shared_from_this()), [this] { return Gate(); }) : 0;
+  const uint64_t id = host ? host->Host(Drive(Self()), [this] { return Gate(); }) : 0;
   // An immediate job may have run out inside Host already; only a hosted driver keeps its id.
   if (_finished) return;
   _driverId = id;
   if (id == 0) _flags->running = false;  // nothing could host it
 }
 
-engine::Routine Job::StartAsRoutine() { return AwaitRoutine(shared_from_this()); }
+engine::Routine Job::StartAsRoutine() { return AwaitRoutine(Self()); }
 
 engine::Routine Job::AwaitRoutine(std::shared_ptr<Job> self) {
   self->Start();
@@ -136,7 +143,7 @@ engine::Routine Job::AwaitRoutine(std::shared_ptr<Job> self) {
 
 engine::WaitAwaiter Job::Wait() const {
   if (!DriverAlive()) return engine::NextFrame();
-  auto self = shared_from_this();
+  auto self = Self();
   return engine::WaitUntil([job = self.get(), keep = std::weak_ptr<const Job>(self)] {
     return keep.expired() || !job->DriverAlive();
   });

@@ -16,7 +16,8 @@
 // other use is on the main thread.
 //
 // Jobs are recycled: once the last shared_ptr lets go, a job drops its routine, client and
-// handlers and waits, whole, for a later Make (its weak_ptrs have expired by then, as usual).
+// handlers and waits, whole, for a later Make (its weak_ptrs have expired by then, as usual). A
+// waiting job keeps no hold on its last owners' count, so that count's block is freed with them.
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -28,7 +29,7 @@
 
 namespace framework {
 
-class Job : public std::enable_shared_from_this<Job> {
+class Job {
   struct Passkey {};
   friend class JobManager;
 
@@ -104,6 +105,11 @@ class Job : public std::enable_shared_from_this<Job> {
   bool _finished = false;
   uint64_t _driverId = 0;
   uint32_t _listedAt = UINT32_MAX;  // the job manager's entry for it, while listed
+  // Itself, while a shared_ptr owns it (set by Make, dropped when it comes back): a recycled job
+  // holding the last owners' count would keep that count's block, made in the object arena with
+  // the scene that used it, alive until its next Make.
+  std::weak_ptr<Job> _self;
+  std::shared_ptr<Job> Self() const { return _self.lock(); }
 };
 
 }  // namespace framework

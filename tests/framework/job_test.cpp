@@ -11,6 +11,7 @@
 #include "alloc_counter.h"
 #include "engine/engine.h"
 #include "engine/object.h"
+#include "engine/object_arena.h"
 #include "engine/sanitizer.h"
 #include "engine/time.h"
 #include "framework/job_manager.h"
@@ -298,6 +299,21 @@ TEST_F(JobRecycling, JobsMadeRunAndEndedAgainAllocateNothingOnceWarm) {
   }
   EXPECT_EQ(ends, 16 + 3 * 8);
   EXPECT_EQ(JobManager::ListedCount(), listed);
+}
+
+// A job let go keeps no hold on the count its owners shared: that block, cut from the object arena
+// beside the scene's objects, is free at once, so the jobs a scene recycled pin none of its chunks
+// when it ends.
+TEST_F(JobRecycling, AJobLetGoHoldsNoBlockOfTheObjectArena) {
+  if (engine::kAddressSanitizer) GTEST_SKIP() << "that build takes every block from the global heap";
+  int ends = 0;
+  JobUtils::DelayNextFrame([&ends] { ++ends; });  // the job manager, its lists and a spare job made
+  StepFrames(2);
+  const uint64_t before = engine::ObjectArena::blocksInUse();
+  for (int i = 0; i < 50; ++i) JobUtils::DelayNextFrame([&ends] { ++ends; });
+  StepFrames(2);
+  ASSERT_EQ(ends, 51);
+  EXPECT_EQ(engine::ObjectArena::blocksInUse(), before);
 }
 
 // A job let go and made again starts blank: nothing of the last one (handlers and what they hold,
