@@ -14,6 +14,7 @@
 #include "battle/game_mode_delegate.h"
 #include "battle/in_game.h"
 #include "battle/in_game_daily_challenge_model.h"
+#include "battle/in_game_pool_manager.h"
 #include "battle/in_game_static.h"
 #include "battle/in_game_weapon_model.h"
 #include "battle/monster.h"
@@ -123,9 +124,12 @@ void FightFlowMonsterSpawner::OnInit() {
   // A crowd's touching pairs and its routines (a shooter's wind-up, a hit's blink, a sound) reach
   // their peaks now and then through the whole battle; their room is taken here, for the most
   // monsters alive at once: four pairs and a routine a monster, and the hero's and the effects'.
+  // A bounded pool's copies (a crowd's hit sparks) each wait out their time in a routine as well.
   const int most = std::max(0, MaxAliveMonsters) + kBossRoom;
   engine::Physics2D::Get().ReserveCrowdContacts(most);
-  if (engine::Engine* engine = engine::Engine::Get()) engine->Routines().Reserve(static_cast<size_t>(most) + kOtherRoutines);
+  const size_t looks = InGamePoolManager::IsInited() ? InGamePoolManager::Instance()->BoundedCopies() : 0;
+  if (engine::Engine* engine = engine::Engine::Get())
+    engine->Routines().Reserve(static_cast<size_t>(most) + kOtherRoutines + looks);
 }
 
 void FightFlowMonsterSpawner::OnEnable() {

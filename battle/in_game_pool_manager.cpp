@@ -40,9 +40,16 @@ void InGamePoolManager::InitPool() {
     // A battle's demand climbs as its crowd grows and its volleys come into step: its pools grow
     // ahead of the peaks rather than a copy at a time in the middle of them.
     pool->SetGrowAhead(true);
+    if (info.MaxCount > 0) pool->SetMaxCopies(static_cast<size_t>(std::max(info.MaxCount, info.InitialCapacity)));
     _pools.emplace(info.ID, std::move(pool));
     _idToParentTransform.emplace(info.ID, holder);
   }
+}
+
+size_t InGamePoolManager::BoundedCopies() const {
+  size_t n = 0;
+  for (const auto& [id, pool] : _pools) n += pool->MaxCopies();
+  return n;
 }
 
 framework::ObjectRecycler* InGamePoolManager::GetPool(std::string_view id) const {
@@ -130,6 +137,18 @@ void InGamePoolManager::ReadPools(const nlohmann::json& list, const std::string&
                                std::to_string(wanted) + " copies at the start; it makes " +
                                std::to_string(kMaxInitialCapacity));
       info.InitialCapacity = static_cast<int>(std::clamp<int64_t>(wanted, 0, kMaxInitialCapacity));
+    }
+    if (auto m = entry.find("MaxCount"); m != entry.end()) {
+      if (m->is_number_integer() && !m->is_number_unsigned() && m->get<int64_t>() < 0) {
+        engine::Console::Error("InGamePoolManager: pool \"" + info.ID + "\" of " + where +
+                               " has a negative MaxCount; it has no bound");
+      } else if (m->is_number_integer()) {
+        const uint64_t wanted = m->get<uint64_t>();
+        info.MaxCount = static_cast<int>(std::min<uint64_t>(wanted, INT32_MAX));
+      } else {
+        engine::Console::Error("InGamePoolManager: pool \"" + info.ID + "\" of " + where +
+                               " has a MaxCount that is not a whole number; it has no bound");
+      }
     }
     _poolInfos.push_back(std::move(info));
   }

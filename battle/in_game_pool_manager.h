@@ -35,6 +35,8 @@ class InGamePoolManager : public framework::MonoSingleton<InGamePoolManager> {
   explicit InGamePoolManager(std::vector<framework::ObjectPoolInfo> poolInfos) : _poolInfos(std::move(poolInfos)) {}
 
   const std::vector<framework::ObjectPoolInfo>& PoolInfos() const { return _poolInfos; }
+  // The copies the bounded pools (looks only) can hand out at once, each with its timed return.
+  size_t BoundedCopies() const;
 
   engine::GameObject* CreateObject(std::string_view id);
   // As above; the copy goes back after duration seconds of scaled game time.

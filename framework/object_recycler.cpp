@@ -1,5 +1,7 @@
 #include "framework/object_recycler.h"
 
+#include <algorithm>
+
 #include "engine/frame_record.h"
 #include "engine/console.h"
 #include "engine/time.h"
@@ -86,8 +88,12 @@ engine::GameObject* ObjectRecycler::GetNextFree(bool dontInstantiateNew) {
   }
   _firstOpen = i;  // everything before is in use
   if (!found) {
-    if (dontInstantiateNew) return nullptr;
-    if (_growAhead && _ahead == 0 && _objectList.size() >= kAheadFrom) _ahead = static_cast<int>(_objectList.size());
+    if (dontInstantiateNew || (_maxCopies > 0 && _objectList.size() >= _maxCopies)) return nullptr;
+    if (_growAhead && _ahead == 0 && _objectList.size() >= kAheadFrom) {
+      size_t ahead = _objectList.size();
+      if (_maxCopies > 0) ahead = std::min(ahead, _maxCopies - _objectList.size() - 1);  // the take's copy counts
+      _ahead = static_cast<int>(ahead);
+    }
     found = MakeCopy();
     if (!found) return nullptr;
     i = _objectList.size() - 1;
@@ -107,6 +113,10 @@ void ObjectRecycler::MakeAhead() {
     _aheadThisFrame = 0;
   }
   while (_ahead > 0 && _aheadThisFrame < kAheadPerFrame) {
+    if (_maxCopies > 0 && _objectList.size() >= _maxCopies) {
+      _ahead = 0;  // takes at the pool's peak made copies too: the bound is reached
+      return;
+    }
     --_ahead;
     ++_aheadThisFrame;
     if (!MakeCopy()) {

@@ -86,6 +86,11 @@ class ObjectRecycler {
   static constexpr int kAheadPerFrame = 16;
   static constexpr size_t kAheadFrom = 64;
   void SetGrowAhead(bool on) { _growAhead = on; }
+  // The most copies the pool makes (0: no bound). A take that finds every copy in use at the bound
+  // gets nothing: for a pool of looks only (a hit's sparks), whose callers go without one, so a
+  // crowd's peak of hits costs no copies in the middle of a battle.
+  void SetMaxCopies(size_t max) { _maxCopies = max; }
+  size_t MaxCopies() const { return _maxCopies; }
   // Copies the pool has yet to make ahead.
   int PendingAhead() const { return _ahead; }
 
@@ -114,6 +119,7 @@ class ObjectRecycler {
   // copies in use hands out its next one without reading them all.
   size_t _firstOpen = 0;
   bool _growAhead = false;
+  size_t _maxCopies = 0;
   int _ahead = 0;              // copies still to make ahead
   int64_t _aheadFrame = -1;    // the frame of the last copies made ahead, and how many then
   int _aheadThisFrame = 0;

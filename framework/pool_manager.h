@@ -27,6 +27,7 @@ struct ObjectPoolInfo {
   std::string ID;
   ObjectTemplate Template;
   int InitialCapacity = 0;
+  int MaxCount = 0;  // the most copies the pool makes; 0: no bound
 };
 
 class PoolManager : public MonoSingleton<PoolManager> {

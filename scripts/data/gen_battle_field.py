@@ -155,10 +155,18 @@ def looks(colors, sizes, shape="polygon"):
 def pool_templates():
     pools = []
 
-    def add(pool_id, doc, capacity):
+    def add(pool_id, doc, capacity, max_count=None):
         path = "BattlePool/" + pool_id
         write(path + ".json", doc)
-        pools.append({"ID": pool_id, "Template": path, "InitialCapacity": capacity})
+        entry = {"ID": pool_id, "Template": path, "InitialCapacity": capacity}
+        if max_count:
+            entry["MaxCount"] = max_count
+        pools.append(entry)
+
+    # Pools of looks only (sparks, flashes): a hit holds its copy 2 s while its sparks last half a
+    # second, so a crowd's melee hits keep ~900 copies out at 1,000 monsters and more. Past this many the
+    # next hit shows no sparks of its own instead of making copies mid-battle.
+    LOOKS_MAX = 512
 
     add("XpStone", obj("XpStone", [{"type": "XpStone", "looks": ["L0", "L1", "L2", "L3"]}, trigger_circle(0.18)],
                        looks(["#4FD8FF", "#58F08A", "#C46BFF", "#FF6B6B"], [0.22, 0.26, 0.3, 0.38]), layer=XP_STONE), 96)
@@ -198,14 +206,14 @@ def pool_templates():
     add("RangeSectorMark", obj("RangeSectorMark", [{"type": "RangeSectorMark"},
                                                    sprite("polygon", (3, 3), "#FF404060", "Ground", 2,
                                                           points=[[0, 0], [-0.35, 0.5], [0.35, 0.5]])]), 2)
-    add("HitEffectMelee", obj("HitEffectMelee", [burst("#FFFFFFFF", 10, (1.5, 3))]), 12)
-    add("HitEffectRange", obj("HitEffectRange", [burst("#FFE9A0FF", 8, (1, 2.5))]), 16)
-    add("MuzzleFlash", obj("MuzzleFlash", [burst("#FFF2A0FF", 6, (2, 3), (0.08, 0.15), (0.3, 0.1))]), 8)
-    add("Die_Effect", obj("Die_Effect", [burst("#C0C0C0FF", 16)]), 8)
+    add("HitEffectMelee", obj("HitEffectMelee", [burst("#FFFFFFFF", 10, (1.5, 3))]), 12, LOOKS_MAX)
+    add("HitEffectRange", obj("HitEffectRange", [burst("#FFE9A0FF", 8, (1, 2.5))]), 16, LOOKS_MAX)
+    add("MuzzleFlash", obj("MuzzleFlash", [burst("#FFF2A0FF", 6, (2, 3), (0.08, 0.15), (0.3, 0.1))]), 8, LOOKS_MAX)
+    add("Die_Effect", obj("Die_Effect", [burst("#C0C0C0FF", 16)]), 8, LOOKS_MAX)
     for pool_id, color in (("ExplodeEffect", "#FF8A3DFF"), ("ExplodeEffect_1", "#FF8A3DFF"),
                            ("ExplodeEffect_2", "#7AD0FFFF"), ("ExplodeEffect_3", "#C46BFFFF")):
         add(pool_id, obj(pool_id, [{"type": "ScaleRangeSetter", "DefaultRadius": 1}],
-                         [obj("Flash", [glow(2, color[:7] + "C0")]), obj("Sparks", [burst(color, 20, (2, 5))])]), 4)
+                         [obj("Flash", [glow(2, color[:7] + "C0")]), obj("Sparks", [burst(color, 20, (2, 5))])]), 4, LOOKS_MAX)
     bullet_sprite = sprite("capsule", (0.28, 0.12), "#FFE066", "Effects", 5, outline=1, outlineColor="#7A5A10")
     for pool_id, comp, color in (("DirectBullet", "DirectBullet", "#FFE066"), ("ExplodeBullet", "ExplodeBullet", "#FF8A3D"),
                                  ("FireBullet", "FireBullet", "#FF5A2D")):

@@ -79,6 +79,10 @@ TEMPLATES = {
 
 CAPACITY = {"HeartText": 48, "InfoText": 6, "CoinTipsText": 6, "CrystalTipsText": 6, "AttTipsText": 6,
             "WoodenChest": 4, "ShopNPC": 1, "GameADBuild": 5, "PoisonousFog": 16}
+# Damage numbers are looks only: past this many rising at once (a crowd of a thousand and more under
+# fire) the next hit shows none, rather than making copies in the middle of a battle. The rising
+# numbers' list holds as many.
+MAX_COUNT = {"HeartText": 512}
 
 
 def main():
@@ -90,7 +94,10 @@ def main():
         pool_list = json.load(f)
     pools = [p for p in pool_list["pools"] if p["ID"] not in TEMPLATES]
     for name in TEMPLATES:
-        pools.append({"ID": name, "Template": "BattlePool/" + name, "InitialCapacity": CAPACITY[name]})
+        entry = {"ID": name, "Template": "BattlePool/" + name, "InitialCapacity": CAPACITY[name]}
+        if name in MAX_COUNT:
+            entry["MaxCount"] = MAX_COUNT[name]
+        pools.append(entry)
     pool_list["pools"] = pools
     with open(POOL_LIST, "w", encoding="utf-8") as f:
         json.dump(pool_list, f, ensure_ascii=False, indent=1)

@@ -8,6 +8,7 @@
 #include "battle/console_capture.h"
 #include "engine/render/animator.h"
 #include "engine/render/material.h"
+#include "engine/templates.h"
 #include "engine/time.h"
 #include "engine/tween/tweens.h"
 #include "framework/job.h"
@@ -210,6 +211,31 @@ TEST_F(BattlePoolTest, QualityOutlinesLoadOnce) {
   EXPECT_EQ(provider->GetQualityOutlineMat(4)->name(), "outline-red");
   EXPECT_EQ(provider->GetQualityOutlineMat(9)->name(), "outline-red");
   EXPECT_EQ(provider->LoadCount(), 1);
+}
+
+// The battle's own pool list bounds its sparks: a crowd's hits past the bound show none of their own
+// and make no copy mid-battle, and the copies given back serve the next hits.
+TEST_F(BattlePoolTest, TheGamesHitSparksStopAtTheirBoundAndComeBack) {
+  battle_test::ConsoleCapture log;
+  engine::Templates::Instantiate(json{
+      {"name", "Pools"}, {"components", {{{"type", "InGamePoolManager"}, {"poolList", "BattlePool/BattlePools"}}}}});
+  framework::ObjectRecycler* sparks = InGamePoolManager::Instance()->GetPool("HitEffectMelee");
+  ASSERT_NE(sparks, nullptr);
+  const size_t bound = sparks->MaxCopies();
+  ASSERT_GT(bound, 0u);
+  for (size_t i = 0; i < bound + 40; ++i) {
+    battle::InGameEffect::Instance()->PlayHitEffect({0, 0}, {0, 0}, false);
+    if (i % 64 == 0) StepFrames(1);
+  }
+  EXPECT_EQ(sparks->InstantiatedCount(), static_cast<int>(bound));
+  EXPECT_EQ(log.Count("Pool could not make a copy"), 0);
+  StepSeconds(2.5f);  // each hit holds its copy 2 s
+  battle::InGameEffect::Instance()->PlayHitEffect({0, 0}, {0, 0}, false);
+  EXPECT_EQ(sparks->InstantiatedCount(), static_cast<int>(bound));
+  size_t out = 0;
+  for (const auto& ref : sparks->GetObjectList())
+    if (const framework::RecyclableObject* r = ref.Get(); r && !r->IsAvailabe()) ++out;
+  EXPECT_EQ(out, 1u);
 }
 
 }  // namespace

@@ -86,6 +86,27 @@ TEST_F(ObjectRecyclerTest, APoolGrownAheadDoublesOverTheNextFramesOnceItRunsDry)
   EXPECT_EQ(ahead.InstantiatedCount(), 129);
 }
 
+// A bounded pool never makes more than its bound, its copies ahead included; a take at the bound
+// gets nothing until a copy comes back.
+TEST_F(ObjectRecyclerTest, ABoundedPoolStopsAtItsBoundAndGoesOnWithTheCopiesGivenBack) {
+  GameObject* holder = GameObject::Create("holder");
+  ObjectRecycler pool(Coin(), 64, holder);
+  pool.SetGrowAhead(true);
+  pool.SetMaxCopies(70);
+  std::vector<GameObject*> out;
+  for (int i = 0; i < 70; ++i) {
+    out.push_back(pool.GetNextFree());
+    ASSERT_NE(out.back(), nullptr) << i;
+    StepFrames(1);  // the copies ahead come a share a frame
+  }
+  EXPECT_EQ(pool.GetNextFree(), nullptr);
+  EXPECT_EQ(pool.PendingAhead(), 0);
+  EXPECT_EQ(pool.InstantiatedCount(), 70);
+  pool.FreeObject(out[5]);
+  EXPECT_EQ(pool.GetNextFree(), out[5]);
+  EXPECT_EQ(pool.InstantiatedCount(), 70);
+}
+
 TEST_F(ObjectRecyclerTest, RefusesForeignObjectsAndFreesAllBackUnderTheHolder) {
   LogCapture log;
   GameObject* holder = GameObject::Create("holder");
