@@ -358,6 +358,9 @@ void Engine::EnlistStarted() {
     }
     if (mergeScratch_.empty()) continue;
     size_t old = list.size(), add = mergeScratch_.size();
+    // A list holds each registered component once at most: room for all of them, taken when the
+    // list first outgrows its room, so a pooled copy made long ago that starts mid-battle finds it.
+    if (list.capacity() < old + add) list.reserve(std::max(old + add, components_.size()));
     list.resize(old + add);
     for (size_t w = old + add; add > 0;) {
       if (old > 0 && list[old - 1].index > mergeScratch_[add - 1].index)
