@@ -66,6 +66,7 @@ Engine::Engine() {
     std::abort();
   }
   g_current = this;
+  SystemInfo::MapLargeBlocksApart();
   static uint64_t lastContextId = 0;
   contextId_ = ++lastContextId;
   Time::Reset();

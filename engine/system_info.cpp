@@ -40,6 +40,12 @@ MemoryStats SystemInfo::Memory() {
   return stats;
 }
 
+void SystemInfo::MapLargeBlocksApart() {
+#if defined(__GLIBC__)
+  mallopt(M_MMAP_THRESHOLD, static_cast<int>(kLargeBlockBytes));
+#endif
+}
+
 bool SystemInfo::ReleaseFreeHeap() {
 #if defined(__GLIBC__)
   return malloc_trim(0) != 0;

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -175,6 +177,27 @@ TEST_F(EngineCore, ASceneChangeGivesTheLastScenesFreedHeapBackToTheSystem) {
   EXPECT_GT(held - after, static_cast<int64_t>(Hoard::kBlocks * Hoard::kBlockBytes) * 3 / 4)
       << "resident " << held / 1048576 << " MB with the scene, " << after / 1048576 << " MB after it";
   Hoard::pins = nullptr;
+}
+
+// A large block freed does not draw the next large blocks into the heap: each is mapped apart and
+// its pages go back to the system as it is freed, however large the blocks freed before it.
+TEST_F(EngineCore, LargeBlocksStayOutOfTheHeapAfterLargerOnesAreFreed) {
+  if (kAddressSanitizer) GTEST_SKIP() << "the sanitizer has its own allocator";
+#if !defined(__GLIBC__)
+  GTEST_SKIP() << "glibc's allocator only";
+#else
+  constexpr size_t kBig = 8u << 20, kNext = 2u << 20;
+  void* big = std::malloc(kBig);
+  ASSERT_NE(big, nullptr);
+  std::memset(big, 1, kBig);
+  std::free(big);  // left to itself, glibc now keeps blocks up to 8 MB inside the heap
+  const size_t mappedBefore = mallinfo2().hblkhd;
+  void* next = std::malloc(kNext);
+  ASSERT_NE(next, nullptr);
+  const size_t mappedWith = mallinfo2().hblkhd;
+  std::free(next);
+  EXPECT_GE(mappedWith - mappedBefore, kNext) << "a 2 MB block after a freed 8 MB one came from the heap";
+#endif
 }
 
 // Two kinds of component, one a kind of the other, to look up by either.
