@@ -109,6 +109,8 @@ class alignas(64) Collider2D : public Component {  // (aligned: its hot fields f
   // template's collider takes it when it is made, so that a pooled copy's first touches in the
   // middle of a battle allocate nothing.
   static constexpr size_t kCrowdRecordRoom = 32;
+  // The room a collider without a rigid body (a wall) takes once a crowd outgrows the first.
+  static constexpr size_t kStillCrowdRecordRoom = 2048;
 
  private:
   uint64_t stayStep_ = 0;     // the step stayWanted_ was read for

@@ -1308,8 +1308,17 @@ uint32_t Physics2D::AddCrowdRecord(Collider2D* a, Collider2D* b, bool trigger) {
   // Room for a packed crowd member's neighbours at its first touch (a template's collider took it
   // when it was made): its list then grows in the crowd's first seconds, not a few records at a
   // time as the crowd presses closer later on.
-  for (Collider2D* c : {a, b})
-    if (c->crowdRecords_.capacity() < Collider2D::kCrowdRecordRoom) c->crowdRecords_.reserve(Collider2D::kCrowdRecordRoom);
+  for (Collider2D* c : {a, b}) {
+    std::vector<uint32_t>& records = c->crowdRecords_;
+    if (records.capacity() < Collider2D::kCrowdRecordRoom) {
+      records.reserve(Collider2D::kCrowdRecordRoom);
+    } else if (records.size() == records.capacity() && !c->attachedRigidbody() &&
+               records.capacity() < Collider2D::kStillCrowdRecordRoom) {
+      // A collider that never moves (a map's wall) with more neighbours than a crowd member has: a
+      // crowd pressed against it fills a wall's length, so it takes that room at once.
+      records.reserve(Collider2D::kStillCrowdRecordRoom);
+    }
+  }
   t.atA = static_cast<uint32_t>(a->crowdRecords_.size());
   a->crowdRecords_.push_back(slot);
   t.atB = static_cast<uint32_t>(b->crowdRecords_.size());
