@@ -69,17 +69,12 @@ void GameWorkerModel::PassUnit(const Unit& unit) {
   }
 }
 
-void GameWorkerModel::PassNecessaryUnit() {
-  const int count = static_cast<int>(ProcessUnits.size());
-  int next = count;
-  for (int i = ActiveNessUnitIndex + 1; i < count; ++i)
-    if (ProcessUnits[static_cast<size_t>(i)]->IsNecessary) {
-      next = i;
-      break;
-    }
-  ActiveNessUnitIndex = next;
+void GameWorkerModel::PassNecessaryUnit() { AwaitFrom(ActiveNessUnitIndex + 1); }
+
+void GameWorkerModel::AwaitFrom(int index) {
+  ActiveNessUnitIndex = FirstNecessaryFrom(index);
   for (const Unit& skipped : ActiveAttachedUnits) skipped->State = UnitState::Remove;
-  if (next >= count) {
+  if (ActiveNessUnitIndex >= static_cast<int>(ProcessUnits.size())) {
     ActiveAttachedUnits.clear();
     engine::Console::Info("Test Finish...");
     return;
@@ -104,39 +99,25 @@ void GameWorkerModel::AppendUnits(const std::vector<GameWorkerUnit>& units) {
   for (const GameWorkerUnit& unit : units) ProcessUnits.push_back(std::make_shared<GameWorkerUnit>(unit.Clone()));
   if (!wasFinished || units.empty()) return;
   // A finished tester awaits the first new necessary step, with the new optional steps before it.
+  ActiveNessUnitIndex = FirstNecessaryFrom(firstNew);
+  if (ActiveNessUnitIndex < static_cast<int>(ProcessUnits.size())) ActivateAround();
+}
+
+int GameWorkerModel::FirstNecessaryFrom(int from) const {
   const int count = static_cast<int>(ProcessUnits.size());
-  int next = count;
-  for (int i = firstNew; i < count; ++i)
-    if (ProcessUnits[static_cast<size_t>(i)]->IsNecessary) {
-      next = i;
-      break;
-    }
-  ActiveNessUnitIndex = next;
-  if (next < count) ActivateAround();
+  for (int i = std::max(from, 0); i < count; ++i)
+    if (ProcessUnits[static_cast<size_t>(i)]->IsNecessary) return i;
+  return count;
 }
 
 void GameWorkerModel::SkipTo(int index) {
-  const int count = static_cast<int>(ProcessUnits.size());
-  index = std::clamp(index, 0, count);
+  index = std::clamp(index, 0, static_cast<int>(ProcessUnits.size()));
   if (index <= ActiveNessUnitIndex) return;
-  for (const Unit& skipped : ActiveAttachedUnits) skipped->State = UnitState::Remove;
   for (int i = std::max(ActiveNessUnitIndex, 0); i < index; ++i) {
     const Unit& unit = ProcessUnits[static_cast<size_t>(i)];
     if (unit->State != UnitState::Pass) unit->State = UnitState::Remove;
   }
-  int next = count;
-  for (int i = index; i < count; ++i)
-    if (ProcessUnits[static_cast<size_t>(i)]->IsNecessary) {
-      next = i;
-      break;
-    }
-  ActiveNessUnitIndex = next;
-  if (next >= count) {
-    ActiveAttachedUnits.clear();
-    engine::Console::Info("Test Finish...");
-    return;
-  }
-  ActivateAround();
+  AwaitFrom(index);
 }
 
 // ---- GameWorkerControl ----

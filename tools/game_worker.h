@@ -114,6 +114,11 @@ class GameWorkerModel {
   void PassNecessaryUnit();
   // Fills the optional list walking back from the awaited step and marks them and it Active.
   void ActivateAround();
+  // Awaits the first necessary step from `index` on with the optional steps before it; the optional
+  // steps awaited until now are dropped. Past the last step the tester is finished.
+  void AwaitFrom(int index);
+  // The first necessary step at or after `from`, or the step count when none is left.
+  int FirstNecessaryFrom(int from) const;
 };
 
 // [SECTION] Control
