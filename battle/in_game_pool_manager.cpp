@@ -139,16 +139,11 @@ void InGamePoolManager::ReadPools(const nlohmann::json& list, const std::string&
       info.InitialCapacity = static_cast<int>(std::clamp<int64_t>(wanted, 0, kMaxInitialCapacity));
     }
     if (auto m = entry.find("MaxCount"); m != entry.end()) {
-      if (m->is_number_integer() && !m->is_number_unsigned() && m->get<int64_t>() < 0) {
+      if (m->is_number_unsigned() || (m->is_number_integer() && m->get<int64_t>() >= 0))
+        info.MaxCount = static_cast<int>(std::min<uint64_t>(m->get<uint64_t>(), INT32_MAX));
+      else
         engine::Console::Error("InGamePoolManager: pool \"" + info.ID + "\" of " + where +
-                               " has a negative MaxCount; it has no bound");
-      } else if (m->is_number_integer()) {
-        const uint64_t wanted = m->get<uint64_t>();
-        info.MaxCount = static_cast<int>(std::min<uint64_t>(wanted, INT32_MAX));
-      } else {
-        engine::Console::Error("InGamePoolManager: pool \"" + info.ID + "\" of " + where +
-                               " has a MaxCount that is not a whole number; it has no bound");
-      }
+                               " has a MaxCount that is not a whole number of 0 or more; it has no bound");
     }
     _poolInfos.push_back(std::move(info));
   }

@@ -89,11 +89,7 @@ engine::GameObject* ObjectRecycler::GetNextFree(bool dontInstantiateNew) {
   _firstOpen = i;  // everything before is in use
   if (!found) {
     if (dontInstantiateNew || (_maxCopies > 0 && _objectList.size() >= _maxCopies)) return nullptr;
-    if (_growAhead && _ahead == 0 && _objectList.size() >= kAheadFrom) {
-      size_t ahead = _objectList.size();
-      if (_maxCopies > 0) ahead = std::min(ahead, _maxCopies - _objectList.size() - 1);  // the take's copy counts
-      _ahead = static_cast<int>(ahead);
-    }
+    if (_growAhead && _ahead == 0 && _objectList.size() >= kAheadFrom) _ahead = static_cast<int>(_objectList.size());
     found = MakeCopy();
     if (!found) return nullptr;
     i = _objectList.size() - 1;
@@ -114,7 +110,7 @@ void ObjectRecycler::MakeAhead() {
   }
   while (_ahead > 0 && _aheadThisFrame < kAheadPerFrame) {
     if (_maxCopies > 0 && _objectList.size() >= _maxCopies) {
-      _ahead = 0;  // takes at the pool's peak made copies too: the bound is reached
+      _ahead = 0;  // the bound is reached (the takes make copies of their own as well)
       return;
     }
     --_ahead;
