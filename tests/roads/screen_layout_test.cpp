@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -1094,25 +1095,44 @@ void CheckOnTheMap(ScreenPlayer& game, engine::Camera& camera, GameObject* build
   }
 }
 
-class ScreenLayoutHomeMap : public ::testing::TestWithParam<ScreenDevice> {};
+class ScreenLayoutHomeMap : public ::testing::TestWithParam<ScreenDevice> {
+ protected:
+  // Back from the first battle with every building standing and the task tracker up, past the
+  // opening (5 s under the clouds, the tour of the current task's building, back to the hero) and
+  // the entry pop-ups. Null, with the failure added, when the home does not come.
+  ScreenPlayer* EnterHome() {
+    if (!test_support::WriteSave(data_, test_support::WithGuideChainsDone(
+                                            {{"PersistenceData_System.Int32_ChapterSystem_UnlockChapterNumber", 1},
+                                             {"PersistenceData_System.Int32_MapSystem_BuildUnlockLabel", 7}}))) {
+      ADD_FAILURE() << "the save could not be written";
+      return nullptr;
+    }
+    ScreenPlayer::Options options;
+    options.device = GetParam().profile;
+    options.dataDir = data_.str();
+    game_ = std::make_unique<ScreenPlayer>(options);
+    if (!game_->WaitForScene("Home", 60)) {
+      ADD_FAILURE() << "no home: " << game_->SceneName();
+      return nullptr;
+    }
+    game_->Play(8.5f);
+    CloseEntryPopUps(*game_);
+    return game_.get();
+  }
+
+ private:
+  test_support::TempDir data_;
+  std::unique_ptr<ScreenPlayer> game_;  // after the data folder: it goes first
+};
 
 TEST_P(ScreenLayoutHomeMap, TheHudLeavesTheNamesAndRoofsItsViewsShowReadable) {
   // Back from the first battle with every building standing and the task tracker up: the first
   // visit's start view (the hero before the Tavern, the gate up the road), then the camera's look
   // at each building as the tracker's tour takes it. What a view is about has its name whole inside
   // the safe area and its name and roof under no picture or text of the HUD.
-  test_support::TempDir data;
-  ASSERT_TRUE(test_support::WriteSave(data, test_support::WithGuideChainsDone(
-                                                {{"PersistenceData_System.Int32_ChapterSystem_UnlockChapterNumber", 1},
-                                                 {"PersistenceData_System.Int32_MapSystem_BuildUnlockLabel", 7}})));
-  ScreenPlayer::Options options;
-  options.device = GetParam().profile;
-  options.dataDir = data.str();
-  ScreenPlayer game(options);
-  ASSERT_TRUE(game.WaitForScene("Home", 60)) << game.SceneName();
-  // The opening: 5 s under the clouds, the tour of the current task's building, back to the hero.
-  game.Play(8.5f);
-  CloseEntryPopUps(game);
+  ScreenPlayer* player = EnterHome();
+  ASSERT_NE(player, nullptr);
+  ScreenPlayer& game = *player;
   auto* home = test_support::FindInScene<home_ui::Home>();
   ASSERT_TRUE(home && home->PlayerCamera);
   engine::Camera& camera = *home->PlayerCamera.Get();
@@ -1162,17 +1182,9 @@ TEST_P(ScreenLayoutHomeMap, TheJoysticksTouchAreaLiesClearOfTheHudsButtonsAndTra
   // anywhere on the joystick's touch area (probed every 30 pixels) reaches the joystick, so a thumb
   // put down to walk never lands on a button or the tracker instead, and the tracker is drawn
   // clear of the area, where the thumb does not hide it.
-  test_support::TempDir data;
-  ASSERT_TRUE(test_support::WriteSave(data, test_support::WithGuideChainsDone(
-                                                {{"PersistenceData_System.Int32_ChapterSystem_UnlockChapterNumber", 1},
-                                                 {"PersistenceData_System.Int32_MapSystem_BuildUnlockLabel", 7}})));
-  ScreenPlayer::Options options;
-  options.device = GetParam().profile;
-  options.dataDir = data.str();
-  ScreenPlayer game(options);
-  ASSERT_TRUE(game.WaitForScene("Home", 60)) << game.SceneName();
-  game.Play(8.5f);
-  CloseEntryPopUps(game);
+  ScreenPlayer* player = EnterHome();
+  ASSERT_NE(player, nullptr);
+  ScreenPlayer& game = *player;
   GameObject* tracker = game.Find("*/HomeMainUI/Safe/_taskNode/_completeTask");
   ASSERT_NE(tracker, nullptr) << "the task tracker is up";
   ASSERT_TRUE(game.Sees("*/HomeMainUI/Safe/Offers/_bubbleButton")) << "the offers' column is down to its last";
